@@ -1,0 +1,14 @@
+# Common settings for the project's own targets: strict warnings, errors on warnings.
+function(linnet_strict target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# A static library of one layer: linnet_library(NAME SOURCES... [DEPS ...])
+function(linnet_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  linnet_strict(${name})
+  if(ARG_DEPS)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  endif()
+endfunction()

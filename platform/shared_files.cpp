@@ -1,0 +1,53 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/files.h"
+
+namespace linnet::platform {
+namespace {
+
+std::filesystem::path ToPath(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(ToPath(path), ec);
+}
+
+bool DirectoryExists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(ToPath(path), ec);
+}
+
+bool CopyFileReplacing(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  return std::filesystem::copy_file(ToPath(from), ToPath(to),
+                                    std::filesystem::copy_options::overwrite_existing, ec);
+}
+
+bool RemoveFile(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::remove(ToPath(path), ec);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::ifstream in(ToPath(path), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+bool WriteWholeFile(const std::string& path, std::string_view bytes) {
+  std::ofstream out(ToPath(path), std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return !out.fail();
+}
+
+}  // namespace linnet::platform
