@@ -13,8 +13,19 @@ typedef int (*LinnetEmuPostMessageFn)(uintptr_t window, unsigned message, uintpt
                                       intptr_t lparam);
 // Shows a plain message box (UTF-8 texts).
 typedef void (*LinnetEmuMessageBoxFn)(uintptr_t owner, const char* caption, const char* text);
+// A plugin window shown modally, for the emulator to answer. `description` (UTF-8) has one line
+// per fact: "form NAME", "caption TEXT", "text TEXT" (the message, if any), and one line per
+// control the user can use: "button NAME CAPTION", "edit NAME TEXT", "check NAME 0|1",
+// "combo NAME TEXT". The emulator writes its answer into `answer` (at most answer_size bytes,
+// zero-terminated), one action per line: "set NAME VALUE", "click NAME", "escape". Returns
+// non-zero when it answered.
+typedef int (*LinnetEmuModalFormFn)(const char* description, char* answer, int answer_size);
+// Opens a document or address the way the shell's "open" does; the emulator records it.
+typedef void (*LinnetEmuShellOpenFn)(const char* target, const char* parameters);
 }
 
 #define LINNET_EMU_FIND_WINDOW "LinnetEmuFindWindow"
 #define LINNET_EMU_POST_MESSAGE "LinnetEmuPostMessage"
 #define LINNET_EMU_MESSAGE_BOX "LinnetEmuMessageBox"
+#define LINNET_EMU_MODAL_FORM "LinnetEmuModalForm"
+#define LINNET_EMU_SHELL_OPEN "LinnetEmuShellOpen"
