@@ -16,6 +16,6 @@ inline constexpr char kPathSeparator = '/';
 // executable when the code is linked into one (tests). Empty when the loader cannot tell.
 std::string ModuleFileName();
 
-bool SetCurrentDirectory(const std::string& path);
+bool ChangeCurrentDirectory(const std::string& path);
 
 }  // namespace linnet::platform

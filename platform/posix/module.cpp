@@ -17,6 +17,6 @@ std::string ModuleFileName() {
   return info.dli_fname;
 }
 
-bool SetCurrentDirectory(const std::string& path) { return chdir(path.c_str()) == 0; }
+bool ChangeCurrentDirectory(const std::string& path) { return chdir(path.c_str()) == 0; }
 
 }  // namespace linnet::platform

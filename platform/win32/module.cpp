@@ -18,7 +18,7 @@ std::string ModuleFileName() {
   return Utf16ToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(buffer), n));
 }
 
-bool SetCurrentDirectory(const std::string& path) {
+bool ChangeCurrentDirectory(const std::string& path) {
   const std::u16string wide = Utf8ToUtf16(path);
   return SetCurrentDirectoryW(reinterpret_cast<const wchar_t*>(wide.c_str())) != FALSE;
 }

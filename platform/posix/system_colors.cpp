@@ -1,0 +1,17 @@
+#include "platform/system_colors.h"
+
+namespace linnet::platform {
+
+int SystemColorRgb(SystemColor color) {
+  switch (color) {
+    case SystemColor::kWindowText:
+      return 0x000000;
+    case SystemColor::kWindow:
+      return 0xFFFFFF;
+    case SystemColor::kActiveBorder:
+      return 0xB4B4B4;
+  }
+  return 0;
+}
+
+}  // namespace linnet::platform

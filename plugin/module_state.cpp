@@ -1,0 +1,70 @@
+#include "plugin/module_state.h"
+
+#include <exception>
+
+#include "platform/module.h"
+#include "plugin/user_message.h"
+#include "store/phone_book.h"
+
+namespace linnet {
+namespace {
+
+std::string ReplaceExtension(const std::string& file, const std::string& extension) {
+  const size_t slash = file.find_last_of("\\/");
+  const size_t dot = file.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+    return file + extension;
+  return file.substr(0, dot) + extension;
+}
+
+}  // namespace
+
+TModuleState::TModuleState() = default;
+TModuleState::~TModuleState() { Detach(); }
+
+void TModuleState::Attach(const std::string& module_file_name) {
+  Callbacks = {};
+  ModuleFileName = module_file_name;
+  const size_t slash = ModuleFileName.find_last_of("\\/");
+  ModuleDir = slash == std::string::npos ? std::string() : ModuleFileName.substr(0, slash + 1);
+  DatabaseFileName = ReplaceExtension(ModuleFileName, ".db");
+  ContentCachePath.clear();
+  if (!ModuleDir.empty()) platform::ChangeCurrentDirectory(ModuleDir);
+  HostWindow = platform::FindTopLevelWindow(host::kHostWindowClass);
+
+  try {
+    phone_book = std::make_unique<TPhoneBook>(DatabaseFileName, nullptr, nullptr);
+  } catch (const std::exception& e) {
+    phone_book.reset();
+    startup_error = "The phone book file \"" + DatabaseFileName +
+                    "\" could not be opened or created: " + e.what();
+  }
+}
+
+void TModuleState::Detach() {
+  try {
+    phone_book.reset();
+  } catch (...) {
+    // Closing reports failures of its own; at detach nobody is left to tell.
+  }
+}
+
+TModuleState& Module() {
+  static TModuleState state;
+  return state;
+}
+
+void ReportStartupErrorOnce() {
+  auto& state = Module();
+  if (!state.startup_error) return;
+  const std::string text = std::move(*state.startup_error);
+  state.startup_error.reset();
+  ShowUserError(text);
+}
+
+TPhoneBook* RequirePhoneBook() {
+  ReportStartupErrorOnce();
+  return Module().phone_book.get();
+}
+
+}  // namespace linnet

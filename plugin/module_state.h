@@ -1,0 +1,61 @@
+// The module-wide state: everything the exported functions work on, created when the module is
+// attached to the process and destroyed when it is detached. The plugin runs one entry point at
+// a time on the host's thread, so the state is reached through one accessor without locking.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/host_window.h"
+#include "plugin/host_api.h"
+
+namespace linnet {
+
+class TPhoneBook;
+
+struct HostCallbacks {
+  host::ProgressProcA progress_a = nullptr;
+  host::LogProcA log_a = nullptr;
+  host::RequestProcA request_a = nullptr;
+  host::ProgressProcW progress_w = nullptr;
+  host::LogProcW log_w = nullptr;
+  host::RequestProcW request_w = nullptr;
+};
+
+class TModuleState {
+ public:
+  TModuleState();
+  ~TModuleState();
+  TModuleState(const TModuleState&) = delete;
+  TModuleState& operator=(const TModuleState&) = delete;
+
+  // The start-up sequence of a process attach; never throws. A phone book that cannot be opened
+  // leaves `phone_book` empty and the reason in `startup_error`.
+  void Attach(const std::string& module_file_name);
+  // Frees everything in the reverse order of Attach.
+  void Detach();
+
+  std::string ModuleFileName;
+  std::string ModuleDir;  // with a trailing path separator
+  std::string DatabaseFileName;
+  platform::WindowHandle HostWindow = 0;
+  int PluginNumber = 0;
+  HostCallbacks Callbacks;
+  std::string InterfaceVersion;
+  std::string ContentCachePath;
+
+  std::unique_ptr<TPhoneBook> phone_book;
+  std::optional<std::string> startup_error;  // shown to the user once, then cleared
+};
+
+// The one instance, alive while the module is loaded.
+TModuleState& Module();
+
+// The phone book, or null when it could not be opened; in that case the user is told once why.
+TPhoneBook* RequirePhoneBook();
+
+// Tells the user once, if start-up left an error to report.
+void ReportStartupErrorOnce();
+
+}  // namespace linnet

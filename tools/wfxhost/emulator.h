@@ -1,0 +1,67 @@
+// The host emulator: loads a plugin module, plays the host (callbacks, main window, INI file,
+// dialog answers) and runs commands, printing each result in a stable text form.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/wfxhost/dialogs.h"
+#include "tools/wfxhost/plugin_module.h"
+
+namespace wfxhost {
+
+using Args = std::vector<std::string>;
+
+class Emulator;
+
+struct Command {
+  std::string usage;  // for the error line when the arguments do not fit
+  size_t min_args = 0;
+  size_t max_args = 0;
+  bool needs_init = true;  // runs `init` first when the plugin was not initialised yet
+  std::function<void(Emulator&, const Args&)> run;
+};
+
+class Emulator {
+ public:
+  explicit Emulator(std::string module_path);
+  ~Emulator();
+
+  // Loads the module; prints an error line and returns false when it cannot.
+  bool LoadModule();
+  void UnloadModule();
+  // Runs one command line; returns false when it was not understood or failed to run.
+  bool RunLine(const std::string& line);
+
+  void Init();
+  const PluginModule& module() const { return module_; }
+  DialogAnswers& answers() { return answers_; }
+  int abort_percent = -1;  // progress at or above this is answered "abort"; -1: never
+
+  // The plugin posted a message to the host window; it is printed when the host gets to it
+  // (after the current command's result), as the real host would.
+  void QueueHostMessage(unsigned message, uintptr_t wparam, intptr_t lparam);
+  void DeliverHostMessages();
+
+ private:
+  std::string module_path_;
+  PluginModule module_;
+  DialogAnswers answers_;
+  bool initialised_ = false;
+  std::map<std::string, Command> commands_;
+  std::vector<std::string> pending_messages_;
+};
+
+// The one emulator of the process, reached by the plugin's callbacks.
+Emulator* CurrentEmulator();
+
+// Commands, grouped by what they exercise; each adds its commands to the table.
+void AddCoreCommands(std::map<std::string, Command>& table);
+
+// The emulated window system of the platform: the host's main window and the plugin's dialogs.
+void StartWindowSystem(Emulator& emulator);
+void PumpWindowSystem();
+
+}  // namespace wfxhost

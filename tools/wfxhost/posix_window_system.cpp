@@ -1,0 +1,61 @@
+// On Linux the plugin reaches the emulated window system through these exported C functions
+// (platform/posix/emulated_windows.h): the host's main window is handle 1.
+#include <cstring>
+#include <string>
+
+#include "platform/posix/emulated_windows.h"
+#include "tools/wfxhost/emulator.h"
+#include "tools/wfxhost/output.h"
+
+namespace wfxhost {
+namespace {
+
+constexpr uintptr_t kHostWindow = 1;
+
+}  // namespace
+
+void StartWindowSystem(Emulator&) {}
+void PumpWindowSystem() {}
+
+}  // namespace wfxhost
+
+using wfxhost::CurrentEmulator;
+
+extern "C" {
+
+__attribute__((visibility("default"))) uintptr_t LinnetEmuFindWindow(const char* class_name) {
+  return class_name && std::strcmp(class_name, "TTOTAL_CMD") == 0 ? wfxhost::kHostWindow : 0;
+}
+
+__attribute__((visibility("default"))) int LinnetEmuPostMessage(uintptr_t window, unsigned message,
+                                                                uintptr_t wparam, intptr_t lparam) {
+  if (window != wfxhost::kHostWindow || !CurrentEmulator()) return 0;
+  CurrentEmulator()->QueueHostMessage(message, wparam, lparam);
+  return 1;
+}
+
+__attribute__((visibility("default"))) void LinnetEmuMessageBox(uintptr_t, const char* caption,
+                                                               const char* text) {
+  wfxhost::Dialog dialog{"system", caption ? caption : "", text ? text : "", {}};
+  wfxhost::PrintLine(wfxhost::DialogLine(dialog));
+}
+
+__attribute__((visibility("default"))) int LinnetEmuModalForm(const char* description,
+                                                             char* answer, int answer_size) {
+  if (!CurrentEmulator() || !description || !answer || answer_size <= 0) return 0;
+  const wfxhost::Dialog dialog = wfxhost::ParseDialogDescription(description);
+  const std::string actions =
+      wfxhost::FormatDialogActions(CurrentEmulator()->answers().Answer(dialog));
+  if (actions.size() + 1 > static_cast<size_t>(answer_size)) return 0;
+  std::memcpy(answer, actions.c_str(), actions.size() + 1);
+  return 1;
+}
+
+__attribute__((visibility("default"))) void LinnetEmuShellOpen(const char* target,
+                                                              const char* parameters) {
+  std::string line = std::string("shell-open ") + (target ? target : "");
+  if (parameters && *parameters) line += std::string(" ") + parameters;
+  wfxhost::PrintLine(line);
+}
+
+}  // extern "C"
