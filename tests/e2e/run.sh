@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Runs the end-to-end scripts through wfxhost and compares the output with what is expected.
+#   tests/e2e/run.sh linux BUILD_DIR   libLinnet.so with the Linux wfxhost
+#   tests/e2e/run.sh wine BUILD_DIR    Linnet.wfx64 with wfxhost.exe under Wine
+# Each case NAME.cmds runs in a fresh folder whose name has non-ASCII letters, holding only a
+# copy of the module (named Linnet, or as a "# module: NAME" first line says); the files the
+# plugin leaves there are listed after the output as "file NAME". NAME.expected holds the
+# expected output. With UPDATE=1 the expected files are rewritten.
+set -uo pipefail
+mode="$1"
+build=$(readlink -f "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+
+case "$mode" in
+  linux)
+    module_built="$build/plugin/libLinnet.so"
+    extension=so
+    host=("$build/tools/wfxhost/wfxhost")
+    ;;
+  wine)
+    module_built="$build/plugin/Linnet.wfx64"
+    extension=wfx64
+    # shellcheck source=../../tools/wine_env.sh
+    source "$root/tools/wine_env.sh"
+    host=(run_wine "$build/tools/wfxhost/wfxhost.exe")
+    ;;
+  *)
+    echo "usage: $0 linux|wine BUILD_DIR" >&2
+    exit 2
+    ;;
+esac
+
+export TZ=Europe/Berlin LINNET_ANSI_CODEPAGE=1252
+passed=0
+failed=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+for cmds in "$here"/*.cmds; do
+  name=$(basename "$cmds" .cmds)
+  dir="$work/$name/Телефонная книга Müller"
+  mkdir -p "$dir"
+  module_name=$(sed -n '1s/^# module: *//p' "$cmds")
+  module="$dir/${module_name:-Linnet}.$extension"
+  cp "$module_built" "$module"
+  if [ "$mode" = wine ]; then
+    module_arg=$(wine_path "$module")
+    script_arg=$(wine_path "$cmds")
+  else
+    module_arg="$module"
+    script_arg="$cmds"
+  fi
+  actual="$work/$name.actual"
+  {
+    "${host[@]}" "$module_arg" "$script_arg"
+    echo "exit $?"
+    (cd "$dir" && find . -maxdepth 1 -type f ! -name "$(basename "$module")" -printf 'file %P\n' | sort)
+  } >"$actual" 2>&1
+  if [ "${UPDATE:-}" = 1 ]; then
+    cp "$actual" "$here/$name.expected"
+  fi
+  if diff -u "$here/$name.expected" "$actual" >"$work/$name.diff"; then
+    echo "PASS $mode $name"
+    passed=$((passed + 1))
+  else
+    echo "FAIL $mode $name"
+    cat "$work/$name.diff"
+    failed=$((failed + 1))
+  fi
+done
+echo "e2e $mode: $passed passed, $failed failed"
+[ $failed -eq 0 ]

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Everything that proves a change: installs what is missing, builds the four presets, runs the
+# unit tests under the sanitizers, checks the Windows modules statically, and runs the
+# end-to-end scripts on Linux and on the 64-bit module under Wine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh
+bash tools/build_all.sh
+
+echo "== unit tests"
+ctest --preset linux -j"$(nproc)"
+
+echo "== Windows modules"
+bash tools/check_dll.sh build/win32/plugin/Linnet.wfx
+bash tools/check_dll.sh build/win64/plugin/Linnet.wfx64
+
+echo "== end-to-end"
+bash tests/e2e/run.sh linux build/linux
+bash tests/e2e/run.sh wine build/win64
