@@ -4,39 +4,10 @@
 #include <string>
 
 #include "base/utf.h"
-#include "platform/module.h"
 #include "plugin/barrier.h"
 #include "plugin/entry_points.h"
 #include "plugin/module_state.h"
 
-#ifdef _WIN32
-#include <windows.h>
-
-// The host's records must match the system's own ones exactly.
-static_assert(sizeof(linnet::host::FindDataW) == sizeof(WIN32_FIND_DATAW));
-static_assert(sizeof(linnet::host::FindDataA) == sizeof(WIN32_FIND_DATAA));
-static_assert(offsetof(linnet::host::FindDataW, cFileName) == offsetof(WIN32_FIND_DATAW, cFileName));
-static_assert(offsetof(linnet::host::FindDataA, cFileName) == offsetof(WIN32_FIND_DATAA, cFileName));
-static_assert(sizeof(linnet::host::FileTime) == sizeof(FILETIME));
-static_assert(sizeof(char16_t) == sizeof(WCHAR));
-
-BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
-  if (reason == DLL_PROCESS_ATTACH) {
-    linnet::Guarded([] { linnet::Module().Attach(linnet::platform::ModuleFileName()); });
-  } else if (reason == DLL_PROCESS_DETACH) {
-    linnet::Guarded([] { linnet::Module().Detach(); });
-  }
-  return TRUE;
-}
-#else
-// A shared object has no DllMain: loading and unloading run these instead.
-__attribute__((constructor)) static void LinnetAttach() {
-  linnet::Guarded([] { linnet::Module().Attach(linnet::platform::ModuleFileName()); });
-}
-__attribute__((destructor)) static void LinnetDetach() {
-  linnet::Guarded([] { linnet::Module().Detach(); });
-}
-#endif
 
 using namespace linnet;
 

@@ -1,0 +1,105 @@
+// The module-wide state driven in-process: callbacks, progress and default parameters.
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "plugin/entry_points.h"
+#include "plugin/host_commands.h"
+#include "plugin/module_state.h"
+#include "plugin/progress.h"
+#include "tests/plugin/emulated_host.h"
+
+namespace linnet {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgressLog {
+  static inline std::string last;
+  static inline int answer = 0;
+};
+
+int LINNET_CALL ProgressW(int nr, char16_t* source, char16_t* target, int percent) {
+  ProgressLog::last = "W " + std::to_string(nr) + " " + std::to_string(source[0] == u'\u00E4') +
+                      std::to_string(target[0] == u't') + " " + std::to_string(percent);
+  return ProgressLog::answer;
+}
+
+int LINNET_CALL ProgressA(int nr, char* source, char*, int percent) {
+  ProgressLog::last = "A " + std::to_string(nr) + " " +
+                      std::to_string(static_cast<unsigned char>(source[0]) == 0xE4) + " " +
+                      std::to_string(percent);
+  return ProgressLog::answer;
+}
+
+class ModuleState : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("linnet-state-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    Module().Attach((dir_ / "Linnet.wfx").string());
+    ProgressLog::last.clear();
+    ProgressLog::answer = 0;
+    testing::Host().Clear();
+  }
+  void TearDown() override {
+    Module().Detach();
+    fs::remove_all(dir_);
+  }
+  fs::path dir_;
+};
+
+TEST_F(ModuleState, DerivesItsFileNamesFromTheModule) {
+  const auto& state = Module();
+  EXPECT_EQ(state.ModuleDir, dir_.string() + "/");
+  EXPECT_EQ(state.DatabaseFileName, (dir_ / "Linnet.db").string());
+  EXPECT_EQ(state.HostWindow, 7u);
+  EXPECT_EQ(fs::current_path(), dir_);
+}
+
+TEST_F(ModuleState, ReportsProgressThroughTheWideCallbackFirst) {
+  EXPECT_EQ(ReportProgress("\xC3\xA4.vcf", "target", 10), 0) << "no callback: go on";
+  FsInitW(3, ProgressW, nullptr, nullptr);
+  FsInit(4, ProgressA, nullptr, nullptr);  // the ANSI set does not replace the wide one
+  ProgressLog::answer = 1;
+  EXPECT_EQ(ReportProgress("\xC3\xA4.vcf", "target", 50), 1);
+  EXPECT_EQ(ProgressLog::last, "W 4 11 50");
+}
+
+TEST_F(ModuleState, ReportsProgressInTheAnsiCodePageWithoutAWideCallback) {
+  FsInit(2, ProgressA, nullptr, nullptr);
+  EXPECT_EQ(ReportProgress("\xC3\xA4.vcf", "t", 100), 0);
+  EXPECT_EQ(ProgressLog::last, "A 2 1 100");  // "ä" is 0xE4 in windows-1252
+}
+
+TEST_F(ModuleState, KeepsTheInterfaceVersionAndNothingElse) {
+  host::DefaultParams params{};
+  params.size = sizeof params;
+  params.PluginInterfaceVersionHi = 2;
+  params.PluginInterfaceVersionLow = 1;
+  const std::string db = Module().DatabaseFileName;
+  FsSetDefaultParams(&params);
+  EXPECT_EQ(Module().InterfaceVersion, "2.1");
+  EXPECT_EQ(Module().DatabaseFileName, db);
+  FsSetDefaultParams(nullptr);  // a host that passes nothing changes nothing
+  EXPECT_EQ(Module().InterfaceVersion, "2.1");
+}
+
+TEST_F(ModuleState, AsksTheHostToRereadItsPanel) {
+  RereadSourcePanel();
+  ASSERT_EQ(testing::Host().posted.size(), 1u);
+  EXPECT_EQ(testing::Host().posted[0], 1075u);
+}
+
+TEST_F(ModuleState, DetachWithoutInitCallsNoCallbackAndClosesTheDatabase) {
+  EXPECT_NE(Module().phone_book, nullptr);
+  Module().Detach();
+  EXPECT_EQ(Module().phone_book, nullptr);
+  EXPECT_TRUE(ProgressLog::last.empty());
+  // The file is closed: it can be removed and written again.
+  EXPECT_TRUE(fs::remove(dir_ / "Linnet.db"));
+}
+
+}  // namespace
+}  // namespace linnet
