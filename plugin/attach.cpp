@@ -10,8 +10,10 @@
 // The host's records must match the system's own ones exactly.
 static_assert(sizeof(linnet::host::FindDataW) == sizeof(WIN32_FIND_DATAW));
 static_assert(sizeof(linnet::host::FindDataA) == sizeof(WIN32_FIND_DATAA));
-static_assert(offsetof(linnet::host::FindDataW, cFileName) == offsetof(WIN32_FIND_DATAW, cFileName));
-static_assert(offsetof(linnet::host::FindDataA, cFileName) == offsetof(WIN32_FIND_DATAA, cFileName));
+static_assert(offsetof(linnet::host::FindDataW, cFileName) ==
+              offsetof(WIN32_FIND_DATAW, cFileName));
+static_assert(offsetof(linnet::host::FindDataA, cFileName) ==
+              offsetof(WIN32_FIND_DATAA, cFileName));
 static_assert(sizeof(linnet::host::FileTime) == sizeof(FILETIME));
 static_assert(sizeof(char16_t) == sizeof(WCHAR));
 

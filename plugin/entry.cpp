@@ -8,7 +8,6 @@
 #include "plugin/entry_points.h"
 #include "plugin/module_state.h"
 
-
 using namespace linnet;
 
 extern "C" {

@@ -140,8 +140,12 @@ inline constexpr int kCopyFlagExistsSameCase = 8;
 inline constexpr int kCopyFlagExistsDifferentCase = 16;
 
 // Results and flags of FsExtractCustomIcon.
-enum IconResult : int { kIconUseDefault = 0, kIconExtracted = 1, kIconExtractedDestroy = 2,
-                        kIconDelayed = 3 };
+enum IconResult : int {
+  kIconUseDefault = 0,
+  kIconExtracted = 1,
+  kIconExtractedDestroy = 2,
+  kIconDelayed = 3
+};
 inline constexpr int kIconFlagSmall = 1;
 inline constexpr int kIconFlagBackground = 2;
 

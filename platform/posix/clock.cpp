@@ -34,7 +34,8 @@ double NowLocal() { return UtcToLocal(NowUtc()); }
 
 double UtcToLocal(double utc) {
   const double seconds = ToUnix(utc);
-  return FromUnix(seconds + static_cast<double>(OffsetAt(static_cast<time_t>(std::floor(seconds)))));
+  return FromUnix(seconds +
+                  static_cast<double>(OffsetAt(static_cast<time_t>(std::floor(seconds)))));
 }
 
 double LocalToUtc(double local) {

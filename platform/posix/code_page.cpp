@@ -33,13 +33,15 @@ std::string IconvName(unsigned code_page) {
     case 54936:
       return "GB18030";
   }
-  if (code_page >= 28591 && code_page <= 28606) return "ISO-8859-" + std::to_string(code_page - 28590);
+  if (code_page >= 28591 && code_page <= 28606)
+    return "ISO-8859-" + std::to_string(code_page - 28590);
   return "CP" + std::to_string(code_page);
 }
 
 class Converter {
  public:
-  Converter(const std::string& to, const std::string& from) : cd_(iconv_open(to.c_str(), from.c_str())) {}
+  Converter(const std::string& to, const std::string& from)
+      : cd_(iconv_open(to.c_str(), from.c_str())) {}
   ~Converter() {
     if (ok()) iconv_close(cd_);
   }
@@ -84,7 +86,11 @@ class Converter {
 
 size_t Utf8SequenceLength(std::string_view s) {
   const auto lead = static_cast<unsigned char>(s[0]);
-  size_t n = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 1;
+  size_t n = lead < 0x80             ? 1
+             : (lead & 0xE0) == 0xC0 ? 2
+             : (lead & 0xF0) == 0xE0 ? 3
+             : (lead & 0xF8) == 0xF0 ? 4
+                                     : 1;
   // Step over a malformed sequence one byte at a time.
   for (size_t k = 1; k < n; ++k)
     if (k >= s.size() || (static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) return 1;
@@ -95,7 +101,8 @@ size_t Utf8SequenceLength(std::string_view s) {
 
 unsigned AnsiCodePage() {
   if (const char* value = std::getenv("LINNET_ANSI_CODEPAGE")) {
-    if (auto cp = ParseInteger(value); cp && *cp > 0 && IsCodePageSupported(static_cast<unsigned>(*cp)))
+    if (auto cp = ParseInteger(value);
+        cp && *cp > 0 && IsCodePageSupported(static_cast<unsigned>(*cp)))
       return static_cast<unsigned>(*cp);
   }
   return 1252;
@@ -111,8 +118,8 @@ std::string CodePageToUtf8(unsigned code_page, std::string_view bytes) {
   Converter c("UTF-8", IconvName(code_page));
   if (!c.ok()) return std::string(bytes);
   const bool wide = code_page == 1200 || code_page == 1201;
-  return c.Run(bytes, "\xEF\xBF\xBD", [wide](std::string_view) -> size_t { return wide ? 2 : 1; },
-               nullptr);
+  return c.Run(
+      bytes, "\xEF\xBF\xBD", [wide](std::string_view) -> size_t { return wide ? 2 : 1; }, nullptr);
 }
 
 std::string Utf8ToCodePage(unsigned code_page, std::string_view text, bool* lossy) {

@@ -19,7 +19,8 @@ bool InsideFolder(const std::string& path, std::string folder) {
 }  // namespace
 
 bool IsOnCdRomDrive(const std::string& path) {
-  if (const auto folder = GetEnvironment("LINNET_CDROM_FOLDER"); folder && InsideFolder(path, *folder))
+  if (const auto folder = GetEnvironment("LINNET_CDROM_FOLDER");
+      folder && InsideFolder(path, *folder))
     return true;
   struct statfs info {};
   if (statfs(path.c_str(), &info) != 0) return false;

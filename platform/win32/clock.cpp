@@ -21,8 +21,8 @@ SYSTEMTIME ToSystemTime(double day_number) {
 }
 
 double FromSystemTime(const SYSTEMTIME& st) {
-  return EncodeOleDate({st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond,
-                        st.wMilliseconds});
+  return EncodeOleDate(
+      {st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond, st.wMilliseconds});
 }
 
 }  // namespace

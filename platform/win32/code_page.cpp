@@ -12,8 +12,8 @@ bool IsCodePageSupported(unsigned code_page) { return IsValidCodePage(code_page)
 
 std::string CodePageToUtf8(unsigned code_page, std::string_view bytes) {
   if (code_page == kCodePageUtf8 || bytes.empty()) return std::string(bytes);
-  const int n = MultiByteToWideChar(code_page, 0, bytes.data(), static_cast<int>(bytes.size()),
-                                    nullptr, 0);
+  const int n =
+      MultiByteToWideChar(code_page, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
   if (n <= 0) return std::string(bytes);
   std::u16string wide(static_cast<size_t>(n), u'\0');
   MultiByteToWideChar(code_page, 0, bytes.data(), static_cast<int>(bytes.size()),

@@ -10,7 +10,8 @@ namespace {
 // "\\server\share\"; empty when the path names no drive.
 std::string DriveRoot(const std::string& path) {
   if (path.size() >= 2 && path[1] == ':') return path.substr(0, 2) + "\\";
-  if (path.size() >= 2 && (path[0] == '\\' || path[0] == '/') && (path[1] == '\\' || path[1] == '/')) {
+  if (path.size() >= 2 && (path[0] == '\\' || path[0] == '/') &&
+      (path[1] == '\\' || path[1] == '/')) {
     const size_t server_end = path.find_first_of("\\/", 2);
     if (server_end == std::string::npos) return {};
     const size_t share_end = path.find_first_of("\\/", server_end + 1);

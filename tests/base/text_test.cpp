@@ -24,8 +24,13 @@ TEST(Text, ParsesOnlyWholeIntegers) {
   struct Case {
     const char* in;
     std::optional<long long> want;
-  } cases[] = {{"42", 42}, {"-7", -7}, {"+3", 3}, {"", std::nullopt}, {"1a", std::nullopt},
-               {" 1", std::nullopt}, {"99999999999999999999", std::nullopt}};
+  } cases[] = {{"42", 42},
+               {"-7", -7},
+               {"+3", 3},
+               {"", std::nullopt},
+               {"1a", std::nullopt},
+               {" 1", std::nullopt},
+               {"99999999999999999999", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(ParseInteger(c.in), c.want) << c.in;
 }
 

@@ -18,7 +18,9 @@ TEST(Utf, ReplacesMalformedInputInsteadOfThrowing) {
     std::string in;
     std::u16string want;
   } cases[] = {
-      {"a\xFF" "b", u"a\uFFFDb"},               // invalid lead byte
+      {"a\xFF"
+       "b",
+       u"a\uFFFDb"},                            // invalid lead byte
       {"a\xC3", u"a\uFFFD"},                    // sequence cut at the end
       {"\xC0\xAF", u"\uFFFD\uFFFD"},            // overlong form
       {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},  // encoded surrogate

@@ -26,7 +26,7 @@ __attribute__((visibility("default"))) int LinnetEmuPostMessage(uintptr_t window
 }
 
 __attribute__((visibility("default"))) void LinnetEmuMessageBox(uintptr_t, const char* caption,
-                                                               const char* text) {
+                                                                const char* text) {
   linnet::testing::Host().messages.push_back(std::string(caption) + " | " + text);
 }
 

@@ -18,7 +18,8 @@ using testing::Host;
 
 class LoadedModule {
  public:
-  explicit LoadedModule(const fs::path& path) : handle_(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {}
+  explicit LoadedModule(const fs::path& path)
+      : handle_(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {}
   ~LoadedModule() {
     if (handle_) dlclose(handle_);
   }
@@ -89,8 +90,8 @@ TEST_F(ModuleFolder, LoadsWithoutItsDatabaseAndTellsTheUserOnce) {
   LoadedModule loaded(Install("Linnet.so"));
   ASSERT_TRUE(loaded.ok()) << dlerror();
   EXPECT_TRUE(Host().messages.empty()) << "nothing is shown while the module loads";
-  const auto init = loaded.Get<int (*)(int, host::ProgressProcW, host::LogProcW,
-                                       host::RequestProcW)>("FsInitW");
+  const auto init =
+      loaded.Get<int (*)(int, host::ProgressProcW, host::LogProcW, host::RequestProcW)>("FsInitW");
   ASSERT_NE(init, nullptr);
   EXPECT_EQ(init(1, nullptr, nullptr, nullptr), 0);
   EXPECT_EQ(init(1, nullptr, nullptr, nullptr), 0);

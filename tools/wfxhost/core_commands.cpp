@@ -117,9 +117,8 @@ void AddCoreCommands(std::map<std::string, Command>& table) {
                      }};
   table["answer"] = {"[NAME=VALUE...] BUTTON", 1, 64, false, RunAnswer};
   table["abort-progress-at"] = {"PERCENT", 1, 1, false, RunAbortAt};
-  table["echo"] = {"TEXT...", 0, 64, false, [](Emulator&, const Args& args) {
-                     PrintLine(Join(args, " "));
-                   }};
+  table["echo"] = {"TEXT...", 0, 64, false,
+                   [](Emulator&, const Args& args) { PrintLine(Join(args, " ")); }};
 }
 
 }  // namespace wfxhost

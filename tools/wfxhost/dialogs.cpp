@@ -34,8 +34,8 @@ Dialog ParseDialogDescription(const std::string& description) {
       dialog.text += dialog.text.empty() ? rest : "\n" + rest;
     } else if (key == "button" || key == "edit" || key == "check" || key == "combo") {
       const size_t gap = rest.find(' ');
-      dialog.controls.push_back({key, rest.substr(0, gap),
-                                 gap == std::string::npos ? "" : rest.substr(gap + 1)});
+      dialog.controls.push_back(
+          {key, rest.substr(0, gap), gap == std::string::npos ? "" : rest.substr(gap + 1)});
     }
   }
   return dialog;

@@ -29,7 +29,7 @@ struct Dialog {
 
 struct DialogAnswer {
   std::vector<std::pair<std::string, std::string>> settings;  // edit name, value
-  std::string button;                                          // caption
+  std::string button;                                         // caption
 };
 
 // What the emulator does to a window: set edits, then click one button, or press Esc.

@@ -42,7 +42,8 @@ void Emulator::UnloadModule() {
 }
 
 void Emulator::QueueHostMessage(unsigned message, uintptr_t wparam, intptr_t lparam) {
-  if (message == linnet::host::kHostCommandMessage && wparam == linnet::host::kHostCommandRereadSource)
+  if (message == linnet::host::kHostCommandMessage &&
+      wparam == linnet::host::kHostCommandRereadSource)
     pending_messages_.push_back("reread");
   else
     pending_messages_.push_back("host-message " + std::to_string(message) + " " +

@@ -35,13 +35,13 @@ __attribute__((visibility("default"))) int LinnetEmuPostMessage(uintptr_t window
 }
 
 __attribute__((visibility("default"))) void LinnetEmuMessageBox(uintptr_t, const char* caption,
-                                                               const char* text) {
+                                                                const char* text) {
   wfxhost::Dialog dialog{"system", caption ? caption : "", text ? text : "", {}};
   wfxhost::PrintLine(wfxhost::DialogLine(dialog));
 }
 
-__attribute__((visibility("default"))) int LinnetEmuModalForm(const char* description,
-                                                             char* answer, int answer_size) {
+__attribute__((visibility("default"))) int LinnetEmuModalForm(const char* description, char* answer,
+                                                              int answer_size) {
   if (!CurrentEmulator() || !description || !answer || answer_size <= 0) return 0;
   const wfxhost::Dialog dialog = wfxhost::ParseDialogDescription(description);
   const std::string actions =
@@ -52,7 +52,7 @@ __attribute__((visibility("default"))) int LinnetEmuModalForm(const char* descri
 }
 
 __attribute__((visibility("default"))) void LinnetEmuShellOpen(const char* target,
-                                                              const char* parameters) {
+                                                               const char* parameters) {
   std::string line = std::string("shell-open ") + (target ? target : "");
   if (parameters && *parameters) line += std::string(" ") + parameters;
   wfxhost::PrintLine(line);

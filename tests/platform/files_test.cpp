@@ -1,0 +1,34 @@
+#include "platform/files.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+namespace linnet::platform {
+namespace {
+
+TEST(Files, ReadWriteCopyAndRemoveUnderNonAsciiNames) {
+  const std::string dir =
+      (std::filesystem::temp_directory_path() / ("linnet-files-" + std::to_string(::getpid())))
+          .string() +
+      "/Müller Телефон";
+  std::filesystem::create_directories(std::filesystem::path(std::u8string(dir.begin(), dir.end())));
+  const std::string a = dir + "/a.db";
+  const std::string b = dir + "/b.dbbak";
+  EXPECT_FALSE(ReadWholeFile(a).has_value());
+  ASSERT_TRUE(WriteWholeFile(a, std::string("x\0y", 3)));
+  EXPECT_EQ(ReadWholeFile(a), std::string("x\0y", 3));
+  ASSERT_TRUE(WriteWholeFile(b, "old"));
+  EXPECT_TRUE(CopyFileReplacing(a, b));
+  EXPECT_EQ(ReadWholeFile(b), std::string("x\0y", 3));
+  EXPECT_TRUE(FileExists(b));
+  EXPECT_TRUE(DirectoryExists(dir));
+  EXPECT_FALSE(FileExists(dir));
+  EXPECT_TRUE(RemoveFile(b));
+  EXPECT_FALSE(FileExists(b));
+  std::filesystem::remove_all(
+      std::filesystem::path(std::u8string(dir.begin(), dir.end())).parent_path());
+}
+
+}  // namespace
+}  // namespace linnet::platform
