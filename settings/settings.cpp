@@ -1,0 +1,247 @@
+#include "settings/settings.h"
+
+#include "base/text.h"
+#include "platform/drive.h"
+#include "platform/environment.h"
+#include "platform/module.h"
+#include "platform/system_colors.h"
+#include "settings/ini_file.h"
+#include "settings/language_choice.h"
+#include "settings/path_names.h"
+
+namespace linnet {
+namespace {
+
+constexpr std::string_view kState = "State";
+constexpr std::string_view kProgram = "Program";
+constexpr std::string_view kDisplay = "Display";
+constexpr std::string_view kFace = "Face";
+constexpr std::string_view kImportExport = "ImportExport";
+constexpr std::string_view kFormats = "Formats";
+constexpr std::string_view kCollapsedGroups = "CollapsedGroups";
+
+std::string FaceKey(int element, std::string_view field) {
+  return "Font" + std::to_string(element) + "." + std::string(field);
+}
+
+void LoadWindow(const TIniFile& ini, std::string_view name, TWindowState& w) {
+  const std::string prefix = std::string(name) + ".";
+  w.Left = ini.ReadInteger(kState, prefix + "Left", w.Left);
+  w.Top = ini.ReadInteger(kState, prefix + "Top", w.Top);
+  w.Right = ini.ReadInteger(kState, prefix + "Right", w.Right);
+  w.Bottom = ini.ReadInteger(kState, prefix + "Bottom", w.Bottom);
+  w.Maximized = ini.ReadBool(kState, prefix + "Maximized", w.Maximized);
+}
+
+void SaveWindow(TIniFile& ini, std::string_view name, const TWindowState& w) {
+  const std::string prefix = std::string(name) + ".";
+  ini.WriteInteger(kState, prefix + "Left", w.Left);
+  ini.WriteInteger(kState, prefix + "Top", w.Top);
+  ini.WriteInteger(kState, prefix + "Right", w.Right);
+  ini.WriteInteger(kState, prefix + "Bottom", w.Bottom);
+  ini.WriteBool(kState, prefix + "Maximized", w.Maximized);
+}
+
+std::vector<int> ReadIntList(const TIniFile& ini, std::string_view key,
+                             const std::vector<int>& current) {
+  return ParseIntList(ini.ReadString(kState, key, IntListText(current)));
+}
+
+}  // namespace
+
+std::array<TZenkFont, kFaceElementCount> TSettings::DefaultFace() {
+  using platform::SystemColor;
+  using platform::SystemColorRgb;
+  const int window_text = SystemColorRgb(SystemColor::kWindowText);
+  const int window = SystemColorRgb(SystemColor::kWindow);
+  std::array<TZenkFont, kFaceElementCount> face{};
+  face[kFaceFieldName] = {"Tahoma", 8, 0, window_text, window, kAlignRight, kAlignCentre, 6, 0};
+  face[kFaceFieldValue] = {"Tahoma",     8, kFontBold, window_text, window, kAlignLeft,
+                           kAlignCentre, 2, 0};
+  face[kFaceGroupName] = {"Tahoma", 8, kFontBold, 0xFF0000, window, kAlignLeft, kAlignCentre, 0, 0};
+  face[kFaceFieldList] = {
+      "", 0, 0, SystemColorRgb(SystemColor::kActiveBorder), window, kAlignLeft, kAlignLeft, 0, 0};
+  return face;
+}
+
+TSettings::TSettings(const std::string& module_file_name, const TFontDescription& default_font) {
+  Files.PluginFolder = FileFolder(module_file_name);
+  platform::ChangeCurrentDirectory(Files.PluginFolder);
+  Files.LanguageFolder = Files.PluginFolder + "Language" + platform::kPathSeparator;
+  Files.HelpFolder = Files.PluginFolder + "Help" + platform::kPathSeparator;
+  Files.IniFileName = ChangeFileExtension(module_file_name, ".ini");
+  Files.OnCdRom = platform::IsOnCdRomDrive(Files.PluginFolder);
+  // An unset variable leaves no file name rather than the unexpanded "%COMMANDER_INI%".
+  Files.HostIniFileName = platform::GetEnvironment("COMMANDER_INI").value_or("");
+
+  Face = DefaultFace();
+  Display.Font = default_font;
+
+  ini_ = std::make_unique<TIniFile>(Files.IniFileName);
+
+  BaseIndexToFullNameIndex = {{19, kNameFirst},  {20, kNameMiddle}, {21, kNameLast},
+                              {22, kNamePrefix}, {6, kNameSuffix},  {2, kNameNickname}};
+
+  Load();
+
+  HostLanguageFile = FindHostLanguageFile(Files.HostIniFileName);
+  Files.HostFieldNamesFile = ChangeFileExtension(module_file_name, ".lng");
+  Files.LanguageFileName = Files.LanguageFolder + Program.Language;
+  Languages = LoadLanguageList(Files.LanguageFolder);
+}
+
+TSettings::~TSettings() {
+  if (!Files.OnCdRom) Save();
+}
+
+void TSettings::Load() {
+  const TIniFile& ini = *ini_;
+  LoadWindow(ini, "ViewContactWindow", State.ViewContactWindow);
+  LoadWindow(ini, "EditContactWindow", State.EditContactWindow);
+  State.ConfigPage = ini.ReadInteger(kState, "ConfigPage", State.ConfigPage);
+  State.EditPage = ini.ReadInteger(kState, "EditPage", State.EditPage);
+  State.UserFieldsColWidths = ReadIntList(ini, "UserFieldsColWidths", State.UserFieldsColWidths);
+  State.UserFieldsValuesColWidths =
+      ReadIntList(ini, "UserFieldsValuesColWidths", State.UserFieldsValuesColWidths);
+  State.FirstRun = ini.ReadBool(kState, "FirstRun", true);
+  State.FirstRunCustomFields = ini.ReadBool(kState, "FirstRunCustomFields", true);
+
+  Program.Browser = ini.ReadString(kProgram, "Browser", "");
+  Program.BrowserParams = ini.ReadString(kProgram, "BrowserParams", "");
+  Program.Language = ini.ReadString(kProgram, "Language", "");
+
+  LoadDisplay();
+  LoadFace();
+  LoadExport();
+  LoadFormats();
+
+  ParseCollapsedGroups(ini.ReadSectionValues(kCollapsedGroups), ViewCollapsedGroups,
+                       EditCollapsedGroups);
+}
+
+void TSettings::LoadDisplay() {
+  const TIniFile& ini = *ini_;
+  TFontDescription& font = Display.Font;
+  font.Name = ini.ReadString(kDisplay, "Font.Name", font.Name);
+  font.Size = ini.ReadInteger(kDisplay, "Font.Size", font.Size);
+  font.Styles = ParseStyleText(ini.ReadString(kDisplay, "Font.Style", StyleText(font.Styles)));
+  font.Charset = static_cast<std::uint8_t>(ini.ReadInteger(kDisplay, "Font.Charset", font.Charset));
+  font.Color = ini.ReadInteger(kDisplay, "Font.Color", font.Color);
+
+  Display.ShowServiceItemConfig = ini.ReadBool(kDisplay, "ShowServiceItemConfig", true);
+  Display.ShowServiceItemCreate = ini.ReadBool(kDisplay, "ShowServiceItemCreate", true);
+  Display.ShowServiceItemSendMail = ini.ReadBool(kDisplay, "ShowServiceItemSendMail", true);
+  Display.ShowServiceItemExportAllInOne =
+      ini.ReadBool(kDisplay, "ShowServiceItemExportAllInOne", true);
+  Display.ServicePrefix =
+      ReplaceAll(ini.ReadString(kDisplay, "ServiceItemSign", "#") + " ", "_", "#");
+  Display.ShowExt = ini.ReadBool(kDisplay, "ShowExt", true);
+  Display.ContactExtension = Display.ShowExt ? ".vcf" : "";
+  Display.ShowPostalCodeBeforeRegion = ini.ReadBool(kDisplay, "ShowPostalCodeBeforeRegion", false);
+}
+
+void TSettings::LoadFace() {
+  const TIniFile& ini = *ini_;
+  for (int i = 0; i < kFaceElementCount; ++i) {
+    TZenkFont& f = Face[i];
+    f.Name = ini.ReadString(kFace, FaceKey(i, "Name"), f.Name);
+    f.Size = ini.ReadInteger(kFace, FaceKey(i, "Size"), f.Size);
+    f.Styles = ParseStyleText(ini.ReadString(kFace, FaceKey(i, "Styles"), StyleText(f.Styles)));
+    f.TextColor = ini.ReadInteger(kFace, FaceKey(i, "TextColor"), f.TextColor);
+    f.BackColor = ini.ReadInteger(kFace, FaceKey(i, "BackColor"), f.BackColor);
+    f.HAlign = ini.ReadInteger(kFace, FaceKey(i, "HAlign"), f.HAlign);
+    f.HIndent = ini.ReadInteger(kFace, FaceKey(i, "HIndent"), f.HIndent);
+  }
+}
+
+void TSettings::LoadExport() {
+  TIniFile& ini = *ini_;
+  Export.ExportInUTF8 = ini.ReadBool(kImportExport, "ExportInUTF8", false);
+  Export.ExportLabelProperty = ini.ReadBool(kImportExport, "ExportLabelProperty", false);
+  Export.ExportNProperty = ini.ReadBool(kImportExport, "ExportNProperty", true);
+  Export.ExportNMergeNames = ini.ReadBool(kImportExport, "ExportNMergeNames", false);
+  Export.ExportDateFormat = ini.ReadInteger(kImportExport, "ExportDateFormat", 0);
+  Export.ExportFileName = ini.ReadString(kImportExport, "ExportFileName", "contacts.vcf");
+  Export.ImportWithoutEncodingAsUTF8 =
+      ini.ReadInteger(kImportExport, "ImportWithoutEncodingAsUTF8", 1);
+  Export.ImportUnusedFields = ini.ReadInteger(kImportExport, "ImportUnusedFields", 1) != 0;
+  // ImportUseFields is the older name of ImportNameSource; it is carried over once.
+  if (ini.ValueExists(kImportExport, "ImportUseFields")) {
+    Export.ImportNameSource = ini.ReadInteger(kImportExport, "ImportUseFields", 0);
+    ini.DeleteKey(kImportExport, "ImportUseFields");
+  } else {
+    Export.ImportNameSource = ini.ReadInteger(kImportExport, "ImportNameSource", 0);
+  }
+}
+
+void TSettings::LoadFormats() {
+  TIniFile& ini = *ini_;
+  // FullNameSeq is the older digit form of the full-name format; it replaces FullName once.
+  if (ini.ValueExists(kFormats, "FullNameSeq")) {
+    Formats.FullName = FullNameFromSequence(ini.ReadString(kFormats, "FullNameSeq", "0123"));
+    ini.DeleteKey(kFormats, "FullNameSeq");
+  } else {
+    Formats.FullName = ini.ReadString(kFormats, "FullName", TFormats::DefaultFullName);
+  }
+}
+
+void TSettings::Save() {
+  TIniFile& ini = *ini_;
+  SaveWindow(ini, "ViewContactWindow", State.ViewContactWindow);
+  SaveWindow(ini, "EditContactWindow", State.EditContactWindow);
+  ini.WriteInteger(kState, "ConfigPage", State.ConfigPage);
+  ini.WriteInteger(kState, "EditPage", State.EditPage);
+  ini.WriteString(kState, "UserFieldsColWidths", IntListText(State.UserFieldsColWidths));
+  ini.WriteString(kState, "UserFieldsValuesColWidths",
+                  IntListText(State.UserFieldsValuesColWidths));
+  // Once saved, the next start is no longer the first one.
+  ini.WriteBool(kState, "FirstRun", false);
+  ini.WriteBool(kState, "FirstRunCustomFields", false);
+
+  ini.WriteString(kProgram, "Language", Program.Language);
+
+  const TFontDescription& font = Display.Font;
+  ini.WriteString(kDisplay, "Font.Name", font.Name);
+  ini.WriteInteger(kDisplay, "Font.Size", font.Size);
+  ini.WriteString(kDisplay, "Font.Style", StyleText(font.Styles));
+  ini.WriteInteger(kDisplay, "Font.Charset", font.Charset);
+  ini.WriteInteger(kDisplay, "Font.Color", font.Color);
+  ini.WriteBool(kDisplay, "ShowServiceItemConfig", Display.ShowServiceItemConfig);
+  ini.WriteBool(kDisplay, "ShowServiceItemCreate", Display.ShowServiceItemCreate);
+  ini.WriteBool(kDisplay, "ShowServiceItemSendMail", Display.ShowServiceItemSendMail);
+  ini.WriteBool(kDisplay, "ShowServiceItemExportAllInOne", Display.ShowServiceItemExportAllInOne);
+  ini.WriteBool(kDisplay, "ShowExt", Display.ShowExt);
+
+  for (int i = 0; i < kFaceElementCount; ++i) {
+    const TZenkFont& f = Face[i];
+    ini.WriteInteger(kFace, FaceKey(i, "TextColor"), f.TextColor);
+    ini.WriteInteger(kFace, FaceKey(i, "BackColor"), f.BackColor);
+    // The list-of-fields element is only drawn with its two colours.
+    if (i == kFaceFieldList) continue;
+    ini.WriteString(kFace, FaceKey(i, "Name"), f.Name);
+    ini.WriteInteger(kFace, FaceKey(i, "Size"), f.Size);
+    ini.WriteString(kFace, FaceKey(i, "Styles"), StyleText(f.Styles));
+    ini.WriteInteger(kFace, FaceKey(i, "HAlign"), f.HAlign);
+    ini.WriteInteger(kFace, FaceKey(i, "HIndent"), f.HIndent);
+  }
+
+  ini.WriteBool(kImportExport, "ExportInUTF8", Export.ExportInUTF8);
+  ini.WriteBool(kImportExport, "ExportLabelProperty", Export.ExportLabelProperty);
+  ini.WriteBool(kImportExport, "ExportNProperty", Export.ExportNProperty);
+  ini.WriteBool(kImportExport, "ExportNMergeNames", Export.ExportNMergeNames);
+  ini.WriteInteger(kImportExport, "ExportDateFormat", Export.ExportDateFormat);
+  ini.WriteString(kImportExport, "ExportFileName", Export.ExportFileName);
+  ini.WriteInteger(kImportExport, "ImportNameSource", Export.ImportNameSource);
+  ini.WriteInteger(kImportExport, "ImportWithoutEncodingAsUTF8",
+                   Export.ImportWithoutEncodingAsUTF8);
+  ini.WriteInteger(kImportExport, "ImportUnusedFields", Export.ImportUnusedFields ? 1 : 0);
+
+  ini.WriteString(kFormats, "FullName", Formats.FullName);
+
+  for (const auto& [name, value] : CollapsedGroupEntries(ViewCollapsedGroups, EditCollapsedGroups))
+    ini.WriteString(kCollapsedGroups, name, value);
+
+  ini.UpdateFile();
+}
+
+}  // namespace linnet

@@ -1,0 +1,145 @@
+// The plugin's options, held for as long as the module is loaded.
+//
+// One TSettings is made at module attach from the module's file name and the default display
+// font: it derives the folders and file names from the module's place, reads the settings file
+// (the module's name with ".ini", next to it; see settings/ini_file.h for its encoding), finds the
+// host's language file and fills the list of installed language files. Other parts of the plugin
+// read and assign the public fields directly; nothing is written until the object is destroyed,
+// which saves every option once (never when the plugin runs from a CD-ROM drive).
+//
+// Not thread-safe: used on the host's user-interface thread only.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "settings/font.h"
+#include "settings/language_list.h"
+#include "settings/value_encoding.h"
+
+namespace linnet {
+
+class TIniFile;
+
+// Paths derived from the module's place; folders end with a path separator.
+struct TContextFiles {
+  std::string PluginFolder;
+  std::string LanguageFolder;      // PluginFolder + "Language"
+  std::string HelpFolder;          // PluginFolder + "Help"
+  std::string IniFileName;         // the module's name with ".ini"
+  std::string LanguageFileName;    // LanguageFolder + Program.Language
+  std::string HostFieldNamesFile;  // the module's name with ".lng"
+  std::string HostIniFileName;     // the host's own INI file (COMMANDER_INI), or empty
+  bool OnCdRom = false;            // the settings are never written
+};
+
+struct TProgram {
+  std::string Browser;        // program that opens help pages; empty: the system's browser
+  std::string BrowserParams;  // its parameters; "%0" the quoted file address, "%1" with anchor
+  std::string Language;       // language file name without folder; empty: built-in English
+};
+
+struct TDisplay {
+  TFontDescription Font;
+  bool ShowExt = true;
+  bool ShowServiceItemConfig = true;
+  bool ShowServiceItemCreate = true;
+  bool ShowServiceItemSendMail = true;
+  bool ShowServiceItemExportAllInOne = true;
+  bool ShowPostalCodeBeforeRegion = false;
+  std::string ContactExtension = ".vcf";  // ".vcf" when ShowExt, else empty
+  std::string ServicePrefix = "# ";       // begins every service item's name
+};
+
+struct TExport {
+  bool ExportInUTF8 = false;
+  bool ExportLabelProperty = false;
+  bool ExportNProperty = true;
+  bool ExportNMergeNames = false;
+  int ExportDateFormat = 0;  // 0 basic, 1 extended
+  std::string ExportFileName = "contacts.vcf";
+  int ImportNameSource = 0;             // 0 the source file's name, 1 the vCard's name properties
+  int ImportWithoutEncodingAsUTF8 = 1;  // 0 never, 1 when another property is UTF-8, 2 always
+  bool ImportUnusedFields = true;
+};
+
+// A window's normal (not maximized) rectangle and whether it was maximized.
+struct TWindowState {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+  bool Maximized = false;
+};
+
+struct TState {
+  bool FirstRun = true;              // no settings were saved yet
+  bool FirstRunCustomFields = true;  // the default custom fields were not created yet
+  int ConfigPage = 0;
+  int EditPage = 0;
+  TWindowState ViewContactWindow{0, 0, 425, 524, false};
+  TWindowState EditContactWindow{0, 0, 440, 465, false};
+  std::vector<int> UserFieldsColWidths{90, 90, 80, 80};
+  std::vector<int> UserFieldsValuesColWidths{200, 200};
+};
+
+// Positions of the six name parts of the full-name format.
+inline constexpr int kNameFirst = 0;
+inline constexpr int kNameMiddle = 1;
+inline constexpr int kNameLast = 2;
+inline constexpr int kNamePrefix = 3;
+inline constexpr int kNameSuffix = 4;
+inline constexpr int kNameNickname = 5;
+inline constexpr int kNamePartCount = 6;
+
+struct TFormats {
+  static constexpr std::string_view DefaultFullName = "%P[ %F][ %M][ %L][, %S]";
+  // Placeholder letters of the name parts, by position.
+  static constexpr std::array<char, kNamePartCount> Letters{'F', 'M', 'L', 'P', 'S', 'N'};
+  std::string FullName{DefaultFullName};
+};
+
+class TSettings {
+ public:
+  // `module_file_name`: the plugin module's full path (UTF-8). `default_font`: the configuration
+  // form's font, the display font when the settings file names none. Makes the plugin folder the
+  // process's current directory.
+  TSettings(const std::string& module_file_name, const TFontDescription& default_font);
+  // Saves the settings (unless Files.OnCdRom); write errors are not reported.
+  ~TSettings();
+  TSettings(const TSettings&) = delete;
+  TSettings& operator=(const TSettings&) = delete;
+
+  TLanguageList Languages;
+  TContextFiles Files;
+  TProgram Program;
+  TDisplay Display;
+  TExport Export;
+  TState State;
+  TFormats Formats;
+  TCollapsedGroups ViewCollapsedGroups;  // contact grid of the view-contact window
+  TCollapsedGroups EditCollapsedGroups;  // custom-field lists of the edit-contact dialog
+  // Code of a contact field in the view-contact grid to the position of the same name part.
+  std::map<int, int> BaseIndexToFullNameIndex;
+  std::array<TZenkFont, kFaceElementCount> Face;
+  std::string HostLanguageFile;  // the host's current language file, or empty
+
+  // The Face elements as a fresh installation has them.
+  static std::array<TZenkFont, kFaceElementCount> DefaultFace();
+
+ private:
+  void Load();
+  void LoadDisplay();
+  void LoadFace();
+  void LoadExport();
+  void LoadFormats();
+  void Save();
+
+  std::unique_ptr<TIniFile> ini_;
+};
+
+}  // namespace linnet
