@@ -1,0 +1,184 @@
+// The phone book: the one open database of the module and every operation on it.
+//
+// Construction opens (or creates) the file, creates missing tables, upgrades files written by
+// earlier versions (after copying them to a backup), records the layout version and loads the
+// custom field definitions; destruction closes the file. Store failures raise
+// CppSQLite3Exception; lookups and item operations report missing items through their results
+// (see store/item_properties.h for the codes). Every change of several rows runs in one
+// transaction and leaves the database as it was when a statement fails.
+//
+// Paths are virtual paths in UTF-8: "\" is the root, "\Work\Anna Smith" a contact (without
+// display extension). Names compare exactly, case-sensitive. Times are UTC day numbers.
+//
+// Not thread-safe: the plugin calls it from one entry point at a time.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/item_properties.h"
+#include "store/phone_rec.h"
+#include "store/schema_version.h"
+#include "store/sqlite_db.h"
+#include "store/user_field.h"
+
+namespace linnet {
+
+class TSettings;
+class TLanguage;
+
+struct TItemTimes {
+  double DateTime = 0;     // creation
+  double DateTimeMod = 0;  // last change; DateTime when none is stored
+};
+
+// One stored value read back: a text, or a number (dates).
+struct TStoredValue {
+  bool IsText = true;
+  std::string Text;
+  double Number = 0;
+  bool IsNull = false;  // GetContactColumn only: the column holds NULL
+};
+
+class TPhoneBook {
+ public:
+  // `settings` and `language` may be null (tools, tests): custom field names then take their
+  // English defaults, the full-name format its default, and the default custom fields are
+  // created when the file is new.
+  TPhoneBook(const std::string& database_file, TSettings* settings, const TLanguage* language,
+             int busy_timeout_ms = kDefaultBusyTimeoutMs);
+  TPhoneBook(const TPhoneBook&) = delete;
+  TPhoneBook& operator=(const TPhoneBook&) = delete;
+  ~TPhoneBook();
+
+  CppSQLite3DB& Database() { return db_; }
+  const std::string& DatabaseFileName() const { return database_file_; }
+
+  // --- Schema and upgrade (phone_book_schema.cpp) ---
+  // The version of the file as it was opened (0.0.0.0 for a new file or one without Service).
+  const SchemaVersion& StoredVersion() const { return stored_version_; }
+  // The Version text of the last Service row, "" when there is none.
+  std::string LastVersionLabel();
+  // Appends a Service row with kSchemaVersionLabel when the last label differs; true when the
+  // last label now equals it.
+  bool WriteVersionRow();
+  // Exact, case-sensitive column name test; `table` comes from this program, never input.
+  bool ColumnExists(std::string_view table, std::string_view column);
+  bool TableExists(std::string_view table) { return db_.TableExists(table); }
+  // MAX(ID) of a table, -1 when it has no row.
+  int MaxId(std::string_view table);
+  // Recreates PhoneBook with the current column list, copying rows by column position; an
+  // older table with fewer columns fills the first ones. Atomic (nests in an open transaction).
+  void RebuildPhoneBookTable();
+  // Rebuilds `table` without `column`, keeping every other column's declared type and data;
+  // with `key_first` the first column stays the auto-increment key. Atomic.
+  bool DropColumn(std::string_view table, std::string_view column, bool key_first);
+
+  // --- Folder tree (phone_book_tree.cpp) ---
+  int FindChild(int parent_id, std::string_view name);
+  int ResolvePath(std::string_view path);  // "\" is 0; -1 when not found
+  // The full paths of the items of a folder, in table order; items whose name is blank are
+  // left out. Empty when the folder does not resolve.
+  std::vector<std::string> ListChildNames(std::string_view folder_path);
+  // The rows of the items of a folder, in table order, blank names left out (one query);
+  // nullopt when the folder does not resolve.
+  std::optional<std::vector<TItemProperties>> ListChildItems(std::string_view folder_path);
+  std::string GetItemName(int id);  // "" when not found
+  uint32_t GetItemType(int id);     // kAttrNotFound when not found
+  uint32_t GetItemTypeByPath(std::string_view path);
+  std::optional<TItemTimes> GetItemTimes(std::string_view path);
+  std::optional<TItemProperties> ReadItem(std::string_view path);
+  std::optional<TItemProperties> ReadItemById(int id);
+  int RenameItem(int id, std::string_view new_name);                         // 1
+  int RenameItem(std::string_view path, std::string_view new_name);          // 1, or -2
+  int SetItemType(std::string_view path, uint32_t type);                     // 1, or -2
+  int SetItemTimes(std::string_view path, double created, double modified);  // 1, or -2
+  int TouchItem(int id);  // stamps the current time; 1, or -2 for id -1
+  // Puts the item into the folder `target_folder_path`, creating missing folders; the new
+  // parent ID, or -2 when the target cannot be made a folder or lies inside the item itself.
+  int MoveItem(int id, std::string_view target_folder_path);
+  // Deletes the item with everything stored for it; a folder goes with all items below it.
+  // False when the path does not resolve.
+  bool DeleteItem(std::string_view path, bool contact);
+
+  // --- Contacts (phone_book_contacts.cpp) ---
+  static void ClearContact(TPhoneRec& contact);
+  // Fills `contact` from the PhoneBook row of the item; with `extras` also its custom values
+  // and unused fields. False (and a cleared record) when there is no such contact.
+  bool ReadContact(int structure_id, TPhoneRec& contact, bool extras);
+  bool ReadContact(std::string_view path, TPhoneRec& contact);  // with extras
+  // Creates the item named by the full path in `item.Name` (with missing parent folders) and,
+  // with a contact, its contact rows; one transaction. The new ID, -2 when the path exists,
+  // -4 when a parent on the path is not a folder.
+  int AddItem(const TItemProperties& item, const TPhoneRec* contact);
+  // Renames the contact at `path` (a relative folder part in `new_name` moves it; an empty
+  // name takes the formatted full name) and rewrites its row and custom values. 1, -2 when
+  // the path does not resolve or the move fails, -3 when the target name is taken.
+  int UpdateContact(std::string_view path, const TPhoneRec& contact, std::string_view new_name);
+  // Single columns by PhoneBook column index (store/schema.h); false for id -1 or a bad index.
+  bool SetContactText(int structure_id, int column, std::string_view text);
+  bool SetContactReal(int structure_id, int column, double value, bool clear);
+  // Index kColBirthDay reads the number, every other index the text.
+  std::optional<TStoredValue> GetContactColumn(int structure_id, int column);
+  // Renames every contact that follows the full-name format to its current full name.
+  void RenameContactsByFullName();
+  // Structure IDs of all contacts, in table order.
+  std::vector<int> ListContactIds();
+
+  // --- Custom fields (phone_book_user_fields.cpp) ---
+  // The loaded definitions in FieldOrder order; the configuration dialog edits this list and
+  // then calls SaveUserFields and LoadUserFields.
+  std::vector<TUserFieldProperty>& UserFields() { return user_fields_; }
+  const std::vector<TUserFieldProperty>& UserFields() const { return user_fields_; }
+  void LoadUserFields();
+  void SaveUserFields(bool save_order);
+  void AddDefaultUserFields();
+  int CountUserFieldValues(int field_id, int group);  // group 0: all groups
+  std::optional<TStoredValue> ReadUserFieldValue(int row_id, int field_id);
+  bool SetUserFieldText(int row_id, int field_id, int structure_id, std::string_view text);
+  bool SetUserFieldReal(int row_id, int field_id, int structure_id, double value, bool clear);
+  void WriteUserFieldValues(int structure_id, const std::vector<TUserFieldValue>& values,
+                            int group);
+
+  int UserFieldIdByName(std::string_view name) const;
+  int UserFieldIdByVCardAttr(std::string_view attr) const;
+  int UserFieldOrderByName(std::string_view name) const;
+  int UserFieldTypeByName(std::string_view name) const;
+  int UserFieldTypeById(int id) const;
+  int UserFieldIndexById(int id) const;
+  std::string UserFieldNameById(int id) const;
+  std::string UserFieldVCardAttrById(int id) const;
+  int UserFieldGroupById(int id) const;
+
+  TSettings* Settings() const { return settings_; }
+  const TLanguage* Language() const { return language_; }
+
+ private:
+  void OpenSequence();
+  void BackupIfOlder();
+  void CreateMissingTables();
+  void UpgradeFrom0935AndOlder();
+  void UpgradeFromBefore0940();
+  void UpgradePhotoColumn();
+  void CreateIndexes();
+  std::vector<std::string> ColumnNames(std::string_view table);
+
+  void ReadCustomValues(int structure_id, TPhoneRec& contact);
+  void ReadUnusedFields(int structure_id, TPhoneRec& contact);
+  void InsertContactRows(int structure_id, const TPhoneRec& contact);
+  bool FirstRunCustomFields() const;
+  void ClearFirstRunCustomFields();
+  std::string DefaultUserFieldName(int key) const;
+
+  std::string database_file_;
+  TSettings* settings_;
+  const TLanguage* language_;
+  SchemaVersion stored_version_{0, 0, 0, 0};
+  bool created_user_fields_table_ = false;  // the file had no custom field definitions table
+  std::vector<TUserFieldProperty> user_fields_;
+  CppSQLite3DB db_;  // last: closed first, after nothing else needs it
+};
+
+}  // namespace linnet

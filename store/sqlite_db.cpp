@@ -1,0 +1,149 @@
+#include "store/sqlite_db.h"
+
+#include <sqlite3.h>
+
+#include "store/sqlite_exception.h"
+
+namespace linnet {
+
+CppSQLite3DB::~CppSQLite3DB() {
+  cache_.clear();
+  // close_v2 never fails for open statements: it defers the close until they are finalised.
+  if (db_) sqlite3_close_v2(db_);
+}
+
+void CppSQLite3DB::Open(const std::string& file_name) {
+  Close();
+  sqlite3* db = nullptr;
+  const int rc =
+      sqlite3_open_v2(file_name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    // SQLite hands out a connection even on failure, to carry the error text.
+    CppSQLite3Exception error(rc, db ? sqlite3_errmsg(db) : "out of memory");
+    sqlite3_close(db);
+    throw error;
+  }
+  db_ = db;
+  SetBusyTimeout(busy_timeout_ms_);
+}
+
+void CppSQLite3DB::Close() {
+  if (!db_) return;
+  cache_.clear();
+  const int rc = sqlite3_close(db_);
+  if (rc != SQLITE_OK) throw CppSQLite3Exception(rc, sqlite3_errmsg(db_));
+  db_ = nullptr;
+}
+
+void CppSQLite3DB::CheckOpen() const {
+  if (!db_) throw CppSQLite3Exception(CPPSQLITE_ERROR, "Database not open");
+}
+
+void CppSQLite3DB::SetBusyTimeout(int milliseconds) {
+  busy_timeout_ms_ = milliseconds;
+  if (db_) sqlite3_busy_timeout(db_, milliseconds);
+}
+
+sqlite3_stmt* CppSQLite3DB::Prepare(const std::string& sql) {
+  CheckOpen();
+  sqlite3_stmt* statement = nullptr;
+  // The first-version prepare: a failing step reports the generic SQLITE_ERROR (or
+  // SQLITE_BUSY), and finalising reports the specific code; SqlExecute relies on this.
+  const int rc = sqlite3_prepare(db_, sql.c_str(), -1, &statement, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_finalize(statement);
+    throw CppSQLite3Exception(rc, sqlite3_errmsg(db_));
+  }
+  if (!statement) throw CppSQLite3Exception(CPPSQLITE_ERROR, "Empty statement");
+  return statement;
+}
+
+int CppSQLite3DB::SqlExecute(const std::string& sql) {
+  CheckOpen();
+  for (;;) {
+    sqlite3_stmt* statement = Prepare(sql);
+    const int rc = sqlite3_step(statement);
+    if (rc == SQLITE_ERROR) {
+      // Finalising first moves the statement's specific error text onto the connection.
+      sqlite3_finalize(statement);
+      throw CppSQLite3Exception(SQLITE_ERROR, sqlite3_errmsg(db_));
+    }
+    const int finalized = sqlite3_finalize(statement);
+    if (finalized != SQLITE_SCHEMA) return finalized;
+  }
+}
+
+CppSQLite3Query CppSQLite3DB::SqlQuery(const std::string& sql) {
+  CheckOpen();
+  for (;;) {
+    sqlite3_stmt* statement = Prepare(sql);
+    const int rc = sqlite3_step(statement);
+    if (rc == SQLITE_DONE) return CppSQLite3Query(db_, statement, true, true);
+    if (rc == SQLITE_ROW) return CppSQLite3Query(db_, statement, false, true);
+    const int finalized = sqlite3_finalize(statement);
+    if (finalized != SQLITE_SCHEMA) throw CppSQLite3Exception(finalized, sqlite3_errmsg(db_));
+  }
+}
+
+int CppSQLite3DB::SqlScalar(const std::string& sql) {
+  CppSQLite3Query query = SqlQuery(sql);
+  if (query.AtEnd() || query.ColumnCount() < 1)
+    throw CppSQLite3Exception(CPPSQLITE_ERROR, "Invalid scalar query");
+  // Read like C's atoi: blanks, a sign, then the leading digits.
+  const std::string text = query.ColumnText(0);
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  long long value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > 0xFFFFFFFFll) break;
+  }
+  return static_cast<int>(negative ? -value : value);
+}
+
+bool CppSQLite3DB::TableExists(std::string_view table) {
+  CheckOpen();
+  // The name is bound, not spliced, so any text can be asked about.
+  CppSQLite3Statement st(db_, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?1;");
+  st.Bind(1, table);
+  return st.Step() && st.ColumnInt(0) > 0;
+}
+
+void CppSQLite3DB::Execute(std::string_view sql) {
+  CheckOpen();
+  CppSQLite3Statement(db_, sql).Execute();
+}
+
+StatementScope CppSQLite3DB::Cached(const std::string& sql) {
+  CheckOpen();
+  auto& slot = cache_[sql];
+  if (!slot) {
+    try {
+      slot = std::make_unique<CppSQLite3Statement>(db_, sql, true);
+    } catch (...) {
+      cache_.erase(sql);
+      throw;
+    }
+  }
+  return StatementScope(*slot);
+}
+
+void CppSQLite3DB::ClearStatementCache() { cache_.clear(); }
+
+bool CppSQLite3DB::InTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+
+bool CppSQLite3DB::IsReadOnly() const { return db_ && sqlite3_db_readonly(db_, "main") == 1; }
+
+int64_t CppSQLite3DB::LastInsertId() const {
+  CheckOpen();
+  return sqlite3_last_insert_rowid(db_);
+}
+
+int CppSQLite3DB::Changes() const {
+  CheckOpen();
+  return sqlite3_changes(db_);
+}
+
+}  // namespace linnet

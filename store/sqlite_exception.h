@@ -1,0 +1,34 @@
+// The one failure type of the store: every SQLite error, and the access layer's own misuse
+// errors (code CPPSQLITE_ERROR), travel as a CppSQLite3Exception up to the exception barrier
+// of the exported functions.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace linnet {
+
+// Code of the access layer's own errors ("Database not open" and the like).
+inline constexpr int CPPSQLITE_ERROR = 1000;
+
+class CppSQLite3Exception : public std::exception {
+ public:
+  // `detail` is the text after the code; the message is "<code name>[<code>]: <detail>".
+  CppSQLite3Exception(int code, std::string_view detail);
+  ~CppSQLite3Exception() override = default;
+
+  int Code() const { return code_; }
+  const std::string& Message() const { return message_; }
+  const char* what() const noexcept override { return message_.c_str(); }
+
+  // SQLite's name of a primary result code ("SQLITE_BUSY"), "CPPSQLITE_ERROR" for 1000 and
+  // "UNKNOWN_ERROR" for anything else.
+  static const char* ErrorCodeName(int code);
+
+ private:
+  int code_;
+  std::string message_;
+};
+
+}  // namespace linnet
