@@ -21,8 +21,8 @@ struct TLanguageInfo {
 // Display name to language, in plain byte order of the display name.
 using TLanguageList = std::map<std::string, TLanguageInfo>;
 
-// The entry of the language choice that stands for the built-in English texts; it sorts before
-// every display name.
+// The entry of the language choice that stands for the built-in English texts; the configuration
+// dialog lists it first, before the display names.
 inline constexpr std::string_view kDefaultEnglishName = "__Default English";
 
 // "English (Native)", or the English name alone when the native name is empty.
