@@ -1,0 +1,218 @@
+#include "vcard/reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "test_support.h"
+#include "vcard/base64.h"
+
+namespace linnet {
+namespace {
+
+using testing::Lines;
+using testing::ReadText;
+using testing::Value;
+
+TEST(VCardReader, AcceptsLeadingBlankLinesAndLowerCaseBegin) {
+  const TVCardDocument doc = ReadText("\r\n\r\n  begin:vcard\r\nfn:Anna\r\nend:vcard\r\n");
+  ASSERT_EQ(doc.Records.size(), 1u);
+  EXPECT_EQ(Value(doc, 0, "FN"), "Anna");
+}
+
+TEST(VCardReader, RefusesFilesThatDoNotStartWithBeginVCard) {
+  TVCardDocument doc;
+  for (std::string text : {"", "hello", "BEGIN:VCARDS\r\nEND:VCARD", "FN:x\r\nBEGIN:VCARD",
+                           "BEGIN:VCALENDAR\r\nEND:VCALENDAR"})
+    EXPECT_EQ(ReadVCardBytes(text, 1, doc), kReadNotVCard) << text;
+  EXPECT_EQ(ReadVCardFile(testing::SampleFolder() + "no-such-file.vcf", 1, doc), kReadCannotOpen);
+}
+
+TEST(VCardReader, AcceptsByteOrderMarks) {
+  const std::string card = Lines({"BEGIN:VCARD", "FN:M\xC3\xBCller", "END:VCARD"});
+  auto utf16 = [&](bool big_endian) {
+    std::string out = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+    // The card is ASCII apart from one "ü" (U+00FC).
+    for (unsigned char c : std::string("BEGIN:VCARD\r\nFN:M\xFCller\r\nEND:VCARD\r\n")) {
+      const char units[2] = {static_cast<char>(big_endian ? 0 : c),
+                             static_cast<char>(big_endian ? c : 0)};
+      out.append(units, 2);
+    }
+    return out;
+  };
+  for (const std::string& bytes : {"\xEF\xBB\xBF" + card, utf16(false), utf16(true)}) {
+    const TVCardDocument doc = ReadText(bytes);
+    ASSERT_EQ(doc.Records.size(), 1u);
+    EXPECT_TRUE(doc.UnicodeText);
+    EXPECT_EQ(Value(doc, 0, "FN"), "M\xC3\xBCller");
+  }
+}
+
+TEST(VCardReader, ReadsEveryCardAndDropsTextAfterTheLast) {
+  const TVCardDocument doc = ReadText(Lines({"BEGIN:VCARD", "FN:One", "END:VCARD", "BEGIN:VCARD",
+                                             "FN:Two", "END:VCARD", "FN:Three", "END:VCARD"}));
+  ASSERT_EQ(doc.Records.size(), 2u);
+  EXPECT_EQ(Value(doc, 0, "FN"), "One");
+  EXPECT_EQ(Value(doc, 1, "FN"), "Two");
+  EXPECT_EQ(doc.Skipped, 0);
+}
+
+TEST(VCardReader, KeepsParametersInUpperCaseAndValuesAsWritten) {
+  const TVCardDocument doc =
+      ReadText(Lines({"BEGIN:VCARD", "tel;type=work,voice: +49 (30) 555 ", "END:VCARD"}));
+  const auto tel = doc.Records[0].Find("TEL");
+  ASSERT_EQ(tel.size(), 1u);
+  EXPECT_EQ(tel[0].Params, "TYPE=WORK,VOICE");
+  EXPECT_EQ(tel[0].Value, "+49 (30) 555");
+}
+
+TEST(VCardReader, ReadsGroupedPropertiesAsTheirOwn) {
+  const TVCardDocument doc = ReadText(
+      Lines({"BEGIN:VCARD", "VERSION:3.0", "N:Smith;Anna;;;",
+             "item1.EMAIL;type=INTERNET;type=pref:anna@example.com",
+             "item1.X-ABLabel:_$!<Other>!$_", "item2.URL:http\\://example.com", "END:VCARD"}));
+  EXPECT_EQ(Value(doc, 0, "N"), "Smith;Anna;;;");
+  EXPECT_EQ(Value(doc, 0, "EMAIL"), "anna@example.com");
+  EXPECT_EQ(doc.Records[0].Find("EMAIL")[0].Params, "TYPE=INTERNET;TYPE=PREF");
+  EXPECT_EQ(Value(doc, 0, "X-ABLABEL"), "_$!<Other>!$_");
+  EXPECT_EQ(Value(doc, 0, "URL"), "http\\://example.com");
+}
+
+TEST(VCardReader, JoinsContinuationLinesByTheRulesOfTheCardsVersion) {
+  struct Case {
+    std::string name;
+    std::string text;
+    std::string_view property;
+    std::string want;
+  } cases[] = {
+      {"plain 2.1 line without indent gets a blank",
+       Lines({"BEGIN:VCARD", "NOTE:first line", "second line", "END:VCARD"}), "NOTE",
+       "first line second line"},
+      {"2.1 folding keeps a word break",
+       Lines({"BEGIN:VCARD", "NOTE:first", "   second", "END:VCARD"}), "NOTE", "first second"},
+      {"3.0 folding removes the line break and one blank",
+       Lines({"BEGIN:VCARD", "VERSION:3.0", "NOTE:Hello wo", " rld and", "  more", "END:VCARD"}),
+       "NOTE", "Hello world and more"},
+      {"3.0 folding keeps a blank before the fold",
+       Lines({"BEGIN:VCARD", "VERSION:3.0", "NOTE:Hello ", " world", "END:VCARD"}), "NOTE",
+       "Hello world"},
+      {"quoted-printable soft break keeps a line that looks like a property",
+       Lines({"BEGIN:VCARD", "NOTE;ENCODING=QUOTED-PRINTABLE:call =", "TEL: now", "END:VCARD"}),
+       "NOTE", "call TEL: now"},
+      {"an unknown standard property is not glued to the value before it",
+       Lines({"BEGIN:VCARD", "EMAIL:a@example.com", "IMPP:xmpp:a@example.com", "END:VCARD"}),
+       "EMAIL", "a@example.com"},
+      {"a text line with a colon that is no property continues",
+       Lines({"BEGIN:VCARD", "NOTE:Agenda", "Remember: milk", "END:VCARD"}), "NOTE",
+       "Agenda Remember: milk"},
+      {"a dot inside a text line is no group prefix",
+       Lines({"BEGIN:VCARD", "NOTE:See", "www.example.Note: x", "END:VCARD"}), "NOTE",
+       "See www.example.Note: x"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Value(ReadText(c.text), 0, c.property), c.want) << c.name;
+}
+
+TEST(VCardReader, AcceptsEveryKindOfLineEnd) {
+  for (std::string_view end : {"\r\n", "\n", "\r", "\r\r\n"}) {
+    std::string text;
+    for (std::string_view line :
+         {"BEGIN:VCARD", "NOTE;ENCODING=QUOTED-PRINTABLE:a=", "b=0D=0Ac", "FN:Anna", "END:VCARD"}) {
+      text += line;
+      text += end;
+    }
+    const TVCardDocument doc = ReadText(text);
+    ASSERT_EQ(doc.Records.size(), 1u);
+    EXPECT_EQ(Value(doc, 0, "NOTE"), "ab\r\nc");
+    EXPECT_EQ(Value(doc, 0, "FN"), "Anna");
+  }
+}
+
+TEST(VCardReader, JoinsFoldedBase64WithAndWithoutTheBlankLine) {
+  const std::string photo = Base64Encode(std::string(200, '\xAB') + "end");
+  std::string folded;  // lines of 76 characters, as 2.1 writers fold them
+  for (size_t at = 0; at < photo.size(); at += 76) folded += "  " + photo.substr(at, 76) + "\r\n";
+  for (std::string_view after : {"\r\n", ""}) {
+    const std::string text = "BEGIN:VCARD\r\nPHOTO;ENCODING=BASE64;TYPE=JPEG:\r\n" + folded +
+                             std::string(after) + "FN:Anna\r\nEND:VCARD\r\n";
+    const TVCardDocument doc = ReadText(text);
+    ASSERT_EQ(doc.Records.size(), 1u);
+    EXPECT_EQ(Value(doc, 0, "PHOTO"), photo);
+    EXPECT_EQ(Base64Decode(Value(doc, 0, "PHOTO")), std::string(200, '\xAB') + "end");
+    EXPECT_EQ(Value(doc, 0, "FN"), "Anna");
+  }
+}
+
+TEST(VCardReader, SkipsBrokenCardsAndCountsThem) {
+  const TVCardDocument doc = ReadText(Lines({
+      "BEGIN:VCARD",
+      "FN:Good one",
+      "END:VCARD",  //
+      "BEGIN:VCARD",
+      "FN:Bad photo",
+      "PHOTO;ENCODING=B;TYPE=JPEG:Zm9v*mFy",  //
+      "END:VCARD",                            //
+      "BEGIN:VCARD",
+      "FN:No end",  //
+      "BEGIN:VCARD",
+      "FN:Bad data URI",
+      "PHOTO:data:image/png;base64,%%%",  //
+      "END:VCARD",                        //
+      "BEGIN:VCARD",
+      "FN:Good two",
+      "PHOTO;VALUE=URI:http://example.com/a",  //
+      "END:VCARD",                             //
+      "BEGIN:VCARD",
+      "FN:Cut off at the end of the file",
+  }));
+  ASSERT_EQ(doc.Records.size(), 2u);
+  EXPECT_EQ(Value(doc, 0, "FN"), "Good one");
+  EXPECT_EQ(Value(doc, 1, "FN"), "Good two");
+  EXPECT_EQ(doc.Skipped, 4);
+}
+
+TEST(VCardReader, SkipsAVCardInsideAnAgentProperty) {
+  const TVCardDocument doc = ReadText(Lines({"BEGIN:VCARD", "FN:Boss", "AGENT:", "BEGIN:VCARD",
+                                             "FN:Assistant", "END:VCARD", "TEL:555", "END:VCARD"}));
+  ASSERT_EQ(doc.Records.size(), 1u);
+  EXPECT_EQ(Value(doc, 0, "FN"), "Boss");
+  EXPECT_EQ(Value(doc, 0, "TEL"), "555");
+  EXPECT_EQ(doc.Skipped, 0);
+}
+
+TEST(VCardReader, KeepsOccurrencesOfANameInFileOrderAndNamesSorted) {
+  const TVCardDocument doc =
+      ReadText(Lines({"BEGIN:VCARD", "TEL:1", "FN:x", "TEL:2", "EMAIL:e", "TEL:3", "END:VCARD"}));
+  const TVCardRecord& r = doc.Records[0];
+  std::string names;
+  for (const TVCardProperty& p : r.Properties) names += std::string(p.Name) + " ";
+  EXPECT_EQ(names, "EMAIL FN TEL TEL TEL ");
+  EXPECT_EQ(Value(doc, 0, "TEL", 0) + Value(doc, 0, "TEL", 1) + Value(doc, 0, "TEL", 2), "123");
+  EXPECT_TRUE(r.Find("ADR").empty());
+}
+
+TEST(VCardReader, SetsTheUtf8FlagOfACardByTheSetting) {
+  const std::string text =
+      Lines({"BEGIN:VCARD", "FN;CHARSET=UTF-8:x", "N:y", "END:VCARD", "BEGIN:VCARD", "N:y",
+             "END:VCARD", "BEGIN:VCARD", "VERSION:4.0", "N:y", "END:VCARD"});
+  struct Case {
+    int mode;
+    bool marked, plain, v4;
+  } cases[] = {{0, false, false, true}, {1, true, false, true}, {2, true, true, true}};
+  for (const auto& c : cases) {
+    const TVCardDocument doc = ReadText(text, c.mode);
+    EXPECT_EQ(doc.Records[0].Utf8, c.marked) << c.mode;
+    EXPECT_EQ(doc.Records[1].Utf8, c.plain) << c.mode;
+    EXPECT_EQ(doc.Records[2].Utf8, c.v4) << c.mode;
+    EXPECT_EQ(doc.Records[2].Version, kVCard40);
+  }
+}
+
+TEST(VCardReader, ReadsSampleFileOfManyCards) {
+  const TVCardDocument doc = ReadText(testing::ReadSample("many_cards.vcf"));
+  EXPECT_EQ(doc.Records.size(), 250u);
+  EXPECT_EQ(doc.Skipped, 0);
+  EXPECT_EQ(Value(doc, 249, "FN"), "Contact 250");
+}
+
+}  // namespace
+}  // namespace linnet

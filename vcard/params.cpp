@@ -1,0 +1,46 @@
+#include "vcard/params.h"
+
+#include "base/text.h"
+
+namespace linnet {
+
+bool HasParamItem(std::string_view params, std::string_view item) {
+  while (!params.empty()) {
+    const size_t semi = params.find(';');
+    if (Trim(params.substr(0, semi)) == item) return true;
+    if (semi == std::string_view::npos) break;
+    params.remove_prefix(semi + 1);
+  }
+  return false;
+}
+
+bool IsQuotedPrintable(std::string_view params) {
+  return ParamsContain(params, "ENCODING=QUOTED-PRINTABLE") ||
+         HasParamItem(params, "QUOTED-PRINTABLE");
+}
+
+bool IsBase64(std::string_view params) {
+  return ParamsContain(params, "ENCODING=B") || HasParamItem(params, "BASE64");
+}
+
+std::string_view CharsetParam(std::string_view params) {
+  const size_t at = params.find("CHARSET=");
+  if (at == std::string_view::npos) return {};
+  std::string_view value = params.substr(at + 8);
+  return Trim(value.substr(0, value.find(';')));
+}
+
+std::string_view ParamValue(std::string_view params, std::string_view name) {
+  while (!params.empty()) {
+    const size_t semi = params.find(';');
+    const std::string_view item = params.substr(0, semi);
+    const size_t eq = item.find('=');
+    if (eq != std::string_view::npos && EqualsIgnoreCase(Trim(item.substr(0, eq)), name))
+      return Trim(item.substr(eq + 1));
+    if (semi == std::string_view::npos) break;
+    params.remove_prefix(semi + 1);
+  }
+  return {};
+}
+
+}  // namespace linnet

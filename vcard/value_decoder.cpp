@@ -1,0 +1,108 @@
+#include "vcard/value_decoder.h"
+
+#include <cstring>
+
+#include "platform/code_page.h"
+#include "vcard/base64.h"
+#include "vcard/params.h"
+#include "vcard/quoted_printable.h"
+
+namespace linnet {
+namespace {
+
+constexpr std::string_view kParagraphSeparator = "\xE2\x80\xA9";
+
+// Plain values: a CR marks where a continuation line was joined.
+void AppendJoinedAsBlanks(std::string_view raw, std::string& out) {
+  const size_t start = out.size();
+  out.append(raw);
+  for (size_t i = start; i < out.size(); ++i)
+    if (out[i] == '\r' || out[i] == '\n') out[i] = ' ';
+}
+
+// Every line break of decoded text becomes CR LF, the form the store keeps.
+void NormaliseLineBreaks(std::string& text) {
+  if (text.find_first_of("\r\n") == std::string::npos) return;
+  std::string out;
+  out.reserve(text.size() + 8);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      out += "\r\n";
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      out += c;
+    }
+  }
+  text.swap(out);
+}
+
+void ReplaceParagraphSeparators(std::string& text) {
+  for (size_t at = text.find(kParagraphSeparator); at != std::string::npos;
+       at = text.find(kParagraphSeparator, at + 1))
+    text.replace(at, kParagraphSeparator.size(), " ");
+}
+
+}  // namespace
+
+TValueDecoder::TValueDecoder(unsigned ansi_code_page, bool unicode_text)
+    : unicode_text_(unicode_text), ansi_(ansi_code_page) {}
+
+TValueDecoder::~TValueDecoder() = default;
+
+const TCodePageConverter& TValueDecoder::Converter(unsigned code_page) const {
+  if (code_page == ansi_.CodePage()) return ansi_;
+  for (const auto& c : others_)
+    if (c->CodePage() == code_page) return *c;
+  others_.push_back(std::make_unique<TCodePageConverter>(code_page));
+  return *others_.back();
+}
+
+void TValueDecoder::Decode(std::string_view params, std::string_view raw, bool record_utf8,
+                           std::string& out) const {
+  out.clear();
+  if (IsBase64(params)) {
+    out.reserve(raw.size());
+    for (char c : raw)
+      if (c != '\r' && c != '\n' && c != ' ' && c != '\t') out += c;
+    return;
+  }
+  const bool qp = IsQuotedPrintable(params);
+  const std::string_view charset = CharsetParam(params);
+  const bool utf8 = charset == "UTF-8" || (record_utf8 && charset.empty());
+
+  std::string_view bytes = raw;
+  if (qp) {
+    bytes_.clear();
+    AppendQuotedPrintableDecoded(raw, bytes_);
+    bytes = bytes_;
+  } else if (std::memchr(raw.data(), '\r', raw.size()) != nullptr) {
+    bytes_.clear();
+    AppendJoinedAsBlanks(raw, bytes_);
+    bytes = bytes_;
+  }
+
+  if (utf8 || (unicode_text_ && !qp)) {
+    AppendValidUtf8(bytes, out);
+  } else if (!charset.empty()) {
+    const std::optional<unsigned> code_page = CodePageOfCharset(charset);
+    Converter(code_page ? *code_page : ansi_.CodePage()).AppendUtf8(bytes, out);
+  } else {
+    ansi_.AppendUtf8(bytes, out);
+  }
+  if (qp) NormaliseLineBreaks(out);
+  if (out.find('\xE2') != std::string::npos) ReplaceParagraphSeparators(out);
+}
+
+std::string TValueDecoder::Decode(std::string_view params, std::string_view raw,
+                                  bool record_utf8) const {
+  std::string out;
+  Decode(params, raw, record_utf8, out);
+  return out;
+}
+
+std::string DecodeValue(std::string_view params, std::string_view raw, bool record_utf8) {
+  return TValueDecoder(platform::AnsiCodePage(), false).Decode(params, raw, record_utf8);
+}
+
+}  // namespace linnet

@@ -1,0 +1,55 @@
+#include "vcard/vcard_document.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace linnet {
+namespace {
+
+constexpr size_t kBlockSize = 64 * 1024;
+
+struct NameLess {
+  bool operator()(const TVCardProperty& p, std::string_view name) const { return p.Name < name; }
+  bool operator()(std::string_view name, const TVCardProperty& p) const { return name < p.Name; }
+};
+
+}  // namespace
+
+std::span<TVCardProperty> TVCardRecord::Find(std::string_view name) {
+  auto [first, last] = std::equal_range(Properties.begin(), Properties.end(), name, NameLess{});
+  return {first, last};
+}
+
+std::span<const TVCardProperty> TVCardRecord::Find(std::string_view name) const {
+  auto [first, last] = std::equal_range(Properties.begin(), Properties.end(), name, NameLess{});
+  return {first, last};
+}
+
+TVCardDocument::TVCardDocument() : text_(std::make_unique<std::string>()) {}
+TVCardDocument::TVCardDocument(TVCardDocument&&) noexcept = default;
+TVCardDocument& TVCardDocument::operator=(TVCardDocument&&) noexcept = default;
+TVCardDocument::~TVCardDocument() = default;
+
+void TVCardDocument::SetText(std::string text) { *text_ = std::move(text); }
+
+std::string_view TVCardDocument::Keep(std::string_view text) {
+  if (text.empty()) return {};
+  if (text.size() > block_left_) {
+    // Large texts (a photo) get a block of their own; the open block stays in use.
+    const size_t size = std::max(kBlockSize, text.size());
+    blocks_.push_back(std::make_unique<char[]>(size));
+    if (size > kBlockSize) {
+      std::memcpy(blocks_.back().get(), text.data(), text.size());
+      return {blocks_.back().get(), text.size()};
+    }
+    block_next_ = blocks_.back().get();
+    block_left_ = size;
+  }
+  char* at = block_next_;
+  std::memcpy(at, text.data(), text.size());
+  block_next_ += text.size();
+  block_left_ -= text.size();
+  return {at, text.size()};
+}
+
+}  // namespace linnet
