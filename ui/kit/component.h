@@ -1,0 +1,25 @@
+// Things a form owns that are not controls: popup menus and common dialogs.
+#pragma once
+
+#include <string>
+
+namespace linnet::kit {
+
+class Form;
+
+class Component {
+ public:
+  Component(Form& form, std::string name) : form_(form), name_(std::move(name)) {}
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  Form& form() const { return form_; }
+  const std::string& Name() const { return name_; }
+
+ private:
+  Form& form_;
+  std::string name_;
+};
+
+}  // namespace linnet::kit

@@ -1,0 +1,309 @@
+#include "ui/kit/form.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "ui/kit/button.h"
+#include "ui/kit/toolkit.h"
+
+namespace linnet::kit {
+namespace {
+
+// Keeps the message-pump timer running for the time of a modal showing.
+class MessagePump {
+ public:
+  explicit MessagePump(Toolkit& toolkit) : toolkit_(toolkit) { toolkit_.BeginMessagePump(); }
+  ~MessagePump() { toolkit_.EndMessagePump(); }
+  MessagePump(const MessagePump&) = delete;
+  MessagePump& operator=(const MessagePump&) = delete;
+
+ private:
+  Toolkit& toolkit_;
+};
+
+void Collect(const Container& container, std::vector<Control*>& out) {
+  for (const auto& child : container.Children()) {
+    out.push_back(child.get());
+    if (const auto* inner = dynamic_cast<const Container*>(child.get())) Collect(*inner, out);
+  }
+}
+
+}  // namespace
+
+Form::Form(Toolkit& toolkit, std::string name) : Container(toolkit, std::move(name)) {
+  form_ = this;
+  visible_ = false;
+  tab_stop_ = false;
+  width_ = 320;
+  height_ = 240;
+  toolkit.AddForm(this);
+}
+
+Form::~Form() {
+  toolkit().RemoveForm(this);
+  DestroyChildren();
+  components_.clear();
+}
+
+Size Form::NonClientSize() const { return toolkit().backend().FrameSize(*this); }
+
+Point Form::ClientOrigin() const {
+  // The frame's side borders and bottom edge are equally wide; the rest is the caption bar.
+  const Size frame = NonClientSize();
+  const int side = frame.width / 2;
+  return {side + BorderWidth(), frame.height - side + BorderWidth()};
+}
+
+void Form::SetBorderStyle(BorderStyle style) {
+  if (style == border_style_) return;
+  const int width = ClientWidth();
+  const int height = ClientHeight();
+  border_style_ = style;
+  Changed(Prop::Style);
+  SetClientSize(width, height);
+}
+
+void Form::SetBorderIcons(const kit::BorderIcons& icons) {
+  border_icons_ = icons;
+  Changed(Prop::Style);
+}
+
+void Form::SetIcon(int resource, int size) {
+  icon_resource_ = resource;
+  icon_size_ = size;
+  Changed(Prop::Icon);
+}
+
+WindowHandle Form::Handle() {
+  CreatePeers();
+  return toolkit().backend().Handle(*this);
+}
+
+void Form::SetWindowState(WindowState state) {
+  if (state == window_state_) return;
+  if (window_state_ == WindowState::Normal) normal_bounds_ = BoundsRect();
+  const WindowState old = window_state_;
+  window_state_ = state;
+  if (state == WindowState::Maximized) {
+    SetBounds(toolkit().WorkArea().left, toolkit().WorkArea().top, toolkit().WorkArea().Width(),
+              toolkit().WorkArea().Height());
+  } else if (state == WindowState::Normal && old != WindowState::Normal && normal_bounds_) {
+    const Rect bounds = *normal_bounds_;
+    normal_bounds_.reset();
+    SetBounds(bounds.left, bounds.top, bounds.Width(), bounds.Height());
+  }
+  Changed(Prop::WindowState);
+}
+
+Rect Form::NormalBounds() const {
+  if (peer()) toolkit().backend().Pull(const_cast<Form&>(*this), Prop::WindowState);
+  if (window_state_ != WindowState::Normal && normal_bounds_) return *normal_bounds_;
+  return BoundsRect();
+}
+
+void Form::SetNormalBounds(const Rect& bounds) {
+  if (window_state_ == WindowState::Normal) {
+    SetBounds(bounds.left, bounds.top, bounds.Width(), bounds.Height());
+  } else {
+    normal_bounds_ = bounds;
+    Changed(Prop::WindowState);
+  }
+}
+
+void Form::StoreWindowPlacement(WindowState state, const Rect& normal) {
+  window_state_ = state;
+  if (state == WindowState::Normal) {
+    normal_bounds_.reset();
+  } else {
+    normal_bounds_ = normal;
+  }
+}
+
+void Form::PrepareShowing() {
+  CreatePeers();
+  visible_ = true;
+  Realign();
+  if (on_show) on_show();
+  if (!active_control_ || !active_control_->CanFocus()) {
+    active_control_ = nullptr;
+    std::vector<Control*> order;
+    CollectTabOrder(order);
+    for (Control* c : order) {
+      if (c->TabStop() && c->CanFocus()) {
+        active_control_ = c;
+        break;
+      }
+    }
+  }
+}
+
+ModalResult Form::ShowModal() {
+  if (modal_state_ == ModalState::Running) {
+    throw std::logic_error("form " + Name() + " is already shown modally");
+  }
+  modal_result_ = mrNone;
+  modal_state_ = ModalState::Running;
+  try {
+    PrepareShowing();
+    MessagePump pump(toolkit());
+    if (!CheckModalEnd()) toolkit().backend().RunModal(*this);
+  } catch (...) {
+    modal_state_ = ModalState::None;
+    visible_ = false;
+    focused_ = nullptr;
+    throw;
+  }
+  modal_state_ = ModalState::None;
+  visible_ = false;
+  focused_ = nullptr;
+  if (on_hide) on_hide();
+  return modal_result_;
+}
+
+bool Form::CheckModalEnd() {
+  if (modal_state_ != ModalState::Running || modal_result_ == mrNone) return false;
+  bool can_close = true;
+  if (on_close_query) on_close_query(can_close);
+  if (!can_close) {
+    modal_result_ = mrNone;
+    return false;
+  }
+  CloseAction action = CloseAction::Hide;
+  if (on_close) on_close(action);
+  if (action == CloseAction::None) {
+    modal_result_ = mrNone;
+    return false;
+  }
+  modal_state_ = ModalState::Ending;
+  return true;
+}
+
+void Form::AbandonModal(ModalResult result) {
+  if (modal_state_ != ModalState::Running) return;
+  modal_result_ = result;
+  modal_state_ = ModalState::Ending;
+}
+
+void Form::Close() {
+  if (modal_state_ == ModalState::Running) {
+    modal_result_ = mrCancel;
+    return;
+  }
+  if (!visible_) return;
+  bool can_close = true;
+  if (on_close_query) on_close_query(can_close);
+  if (!can_close) return;
+  CloseAction action = CloseAction::Hide;
+  if (on_close) on_close(action);
+  if (action == CloseAction::Hide) Hide();
+}
+
+void Form::Show() {
+  if (visible_) return;
+  PrepareShowing();
+  toolkit().backend().ShowModeless(*this, true);
+}
+
+void Form::Hide() {
+  if (!visible_ || modal_state_ != ModalState::None) return;
+  visible_ = false;
+  focused_ = nullptr;
+  toolkit().backend().ShowModeless(*this, false);
+  if (on_hide) on_hide();
+}
+
+void Form::CentreOver(const Rect& owner) {
+  SetBounds((owner.left + owner.right - Width()) / 2, (owner.top + owner.bottom - Height()) / 2,
+            Width(), Height());
+}
+
+void Form::CentreOver(WindowHandle owner) {
+  if (const std::optional<Rect> rect = toolkit().OwnerRect(owner)) CentreOver(*rect);
+}
+
+Button* Form::DefaultButton() const {
+  for (Control* c : AllControls()) {
+    if (auto* button = dynamic_cast<Button*>(c); button && button->Default()) return button;
+  }
+  return nullptr;
+}
+
+Button* Form::CancelButton() const {
+  for (Control* c : AllControls()) {
+    if (auto* button = dynamic_cast<Button*>(c); button && button->Cancel()) return button;
+  }
+  return nullptr;
+}
+
+void Form::SelectNext(Control* from, bool forward) {
+  std::vector<Control*> order;
+  CollectTabOrder(order);
+  std::erase_if(order,
+                [from](Control* c) { return c != from && !(c->TabStop() && c->CanFocus()); });
+  if (order.empty()) return;
+  auto it = std::find(order.begin(), order.end(), from);
+  size_t index = it == order.end() ? order.size() - 1 : static_cast<size_t>(it - order.begin());
+  const size_t next =
+      forward ? (index + 1) % order.size() : (index + order.size() - 1) % order.size();
+  order[next]->SetFocus();
+}
+
+Control* Form::FindControl(const std::string& name) const {
+  for (Control* c : named_) {
+    if (c->Name() == name) return c;
+  }
+  return nullptr;
+}
+
+Component* Form::FindComponent(const std::string& name) const {
+  for (const auto& component : components_) {
+    if (component->Name() == name) return component.get();
+  }
+  return nullptr;
+}
+
+std::vector<Control*> Form::AllControls() const {
+  std::vector<Control*> out;
+  Collect(*this, out);
+  return out;
+}
+
+void Form::UserActivated() {
+  if (on_activate) on_activate();
+}
+
+void Form::UserClose() { Close(); }
+
+bool Form::UserCanResize(int& width, int& height) {
+  bool resize = true;
+  if (on_can_resize) on_can_resize(width, height, resize);
+  return resize;
+}
+
+void Form::UserMovedOrSized(const Rect& bounds) { StoreBounds(bounds); }
+
+void Form::UserWindowStateChanged(WindowState state) {
+  if (state == window_state_) return;
+  if (window_state_ == WindowState::Normal) normal_bounds_ = BoundsRect();
+  if (state == WindowState::Normal) normal_bounds_.reset();
+  window_state_ = state;
+}
+
+void Form::NoteFocus(Control* control) {
+  if (control == focused_) return;
+  Control* old = focused_;
+  focused_ = control;
+  active_control_ = control;
+  if (old && old->on_exit) old->on_exit();
+  if (control && control->on_enter) control->on_enter();
+}
+
+void Form::ForgetControl(Control* control) {
+  if (active_control_ == control) active_control_ = nullptr;
+  if (focused_ == control) focused_ = nullptr;
+  std::erase(named_, control);
+}
+
+void Form::RegisterName(Control* control) { named_.push_back(control); }
+
+}  // namespace linnet::kit

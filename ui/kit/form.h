@@ -1,0 +1,159 @@
+// A top-level window: the plugin's dialogs and windows derive from Form and create their controls
+// in their constructors.
+//
+// Geometry: Left/Top/Width/Height are the outer window in screen coordinates; the client area
+// (ClientWidth/ClientHeight, where children sit) excludes the frame and the border width.
+// Showing modally returns the modal result; a button with a modal result ends the showing when
+// clicked, Enter clicks the default button and Esc the cancel button, and with key preview the
+// form's key handler sees every key before the focused control does.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/kit/component.h"
+#include "ui/kit/control.h"
+
+namespace linnet::kit {
+
+class Button;
+
+enum class CloseAction { None, Hide };
+
+struct BorderIcons {
+  bool system_menu = true;
+  bool minimize = true;
+  bool maximize = true;
+};
+
+class Form : public Container {
+ public:
+  Form(Toolkit& toolkit, std::string name);
+  ~Form() override;
+
+  ControlKind Kind() const override { return ControlKind::Form; }
+
+  BorderStyle GetBorderStyle() const { return border_style_; }
+  void SetBorderStyle(BorderStyle style);
+  const kit::BorderIcons& GetBorderIcons() const { return border_icons_; }
+  void SetBorderIcons(const kit::BorderIcons& icons);
+  bool KeyPreview() const { return key_preview_; }
+  void SetKeyPreview(bool preview) { key_preview_ = preview; }
+  bool DoubleBuffered() const { return double_buffered_; }
+  void SetDoubleBuffered(bool on) { double_buffered_ = on; }
+  // The window icon: an icon resource of the module at a size (placeholder until the module
+  // carries its resources).
+  int IconResource() const { return icon_resource_; }
+  int IconSize() const { return icon_size_; }
+  void SetIcon(int resource, int size);
+
+  // The window the form belongs to (the host's main window): it stays below the form and is
+  // disabled while the form is shown modally.
+  WindowHandle OwnerWindow() const { return owner_window_; }
+  void SetOwnerWindow(WindowHandle owner) { owner_window_ = owner; }
+  // The native window (created on first use).
+  WindowHandle Handle();
+
+  WindowState GetWindowState() const { return window_state_; }
+  void SetWindowState(WindowState state);
+  // The rectangle the window has when shown normally (also while maximized).
+  Rect NormalBounds() const;
+  void SetNormalBounds(const Rect& bounds);
+
+  // Modal showing.
+  ModalResult ShowModal();
+  ModalResult GetModalResult() const { return modal_result_; }
+  void SetModalResult(ModalResult result) { modal_result_ = result; }
+  bool ModalRunning() const { return modal_state_ == ModalState::Running; }
+  bool IsShowing() const { return Visible(); }
+  // Closes the form: a modal showing ends with Cancel, a modeless window hides.
+  void Close();
+  void Show();
+  void Hide();
+
+  // Places the form in the middle of a rectangle, or of the owner rectangle of a window (nothing
+  // happens when that is unknown): left = (left + right - width) / 2, top likewise.
+  void CentreOver(const Rect& owner);
+  void CentreOver(WindowHandle owner);
+
+  Control* ActiveControl() const { return active_control_; }
+  Control* FocusedControl() const { return focused_; }
+  Button* DefaultButton() const;
+  Button* CancelButton() const;
+  // Moves the focus to the next (or previous) control in tab order.
+  void SelectNext(Control* from, bool forward);
+  Control* FindControl(const std::string& name) const;
+  // Every control on the form, parents before children, in creation order.
+  std::vector<Control*> AllControls() const;
+
+  // Creates a menu or common dialog owned by the form.
+  template <typename T>
+  T* AddComponent(std::string name) {
+    auto component = std::make_unique<T>(*this, std::move(name));
+    T* raw = component.get();
+    components_.push_back(std::move(component));
+    return raw;
+  }
+  Component* FindComponent(const std::string& name) const;
+
+  // The text a description of the form gives as its message (the message box's text).
+  virtual std::string MessageText() const { return {}; }
+
+  std::function<void()> on_show;
+  std::function<void()> on_hide;
+  std::function<void()> on_activate;
+  std::function<void(bool& can_close)> on_close_query;
+  std::function<void(CloseAction& action)> on_close;
+  // The user resizes the window to an outer size; clearing `resize` refuses it.
+  std::function<void(int& width, int& height, bool& resize)> on_can_resize;
+
+  // ---- Entry points for the backends. ----
+  void UserActivated();
+  void UserClose();  // the system close button or Alt+F4
+  // The user moved or sized the window (outer bounds, screen coordinates). UserCanResize asks
+  // on_can_resize first.
+  bool UserCanResize(int& width, int& height);
+  void UserMovedOrSized(const Rect& bounds);
+  void UserWindowStateChanged(WindowState state);
+  // Called by the modal loop after each event: when a modal result is set, asks
+  // on_close_query and on_close and ends the showing. True when the showing ended.
+  bool CheckModalEnd();
+  // Ends a modal showing without asking the form (nothing can answer it any more).
+  void AbandonModal(ModalResult result);
+
+  // Focus bookkeeping for Control.
+  void NoteFocus(Control* control);
+  void ForgetControl(Control* control);
+  void RegisterName(Control* control);
+  // The backend's report of where the window is (kit/win32 reads the window placement).
+  void StoreWindowPlacement(WindowState state, const Rect& normal);
+  Point ClientOrigin() const override;
+
+ protected:
+  Size NonClientSize() const override;
+
+ private:
+  friend class Control;
+  enum class ModalState { None, Running, Ending };
+  void PrepareShowing();
+
+  BorderStyle border_style_ = BorderStyle::Sizeable;
+  kit::BorderIcons border_icons_;
+  bool key_preview_ = false;
+  bool double_buffered_ = false;
+  int icon_resource_ = 0;
+  int icon_size_ = 0;
+  WindowHandle owner_window_ = 0;
+  WindowState window_state_ = WindowState::Normal;
+  std::optional<Rect> normal_bounds_;  // while maximized or minimized
+  ModalResult modal_result_ = mrNone;
+  ModalState modal_state_ = ModalState::None;
+  Control* active_control_ = nullptr;
+  Control* focused_ = nullptr;
+  std::vector<Control*> named_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace linnet::kit

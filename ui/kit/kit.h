@@ -1,0 +1,22 @@
+// The whole widget layer in one include, for the windows of ui/.
+#pragma once
+
+#include "ui/kit/bitmap.h"
+#include "ui/kit/button.h"
+#include "ui/kit/canvas.h"
+#include "ui/kit/combo_box.h"
+#include "ui/kit/containers.h"
+#include "ui/kit/date_time_picker.h"
+#include "ui/kit/dialogs.h"
+#include "ui/kit/draw_grid.h"
+#include "ui/kit/edit.h"
+#include "ui/kit/form.h"
+#include "ui/kit/hint.h"
+#include "ui/kit/label.h"
+#include "ui/kit/list_box.h"
+#include "ui/kit/list_view.h"
+#include "ui/kit/popup_menu.h"
+#include "ui/kit/shell.h"
+#include "ui/kit/timer.h"
+#include "ui/kit/toolkit.h"
+#include "ui/kit/up_down.h"
