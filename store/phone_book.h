@@ -22,6 +22,7 @@
 #include "store/phone_rec.h"
 #include "store/schema_version.h"
 #include "store/sqlite_db.h"
+#include "store/sqlite_exception.h"
 #include "store/user_field.h"
 
 namespace linnet {

@@ -90,6 +90,7 @@ void TPhoneBook::OpenSequence() {
   CreateIndexes();
   WriteVersionRow();
   transaction.Commit();
+  if (user_fields_.empty()) LoadUserFields();  // creates the default fields on the first run
 }
 
 void TPhoneBook::BackupIfOlder() {

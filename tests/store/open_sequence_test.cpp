@@ -246,20 +246,23 @@ TEST_F(OpenSequence, UpgradeStoppedByATriggerLeavesTheFileAndItsBackup) {
 }
 
 TEST_F(OpenSequence, DropColumnKeepsTheKeyTypesAndOtherData) {
+  RawSql(file_,
+         "CREATE TABLE UserFieldsProperties(ID INTEGER PRIMARY KEY AUTOINCREMENT,Name TEXT,"
+         "vCardAttr TEXT,FieldGroup INTEGER,Type INTEGER,FieldOrder INTEGER);"
+         "CREATE TABLE UserFieldsValues(ID INTEGER PRIMARY KEY AUTOINCREMENT,ContactID INTEGER,"
+         "FieldGroup INTEGER,Field7 TEXT,Field8 REAL);"
+         "INSERT INTO UserFieldsValues VALUES(NULL,5,1,'gone',2.5),(NULL,6,2,'x',NULL);"
+         "DELETE FROM UserFieldsValues WHERE ContactID=6;");
   auto book = Open();
-  auto& db = book->Database();
-  db.Execute("ALTER TABLE UserFieldsValues ADD COLUMN Field7 TEXT;");
-  db.Execute("ALTER TABLE UserFieldsValues ADD COLUMN Field8 REAL;");
-  db.Execute("INSERT INTO UserFieldsValues VALUES(NULL,5,1,'gone',2.5),(NULL,6,2,'x',NULL);");
-  db.Execute("DELETE FROM UserFieldsValues WHERE ContactID=6;");
   EXPECT_TRUE(book->DropColumn("UserFieldsValues", "Field7", true));
   EXPECT_FALSE(book->ColumnExists("UserFieldsValues", "Field7"));
   EXPECT_FALSE(book->ColumnExists("UserFieldsValues", "field8"));  // names are exact
-  db.Execute("INSERT INTO UserFieldsValues(ContactID) VALUES(9);");
+  book->Database().Execute("INSERT INTO UserFieldsValues(ContactID) VALUES(9);");
   book.reset();
   EXPECT_EQ(RawColumns(file_, "UserFieldsValues"),
             (std::vector<std::string>{"ID INTEGER", "ContactID INTEGER", "FieldGroup INTEGER",
                                       "Field8 REAL"}));
+  // The key still counts on: the ID of the deleted row is not handed out again.
   EXPECT_EQ(RawQuery(file_, "SELECT * FROM UserFieldsValues ORDER BY ID;"),
             (Rows{{"1", "5", "1", "2.5"}, {"3", "9", "<null>", "<null>"}}));
   EXPECT_EQ(RawQuery(file_,

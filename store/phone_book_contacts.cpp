@@ -1,0 +1,334 @@
+// Contacts: the PhoneBook row of an item with its custom values and unused vCard properties.
+#include "base/text.h"
+#include "platform/clock.h"
+#include "settings/settings.h"
+#include "store/contact_name.h"
+#include "store/packed_fields.h"
+#include "store/path_pieces.h"
+#include "store/phone_book.h"
+#include "store/schema.h"
+#include "store/transaction.h"
+
+namespace linnet {
+namespace {
+
+// Values of the columns StructureID ... Photo in their table order, as one row is written.
+void BindContactColumns(CppSQLite3Statement& st, int structure_id, const TPhoneRec& c) {
+  st.Bind(1, structure_id);
+  st.Bind(2, c.Nickname);
+  st.Bind(3, c.Post);
+  st.Bind(4, PackDepartment(c.Department, c.Office));
+  st.Bind(5, c.Company);
+  st.Bind(6, c.Suffix);
+  st.Bind(7, c.Phone);
+  st.Bind(8, c.PhoneMobile);
+  st.Bind(9, c.PhoneFax);
+  st.Bind(10, c.Email);
+  st.Bind(11, c.WebPage);
+  st.Bind(12, c.Country);
+  st.Bind(13, c.Region);
+  st.Bind(14, c.City);
+  st.Bind(15, c.Address);
+  st.Bind(16, c.PostalCode);
+  st.Bind(17, c.Note);
+  st.BindOptional(18, c.HasBirthDay, c.BirthDay);
+  st.Bind(19, c.FirstName);
+  st.Bind(20, c.MiddleName);
+  st.Bind(21, c.LastName);
+  st.Bind(22, c.Prefix);
+  st.Bind(23, c.StrByFullName ? 1 : 0);
+  st.Bind(24, c.Photo);
+}
+
+// "?1,?2,...,?n"
+std::string Parameters(int count) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += (i > 1 ? ",?" : "?") + std::to_string(i);
+  return text;
+}
+
+const std::string& InsertContactSql() {
+  static const std::string sql = "INSERT INTO PhoneBook(" +
+                                 PhoneBookColumnList().substr(3) /* without ID */ + ") VALUES(" +
+                                 Parameters(kPhoneBookColumnCount - 1) + ");";
+  return sql;
+}
+
+const std::string& UpdateContactSql() {
+  static const std::string sql = [] {
+    std::string text = "UPDATE PhoneBook SET ";
+    for (int i = kColNickname; i < kPhoneBookColumnCount; ++i) {
+      if (i > kColNickname) text += ',';
+      text += std::string(PhoneBookColumnName(i)) + "=?" + std::to_string(i);
+    }
+    return text + " WHERE StructureID=?1;";
+  }();
+  return sql;
+}
+
+const std::string& SelectContactSql() {
+  static const std::string sql =
+      "SELECT " + PhoneBookColumnList() + " FROM PhoneBook WHERE StructureID=?1;";
+  return sql;
+}
+
+// Columns that the single-column operations may change: every one but the keys.
+bool IsDataColumn(int column) { return column >= kColNickname && column < kPhoneBookColumnCount; }
+
+}  // namespace
+
+void TPhoneBook::ClearContact(TPhoneRec& c) {
+  c.ID = -1;
+  c.StructureID = -1;
+  c.StrByFullName = true;
+  c.HasBirthDay = false;
+  c.BirthDay = 0;
+  for (std::string* text :
+       {&c.FirstName, &c.MiddleName, &c.LastName,   &c.Nickname, &c.Prefix, &c.Suffix,
+        &c.Post,      &c.Company,    &c.Department, &c.Office,   &c.Phone,  &c.PhoneMobile,
+        &c.PhoneFax,  &c.Email,      &c.WebPage,    &c.Country,  &c.Region, &c.City,
+        &c.Address,   &c.PostalCode, &c.Note,       &c.Photo})
+    text->clear();
+}
+
+bool TPhoneBook::ReadContact(int structure_id, TPhoneRec& c, bool extras) {
+  if (structure_id == kNoItem) {
+    ClearContact(c);
+    return false;
+  }
+  {
+    auto st = db_.Cached(SelectContactSql());
+    st->Bind(1, structure_id);
+    if (!st->Step()) {
+      ClearContact(c);
+      return false;
+    }
+    c.ID = st->ColumnInt(kColId);
+    c.StructureID = st->ColumnInt(kColStructureId);
+    c.StrByFullName = st->ColumnInt(kColStrByFullName) != 0;
+    c.Post = st->ColumnText(kColPost);
+    c.Company = st->ColumnText(kColCompany);
+    const std::string department = st->ColumnText(kColDepartment);
+    c.Department = PackedPiece(department, 0);
+    c.Office = PackedPiece(department, 1);
+    c.Phone = st->ColumnText(kColPhone);
+    c.PhoneMobile = st->ColumnText(kColPhoneMobile);
+    c.PhoneFax = st->ColumnText(kColPhoneFax);
+    c.Email = st->ColumnText(kColEmail);
+    c.WebPage = st->ColumnText(kColWebPage);
+    c.Country = st->ColumnText(kColCountry);
+    c.Region = st->ColumnText(kColRegion);
+    c.City = st->ColumnText(kColCity);
+    c.Address = st->ColumnText(kColAddress);
+    c.PostalCode = st->ColumnText(kColPostalCode);
+    c.Note = st->ColumnText(kColNote);
+    c.Photo = st->ColumnText(kColPhoto);
+    c.HasBirthDay = !st->IsNull(kColBirthDay);
+    c.BirthDay = c.HasBirthDay ? st->ColumnDouble(kColBirthDay) : 0;
+    c.FirstName = st->ColumnText(kColFirstName);
+    c.MiddleName = st->ColumnText(kColMiddleName);
+    c.LastName = st->ColumnText(kColLastName);
+    c.Prefix = st->ColumnText(kColPrefix);
+    c.Suffix = st->ColumnText(kColSuffix);
+    c.Nickname = st->ColumnText(kColNickname);
+  }
+  {
+    auto st = db_.Cached("SELECT DateTime,DateTimeMod FROM Structure WHERE ID=?1;");
+    st->Bind(1, structure_id);
+    c.DateTimeMod = 0;
+    if (st->Step()) c.DateTimeMod = st->ColumnDouble(st->IsNull(1) ? 0 : 1);
+  }
+  if (extras) {
+    ReadCustomValues(structure_id, c);
+    ReadUnusedFields(structure_id, c);
+  }
+  return true;
+}
+
+bool TPhoneBook::ReadContact(std::string_view path, TPhoneRec& contact) {
+  return ReadContact(ResolvePath(path), contact, true);
+}
+
+void TPhoneBook::ReadUnusedFields(int structure_id, TPhoneRec& c) {
+  c.UnusedFields.clear();
+  auto st = db_.Cached("SELECT Name,Value FROM UnusedFields WHERE ContactID=?1 ORDER BY ID;");
+  st->Bind(1, structure_id);
+  while (st->Step()) c.UnusedFields.emplace(st->ColumnText(0), st->ColumnText(1));
+}
+
+void TPhoneBook::InsertContactRows(int structure_id, const TPhoneRec& c) {
+  {
+    auto st = db_.Cached(InsertContactSql());
+    BindContactColumns(*st, structure_id, c);
+    st->Execute();
+  }
+  for (int group : kAllGroups) WriteUserFieldValues(structure_id, *c.CustomList(group), group);
+  auto st = db_.Cached("INSERT INTO UnusedFields(ContactID,Name,Value) VALUES(?1,?2,?3);");
+  for (const auto& [name, value] : c.UnusedFields) {
+    st->Bind(1, structure_id);
+    st->Bind(2, name);
+    st->Bind(3, value);
+    st->Execute();
+  }
+}
+
+int TPhoneBook::AddItem(const TItemProperties& item, const TPhoneRec* contact) {
+  const std::vector<std::string> pieces = PathPieces(ReplaceAll(item.Name, "\t", " "));
+  // The root exists; an item without a name could never be reached again.
+  if (pieces.empty() || pieces.back().empty()) return kStoreExists;
+  // Folders made on the way and the item come and go together: a refusal or a failure
+  // leaves the database as it was.
+  Transaction transaction(db_);
+  auto insert = [&](int parent, const std::string& name, uint32_t type, double modified) {
+    auto st = db_.Cached(
+        "INSERT INTO Structure(ParentID,Name,Type,DateTime,DateTimeMod) VALUES(?1,?2,?3,?4,?5);");
+    st->Bind(1, parent);
+    st->Bind(2, name);
+    st->Bind(3, static_cast<int>(type));
+    st->Bind(4, item.DateTime);
+    st->Bind(5, modified);
+    st->Execute();
+    return static_cast<int>(db_.LastInsertId());
+  };
+  int parent = kRootId;
+  for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+    const int found = FindChild(parent, pieces[i]);
+    if (found == kNoItem) {
+      parent = insert(parent, pieces[i], kAttrDirectory, item.DateTimeMod);
+    } else if (!IsFolderType(GetItemType(found))) {
+      return kStoreParentIsFile;
+    } else {
+      parent = found;
+    }
+  }
+  const std::string& name = pieces.back();
+  if (FindChild(parent, name) != kNoItem) return kStoreExists;
+  const bool own_time = contact && contact->HasDateTimeMod;
+  const int id =
+      insert(parent, name, item.Type, own_time ? contact->DateTimeMod : item.DateTimeMod);
+  if (contact) {
+    TPhoneRec record = *contact;
+    std::string item_name = name;
+    const std::string extension =
+        settings_ ? settings_->Display.ContactExtension : TDisplay().ContactExtension;
+    if (!extension.empty() && EndsWith(item_name, extension))
+      item_name.resize(item_name.size() - extension.size());
+    if (item_name != ContactFullName(settings_, record)) record.StrByFullName = false;
+    InsertContactRows(id, record);
+  }
+  transaction.Commit();
+  return id;
+}
+
+int TPhoneBook::UpdateContact(std::string_view path, const TPhoneRec& contact,
+                              std::string_view new_name) {
+  const int id = ResolvePath(path);
+  if (id == kNoItem) return kStoreExists;
+  std::string name(Trim(new_name));
+  if (name.empty()) name = ContactFullName(settings_, contact);
+  // Without any name the item keeps the one it has rather than vanish from listings.
+  if (Trim(name).empty()) name = GetItemName(id);
+  name = ReplaceAll(name, "\t", " ");
+
+  const std::string folder(PathFolder(path));
+  const std::string target = folder + "\\" + name;
+  const std::string target_folder(PathFolder(target));
+
+  // The move, the rename and the rewrite are one change: -3 after the move undoes the move.
+  Transaction transaction(db_);
+  if (target_folder != folder) {
+    if (MoveItem(id, target_folder.empty() ? "\\" : target_folder) < 0) return kStoreExists;
+  }
+  const int existing = ResolvePath(target);
+  if (existing != kNoItem && existing != id) return kStoreNameTaken;
+  {
+    auto st = db_.Cached("UPDATE Structure SET Name=?1,DateTimeMod=?2 WHERE ID=?3;");
+    st->Bind(1, PathLastName(name));
+    st->Bind(2, platform::NowUtc());
+    st->Bind(3, id);
+    st->Execute();
+  }
+  {
+    auto st = db_.Cached(UpdateContactSql());
+    BindContactColumns(*st, id, contact);
+    st->Execute();
+  }
+  for (int group : kAllGroups) WriteUserFieldValues(id, *contact.CustomList(group), group);
+  transaction.Commit();
+  return kStoreOk;
+}
+
+bool TPhoneBook::SetContactText(int structure_id, int column, std::string_view text) {
+  if (structure_id == kNoItem || !IsDataColumn(column)) return false;
+  Transaction transaction(db_);
+  auto st = db_.Cached("UPDATE PhoneBook SET " + std::string(PhoneBookColumnName(column)) +
+                       "=?1 WHERE StructureID=?2;");
+  st->Bind(1, text);
+  st->Bind(2, structure_id);
+  st->Execute();
+  TouchItem(structure_id);
+  transaction.Commit();
+  return true;
+}
+
+bool TPhoneBook::SetContactReal(int structure_id, int column, double value, bool clear) {
+  if (structure_id == kNoItem || !IsDataColumn(column)) return false;
+  Transaction transaction(db_);
+  auto st = db_.Cached("UPDATE PhoneBook SET " + std::string(PhoneBookColumnName(column)) +
+                       "=?1 WHERE StructureID=?2;");
+  st->BindOptional(1, !clear, value);
+  st->Bind(2, structure_id);
+  st->Execute();
+  TouchItem(structure_id);
+  transaction.Commit();
+  return true;
+}
+
+std::optional<TStoredValue> TPhoneBook::GetContactColumn(int structure_id, int column) {
+  if (structure_id == kNoItem || PhoneBookColumnName(column).empty()) return std::nullopt;
+  auto st = db_.Cached("SELECT " + std::string(PhoneBookColumnName(column)) +
+                       " FROM PhoneBook WHERE StructureID=?1;");
+  st->Bind(1, structure_id);
+  if (!st->Step()) return std::nullopt;
+  TStoredValue value;
+  value.IsNull = st->IsNull(0);
+  if (column == kColBirthDay) {
+    value.IsText = false;
+    value.Number = st->ColumnDouble(0);
+  } else {
+    value.Text = st->ColumnText(0);
+  }
+  return value;
+}
+
+void TPhoneBook::RenameContactsByFullName() {
+  std::vector<std::pair<int, std::string>> renames;
+  {
+    auto st = db_.Cached(
+        "SELECT StructureID,FirstName,MiddleName,LastName,Prefix,Suffix,Nickname FROM PhoneBook "
+        "WHERE StrByFullName<>0;");
+    while (st->Step()) {
+      TPhoneRec names;
+      names.FirstName = st->ColumnText(1);
+      names.MiddleName = st->ColumnText(2);
+      names.LastName = st->ColumnText(3);
+      names.Prefix = st->ColumnText(4);
+      names.Suffix = st->ColumnText(5);
+      names.Nickname = st->ColumnText(6);
+      std::string full = ContactFullName(settings_, names);
+      if (!full.empty()) renames.emplace_back(st->ColumnInt(0), std::move(full));
+    }
+  }
+  Transaction transaction(db_);
+  for (const auto& [id, name] : renames) RenameItem(id, name);
+  transaction.Commit();
+}
+
+std::vector<int> TPhoneBook::ListContactIds() {
+  std::vector<int> ids;
+  auto st = db_.Cached("SELECT StructureID FROM PhoneBook ORDER BY ID;");
+  while (st->Step()) ids.push_back(st->ColumnInt(0));
+  return ids;
+}
+
+}  // namespace linnet

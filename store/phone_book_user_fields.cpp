@@ -1,0 +1,374 @@
+// Custom fields: the definitions, kept loaded, and the values, one row per contact and group
+// with one column "Field<id>" per definition.
+#include <algorithm>
+
+#include "settings/language.h"
+#include "settings/settings.h"
+#include "settings/text_table.h"
+#include "store/phone_book.h"
+#include "store/transaction.h"
+
+namespace linnet {
+namespace {
+
+struct DefaultField {
+  const char* vCardAttr;
+  int FieldGroup;
+  int Type;
+};
+
+// The defaults in their order; names are language texts "DefaultCustomFields" "0" to "14",
+// and FieldOrder runs from -15 to -1 so that they come first.
+constexpr DefaultField kDefaultFields[] = {
+    {"X-ABUID", kGroupPerson, kFieldText},
+    {"X-ANNIVERSARY", kGroupPerson, kFieldDate},
+    {"X-ASSISTANT", kGroupPerson, kFieldText},
+    {"X-MANAGER", kGroupPerson, kFieldText},
+    {"X-SPOUSE", kGroupPerson, kFieldText},
+    {"X-AIM", kGroupsWorkHomeOther, kFieldText},
+    {"X-ICQ", kGroupsWorkHomeOther, kFieldText},
+    {"X-GOOGLE-TALK", kGroupsWorkHomeOther, kFieldText},
+    {"X-JABBER", kGroupsWorkHomeOther, kFieldText},
+    {"X-MSN", kGroupsWorkHomeOther, kFieldText},
+    {"X-SKYPE", kGroupsWorkHomeOther, kFieldText},
+    {"X-YAHOO", kGroupsWorkHomeOther, kFieldText},
+    {"X-TWITTER", kGroupsWorkHomeOther, kFieldText},
+    {"X-GADUGADU", kGroupsWorkHomeOther, kFieldText},
+    {"X-GROUPWISE", kGroupsWorkHomeOther, kFieldText},
+};
+constexpr int kDefaultFieldCount = static_cast<int>(std::size(kDefaultFields));
+
+// Only text and date fields have a value column.
+bool HasColumn(const TUserFieldProperty& field) {
+  return field.Type == kFieldText || field.Type == kFieldDate;
+}
+
+}  // namespace
+
+bool TPhoneBook::FirstRunCustomFields() const {
+  return settings_ ? settings_->State.FirstRunCustomFields : created_user_fields_table_;
+}
+
+void TPhoneBook::ClearFirstRunCustomFields() {
+  if (settings_) settings_->State.FirstRunCustomFields = false;
+  created_user_fields_table_ = false;
+}
+
+std::string TPhoneBook::DefaultUserFieldName(int key) const {
+  const std::string text_key = std::to_string(key);
+  if (language_) return language_->Text("DefaultCustomFields", text_key);
+  const TTextEntry* entry = FindTextEntry("DefaultCustomFields", text_key);
+  return entry ? std::string(entry->English) : std::string();
+}
+
+void TPhoneBook::LoadUserFields() {
+  user_fields_.clear();
+  // Statements name the value columns of the definitions; those of old lists are not needed.
+  db_.ClearStatementCache();
+  {
+    auto st = db_.Cached(
+        "SELECT ID,Name,vCardAttr,FieldGroup,Type,FieldOrder FROM UserFieldsProperties "
+        "ORDER BY FieldOrder,ID;");
+    while (st->Step()) {
+      TUserFieldProperty field;
+      field.ID = st->ColumnInt(0);
+      field.State = kFieldUnchanged;
+      field.Name = st->ColumnText(1);
+      field.vCardAttr = st->ColumnText(2);
+      field.FieldGroup = st->ColumnInt(3);
+      field.Type = st->ColumnInt(4);
+      field.FieldOrder = st->ColumnInt(5);
+      user_fields_.push_back(std::move(field));
+    }
+  }
+  if (FirstRunCustomFields()) {
+    const size_t loaded = user_fields_.size();
+    AddDefaultUserFields();
+    // Nothing to write when every default exists: a file on a read-only medium still opens.
+    if (user_fields_.size() > loaded) SaveUserFields(false);
+    ClearFirstRunCustomFields();
+    LoadUserFields();
+  }
+}
+
+void TPhoneBook::AddDefaultUserFields() {
+  for (int key = 0; key < kDefaultFieldCount; ++key) {
+    const DefaultField& d = kDefaultFields[key];
+    const bool present = std::any_of(user_fields_.begin(), user_fields_.end(),
+                                     [&](const auto& f) { return f.vCardAttr == d.vCardAttr; });
+    if (present) continue;
+    TUserFieldProperty field;
+    field.ID = -1;
+    field.State = kFieldNew;
+    field.Name = DefaultUserFieldName(key);
+    field.vCardAttr = d.vCardAttr;
+    field.FieldGroup = d.FieldGroup;
+    field.Type = d.Type;
+    field.FieldOrder = key - kDefaultFieldCount;
+    user_fields_.push_back(std::move(field));
+  }
+}
+
+void TPhoneBook::SaveUserFields(bool save_order) {
+  // The whole list is one change: the caller reloads it afterwards, and a failure leaves
+  // definitions and columns as they were.
+  Transaction transaction(db_);
+  for (const TUserFieldProperty& field : user_fields_) {
+    const std::string column = UserFieldColumn(field.ID);
+    switch (field.State) {
+      case kFieldDeleted: {
+        auto st = db_.Cached("DELETE FROM UserFieldsProperties WHERE ID=?1;");
+        st->Bind(1, field.ID);
+        st->Execute();
+        if (ColumnExists("UserFieldsValues", column)) DropColumn("UserFieldsValues", column, true);
+        break;
+      }
+      case kFieldUnchanged:
+        if (save_order) {
+          auto st = db_.Cached("UPDATE UserFieldsProperties SET FieldOrder=?1 WHERE ID=?2;");
+          st->Bind(1, field.FieldOrder);
+          st->Bind(2, field.ID);
+          st->Execute();
+        }
+        break;
+      case kFieldNew: {
+        {
+          auto st = db_.Cached(
+              "INSERT INTO UserFieldsProperties(Name,vCardAttr,FieldGroup,Type,FieldOrder) "
+              "VALUES(?1,?2,?3,?4,?5);");
+          st->Bind(1, field.Name);
+          st->Bind(2, field.vCardAttr);
+          st->Bind(3, field.FieldGroup);
+          st->Bind(4, field.Type);
+          st->Bind(5, field.FieldOrder);
+          st->Execute();
+        }
+        const std::string new_column = UserFieldColumn(static_cast<int>(db_.LastInsertId()));
+        if (HasColumn(field) && !ColumnExists("UserFieldsValues", new_column))
+          db_.Execute("ALTER TABLE UserFieldsValues ADD COLUMN " + new_column +
+                      (field.Type == kFieldText ? " TEXT;" : " REAL;"));
+        break;
+      }
+      case kFieldChanged: {
+        // The column keeps its declared type: values already stored stay readable.
+        auto st = db_.Cached(
+            "UPDATE UserFieldsProperties SET Name=?1,vCardAttr=?2,FieldGroup=?3,Type=?4,"
+            "FieldOrder=?5 WHERE ID=?6;");
+        st->Bind(1, field.Name);
+        st->Bind(2, field.vCardAttr);
+        st->Bind(3, field.FieldGroup);
+        st->Bind(4, field.Type);
+        st->Bind(5, field.FieldOrder);
+        st->Bind(6, field.ID);
+        st->Execute();
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  transaction.Commit();
+}
+
+void TPhoneBook::ReadCustomValues(int structure_id, TPhoneRec& c) {
+  for (int group : kAllGroups) c.CustomList(group)->clear();
+  std::vector<const TUserFieldProperty*> fields;
+  std::string sql = "SELECT ID,FieldGroup";
+  for (const auto& field : user_fields_) {
+    if (!HasColumn(field)) continue;
+    fields.push_back(&field);
+    sql += "," + UserFieldColumn(field.ID);
+  }
+  sql += " FROM UserFieldsValues WHERE ContactID=?1 ORDER BY ID;";
+  auto st = db_.Cached(sql);
+  st->Bind(1, structure_id);
+  while (st->Step()) {
+    const int row = st->ColumnInt(0);
+    const int group = st->ColumnInt(1);
+    std::vector<TUserFieldValue>* list = c.CustomList(group);
+    if (!list) continue;
+    for (size_t i = 0; i < fields.size(); ++i) {
+      const int column = static_cast<int>(i) + 2;
+      TUserFieldValue value;
+      value.ID = row;
+      value.PropertyID = fields[i]->ID;
+      value.Group = group;
+      value.Type = fields[i]->Type;
+      if (value.Type == kFieldText) {
+        value.Text = st->ColumnText(column);
+        if (value.Text.empty()) continue;  // an empty text is no value
+      } else {
+        if (st->IsNull(column)) continue;
+        value.Date = st->ColumnDouble(column);
+        value.HasDate = true;
+      }
+      list->push_back(std::move(value));
+    }
+  }
+}
+
+void TPhoneBook::WriteUserFieldValues(int structure_id, const std::vector<TUserFieldValue>& values,
+                                      int group) {
+  std::vector<const TUserFieldProperty*> fields;
+  for (const auto& field : user_fields_)
+    if (HasColumn(field)) fields.push_back(&field);
+
+  Transaction transaction(db_);
+  int row = kNoItem;
+  {
+    auto st = db_.Cached("SELECT ID FROM UserFieldsValues WHERE ContactID=?1 AND FieldGroup=?2;");
+    st->Bind(1, structure_id);
+    st->Bind(2, group);
+    if (st->Step()) row = st->ColumnInt(0);
+  }
+  std::string sql;
+  const int first_value = 3;  // ?1 contact, ?2 group, then one parameter per field
+  if (row == kNoItem) {
+    std::string names = "ContactID,FieldGroup";
+    std::string parameters = "?1,?2";
+    for (size_t i = 0; i < fields.size(); ++i) {
+      names += "," + UserFieldColumn(fields[i]->ID);
+      parameters += ",?" + std::to_string(first_value + static_cast<int>(i));
+    }
+    sql = "INSERT INTO UserFieldsValues(" + names + ") VALUES(" + parameters + ");";
+  } else {
+    sql = "UPDATE UserFieldsValues SET ContactID=?1";
+    for (size_t i = 0; i < fields.size(); ++i)
+      sql += "," + UserFieldColumn(fields[i]->ID) + "=?" +
+             std::to_string(first_value + static_cast<int>(i));
+    sql += " WHERE ContactID=?1 AND FieldGroup=?2;";
+  }
+  auto st = db_.Cached(sql);
+  st->Bind(1, structure_id);
+  st->Bind(2, group);
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const int parameter = first_value + static_cast<int>(i);
+    const auto value = std::find_if(values.begin(), values.end(), [&](const TUserFieldValue& v) {
+      return v.PropertyID == fields[i]->ID;
+    });
+    if (value == values.end()) continue;  // unbound parameters are NULL
+    if (value->Type == kFieldText)
+      st->Bind(parameter, value->Text);
+    else if (value->HasDate)
+      st->Bind(parameter, value->Date);
+  }
+  st->Execute();
+  transaction.Commit();
+}
+
+int TPhoneBook::CountUserFieldValues(int field_id, int group) {
+  const std::string column = UserFieldColumn(field_id);
+  // A definition not saved yet has no column, so no values.
+  if (field_id <= 0 || !ColumnExists("UserFieldsValues", column)) return 0;
+  if (group == 0) {
+    auto st =
+        db_.Cached("SELECT COUNT(ID) FROM UserFieldsValues WHERE " + column + " IS NOT NULL;");
+    return st->Step() ? st->ColumnInt(0) : 0;
+  }
+  auto st = db_.Cached("SELECT COUNT(ID) FROM UserFieldsValues WHERE FieldGroup=?1 AND " + column +
+                       " IS NOT NULL;");
+  st->Bind(1, group);
+  return st->Step() ? st->ColumnInt(0) : 0;
+}
+
+std::optional<TStoredValue> TPhoneBook::ReadUserFieldValue(int row_id, int field_id) {
+  const std::string column = UserFieldColumn(field_id);
+  if (!ColumnExists("UserFieldsValues", column)) return std::nullopt;
+  auto st = db_.Cached("SELECT " + column + " FROM UserFieldsValues WHERE ID=?1;");
+  st->Bind(1, row_id);
+  if (!st->Step() || st->IsNull(0)) return std::nullopt;
+  // The declared type decides, not the definition's current type (see SaveUserFields).
+  TStoredValue value;
+  if (st->ColumnDeclType(0) == "REAL") {
+    value.IsText = false;
+    value.Number = st->ColumnDouble(0);
+  } else {
+    value.Text = st->ColumnText(0);
+  }
+  return value;
+}
+
+bool TPhoneBook::SetUserFieldText(int row_id, int field_id, int structure_id,
+                                  std::string_view text) {
+  if (structure_id == kNoItem) return false;
+  Transaction transaction(db_);
+  auto st =
+      db_.Cached("UPDATE UserFieldsValues SET " + UserFieldColumn(field_id) + "=?1 WHERE ID=?2;");
+  st->Bind(1, text);
+  st->Bind(2, row_id);
+  st->Execute();
+  TouchItem(structure_id);
+  transaction.Commit();
+  return true;
+}
+
+bool TPhoneBook::SetUserFieldReal(int row_id, int field_id, int structure_id, double value,
+                                  bool clear) {
+  if (structure_id == kNoItem) return false;
+  Transaction transaction(db_);
+  auto st =
+      db_.Cached("UPDATE UserFieldsValues SET " + UserFieldColumn(field_id) + "=?1 WHERE ID=?2;");
+  st->BindOptional(1, !clear, value);
+  st->Bind(2, row_id);
+  st->Execute();
+  TouchItem(structure_id);
+  transaction.Commit();
+  return true;
+}
+
+namespace {
+
+template <typename Match>
+const TUserFieldProperty* FindField(const std::vector<TUserFieldProperty>& fields, Match match) {
+  const auto it = std::find_if(fields.begin(), fields.end(), match);
+  return it == fields.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+int TPhoneBook::UserFieldIdByName(std::string_view name) const {
+  const auto* f = FindField(user_fields_, [&](const auto& x) { return x.Name == name; });
+  return f ? f->ID : -1;
+}
+
+int TPhoneBook::UserFieldIdByVCardAttr(std::string_view attr) const {
+  const auto* f = FindField(user_fields_, [&](const auto& x) { return x.vCardAttr == attr; });
+  return f ? f->ID : -1;
+}
+
+int TPhoneBook::UserFieldOrderByName(std::string_view name) const {
+  const auto* f = FindField(user_fields_, [&](const auto& x) { return x.Name == name; });
+  return f ? f->FieldOrder : -1;
+}
+
+int TPhoneBook::UserFieldTypeByName(std::string_view name) const {
+  const auto* f = FindField(user_fields_, [&](const auto& x) { return x.Name == name; });
+  return f ? f->Type : -1;
+}
+
+int TPhoneBook::UserFieldTypeById(int id) const {
+  const auto* f = FindField(user_fields_, [&](const auto& x) { return x.ID == id; });
+  return f ? f->Type : -1;
+}
+
+int TPhoneBook::UserFieldIndexById(int id) const {
+  const auto* f = FindField(user_fields_, [&](const auto& x) { return x.ID == id; });
+  return f ? static_cast<int>(f - user_fields_.data()) : -1;
+}
+
+std::string TPhoneBook::UserFieldNameById(int id) const {
+  const auto* f = FindField(user_fields_, [&](const auto& x) { return x.ID == id; });
+  return f ? f->Name : std::string();
+}
+
+std::string TPhoneBook::UserFieldVCardAttrById(int id) const {
+  const auto* f = FindField(user_fields_, [&](const auto& x) { return x.ID == id; });
+  return f ? f->vCardAttr : std::string();
+}
+
+int TPhoneBook::UserFieldGroupById(int id) const {
+  const auto* f = FindField(user_fields_, [&](const auto& x) { return x.ID == id; });
+  return f ? f->FieldGroup : 0;
+}
+
+}  // namespace linnet

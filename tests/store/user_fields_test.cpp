@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include "phone_book_fixture.h"
+#include "settings/language.h"
+#include "settings/settings.h"
+
+namespace linnet {
+namespace {
+
+using testing::Person;
+using testing::PhoneBookTest;
+using testing::RawColumns;
+using testing::RawQuery;
+using testing::RawSql;
+using testing::Rows;
+using testing::TempDir;
+
+TUserFieldValue Text(int field, const std::string& text) {
+  TUserFieldValue value;
+  value.PropertyID = field;
+  value.Type = kFieldText;
+  value.Text = text;
+  return value;
+}
+
+TUserFieldValue Date(int field, double date) {
+  TUserFieldValue value;
+  value.PropertyID = field;
+  value.Type = kFieldDate;
+  value.Date = date;
+  value.HasDate = true;
+  return value;
+}
+
+class UserFields : public PhoneBookTest {
+ protected:
+  int Id(const char* attr) { return book_->UserFieldIdByVCardAttr(attr); }
+  std::string Column(const char* attr) { return "Field" + std::to_string(Id(attr)); }
+};
+
+TEST_F(UserFields, NewFileGetsTheFifteenDefaultsInOrderWithTheirColumns) {
+  const auto& fields = book_->UserFields();
+  ASSERT_EQ(fields.size(), 15u);
+  EXPECT_EQ(fields.front().Name, "Apple Address Book UUID");
+  EXPECT_EQ(fields.back().Name, "GroupWise");
+  const char* const attrs[] = {"X-ABUID",   "X-ANNIVERSARY", "X-ASSISTANT", "X-MANAGER",
+                               "X-SPOUSE",  "X-AIM",         "X-ICQ",       "X-GOOGLE-TALK",
+                               "X-JABBER",  "X-MSN",         "X-SKYPE",     "X-YAHOO",
+                               "X-TWITTER", "X-GADUGADU",    "X-GROUPWISE"};
+  std::vector<std::string> want_columns = {"ID INTEGER", "ContactID INTEGER", "FieldGroup INTEGER"};
+  for (int i = 0; i < 15; ++i) {
+    const auto& f = fields[static_cast<size_t>(i)];
+    EXPECT_EQ(f.vCardAttr, attrs[i]);
+    EXPECT_EQ(f.ID, i + 1);
+    EXPECT_EQ(f.State, kFieldUnchanged);
+    EXPECT_EQ(f.FieldOrder, i - 15);
+    EXPECT_EQ(f.FieldGroup, i < 5 ? kGroupPerson : kGroupsWorkHomeOther) << f.Name;
+    EXPECT_EQ(f.Type, i == 1 ? kFieldDate : kFieldText) << f.Name;
+    want_columns.push_back("Field" + std::to_string(f.ID) + (i == 1 ? " REAL" : " TEXT"));
+  }
+  EXPECT_EQ(RawColumns(file_, "UserFieldsValues"), want_columns);
+
+  Reopen();  // not a first run any more
+  EXPECT_EQ(book_->UserFields().size(), 15u);
+  EXPECT_EQ(RawQuery(file_, "SELECT count(*) FROM UserFieldsProperties;"), (Rows{{"15"}}));
+}
+
+TEST_F(UserFields, FirstRunAddsOnlyTheMissingDefaultsAndIsCleared) {
+  TempDir dir;
+  const std::string file = dir.File("Linnet.db");
+  RawSql(file,
+         "CREATE TABLE UserFieldsProperties(ID INTEGER PRIMARY KEY AUTOINCREMENT,Name TEXT,"
+         "vCardAttr TEXT,FieldGroup INTEGER,Type INTEGER,FieldOrder INTEGER);"
+         "INSERT INTO UserFieldsProperties VALUES(NULL,'My Skype','X-SKYPE',2,0,0);");
+  TSettings settings(dir.File("Linnet.wfx"), TFontDescription{});
+  ASSERT_TRUE(settings.State.FirstRunCustomFields);
+  TLanguage language(settings);
+  {
+    TPhoneBook book(file, &settings, &language, 200);
+    EXPECT_EQ(book.UserFields().size(), 15u);
+    EXPECT_EQ(book.UserFieldNameById(book.UserFieldIdByVCardAttr("X-SKYPE")), "My Skype");
+    EXPECT_EQ(book.UserFields().front().Name, "Apple Address Book UUID");
+    EXPECT_FALSE(settings.State.FirstRunCustomFields);
+  }
+  RawSql(file, "DELETE FROM UserFieldsProperties WHERE vCardAttr='X-AIM';");
+  TPhoneBook again(file, &settings, &language, 200);
+  EXPECT_EQ(again.UserFields().size(), 14u);  // no first run, nothing added back
+}
+
+TEST_F(UserFields, EveryWrittenContactHasOneValueRowPerGroup) {
+  const TPhoneRec anna = Person("Anna", "Smith");
+  const int id = Add("\\Anna Smith", &anna);
+  EXPECT_EQ(
+      RawQuery(file_, "SELECT FieldGroup, " + Column("X-SKYPE") + ", " + Column("X-ANNIVERSARY") +
+                          " FROM UserFieldsValues WHERE ContactID=" + std::to_string(id) +
+                          " ORDER BY FieldGroup;"),
+      (Rows{{"1", "<null>", "<null>"},
+            {"2", "<null>", "<null>"},
+            {"4", "<null>", "<null>"},
+            {"8", "<null>", "<null>"}}));
+  EXPECT_EQ(book_->UpdateContact("\\Anna Smith", anna, "Anna Smith"), kStoreOk);
+  EXPECT_EQ(Count("UserFieldsValues"), 4);
+}
+
+TEST_F(UserFields, ValuesComeBackByGroupAndEmptyTextIsNoValue) {
+  TPhoneRec anna = Person("Anna", "Smith");
+  anna.CustomPerson = {Date(Id("X-ANNIVERSARY"), 0.0), Text(Id("X-SPOUSE"), "")};
+  anna.CustomWork = {Text(Id("X-SKYPE"), "anna.work")};
+  anna.CustomHome = {Text(Id("X-SKYPE"), "anna.home"), Text(Id("X-ICQ"), "123")};
+  const int id = Add("\\Anna Smith", &anna);
+  EXPECT_EQ(RawQuery(file_, "SELECT " + Column("X-SPOUSE") + ", typeof(" + Column("X-ANNIVERSARY") +
+                                ") FROM UserFieldsValues WHERE " + "FieldGroup=1;"),
+            (Rows{{"", "real"}}));
+
+  TPhoneRec read;
+  ASSERT_TRUE(book_->ReadContact(id, read, true));
+  ASSERT_EQ(read.CustomPerson.size(), 1u);  // the empty spouse reads as no value
+  EXPECT_EQ(read.CustomPerson[0].PropertyID, Id("X-ANNIVERSARY"));
+  EXPECT_TRUE(read.CustomPerson[0].HasDate);  // a date 0 is a date
+  EXPECT_DOUBLE_EQ(read.CustomPerson[0].Date, 0.0);
+  ASSERT_EQ(read.CustomWork.size(), 1u);
+  EXPECT_EQ(read.CustomWork[0].Text, "anna.work");
+  EXPECT_EQ(read.CustomWork[0].Group, kGroupWork);
+  ASSERT_EQ(read.CustomHome.size(), 2u);
+  EXPECT_EQ(read.CustomHome[0].Text, "123");  // in the order of the definitions
+  EXPECT_EQ(read.CustomHome[1].Text, "anna.home");
+  EXPECT_TRUE(read.CustomOther.empty());
+
+  const int home_row = read.CustomHome[1].ID;
+  const auto value = book_->ReadUserFieldValue(home_row, Id("X-SKYPE"));
+  ASSERT_TRUE(value.has_value());
+  EXPECT_EQ(value->Text, "anna.home");
+  EXPECT_FALSE(book_->ReadUserFieldValue(home_row, Id("X-AIM")).has_value());  // NULL
+  EXPECT_FALSE(book_->ReadUserFieldValue(home_row, 999).has_value());          // no column
+  const auto date = book_->ReadUserFieldValue(read.CustomPerson[0].ID, Id("X-ANNIVERSARY"));
+  ASSERT_TRUE(date.has_value());
+  EXPECT_FALSE(date->IsText);
+
+  EXPECT_EQ(book_->CountUserFieldValues(Id("X-SKYPE"), 0), 2);
+  EXPECT_EQ(book_->CountUserFieldValues(Id("X-SKYPE"), kGroupHome), 1);
+  EXPECT_EQ(book_->CountUserFieldValues(Id("X-SKYPE"), kGroupOther), 0);
+  EXPECT_EQ(book_->CountUserFieldValues(Id("X-SPOUSE"), 0), 1);  // '' is not NULL
+  EXPECT_EQ(book_->CountUserFieldValues(0, 0), 0);
+  EXPECT_EQ(book_->CountUserFieldValues(-1, 0), 0);
+}
+
+TEST_F(UserFields, SingleValuesAreSetAndStampTheContact) {
+  TPhoneRec anna = Person("Anna", "Smith");
+  const int id = Add("\\Anna Smith", &anna);
+  const int row =
+      std::stoi(RawQuery(file_, "SELECT ID FROM UserFieldsValues WHERE FieldGroup=2;")[0][0]);
+  EXPECT_FALSE(book_->SetUserFieldText(row, Id("X-SKYPE"), -1, "x"));
+  EXPECT_FALSE(book_->SetUserFieldReal(row, Id("X-ANNIVERSARY"), -1, 1, false));
+  EXPECT_TRUE(book_->SetUserFieldText(row, Id("X-SKYPE"), id, "it's me"));
+  EXPECT_EQ(book_->ReadUserFieldValue(row, Id("X-SKYPE"))->Text, "it's me");
+  EXPECT_TRUE(book_->SetUserFieldReal(row, Id("X-ANNIVERSARY"), id, 41000.5, false));
+  EXPECT_DOUBLE_EQ(book_->ReadUserFieldValue(row, Id("X-ANNIVERSARY"))->Number, 41000.5);
+  EXPECT_TRUE(book_->SetUserFieldReal(row, Id("X-ANNIVERSARY"), id, 0, true));
+  EXPECT_FALSE(book_->ReadUserFieldValue(row, Id("X-ANNIVERSARY")).has_value());
+  EXPECT_GT(book_->GetItemTimes("\\Anna Smith")->DateTimeMod, 41000.5);
+}
+
+TEST_F(UserFields, DeletingADefinitionDropsItsColumnAndKeepsOtherValues) {
+  TPhoneRec anna = Person("Anna", "Smith");
+  anna.CustomWork = {Text(Id("X-SKYPE"), "anna"), Text(Id("X-ICQ"), "123")};
+  const int id = Add("\\Anna Smith", &anna);
+  const int icq = Id("X-ICQ");
+  const std::string icq_column = Column("X-ICQ");
+  book_->UserFields()[static_cast<size_t>(book_->UserFieldIndexById(icq))].State = kFieldDeleted;
+  book_->SaveUserFields(false);
+  book_->LoadUserFields();
+  EXPECT_EQ(book_->UserFields().size(), 14u);
+  EXPECT_EQ(book_->UserFieldIdByVCardAttr("X-ICQ"), -1);
+  EXPECT_FALSE(book_->ColumnExists("UserFieldsValues", icq_column));
+  TPhoneRec read;
+  ASSERT_TRUE(book_->ReadContact(id, read, true));
+  ASSERT_EQ(read.CustomWork.size(), 1u);
+  EXPECT_EQ(read.CustomWork[0].Text, "anna");
+  EXPECT_EQ(Count("UserFieldsValues"), 4);  // the rows themselves stay
+}
+
+TEST_F(UserFields, NewChangedAndReorderedDefinitionsAreSaved) {
+  auto& fields = book_->UserFields();
+  TUserFieldProperty added;
+  added.State = kFieldNew;
+  added.Name = "Badge";
+  added.vCardAttr = "X-BADGE";
+  added.FieldGroup = kGroupWork;
+  added.Type = kFieldDate;
+  added.FieldOrder = 20;
+  fields.push_back(added);
+  fields[0].FieldOrder = 30;  // unchanged state: written only with the order flag
+  fields[1].State = kFieldChanged;
+  fields[1].Name = "Wedding day";
+  book_->SaveUserFields(true);
+  book_->LoadUserFields();
+  EXPECT_EQ(book_->UserFieldTypeByName("Badge"), kFieldDate);
+  EXPECT_EQ(book_->UserFieldOrderByName("Badge"), 20);
+  EXPECT_EQ(book_->UserFields().back().vCardAttr, "X-ABUID");  // order 30 is last now
+  EXPECT_EQ(book_->UserFieldIdByName("Wedding day"), Id("X-ANNIVERSARY"));
+  EXPECT_EQ(RawColumns(file_, "UserFieldsValues").back(),
+            "Field" + std::to_string(book_->UserFieldIdByName("Badge")) + " REAL");
+}
+
+TEST_F(UserFields, TypeChangeKeepsTheTextColumn) {
+  TPhoneRec anna = Person("Anna", "Smith");
+  anna.CustomPerson = {Text(Id("X-SPOUSE"), "Bob")};
+  const int id = Add("\\Anna Smith", &anna);
+  auto& fields = book_->UserFields();
+  auto& spouse = fields[static_cast<size_t>(book_->UserFieldIndexById(Id("X-SPOUSE")))];
+  spouse.State = kFieldChanged;
+  spouse.Type = kFieldDate;
+  book_->SaveUserFields(false);
+  book_->LoadUserFields();
+  EXPECT_EQ(book_->UserFieldTypeById(Id("X-SPOUSE")), kFieldDate);
+  const int row = std::stoi(RawQuery(file_, "SELECT ID FROM UserFieldsValues WHERE ContactID=" +
+                                                std::to_string(id) + " AND FieldGroup=1;")[0][0]);
+  const auto value = book_->ReadUserFieldValue(row, Id("X-SPOUSE"));
+  ASSERT_TRUE(value.has_value());
+  EXPECT_TRUE(value->IsText);
+  EXPECT_EQ(value->Text, "Bob");
+}
+
+TEST_F(UserFields, LookupsTakeTheFirstMatchAndReportAbsence) {
+  EXPECT_EQ(book_->UserFieldIdByName("Skype"), Id("X-SKYPE"));
+  EXPECT_EQ(book_->UserFieldIdByName("skype"), -1);
+  EXPECT_EQ(book_->UserFieldIdByVCardAttr("X-NONE"), -1);
+  EXPECT_EQ(book_->UserFieldOrderByName("Skype"), -5);
+  EXPECT_EQ(book_->UserFieldOrderByName("None"), -1);
+  EXPECT_EQ(book_->UserFieldTypeByName("Anniversary"), kFieldDate);
+  EXPECT_EQ(book_->UserFieldTypeByName("None"), -1);
+  EXPECT_EQ(book_->UserFieldTypeById(999), -1);
+  EXPECT_EQ(book_->UserFieldIndexById(Id("X-ABUID")), 0);
+  EXPECT_EQ(book_->UserFieldIndexById(999), -1);
+  EXPECT_EQ(book_->UserFieldNameById(999), "");
+  EXPECT_EQ(book_->UserFieldVCardAttrById(Id("X-ICQ")), "X-ICQ");
+  EXPECT_EQ(book_->UserFieldVCardAttrById(999), "");
+  EXPECT_EQ(book_->UserFieldGroupById(Id("X-ICQ")), kGroupsWorkHomeOther);
+  EXPECT_EQ(book_->UserFieldGroupById(999), 0);
+}
+
+TEST_F(UserFields, FailedSaveLeavesDefinitionsAndColumnsAsTheyWere) {
+  RawSql(file_,
+         "CREATE TRIGGER NoBad BEFORE INSERT ON UserFieldsProperties WHEN NEW.Name='bad' "
+         "BEGIN SELECT RAISE(ABORT,'no'); END;");
+  Reopen();
+  const auto columns = RawColumns(file_, "UserFieldsValues");
+  auto& fields = book_->UserFields();
+  fields[0].State = kFieldDeleted;
+  for (const char* name : {"good", "bad"}) {
+    TUserFieldProperty field;
+    field.State = kFieldNew;
+    field.Name = name;
+    fields.push_back(field);
+  }
+  EXPECT_THROW(book_->SaveUserFields(false), CppSQLite3Exception);
+  EXPECT_FALSE(book_->Database().InTransaction());
+  EXPECT_EQ(RawColumns(file_, "UserFieldsValues"), columns);
+  EXPECT_EQ(RawQuery(file_, "SELECT count(*) FROM UserFieldsProperties;"), (Rows{{"15"}}));
+}
+
+}  // namespace
+}  // namespace linnet
