@@ -68,6 +68,7 @@ class Form : public Container {
   void SetModalResult(ModalResult result) { modal_result_ = result; }
   bool ModalRunning() const { return modal_state_ == ModalState::Running; }
   bool IsShowing() const { return Visible(); }
+  bool Showing() const override { return Visible(); }
   // Closes the form: a modal showing ends with Cancel, a modeless window hides.
   void Close();
   void Show();

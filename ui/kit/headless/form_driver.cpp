@@ -111,17 +111,21 @@ void FormDriver::PressKey(int key, ShiftState shift) {
     // What the native control does with the key by itself.
     if (!char_consumed && (shift & kModifierKeys) == 0) {
       const int step = key == kKeyDown ? 1 : key == kKeyUp ? -1 : 0;
+      // A list moves its selection, and reports it only when it moved.
+      const auto moved = [step](int index, int count) {
+        return count == 0 ? index : std::clamp(index + step, 0, count - 1);
+      };
       if (key == kKeySpace && (dynamic_cast<Button*>(target) || dynamic_cast<CheckBox*>(target))) {
         target->UserClick();
       } else if (auto* list = dynamic_cast<ListBox*>(target); list && step) {
-        if (list->Count() > 0)
-          list->UserSelect(std::clamp(list->ItemIndex() + step, 0, list->Count() - 1));
+        const int next = moved(list->ItemIndex(), list->Count());
+        if (next != list->ItemIndex()) list->UserSelect(next);
       } else if (auto* view = dynamic_cast<ListView*>(target); view && step) {
-        if (view->Count() > 0)
-          view->UserSelect(std::clamp(view->ItemIndex() + step, 0, view->Count() - 1));
+        const int next = moved(view->ItemIndex(), view->Count());
+        if (next != view->ItemIndex()) view->UserSelect(next);
       } else if (auto* combo = dynamic_cast<ComboBox*>(target); combo && step) {
-        if (combo->Count() > 0)
-          combo->UserSelect(std::clamp(combo->ItemIndex() + step, 0, combo->Count() - 1));
+        const int next = moved(combo->ItemIndex(), combo->Count());
+        if (next != combo->ItemIndex()) combo->UserSelect(next);
       }
     }
   }

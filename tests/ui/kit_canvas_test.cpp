@@ -1,0 +1,124 @@
+// Drawing: the recorded operations of a canvas, bitmaps rasterised in memory, JPEG photos.
+#include <gtest/gtest.h>
+
+#include <jpeglib.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ui/kit/headless/canvas_recorder.h"
+#include "ui/kit/headless/headless_toolkit.h"
+#include "ui/kit/kit.h"
+
+namespace linnet::kit {
+namespace {
+
+using headless::CanvasOp;
+
+TEST(KitCanvas, RecordsOperationsWithTheStateTheyWereDrawnWith) {
+  headless::CanvasRecorder recorder;
+  Canvas canvas(recorder);
+  canvas.brush = {kRed, BrushStyle::Solid};
+  canvas.FillRect({0, 0, 10, 10});
+  canvas.pen = {kBlue, 1};
+  canvas.MoveTo(0, 5);
+  canvas.LineTo(10, 5);
+  canvas.font.size = 10;
+  canvas.font.style = kBold;
+  canvas.TextRect({0, 0, 20, 20}, 2, 3, "Smith");
+  canvas.DrawText({0, 0, 50, 30}, "wrapped text", kTextWordBreak | kTextRight);
+  EXPECT_EQ(canvas.TextExtent("Smith"), (Size{45, 17}));
+
+  const std::vector<CanvasOp>& ops = recorder.Ops();
+  ASSERT_EQ(ops.size(), 4u);
+  EXPECT_EQ(ops[0].kind, CanvasOp::Kind::FillRect);
+  EXPECT_EQ(ops[0].brush.color, kRed);
+  EXPECT_EQ(ops[1].kind, CanvasOp::Kind::Line);
+  EXPECT_EQ(ops[1].points, (std::vector<Point>{{0, 5}, {10, 5}}));
+  EXPECT_EQ(ops[1].pen.color, kBlue);
+  EXPECT_EQ(ops[2].kind, CanvasOp::Kind::Text);
+  EXPECT_TRUE(ops[2].clipped);
+  EXPECT_EQ(ops[2].points[0], (Point{2, 3}));
+  EXPECT_EQ(ops[2].font.style, kBold);
+  EXPECT_EQ(ops[3].flags, kTextWordBreak | kTextRight);
+}
+
+TEST(KitBitmap, DrawsIntoItsPixels) {
+  HeadlessToolkit tk;
+  Bitmap glyph(tk);
+  glyph.SetSize(16, 16);
+  EXPECT_EQ(glyph.Pixel(5, 5), kWhite);
+  Canvas& canvas = glyph.GetCanvas();
+  canvas.brush = {kBlack, BrushStyle::Solid};
+  canvas.pen = {kBlack, 1};
+  canvas.Polygon({{2, 1}, {8, 7}, {2, 13}});  // a triangle pointing right
+  EXPECT_EQ(glyph.Pixel(2, 1), kBlack);
+  EXPECT_EQ(glyph.Pixel(4, 7), kBlack);
+  EXPECT_EQ(glyph.Pixel(8, 7), kBlack);
+  EXPECT_EQ(glyph.Pixel(9, 7), kWhite);
+  EXPECT_EQ(glyph.Pixel(7, 2), kWhite);
+  canvas.brush = {Rgb(1, 2, 3), BrushStyle::Solid};
+  canvas.FillRect({10, 10, 12, 12});
+  EXPECT_EQ(glyph.Pixel(11, 11), Rgb(1, 2, 3));
+  EXPECT_EQ(glyph.Pixel(12, 12), kWhite);  // right and bottom edges are outside
+  canvas.pen = {kRed, 1};
+  canvas.brush.style = BrushStyle::Clear;
+  canvas.Rectangle({0, 0, 16, 16});
+  EXPECT_EQ(glyph.Pixel(15, 15), kRed);
+  EXPECT_EQ(glyph.Pixel(1, 1), kWhite);
+}
+
+std::string EncodeJpeg(int width, int height, unsigned char r, unsigned char g, unsigned char b) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = width;
+  info.image_height = height;
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 100, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<unsigned char> row;
+  for (int x = 0; x < width; ++x) row.insert(row.end(), {r, g, b});
+  while (info.next_scanline < info.image_height) {
+    unsigned char* line = row.data();
+    jpeg_write_scanlines(&info, &line, 1);
+  }
+  jpeg_finish_compress(&info);
+  std::string out(reinterpret_cast<char*>(buffer), size);
+  jpeg_destroy_compress(&info);
+  std::free(buffer);
+  return out;
+}
+
+TEST(KitBitmap, DecodesJpegPhotosAtTheirNaturalSize) {
+  HeadlessToolkit tk;
+  Bitmap photo(tk);
+  ASSERT_TRUE(photo.LoadJpeg(EncodeJpeg(20, 10, 200, 100, 50)));
+  EXPECT_EQ(photo.Width(), 20);
+  EXPECT_EQ(photo.Height(), 10);
+  const Color c = photo.Pixel(5, 5);
+  EXPECT_NEAR(static_cast<int>(c & 0xFF), 200, 3);
+  EXPECT_NEAR(static_cast<int>((c >> 8) & 0xFF), 100, 3);
+  EXPECT_NEAR(static_cast<int>((c >> 16) & 0xFF), 50, 3);
+}
+
+TEST(KitBitmap, RefusesWhatIsNotAJpegAndStaysAsItWas) {
+  HeadlessToolkit tk;
+  Bitmap photo(tk);
+  photo.SetSize(3, 3);
+  const std::string broken = EncodeJpeg(8, 8, 1, 2, 3).substr(0, 40);
+  for (const std::string& bytes : {std::string(), std::string("\x89PNG\r\n\x1a\n...."), broken}) {
+    EXPECT_FALSE(photo.LoadJpeg(bytes));
+    EXPECT_EQ(photo.Width(), 3);
+  }
+}
+
+}  // namespace
+}  // namespace linnet::kit

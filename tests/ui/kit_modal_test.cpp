@@ -1,0 +1,233 @@
+// Answering modal forms: test handlers, the host emulator's hook, and what happens when nobody
+// answers; the record of every showing; the message-pump timer.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/kit/headless/headless_toolkit.h"
+#include "ui/kit/kit.h"
+
+namespace {
+
+// This test program plays the host emulator: the headless backend finds this function among
+// the program's exported symbols. It answers only while a test has set `emulator`.
+std::function<std::string(const std::string&)> emulator;
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) int LinnetEmuModalForm(const char* description,
+                                                                         char* answer,
+                                                                         int answer_size) {
+  if (!emulator) return 0;
+  const std::string text = emulator(description);
+  std::strncpy(answer, text.c_str(), answer_size - 1);
+  answer[answer_size - 1] = '\0';
+  return 1;
+}
+
+namespace linnet::kit {
+namespace {
+
+class EmulatorScope {
+ public:
+  explicit EmulatorScope(std::function<std::string(const std::string&)> fn) {
+    emulator = std::move(fn);
+  }
+  ~EmulatorScope() { emulator = nullptr; }
+};
+
+class AskForm : public Form {
+ public:
+  explicit AskForm(Toolkit& tk) : Form(tk, "fmAsk") {
+    SetCaption("Question");
+    ledName = Add<LabeledEdit>("ledName", {.left = 8, .top = 24});
+    mmNote = Add<Memo>("mmNote", {.left = 8, .top = 50});
+    chbAgain = Add<CheckBox>("chbAgain", {.left = 8, .top = 150});
+    chbAgain->SetCaption("Ask again");
+    cbKind = Add<ComboBox>("cbKind", {.left = 8, .top = 170});
+    cbKind->SetStyle(ComboStyle::DropDownList);
+    cbKind->SetItems({"Home", "Work"});
+    btYes = Add<Button>("btYes", {.left = 8, .top = 200});
+    btYes->SetCaption("&Yes");
+    btYes->SetModalResult(mrYes);
+    btHidden = Add<Button>("btHidden", {.left = 90, .top = 200});
+    btHidden->SetVisible(false);
+  }
+  std::string MessageText() const override { return "Line one\r\nLine two"; }
+  LabeledEdit* ledName;
+  Memo* mmNote;
+  CheckBox* chbAgain;
+  ComboBox* cbKind;
+  Button* btYes;
+  Button* btHidden;
+};
+
+TEST(KitModal, WithoutAnyAnswerTheFormGetsEscape) {
+  HeadlessToolkit tk;
+  AskForm form(tk);
+  auto* cancel = form.Add<Button>("btCancel");
+  cancel->SetCancel(true);
+  cancel->SetModalResult(mrCancel);
+  EXPECT_EQ(form.ShowModal(), mrCancel);
+  ASSERT_EQ(tk.ShownForms().size(), 1u);
+  EXPECT_EQ(tk.ShownForms()[0].answered_by, "");
+  EXPECT_EQ(tk.ShownForms()[0].fallback, "escape");
+}
+
+TEST(KitModal, FormThatIgnoresEscapeIsClosedByTheSystemButton) {
+  HeadlessToolkit tk;
+  AskForm form(tk);
+  EXPECT_EQ(form.ShowModal(), mrCancel);
+  EXPECT_EQ(tk.ShownForms()[0].fallback, "close");
+}
+
+TEST(KitModal, FormThatRefusesToCloseIsAbandonedWithCancel) {
+  HeadlessToolkit tk;
+  AskForm form(tk);
+  form.on_close_query = [](bool& can_close) { can_close = false; };
+  EXPECT_EQ(form.ShowModal(), mrCancel);
+  EXPECT_EQ(tk.ShownForms()[0].fallback, "abandoned");
+}
+
+TEST(KitModal, OnceHandlersComeBeforeTheStandingOne) {
+  HeadlessToolkit tk;
+  AskForm form(tk);
+  tk.WhenShown("fmAsk", [](FormDriver& d) { d.CloseWindow(); });
+  tk.WhenShownOnce("fmAsk", [](FormDriver& d) { d.Click("btYes"); });
+  EXPECT_EQ(form.ShowModal(), mrYes);
+  EXPECT_EQ(form.ShowModal(), mrCancel);
+  EXPECT_EQ(tk.ShownForms()[1].answered_by, "handler");
+  EXPECT_EQ(tk.ShownForms()[1].fallback, "");
+}
+
+TEST(KitModal, NestedShowingsAreAnsweredInsideTheOuterOne) {
+  HeadlessToolkit tk;
+  AskForm outer(tk);
+  Form inner(tk, "fmInner");
+  auto* ok = inner.Add<Button>("btOK");
+  ok->SetModalResult(mrOk);
+  ModalResult inner_result = mrNone;
+  outer.btYes->on_click = [&] { inner_result = inner.ShowModal(); };
+  tk.WhenShown("fmInner", [](FormDriver& d) { d.Click("btOK"); });
+  tk.WhenShown("fmAsk", [](FormDriver& d) { d.Click("btYes"); });
+  EXPECT_EQ(outer.ShowModal(), mrYes);
+  EXPECT_EQ(inner_result, mrOk);
+  ASSERT_EQ(tk.ShownForms().size(), 2u);
+  EXPECT_EQ(tk.ShownForms()[0].form, "fmAsk");
+  EXPECT_EQ(tk.ShownForms()[1].form, "fmInner");
+}
+
+TEST(KitModal, AFormCannotBeShownModallyTwiceAtOnce) {
+  HeadlessToolkit tk;
+  AskForm form(tk);
+  tk.WhenShown("fmAsk", [&](FormDriver& d) {
+    EXPECT_THROW(form.ShowModal(), std::logic_error);
+    EXPECT_TRUE(d.IsShowing());
+    d.Click("btYes");
+  });
+  EXPECT_EQ(form.ShowModal(), mrYes);
+}
+
+TEST(KitModal, TheMessagePumpRunsExactlyWhileAFormIsShown) {
+  HeadlessToolkit tk;
+  AskForm form(tk);
+  bool running_inside = false;
+  tk.WhenShown("fmAsk", [&](FormDriver& d) {
+    running_inside = tk.MessagePumpRunning() && tk.headless().MessagePumpRunning();
+    d.Click("btYes");
+  });
+  EXPECT_FALSE(tk.headless().MessagePumpRunning());
+  form.ShowModal();
+  EXPECT_TRUE(running_inside);
+  EXPECT_FALSE(tk.headless().MessagePumpRunning());
+  EXPECT_EQ(tk.headless().MessagePumpStarts(), 1);
+}
+
+TEST(KitEmulator, DescribesTheUsableControls) {
+  HeadlessToolkit tk;
+  AskForm form(tk);
+  form.ledName->SetText("Anna");
+  form.mmNote->SetText("a\r\nb");
+  form.chbAgain->SetChecked(true);
+  form.cbKind->SetItemIndex(1);
+  std::string seen;
+  EmulatorScope scope([&](const std::string& description) {
+    seen = description;
+    return std::string("click btYes\n");
+  });
+  EXPECT_EQ(form.ShowModal(), mrYes);
+  EXPECT_EQ(seen,
+            "form fmAsk\n"
+            "caption Question\n"
+            "text Line one\n"
+            "text Line two\n"
+            "edit ledName Anna\n"
+            "edit mmNote a\\nb\n"
+            "check chbAgain 1\n"
+            "combo cbKind Work\n"
+            "button btYes &Yes\n");
+  EXPECT_EQ(tk.ShownForms()[0].answered_by, "emulator");
+}
+
+TEST(KitEmulator, AppliesSetClickAndEscapeThroughTheDriver) {
+  HeadlessToolkit tk;
+  AskForm form(tk);
+  std::string typed;
+  form.ledName->on_change = [&] { typed = form.ledName->Text(); };
+  EmulatorScope scope([](const std::string&) {
+    return std::string(
+        "set ledName Bob Smith\nset mmNote x\\ny\nset chbAgain 1\nset cbKind Home\nclick btYes\n"
+        "set ledName ignored after closing\n");
+  });
+  EXPECT_EQ(form.ShowModal(), mrYes);
+  EXPECT_EQ(typed, "Bob Smith");
+  EXPECT_EQ(form.ledName->Text(), "Bob Smith");
+  EXPECT_EQ(form.mmNote->Text(), "x\r\ny");
+  EXPECT_TRUE(form.chbAgain->Checked());
+  EXPECT_EQ(form.cbKind->ItemIndex(), 0);
+}
+
+TEST(KitEmulator, AnAnswerThatDoesNotFitEndsWithTheFallback) {
+  HeadlessToolkit tk;
+  AskForm form(tk);
+  EmulatorScope scope([](const std::string&) { return std::string("click btHidden\n"); });
+  EXPECT_EQ(form.ShowModal(), mrCancel);
+  EXPECT_EQ(tk.ShownForms()[0].answered_by, "emulator");
+  EXPECT_EQ(tk.ShownForms()[0].fallback, "close");
+}
+
+TEST(KitEmulator, TestHandlerTakesPrecedenceOverTheEmulator) {
+  HeadlessToolkit tk;
+  AskForm form(tk);
+  bool asked = false;
+  EmulatorScope scope([&](const std::string&) {
+    asked = true;
+    return std::string("click btYes\n");
+  });
+  tk.WhenShown("*", [](FormDriver& d) { d.CloseWindow(); });
+  EXPECT_EQ(form.ShowModal(), mrCancel);
+  EXPECT_FALSE(asked);
+}
+
+TEST(KitEmulator, AnswersCommonDialogs) {
+  HeadlessToolkit tk;
+  Form form(tk, "fmOptions");
+  auto* save = form.AddComponent<SaveDialog>("sdSaveDialog");
+  save->title = "Export";
+  save->file_name = "all.vcf";
+  EXPECT_FALSE(save->Execute());  // nobody answers: cancelled
+  EmulatorScope scope([](const std::string& description) {
+    EXPECT_NE(description.find("edit FileName all.vcf\n"), std::string::npos) << description;
+    return std::string("set FileName /tmp/out.vcf\nclick OK\n");
+  });
+  EXPECT_TRUE(save->Execute());
+  EXPECT_EQ(save->file_name, "/tmp/out.vcf");
+  tk.WhenDialog("sdSaveDialog", [](Component&) { return false; });
+  EXPECT_FALSE(save->Execute());
+}
+
+}  // namespace
+}  // namespace linnet::kit
