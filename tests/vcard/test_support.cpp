@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 #include "platform/code_page.h"
 #include "vcard/reader.h"
@@ -70,6 +72,25 @@ ScopedEnv::~ScopedEnv() {
   else
     unsetenv(name_.c_str());
   tzset();
+}
+
+TempFolder::TempFolder() : cwd_(std::filesystem::current_path()) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "linnet_vcard_XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ec;
+  std::filesystem::current_path(cwd_, ec);
+  std::filesystem::remove_all(path_, ec);
+}
+
+std::string TempFolder::Write(std::string_view name, std::string_view bytes) const {
+  const std::filesystem::path p = path_ / name;
+  std::ofstream(p, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return p.string();
 }
 
 }  // namespace linnet::testing

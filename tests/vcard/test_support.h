@@ -3,6 +3,8 @@
 // the binary is run directly rather than through ctest.
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -36,6 +38,23 @@ class ScopedEnv {
   std::string name_;
   std::string old_;
   bool had_old_;
+};
+
+// A temporary folder, removed with everything in it; the current directory is restored (the
+// settings move it into the plugin's folder).
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  std::string Path(std::string_view name) const { return (path_ / name).string(); }
+  std::string Write(std::string_view name, std::string_view bytes) const;
+
+ private:
+  std::filesystem::path cwd_;
+  std::filesystem::path path_;
 };
 
 }  // namespace linnet::testing

@@ -1,0 +1,302 @@
+#include "vcard/writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/ole_date.h"
+#include "base/text.h"
+#include "platform/clock.h"
+#include "settings_fixture.h"
+#include "vcard/card_lines.h"
+
+namespace linnet {
+namespace {
+
+using testing::Lines;
+
+double Date(int y, int m, int d, int h = 0, int n = 0, int s = 0) {
+  return EncodeOleDate(CivilTime{y, m, d, h, n, s});
+}
+
+TUserFieldValue TextValue(int field, std::string text) {
+  TUserFieldValue v;
+  v.PropertyID = field;
+  v.Text = std::move(text);
+  return v;
+}
+
+TUserFieldValue DateValue(int field, double date) {
+  TUserFieldValue v;
+  v.PropertyID = field;
+  v.Type = kFieldDate;
+  v.Date = date;
+  v.HasDate = true;
+  return v;
+}
+
+class VCardWriterTest : public ::testing::Test {
+ protected:
+  VCardWriterTest() {
+    TUserFieldProperty skype;
+    skype.ID = 10;
+    skype.Name = "Skype";
+    skype.vCardAttr = "X-SKYPE";
+    skype.FieldGroup = kGroupsWorkHomeOther;
+    TUserFieldProperty assistant;
+    assistant.ID = 11;
+    assistant.Name = "Assistant";
+    TUserFieldProperty anniversary;
+    anniversary.ID = 12;
+    anniversary.Name = "Anniversary";
+    anniversary.vCardAttr = "X-ANNIVERSARY";
+    anniversary.Type = kFieldDate;
+    TUserFieldProperty wedding = anniversary;
+    wedding.ID = 13;
+    wedding.Name = "Wedding";
+    wedding.vCardAttr = "";
+    fields_ = {skype, assistant, anniversary, wedding};
+  }
+
+  // The card's lines between PRODID and REV.
+  std::string Body(TPhoneRec contact) {
+    const std::string text = Write(contact);
+    const size_t from = text.find("\r\n", text.find("PRODID:")) + 2;
+    const size_t to = text.find("REV");
+    return text.substr(from, to - from);
+  }
+
+  std::string Write(TPhoneRec& contact) {
+    std::string out;
+    TVCardWriter(env_.settings(), fields_).WriteContact(contact, out);
+    return out;
+  }
+  std::string Write(TPhoneRec&& contact) { return Write(contact); }
+
+  static TPhoneRec Anna() {
+    TPhoneRec c;
+    c.FirstName = "Anna";
+    c.LastName = "Smith";
+    return c;
+  }
+
+  testing::SettingsFixture env_;
+  std::vector<TUserFieldProperty> fields_;
+};
+
+TEST_F(VCardWriterTest, WritesTheDefaultCardByteForByte) {
+  TPhoneRec c = Anna();
+  c.Phone = "555|666||555";
+  c.HasBirthDay = true;
+  c.BirthDay = Date(1980, 5, 17);
+  c.DateTimeMod = platform::LocalToUtc(Date(2014, 5, 17, 10, 30));
+  EXPECT_EQ(Write(c),
+            Lines({"BEGIN:VCARD", "VERSION:2.1", "PRODID:-//Quorvell//NONSGML Linnet//EN",
+                   "FN:Anna Smith", "N:Smith;Anna;;;", "BDAY:19800517", "TEL;PREF;WORK;VOICE:555",
+                   "TEL;HOME;VOICE:666", "REV:20140517T103000Z", "END:VCARD"}));
+}
+
+TEST_F(VCardWriterTest, WritesCardsOneAfterAnother) {
+  std::string out;
+  const TVCardWriter writer(env_.settings(), fields_);
+  TPhoneRec a = Anna(), b = Anna();
+  writer.WriteContact(a, out);
+  writer.WriteContact(b, out);
+  EXPECT_NE(out.find("END:VCARD\r\nBEGIN:VCARD\r\n"), std::string::npos);
+  EXPECT_EQ(out.rfind("BEGIN:VCARD"), out.size() / 2);
+}
+
+TEST_F(VCardWriterTest, WritesOrganisationOnlyWhenItHasAPart) {
+  struct Case {
+    std::string company, department, office, want;
+  } cases[] = {
+      {"", "", "", ""},
+      {"", "", "Room 5", "ORG:;;Room 5\r\n"},
+      {"ACME", "Sales", "", "ORG:ACME;Sales\r\n"},
+      {"ACME", "", "", "ORG:ACME;\r\n"},
+      {"A|B;C", "Sales", " Room 5 ", "ORG:A_B_C;Sales;Room 5\r\n"},
+  };
+  for (const auto& c : cases) {
+    TPhoneRec contact = Anna();
+    contact.Company = c.company;
+    contact.Department = c.department;
+    contact.Office = c.office;
+    EXPECT_EQ(Body(contact), "FN:Anna Smith\r\nN:Smith;Anna;;;\r\n" + c.want) << c.company;
+  }
+}
+
+TEST_F(VCardWriterTest, WritesOneLinePerValueOfMultiValueColumns) {
+  struct Case {
+    std::string_view name, packed, want;
+  } cases[] = {
+      {"only separators", "|", ""},
+      {"trimmed values, blank value kept empty", " A ,  | B",
+       "TEL;WORK;VOICE:A\r\n"
+       "TEL;WORK;VOICE:\r\n"
+       "TEL;HOME;VOICE:B\r\n"},
+      {"preferred marks every equal value", "A, B|A|C|A",
+       "TEL;PREF;WORK;VOICE:A\r\nTEL;WORK;VOICE:B\r\nTEL;PREF;HOME;VOICE:A\r\nTEL;VOICE:C\r\n"},
+      {"separators inside a value", "a;b", "TEL;WORK;VOICE:a_b\r\n"},
+  };
+  for (const auto& c : cases) {
+    TCardLines lines;
+    AddMultiValueLines("TEL", c.packed, ";VOICE", lines);
+    std::string out;
+    lines.Serialize(false, TCodePageConverter(1252), out);
+    EXPECT_EQ(out, c.want) << c.name;
+  }
+}
+
+TEST_F(VCardWriterTest, WritesEveryColumnInItsPlace) {
+  TPhoneRec c = Anna();
+  c.Nickname = "Annie";
+  c.Post = "Engineer";
+  c.Photo = "BASE64|JPEG|/9j/4AAQ";
+  c.PhoneMobile = "|0170 1";
+  c.PhoneFax = "||030 9";
+  c.Email = "a@work.example|a@home.example||a@work.example";
+  c.WebPage = "||http://example.com";
+  c.Address = "Main St 1||Side St 2";
+  c.City = "Berlin||Potsdam";
+  c.Country = "Germany";
+  c.UnusedFields = {{"ROLE", "WORK:Lead"}, {"CATEGORIES", ":friends"}};
+  EXPECT_EQ(Body(c), Lines({
+                         "FN:Anna Smith",
+                         "N:Smith;Anna;;;",
+                         "NICKNAME:Annie",
+                         "TITLE:Engineer",
+                         "PHOTO;ENCODING=BASE64;TYPE=JPEG:/9j/4AAQ",
+                         "TEL;HOME;CELL;VOICE:0170 1",
+                         "TEL;FAX:030 9",
+                         "EMAIL;PREF;WORK;INTERNET:a@work.example",
+                         "EMAIL;HOME;INTERNET:a@home.example",
+                         "URL:http://example.com",
+                         "ADR;WORK:;;Main St 1;Berlin;;;Germany",
+                         "ADR:;;Side St 2;Potsdam;;;",
+                         "CATEGORIES:friends",
+                         "ROLE;WORK:Lead",
+                     }));
+}
+
+TEST_F(VCardWriterTest, WritesLabelsInTheConfiguredOrder) {
+  env_.settings().Export.ExportLabelProperty = true;
+  TPhoneRec c = Anna();
+  c.Address = "|Main St 1";
+  c.Region = "|BB";
+  c.PostalCode = "|14467";
+  for (bool postal_first : {false, true}) {
+    env_.settings().Display.ShowPostalCodeBeforeRegion = postal_first;
+    const std::string want = postal_first ? "LABEL;HOME:Main St 1, 14467, BB\r\n"
+                                          : "LABEL;HOME:Main St 1, BB, 14467\r\n";
+    EXPECT_NE(Write(TPhoneRec(c)).find("ADR;HOME:;;Main St 1;;BB;14467;\r\n" + want),
+              std::string::npos);
+  }
+}
+
+TEST_F(VCardWriterTest, FollowsTheNameSettings) {
+  TPhoneRec c = Anna();
+  c.MiddleName = "Maria";
+  c.Prefix = "Dr.";
+  env_.settings().Export.ExportNMergeNames = true;
+  EXPECT_EQ(Body(c), "FN:Dr. Anna Maria Smith\r\nN:Smith;Anna Maria;;Dr.;\r\n");
+  env_.settings().Export.ExportNProperty = false;
+  EXPECT_EQ(Body(c), "FN:Dr. Anna Maria Smith\r\n");
+}
+
+TEST_F(VCardWriterTest, WritesCustomValuesAsPropertiesOrInTheNoteSummary) {
+  TPhoneRec c = Anna();
+  const TUserFieldValue skype = TextValue(10, "anna.w|||anna.w");
+  const TUserFieldValue assistant = TextValue(11, "Bob");
+  const TUserFieldValue anniversary = DateValue(12, Date(2001, 6, 2));
+  const TUserFieldValue wedding = DateValue(13, Date(2001, 6, 2));
+  c.CustomWork = {skype};
+  c.CustomPerson = {assistant, anniversary, wedding};
+  c.CustomOther = {TextValue(10, "anna.o")};
+  EXPECT_EQ(Body(c), Lines({"FN:Anna Smith", "N:Smith;Anna;;;", "X-ANNIVERSARY:20010602",
+                            "X-SKYPE;PREF;WORK:anna.w", "X-SKYPE:anna.o",
+                            "NOTE: (Assistant: Bob. Wedding: 2001-06-02.)"}));
+  EXPECT_EQ(c.Note, "");  // Body() wrote a copy; the writer changes the record it is given
+  Write(c);
+  EXPECT_EQ(c.Note, " (Assistant: Bob. Wedding: 2001-06-02.)");
+}
+
+TEST_F(VCardWriterTest, KeepsTheLinesOfANote) {
+  TPhoneRec c = Anna();
+  c.Note = "first line\r\nsecond; line";
+  EXPECT_EQ(Body(c), Lines({"FN:Anna Smith", "N:Smith;Anna;;;",
+                            "NOTE;ENCODING=QUOTED-PRINTABLE:first line=0D=0Asecond_ line"}));
+}
+
+TEST_F(VCardWriterTest, MarksEveryEncodedLineInUtf8ExportButPhotoAndUnusedLines) {
+  env_.settings().Export.ExportInUTF8 = true;
+  TPhoneRec c = Anna();
+  c.LastName = "M\xC3\xBCller";
+  c.HasBirthDay = true;
+  c.BirthDay = Date(1980, 5, 17);
+  c.Photo = "B|PNG|iVBO";
+  c.UnusedFields = {{"ROLE", ":Lead"}, {"TZ", ":+01:00"}};
+  c.DateTimeMod = Date(2020, 1, 1, 12);
+  EXPECT_EQ(Write(c),
+            Lines({"BEGIN:VCARD", "VERSION:2.1", "PRODID:-//Quorvell//NONSGML Linnet//EN",
+                   "FN;CHARSET=UTF-8:Anna M\xC3\xBCller", "N;CHARSET=UTF-8:M\xC3\xBCller;Anna;;;",
+                   "BDAY;CHARSET=UTF-8:19800517", "PHOTO;ENCODING=B;TYPE=PNG:iVBO", "ROLE:Lead",
+                   "TZ:+01:00", "REV;CHARSET=UTF-8:20200101T130000Z", "END:VCARD"}));
+}
+
+TEST_F(VCardWriterTest, WritesAnsiExportInTheCodePageAndWhatDoesNotFitInUtf8) {
+  TPhoneRec plain = Anna();
+  plain.Post =
+      "Gesch\xC3\xA4"
+      "ftsf\xC3\xBChrer";
+  EXPECT_EQ(Body(plain),
+            "FN:Anna Smith\r\nN:Smith;Anna;;;\r\nTITLE:Gesch\xE4"
+            "ftsf\xFChrer\r\n");
+
+  TPhoneRec mixed = plain;
+  mixed.Nickname = "\xD0\x90\xD0\xBD\xD1\x8F";  // Аня
+  mixed.UnusedFields = {{"ROLE", "CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:\xE6\x97\xA5"}};
+  EXPECT_EQ(Body(mixed), Lines({"FN:Anna Smith", "N:Smith;Anna;;;",
+                                "NICKNAME;CHARSET=UTF-8:\xD0\x90\xD0\xBD\xD1\x8F",
+                                "TITLE;CHARSET=WINDOWS-1252:Gesch\xE4"
+                                "ftsf\xFChrer",
+                                "ROLE;CHARSET=UTF-8:\xE6\x97\xA5"}));
+}
+
+TEST_F(VCardWriterTest, ShiftsDateTimesButNotDates) {
+  TPhoneRec c = Anna();
+  c.HasBirthDay = true;
+  c.BirthDay = Date(1980, 5, 17);
+  c.DateTimeMod = Date(2020, 5, 17, 10, 30);
+  struct Case {
+    const char* zone;
+    std::string_view rev;
+  } cases[] = {{"Europe/Moscow", "REV:20200517T133000Z"},
+               {"America/New_York", "REV:20200517T063000Z"},
+               {"Pacific/Auckland", "REV:20200517T223000Z"}};
+  for (const auto& z : cases) {
+    testing::ScopedEnv tz("TZ", z.zone);
+    const std::string text = Write(TPhoneRec(c));
+    EXPECT_NE(text.find("BDAY:19800517\r\n"), std::string::npos) << z.zone;
+    EXPECT_NE(text.find(std::string(z.rev) + "\r\n"), std::string::npos) << z.zone;
+  }
+  // A birthday that an earlier version stored with a time (local midnight in New York, as UTC)
+  // comes back as the day it was read with.
+  testing::ScopedEnv tz("TZ", "America/New_York");
+  c.BirthDay = platform::LocalToUtc(Date(1980, 5, 17));
+  EXPECT_NE(Write(c).find("BDAY:19800517\r\n"), std::string::npos);
+}
+
+TEST_F(VCardWriterTest, WritesExtendedDates) {
+  env_.settings().Export.ExportDateFormat = 1;
+  TPhoneRec c = Anna();
+  c.HasBirthDay = true;
+  c.BirthDay = Date(1980, 5, 17);
+  c.DateTimeMod = platform::LocalToUtc(Date(2014, 5, 17, 10, 30));
+  const std::string text = Write(c);
+  EXPECT_NE(text.find("BDAY:1980-05-17\r\n"), std::string::npos);
+  EXPECT_NE(text.find("REV:2014-05-17T10:30:00Z\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace linnet

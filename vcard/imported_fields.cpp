@@ -1,0 +1,155 @@
+#include "vcard/imported_fields.h"
+
+#include <map>
+#include <string>
+
+#include "base/text.h"
+#include "settings/format_text.h"
+#include "settings/language.h"
+#include "store/phone_book.h"
+#include "vcard/vcard_date.h"
+
+namespace linnet {
+namespace {
+
+constexpr int kMessageGroupWiden = 37;
+constexpr int kMessageGroupPerson = 38;
+constexpr int kMessageUnknownField = 39;
+
+struct XMap {
+  std::map<std::string, std::string>& values;
+  int group;  // kGroupWork, kGroupHome, or 0 for the values without a group word
+  std::vector<TUserFieldValue>* target;
+};
+
+// vCard property names do not depend on case; the reader gives them in upper case.
+const TUserFieldProperty* FieldOf(const std::vector<TUserFieldProperty>& fields,
+                                  std::string_view property) {
+  for (const TUserFieldProperty& f : fields)
+    if (!f.vCardAttr.empty() && EqualsIgnoreCase(f.vCardAttr, property)) return &f;
+  return nullptr;
+}
+
+// The names of the group bits joined by ", " in bit order.
+std::string GroupNames(const TLanguage& language, int groups) {
+  static constexpr std::pair<int, std::string_view> kKeys[] = {
+      {kGroupPerson, "2"}, {kGroupWork, "5"}, {kGroupHome, "6"}, {kGroupOther, "7"}};
+  std::vector<std::string> names;
+  for (const auto& [bit, key] : kKeys)
+    if (groups & bit) names.push_back(language.Text("EditContact", key));
+  return Join(names, ", ");
+}
+
+std::vector<int> GroupChoices(int map_group) {
+  if (map_group == kGroupWork) return {kGroupsWorkHomeOther, kGroupWork};
+  if (map_group == kGroupHome) return {kGroupsWorkHomeOther, kGroupHome};
+  return {kGroupPerson, kGroupsWorkHomeOther, kGroupOther};
+}
+
+void OfferMissingFields(const XMap& map, TPhoneBook& book, const TLanguage& language,
+                        TImportQuestions& questions) {
+  bool added = false;
+  for (const auto& [name, value] : map.values) {
+    if (FieldOf(book.UserFields(), name)) continue;
+    TUserFieldProperty proposal;
+    proposal.Name = name;
+    proposal.vCardAttr = name;
+    proposal.FieldGroup = kGroupsWorkHomeOther;
+    proposal.Type = ParseVCardCalendarDate(value) ? kFieldDate : kFieldText;
+    const std::string message =
+        FormatText(language.Message(kMessageUnknownField), {value, language.Text("Dialog", "2")});
+    std::optional<TUserFieldProperty> field =
+        questions.DefineField(proposal, GroupChoices(map.group), message);
+    if (!field) continue;
+    field->ID = -1;
+    field->State = kFieldNew;
+    field->FieldOrder = static_cast<int>(book.UserFields().size());
+    book.UserFields().push_back(*field);
+    added = true;
+  }
+  if (added) {
+    book.SaveUserFields(false);
+    book.LoadUserFields();
+  }
+}
+
+void AddValue(std::vector<TUserFieldValue>& list, TUserFieldValue value) {
+  for (TUserFieldValue& held : list) {
+    if (held.PropertyID != value.PropertyID) continue;
+    held.Text += ", " + value.Text;
+    return;
+  }
+  list.push_back(std::move(value));
+}
+
+std::vector<TUserFieldValue>* ListOfFieldGroup(TPhoneRec& record, int field_group) {
+  if (field_group == kGroupsWorkHomeOther) return &record.CustomOther;
+  return record.CustomList(field_group);
+}
+
+void AssignValues(const XMap& map, TPhoneRec& record, TPhoneBook& book, const TLanguage& language,
+                  TImportQuestions& questions) {
+  for (const auto& [name, text] : map.values) {
+    const TUserFieldProperty* found = FieldOf(book.UserFields(), name);
+    if (!found) continue;
+    const TUserFieldProperty field = *found;  // the list is reloaded below
+
+    TUserFieldValue value;
+    value.PropertyID = field.ID;
+    value.Type = field.Type;
+    if (field.Type == kFieldDate) {
+      // A date custom field holds a calendar day, like the birthday.
+      const auto date = ParseVCardCalendarDate(Trim(text));
+      value.HasDate = date.has_value();
+      value.Date = date.value_or(0);
+    } else {
+      value.Text = text;
+    }
+
+    std::vector<TUserFieldValue>* target = map.target;
+    if (map.group == 0) {
+      target = ListOfFieldGroup(record, field.FieldGroup);
+    } else if ((field.FieldGroup & map.group) == 0) {
+      const std::string shown = field.Name == name ? field.Name : field.Name + " (" + name + ")";
+      const bool person_only = (field.FieldGroup & kGroupsWorkHomeOther) == 0;
+      const int key = person_only ? kMessageGroupPerson : kMessageGroupWiden;
+      const std::string question =
+          FormatText(language.Message(key), {shown, text, GroupNames(language, map.group),
+                                             GroupNames(language, field.FieldGroup),
+                                             GroupNames(language, kGroupsWorkHomeOther)});
+      const TImportQuestions::TAnswer answer = questions.AskGroupConflict(key, question);
+      if (answer == TImportQuestions::TAnswer::kIgnore) continue;
+      if (answer == TImportQuestions::TAnswer::kAbort) return;
+      if (answer == TImportQuestions::TAnswer::kYes && person_only) {
+        target = &record.CustomPerson;
+      } else if (answer == TImportQuestions::TAnswer::kYes) {
+        for (TUserFieldProperty& f : book.UserFields()) {
+          if (f.ID != field.ID) continue;
+          f.FieldGroup = kGroupsWorkHomeOther;
+          f.State = kFieldChanged;
+        }
+        book.SaveUserFields(false);
+        book.LoadUserFields();
+      }
+    }
+    if (!target) continue;
+    value.Group = target == &record.CustomPerson ? kGroupPerson
+                  : target == &record.CustomWork ? kGroupWork
+                  : target == &record.CustomHome ? kGroupHome
+                                                 : kGroupOther;
+    AddValue(*target, std::move(value));
+  }
+}
+
+}  // namespace
+
+void PrepareImportedContact(TPhoneRec& record, TPhoneBook& book, const TLanguage& language,
+                            TImportQuestions& questions) {
+  const XMap maps[] = {{record.XWork, kGroupWork, &record.CustomWork},
+                       {record.XHome, kGroupHome, &record.CustomHome},
+                       {record.XOther, 0, nullptr}};
+  for (const XMap& map : maps) OfferMissingFields(map, book, language, questions);
+  for (const XMap& map : maps) AssignValues(map, record, book, language, questions);
+}
+
+}  // namespace linnet

@@ -1,0 +1,64 @@
+// Writes contacts as vCard 2.1 text, the form every copy out and the export of all contacts
+// produce.
+//
+// The writer reads the export settings (settings/settings.h, section ImportExport, and
+// Display.ShowPostalCodeBeforeRegion) and the full-name format at every call, so a change in the
+// configuration applies to the next contact. It keeps references to the settings and to the
+// custom field definitions; both must outlive it.
+//
+// Dates: a date-time (REV) is turned from UTC into local time and written with "Z", as earlier
+// versions of this program wrote it; a date (BDAY, date custom fields) is written with the
+// calendar day it holds, never shifted between time zones.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/phone_rec.h"
+#include "store/user_field.h"
+#include "vcard/charset.h"
+
+namespace linnet {
+
+class TSettings;
+class TCardLines;
+
+// Formats a date (a day number) for the summary of custom values in the note; by default as
+// "yyyy-mm-dd".
+using TShortDateFormat = std::function<std::string(double)>;
+
+inline constexpr std::string_view kProductId = "-//Quorvell//NONSGML Linnet//EN";
+
+class TVCardWriter {
+ public:
+  TVCardWriter(const TSettings& settings, const std::vector<TUserFieldProperty>& fields,
+               TShortDateFormat short_date = {});
+
+  // Appends one vCard for `contact` (read with its custom values and unused fields) to `out`:
+  // the bytes of the file, every line ending in CR LF. Custom values of fields without a vCard
+  // property are summed up at the end of contact.Note, in the record itself.
+  void WriteContact(TPhoneRec& contact, std::string& out) const;
+
+ private:
+  void AddName(const TPhoneRec& contact, TCardLines& lines) const;
+  void AddOrganisation(const TPhoneRec& contact, TCardLines& lines) const;
+  void AddAddresses(const TPhoneRec& contact, TCardLines& lines) const;
+  void AddCustomValues(const TPhoneRec& contact, TCardLines& lines, std::string& summary) const;
+  void AddDate(std::string_view name, double value, bool with_time, TCardLines& lines) const;
+  const TUserFieldProperty* Field(int id) const;
+
+  const TSettings& settings_;
+  const std::vector<TUserFieldProperty>& fields_;
+  TShortDateFormat short_date_;
+  TCodePageConverter ansi_;
+};
+
+// The lines of a multi-value column ("work|home|other|preferred"): one line per value, named
+// `name`, with ";WORK" or ";HOME" and `type_param` (piece 0, 1) or `type_param` alone (piece 2),
+// and ";PREF" in front for the preferred value.
+void AddMultiValueLines(std::string_view name, std::string_view packed, std::string_view type_param,
+                        TCardLines& lines);
+
+}  // namespace linnet
