@@ -166,9 +166,12 @@ class TPhoneBook {
   void CreateIndexes();
   std::vector<std::string> ColumnNames(std::string_view table);
 
+  void PrepareValueColumns();
+  void WriteValueRow(int structure_id, const std::vector<TUserFieldValue>& values, int group,
+                     bool new_contact);
   void ReadCustomValues(int structure_id, TPhoneRec& contact);
   void ReadUnusedFields(int structure_id, TPhoneRec& contact);
-  void InsertContactRows(int structure_id, const TPhoneRec& contact);
+  void InsertContactRows(int structure_id, const TPhoneRec& contact, bool by_full_name);
   bool FirstRunCustomFields() const;
   void ClearFirstRunCustomFields();
   std::string DefaultUserFieldName(int key) const;
@@ -179,6 +182,14 @@ class TPhoneBook {
   SchemaVersion stored_version_{0, 0, 0, 0};
   bool created_user_fields_table_ = false;  // the file had no custom field definitions table
   std::vector<TUserFieldProperty> user_fields_;
+  // The value columns of the definitions as last loaded (text and date fields), and the
+  // statements built from them.
+  struct ValueColumn {
+    int id;
+    int type;
+  };
+  std::vector<ValueColumn> value_columns_;
+  std::string values_select_sql_, values_insert_sql_, values_update_sql_;
   CppSQLite3DB db_;  // last: closed first, after nothing else needs it
 };
 

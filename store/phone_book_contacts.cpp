@@ -13,7 +13,8 @@ namespace linnet {
 namespace {
 
 // Values of the columns StructureID ... Photo in their table order, as one row is written.
-void BindContactColumns(CppSQLite3Statement& st, int structure_id, const TPhoneRec& c) {
+void BindContactColumns(CppSQLite3Statement& st, int structure_id, const TPhoneRec& c,
+                        bool by_full_name) {
   st.Bind(1, structure_id);
   st.Bind(2, c.Nickname);
   st.Bind(3, c.Post);
@@ -36,7 +37,7 @@ void BindContactColumns(CppSQLite3Statement& st, int structure_id, const TPhoneR
   st.Bind(20, c.MiddleName);
   st.Bind(21, c.LastName);
   st.Bind(22, c.Prefix);
-  st.Bind(23, c.StrByFullName ? 1 : 0);
+  st.Bind(23, by_full_name ? 1 : 0);
   st.Bind(24, c.Photo);
 }
 
@@ -72,6 +73,9 @@ const std::string& SelectContactSql() {
   return sql;
 }
 
+// The contact extension when there are no settings, as a new settings file has it.
+constexpr std::string_view kDefaultExtension = ".vcf";
+
 // Columns that the single-column operations may change: every one but the keys.
 bool IsDataColumn(int column) { return column >= kColNickname && column < kPhoneBookColumnCount; }
 
@@ -96,6 +100,7 @@ bool TPhoneBook::ReadContact(int structure_id, TPhoneRec& c, bool extras) {
     ClearContact(c);
     return false;
   }
+  ReadScope reading(db_);
   {
     auto st = db_.Cached(SelectContactSql());
     st->Bind(1, structure_id);
@@ -156,13 +161,13 @@ void TPhoneBook::ReadUnusedFields(int structure_id, TPhoneRec& c) {
   while (st->Step()) c.UnusedFields.emplace(st->ColumnText(0), st->ColumnText(1));
 }
 
-void TPhoneBook::InsertContactRows(int structure_id, const TPhoneRec& c) {
+void TPhoneBook::InsertContactRows(int structure_id, const TPhoneRec& c, bool by_full_name) {
   {
     auto st = db_.Cached(InsertContactSql());
-    BindContactColumns(*st, structure_id, c);
+    BindContactColumns(*st, structure_id, c, by_full_name);
     st->Execute();
   }
-  for (int group : kAllGroups) WriteUserFieldValues(structure_id, *c.CustomList(group), group);
+  for (int group : kAllGroups) WriteValueRow(structure_id, *c.CustomList(group), group, true);
   auto st = db_.Cached("INSERT INTO UnusedFields(ContactID,Name,Value) VALUES(?1,?2,?3);");
   for (const auto& [name, value] : c.UnusedFields) {
     st->Bind(1, structure_id);
@@ -207,14 +212,15 @@ int TPhoneBook::AddItem(const TItemProperties& item, const TPhoneRec* contact) {
   const int id =
       insert(parent, name, item.Type, own_time ? contact->DateTimeMod : item.DateTimeMod);
   if (contact) {
-    TPhoneRec record = *contact;
-    std::string item_name = name;
-    const std::string extension =
-        settings_ ? settings_->Display.ContactExtension : TDisplay().ContactExtension;
+    // The name follows the full-name format only while the item is named by it.
+    std::string_view item_name = name;
+    const std::string_view extension =
+        settings_ ? std::string_view(settings_->Display.ContactExtension) : kDefaultExtension;
     if (!extension.empty() && EndsWith(item_name, extension))
-      item_name.resize(item_name.size() - extension.size());
-    if (item_name != ContactFullName(settings_, record)) record.StrByFullName = false;
-    InsertContactRows(id, record);
+      item_name.remove_suffix(extension.size());
+    const bool by_full_name =
+        contact->StrByFullName && item_name == ContactFullName(settings_, *contact);
+    InsertContactRows(id, *contact, by_full_name);
   }
   transaction.Commit();
   return id;
@@ -250,10 +256,10 @@ int TPhoneBook::UpdateContact(std::string_view path, const TPhoneRec& contact,
   }
   {
     auto st = db_.Cached(UpdateContactSql());
-    BindContactColumns(*st, id, contact);
+    BindContactColumns(*st, id, contact, contact.StrByFullName);
     st->Execute();
   }
-  for (int group : kAllGroups) WriteUserFieldValues(id, *contact.CustomList(group), group);
+  for (int group : kAllGroups) WriteValueRow(id, *contact.CustomList(group), group, false);
   transaction.Commit();
   return kStoreOk;
 }

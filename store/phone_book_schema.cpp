@@ -72,6 +72,9 @@ TPhoneBook::~TPhoneBook() = default;
 
 void TPhoneBook::OpenSequence() {
   db_.Execute("PRAGMA encoding = \"UTF-8\";");  // takes effect only on a new, empty file
+  // Savepoint journals (one per contact of a batch) and the copy that DropColumn makes stay in
+  // memory instead of temporary files.
+  db_.Execute("PRAGMA temp_store=MEMORY;");
   stored_version_ = {0, 0, 0, 0};
   const bool had_service = db_.TableExists("Service");
   if (had_service) {

@@ -41,6 +41,7 @@ int TPhoneBook::FindChild(int parent_id, std::string_view name) {
 
 int TPhoneBook::ResolvePath(std::string_view path) {
   if (path == "\\") return kRootId;
+  ReadScope reading(db_);
   int id = kRootId;
   for (const std::string& piece : PathPieces(path)) {
     id = FindChild(id, piece);
@@ -51,6 +52,7 @@ int TPhoneBook::ResolvePath(std::string_view path) {
 
 std::vector<std::string> TPhoneBook::ListChildNames(std::string_view folder_path) {
   std::vector<std::string> names;
+  ReadScope reading(db_);
   const int folder = ResolvePath(folder_path);
   if (folder == kNoItem) return names;
   std::string prefix(folder_path);
@@ -66,6 +68,7 @@ std::vector<std::string> TPhoneBook::ListChildNames(std::string_view folder_path
 
 std::optional<std::vector<TItemProperties>> TPhoneBook::ListChildItems(
     std::string_view folder_path) {
+  ReadScope reading(db_);
   const int folder = ResolvePath(folder_path);
   if (folder == kNoItem) return std::nullopt;
   std::vector<TItemProperties> items;
@@ -99,6 +102,7 @@ uint32_t TPhoneBook::GetItemTypeByPath(std::string_view path) {
 }
 
 std::optional<TItemTimes> TPhoneBook::GetItemTimes(std::string_view path) {
+  ReadScope reading(db_);
   const int id = ResolvePath(path);
   if (id == kNoItem) return std::nullopt;
   TItemTimes times;
@@ -115,6 +119,7 @@ std::optional<TItemTimes> TPhoneBook::GetItemTimes(std::string_view path) {
 }
 
 std::optional<TItemProperties> TPhoneBook::ReadItem(std::string_view path) {
+  ReadScope reading(db_);
   const int id = ResolvePath(path);
   if (id == kNoItem) return std::nullopt;
   return ReadItemById(id);

@@ -81,6 +81,7 @@ void TPhoneBook::LoadUserFields() {
       user_fields_.push_back(std::move(field));
     }
   }
+  PrepareValueColumns();
   if (FirstRunCustomFields()) {
     const size_t loaded = user_fields_.size();
     AddDefaultUserFields();
@@ -170,30 +171,45 @@ void TPhoneBook::SaveUserFields(bool save_order) {
   transaction.Commit();
 }
 
-void TPhoneBook::ReadCustomValues(int structure_id, TPhoneRec& c) {
-  for (int group : kAllGroups) c.CustomList(group)->clear();
-  std::vector<const TUserFieldProperty*> fields;
-  std::string sql = "SELECT ID,FieldGroup";
+void TPhoneBook::PrepareValueColumns() {
+  value_columns_.clear();
+  std::string columns;
+  std::string parameters;
+  std::string assignments;
   for (const auto& field : user_fields_) {
     if (!HasColumn(field)) continue;
-    fields.push_back(&field);
-    sql += "," + UserFieldColumn(field.ID);
+    const std::string column = UserFieldColumn(field.ID);
+    // ?1 is the contact, ?2 the group, then one parameter per field.
+    const std::string parameter = "?" + std::to_string(value_columns_.size() + 3);
+    value_columns_.push_back({field.ID, field.Type});
+    columns += "," + column;
+    parameters += "," + parameter;
+    assignments += "," + column + "=" + parameter;
   }
-  sql += " FROM UserFieldsValues WHERE ContactID=?1 ORDER BY ID;";
-  auto st = db_.Cached(sql);
+  values_select_sql_ =
+      "SELECT ID,FieldGroup" + columns + " FROM UserFieldsValues WHERE ContactID=?1 ORDER BY ID;";
+  values_insert_sql_ = "INSERT INTO UserFieldsValues(ContactID,FieldGroup" + columns +
+                       ") VALUES(?1,?2" + parameters + ");";
+  values_update_sql_ = "UPDATE UserFieldsValues SET ContactID=?1" + assignments +
+                       " WHERE ContactID=?1 AND FieldGroup=?2;";
+}
+
+void TPhoneBook::ReadCustomValues(int structure_id, TPhoneRec& c) {
+  for (int group : kAllGroups) c.CustomList(group)->clear();
+  auto st = db_.Cached(values_select_sql_);
   st->Bind(1, structure_id);
   while (st->Step()) {
     const int row = st->ColumnInt(0);
     const int group = st->ColumnInt(1);
     std::vector<TUserFieldValue>* list = c.CustomList(group);
     if (!list) continue;
-    for (size_t i = 0; i < fields.size(); ++i) {
+    for (size_t i = 0; i < value_columns_.size(); ++i) {
       const int column = static_cast<int>(i) + 2;
       TUserFieldValue value;
       value.ID = row;
-      value.PropertyID = fields[i]->ID;
+      value.PropertyID = value_columns_[i].id;
       value.Group = group;
-      value.Type = fields[i]->Type;
+      value.Type = value_columns_[i].type;
       if (value.Type == kFieldText) {
         value.Text = st->ColumnText(column);
         if (value.Text.empty()) continue;  // an empty text is no value
@@ -209,51 +225,36 @@ void TPhoneBook::ReadCustomValues(int structure_id, TPhoneRec& c) {
 
 void TPhoneBook::WriteUserFieldValues(int structure_id, const std::vector<TUserFieldValue>& values,
                                       int group) {
-  std::vector<const TUserFieldProperty*> fields;
-  for (const auto& field : user_fields_)
-    if (HasColumn(field)) fields.push_back(&field);
-
   Transaction transaction(db_);
-  int row = kNoItem;
-  {
+  WriteValueRow(structure_id, values, group, false);
+  transaction.Commit();
+}
+
+void TPhoneBook::WriteValueRow(int structure_id, const std::vector<TUserFieldValue>& values,
+                               int group, bool new_contact) {
+  bool exists = false;
+  if (!new_contact) {
     auto st = db_.Cached("SELECT ID FROM UserFieldsValues WHERE ContactID=?1 AND FieldGroup=?2;");
     st->Bind(1, structure_id);
     st->Bind(2, group);
-    if (st->Step()) row = st->ColumnInt(0);
+    exists = st->Step();
   }
-  std::string sql;
-  const int first_value = 3;  // ?1 contact, ?2 group, then one parameter per field
-  if (row == kNoItem) {
-    std::string names = "ContactID,FieldGroup";
-    std::string parameters = "?1,?2";
-    for (size_t i = 0; i < fields.size(); ++i) {
-      names += "," + UserFieldColumn(fields[i]->ID);
-      parameters += ",?" + std::to_string(first_value + static_cast<int>(i));
-    }
-    sql = "INSERT INTO UserFieldsValues(" + names + ") VALUES(" + parameters + ");";
-  } else {
-    sql = "UPDATE UserFieldsValues SET ContactID=?1";
-    for (size_t i = 0; i < fields.size(); ++i)
-      sql += "," + UserFieldColumn(fields[i]->ID) + "=?" +
-             std::to_string(first_value + static_cast<int>(i));
-    sql += " WHERE ContactID=?1 AND FieldGroup=?2;";
-  }
-  auto st = db_.Cached(sql);
+  auto st = db_.Cached(exists ? values_update_sql_ : values_insert_sql_);
   st->Bind(1, structure_id);
   st->Bind(2, group);
-  for (size_t i = 0; i < fields.size(); ++i) {
-    const int parameter = first_value + static_cast<int>(i);
-    const auto value = std::find_if(values.begin(), values.end(), [&](const TUserFieldValue& v) {
-      return v.PropertyID == fields[i]->ID;
-    });
-    if (value == values.end()) continue;  // unbound parameters are NULL
-    if (value->Type == kFieldText)
-      st->Bind(parameter, value->Text);
-    else if (value->HasDate)
-      st->Bind(parameter, value->Date);
+  for (const TUserFieldValue& value : values) {
+    for (size_t i = 0; i < value_columns_.size(); ++i) {
+      if (value_columns_[i].id != value.PropertyID) continue;
+      const int parameter = static_cast<int>(i) + 3;
+      // Unbound parameters stay NULL: no value.
+      if (value.Type == kFieldText)
+        st->Bind(parameter, value.Text);
+      else if (value.HasDate)
+        st->Bind(parameter, value.Date);
+      break;
+    }
   }
   st->Execute();
-  transaction.Commit();
 }
 
 int TPhoneBook::CountUserFieldValues(int field_id, int group) {

@@ -116,18 +116,14 @@ void CppSQLite3DB::Execute(std::string_view sql) {
   CppSQLite3Statement(db_, sql).Execute();
 }
 
-StatementScope CppSQLite3DB::Cached(const std::string& sql) {
+StatementScope CppSQLite3DB::Cached(std::string_view sql) {
   CheckOpen();
-  auto& slot = cache_[sql];
-  if (!slot) {
-    try {
-      slot = std::make_unique<CppSQLite3Statement>(db_, sql, true);
-    } catch (...) {
-      cache_.erase(sql);
-      throw;
-    }
+  auto found = cache_.find(sql);
+  if (found == cache_.end()) {
+    auto statement = std::make_unique<CppSQLite3Statement>(db_, sql, true);
+    found = cache_.emplace(std::string(sql), std::move(statement)).first;
   }
-  return StatementScope(*slot);
+  return StatementScope(*found->second);
 }
 
 void CppSQLite3DB::ClearStatementCache() { cache_.clear(); }

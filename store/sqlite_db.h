@@ -11,6 +11,7 @@
 // Texts are UTF-8. Not thread-safe: one caller at a time, as the plugin calls the store.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,7 +59,7 @@ class CppSQLite3DB {
   // A prepared statement kept for the life of the connection, found by its exact text.
   // The scope resets it when it ends. Raises when the statement is already in use by an
   // enclosing scope (a programming error).
-  StatementScope Cached(const std::string& sql);
+  StatementScope Cached(std::string_view sql);
   // Forgets every cached statement (after the custom field columns change).
   void ClearStatementCache();
 
@@ -70,11 +71,19 @@ class CppSQLite3DB {
   sqlite3* Handle() const { return db_; }
 
  private:
+  friend class Transaction;
   sqlite3_stmt* Prepare(const std::string& sql);
 
   sqlite3* db_ = nullptr;
   int busy_timeout_ms_ = kDefaultBusyTimeoutMs;
-  std::unordered_map<std::string, std::unique_ptr<CppSQLite3Statement>> cache_;
+  int savepoint_depth_ = 0;  // savepoints open inside the current transaction
+  // Looked up by the statement text without building a string for it.
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  std::unordered_map<std::string, std::unique_ptr<CppSQLite3Statement>, TextHash, std::equal_to<>>
+      cache_;
 };
 
 }  // namespace linnet

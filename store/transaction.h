@@ -1,10 +1,14 @@
-// A transaction held by a scope: begun by the constructor, rolled back by the destructor unless
-// Commit ran. The destructor never throws, so a failing statement inside the scope leaves the
-// database as it was before the scope and leaves no transaction open.
+// Transactions held by a scope.
 //
-// Scopes nest: inside an open transaction a Transaction is a savepoint, so a store operation
-// that runs in its own transaction can also run as one step of a larger one, whose rollback
-// then undoes it too.
+// Transaction: begun by the constructor, rolled back by the destructor unless Commit ran. The
+// destructor never throws, so a failing statement inside the scope leaves the database as it was
+// before the scope and leaves no transaction open. Scopes nest: inside an open transaction a
+// Transaction is a savepoint, so a store operation that runs in its own transaction can also run
+// as one step of a larger one (an import of many contacts), whose rollback then undoes it too.
+//
+// ReadScope: several queries that read under one lock. Outside a transaction every statement
+// takes and drops the file lock on its own; a scope takes it once. Inside a transaction it does
+// nothing. Only for reads.
 #pragma once
 
 #include <string>
@@ -29,7 +33,19 @@ class Transaction {
 
  private:
   CppSQLite3DB& db_;
-  std::string savepoint_;  // empty for the outermost transaction
+  int depth_ = 0;  // savepoint depth; 0 for the outermost transaction
+  bool open_ = false;
+};
+
+class ReadScope {
+ public:
+  explicit ReadScope(CppSQLite3DB& db);
+  ReadScope(const ReadScope&) = delete;
+  ReadScope& operator=(const ReadScope&) = delete;
+  ~ReadScope();
+
+ private:
+  CppSQLite3DB& db_;
   bool open_ = false;
 };
 

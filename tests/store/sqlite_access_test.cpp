@@ -281,5 +281,39 @@ TEST_F(SqliteAccess, TransactionThatCannotLockRaisesAndLeavesNothingOpen) {
   other.SqlExecute("ROLLBACK;");
 }
 
+TEST_F(SqliteAccess, ReadScopeHoldsOneReadLockAndNestsInTransactions) {
+  CppSQLite3DB other;
+  other.Open(file_);
+  other.SetBusyTimeout(20);
+  {
+    ReadScope reading(db_);
+    EXPECT_EQ(db_.SqlScalar("SELECT count(*) FROM T;"), 0);
+    EXPECT_EQ(other.SqlExecute("BEGIN EXCLUSIVE;"), 5);  // the read lock is still held
+  }
+  EXPECT_FALSE(db_.InTransaction());
+  EXPECT_EQ(other.SqlExecute("BEGIN EXCLUSIVE;"), 0);
+  other.SqlExecute("ROLLBACK;");
+  {
+    Transaction transaction(db_);
+    { ReadScope reading(db_); }
+    EXPECT_TRUE(db_.InTransaction());  // the scope left the transaction alone
+    db_.Execute("INSERT INTO T(Name) VALUES('a');");
+    transaction.Commit();
+  }
+  EXPECT_EQ(db_.SqlScalar("SELECT count(*) FROM T;"), 1);
+}
+
+TEST_F(SqliteAccess, SiblingSavepointsReuseTheirDepthAndStayIndependent) {
+  Transaction outer(db_);
+  for (const char* name : {"first", "second", "third"}) {
+    Transaction inner(db_);
+    db_.Execute(std::string("INSERT INTO T(Name) VALUES('") + name + "');");
+    if (std::string(name) != "second") inner.Commit();
+  }
+  outer.Commit();
+  EXPECT_EQ(RawQuery(file_, "SELECT Name FROM T ORDER BY ID;"),
+            (testing::Rows{{"first"}, {"third"}}));
+}
+
 }  // namespace
 }  // namespace linnet
