@@ -158,6 +158,19 @@ std::string CharsetOfCodePage(unsigned code_page) {
 
 bool IsAscii(std::string_view text) { return AsciiPrefix(text) == text.size(); }
 
+bool IsValidUtf8(std::string_view text) {
+  while (!text.empty()) {
+    const size_t ascii = AsciiPrefix(text);
+    text.remove_prefix(ascii);
+    if (text.empty()) break;
+    char32_t cp;
+    const size_t n = ReadUtf8(text, cp);
+    if (n == 0) return false;
+    text.remove_prefix(n);
+  }
+  return true;
+}
+
 void AppendValidUtf8(std::string_view bytes, std::string& out) {
   while (!bytes.empty()) {
     const size_t ascii = AsciiPrefix(bytes);

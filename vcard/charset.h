@@ -20,6 +20,7 @@ std::optional<unsigned> CodePageOfCharset(std::string_view name);
 std::string CharsetOfCodePage(unsigned code_page);
 
 bool IsAscii(std::string_view text);
+bool IsValidUtf8(std::string_view text);
 // Appends `bytes` as UTF-8, each malformed sequence replaced by U+FFFD.
 void AppendValidUtf8(std::string_view bytes, std::string& out);
 

@@ -69,7 +69,10 @@ void TValueDecoder::Decode(std::string_view params, std::string_view raw, bool r
   }
   const bool qp = IsQuotedPrintable(params);
   const std::string_view charset = CharsetParam(params);
-  const bool utf8 = charset == "UTF-8" || (record_utf8 && charset.empty());
+  const bool declared_utf8 = charset == "UTF-8";
+  // A card that declares UTF-8 for one property (Outlook does so for its X-MS-OL-DESIGN) may
+  // still carry the others in the ANSI code page: a value that is not UTF-8 is read as ANSI.
+  const bool utf8_by_card = !declared_utf8 && record_utf8 && charset.empty();
 
   std::string_view bytes = raw;
   if (qp) {
@@ -82,7 +85,7 @@ void TValueDecoder::Decode(std::string_view params, std::string_view raw, bool r
     bytes = bytes_;
   }
 
-  if (utf8 || (unicode_text_ && !qp)) {
+  if (declared_utf8 || (unicode_text_ && !qp) || (utf8_by_card && IsValidUtf8(bytes))) {
     AppendValidUtf8(bytes, out);
   } else if (!charset.empty()) {
     const std::optional<unsigned> code_page = CodePageOfCharset(charset);

@@ -5,9 +5,10 @@
 //     without the blanks and line breaks of its folding.
 //   - Quoted-printable ("ENCODING=QUOTED-PRINTABLE", bare "QUOTED-PRINTABLE"): the bytes are
 //     decoded; soft line breaks vanish, encoded line breaks stay and come out as CR LF.
-//   - Character set: UTF-8 with "CHARSET=UTF-8", or when the card's flag says so and the
-//     property has no CHARSET; another known CHARSET converts from that code page; otherwise the
-//     ANSI code page. In a file with a byte-order mark the text of plain values is UTF-8 already.
+//   - Character set: UTF-8 with "CHARSET=UTF-8", or when the card's flag says so, the property
+//     has no CHARSET and its bytes are UTF-8; another known CHARSET converts from that code
+//     page; otherwise the ANSI code page. In a file with a byte-order mark the text of plain
+//     values is UTF-8 already.
 //   - Plain values: where continuation lines were joined (a CR) a blank stands.
 //   - U+2029 (paragraph separator) becomes a blank. Malformed bytes become U+FFFD.
 // Decoding never fails.

@@ -22,6 +22,8 @@ TEST(VCardValueDecoder, DecodesByEncodingAndCharacterSet) {
       {"plain ANSI", "", "M\xFCller", false, "M\xC3\xBCller"},
       {"plain UTF-8 by parameter", "CHARSET=UTF-8", "M\xC3\xBCller", false, "M\xC3\xBCller"},
       {"plain UTF-8 by the card's flag", "", "M\xC3\xBCller", true, "M\xC3\xBCller"},
+      {"the card's flag leaves ANSI bytes that are no UTF-8", "", "M\xFCller", true,
+       "M\xC3\xBCller"},
       {"own CHARSET wins over the card's flag", "CHARSET=WINDOWS-1252", "M\xFCller", true,
        "M\xC3\xBCller"},
       {"quoted-printable ANSI", "ENCODING=QUOTED-PRINTABLE", "M=FCller", false, "M\xC3\xBCller"},

@@ -1,0 +1,296 @@
+#include "vcard/import_mapping.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/ole_date.h"
+#include "platform/clock.h"
+#include "platform/code_page.h"
+#include "settings_fixture.h"
+#include "test_support.h"
+
+namespace linnet {
+namespace {
+
+using testing::Lines;
+using testing::ReadSample;
+using testing::ReadText;
+
+double Date(int y, int m, int d, int h = 0, int n = 0, int s = 0) {
+  return EncodeOleDate(CivilTime{y, m, d, h, n, s});
+}
+
+std::vector<TPhoneRec> Map(std::string text, TMappingOptions options = {"Default Name", true},
+                           int utf8_mode = 1) {
+  TVCardDocument doc = ReadText(std::move(text), utf8_mode);
+  const TValueDecoder decoder(platform::AnsiCodePage(), doc.UnicodeText);
+  return MapVCardRecords(doc, decoder, options);
+}
+
+TPhoneRec MapOne(std::string text) {
+  std::vector<TPhoneRec> records = Map(std::move(text));
+  EXPECT_EQ(records.size(), 1u);
+  return records.empty() ? TPhoneRec() : records[0];
+}
+
+std::string Card(std::initializer_list<std::string_view> lines) {
+  std::string text = "BEGIN:VCARD\r\nVERSION:2.1\r\n";
+  for (std::string_view line : lines) text += std::string(line) + "\r\n";
+  return text + "END:VCARD\r\n";
+}
+
+TEST(VCardMapping, SortsTelephoneNumbersByTheirTypes) {
+  const TPhoneRec c =
+      MapOne(Card({"TEL;CELL;WORK:1", "TEL;WORK:2", "TEL;WORK;VOICE:3", "TEL;VOICE:4",
+                   "TEL;FAX;HOME:5", "TEL;TYPE=cell:6", "TEL;HOME: 7 "}));
+  EXPECT_EQ(c.PhoneMobile, "1||6");
+  EXPECT_EQ(c.Phone, "2, 3|7|4");
+  EXPECT_EQ(c.PhoneFax, "|5|");
+}
+
+TEST(VCardMapping, KeepsAPreferredEmailInItsGroupAndAsThePreferredOne) {
+  const TPhoneRec c =
+      MapOne(Card({"EMAIL;PREF;WORK:w@example.com", "EMAIL;HOME:h@example.com", "EMAIL:o@x"}));
+  EXPECT_EQ(c.Email, "w@example.com|h@example.com|o@x|w@example.com");
+  EXPECT_EQ(MapOne(Card({"EMAIL:o@x"})).Email, "||o@x|");
+}
+
+TEST(VCardMapping, KeepsTheOfficeOnlyFromFilesThisProgramWrote) {
+  EXPECT_EQ(MapOne(Card({"ORG:ACME;Sales;Room 5;Extra"})).Office, "");
+  const TPhoneRec own =
+      MapOne(Card({"PRODID:-//Quorvell//NONSGML Linnet//EN", "ORG:ACME;Sales;Room 5;Extra"}));
+  EXPECT_EQ(own.Company, "ACME");
+  EXPECT_EQ(own.Department, "Sales");
+  EXPECT_EQ(own.Office, "Room 5");
+}
+
+TEST(VCardMapping, NamesACardWithoutNByItsFormattedNameOrTheDefault) {
+  const TPhoneRec fn = MapOne(Card({"FN:Anna Smith"}));
+  EXPECT_EQ(fn.FirstName, "Anna Smith");
+  EXPECT_EQ(fn.LastName, "");
+  EXPECT_TRUE(fn.StrByFullName);
+  EXPECT_EQ(MapOne(Card({"N:", "TEL:1"})).FirstName, "Default Name");
+  const TPhoneRec n = MapOne(Card({"N:Smith;Anna;Maria;Dr.;PhD", "FN:ignored"}));
+  EXPECT_EQ(n.LastName + "/" + n.FirstName + "/" + n.MiddleName + "/" + n.Prefix + "/" + n.Suffix,
+            "Smith/Anna/Maria/Dr./PhD");
+}
+
+TEST(VCardMapping, PacksAddressesPerGroup) {
+  const TPhoneRec c =
+      MapOne(Card({"ADR;WORK:;;Main St 1;Berlin;;;Germany", "ADR:;;Side St 2;Potsdam;BB;14467;"}));
+  EXPECT_EQ(c.Address, "Main St 1||Side St 2");
+  EXPECT_EQ(c.City, "Berlin||Potsdam");
+  EXPECT_EQ(c.Region, "||BB");
+  EXPECT_EQ(c.PostalCode, "||14467");
+  EXPECT_EQ(c.Country, "Germany||");
+}
+
+TEST(VCardMapping, TakesTheStreetFromALabelWhenThereIsNoAddress) {
+  // An address of at most two components has no street.
+  const TPhoneRec c = MapOne(Card({"LABEL;HOME:Main St 1\\nBerlin", "ADR;WORK:;",
+                                   "LABEL;WORK;ENCODING=QUOTED-PRINTABLE:Room 5=0D=0ASite B"}));
+  EXPECT_EQ(c.Address, "Room 5, Site B|Main St 1, Berlin|");
+  EXPECT_EQ(c.City, "||");
+}
+
+TEST(VCardMapping, KeepsUnusedPropertiesWithTheirParametersOnePerOccurrence) {
+  const std::string text = Card({"ROLE;WORK:Lead", "CATEGORIES:a", "CATEGORIES:b", "UID:42"});
+  const TPhoneRec c = Map(text)[0];
+  const std::multimap<std::string, std::string> want = {
+      {"CATEGORIES", ":a"}, {"CATEGORIES", ":b"}, {"ROLE", "WORK:Lead"}, {"UID", ":42"}};
+  EXPECT_EQ(c.UnusedFields, want);
+  EXPECT_TRUE(Map(text, {"x", false})[0].UnusedFields.empty());
+}
+
+TEST(VCardMapping, ReadsDatesAndKeepsTheCalendarDayOfABirthday) {
+  for (std::string_view bday :
+       {"19800517", "1980-05-17", "1980-05-17T00:00:00Z", "19800517T233000"}) {
+    const TPhoneRec c = MapOne(Card({"BDAY:" + std::string(bday)}));
+    EXPECT_TRUE(c.HasBirthDay) << bday;
+    EXPECT_EQ(c.BirthDay, Date(1980, 5, 17)) << bday;
+  }
+  EXPECT_FALSE(MapOne(Card({"BDAY:--0517"})).HasBirthDay);
+  const TPhoneRec rev = MapOne(Card({"REV:20140517T103000Z"}));
+  EXPECT_TRUE(rev.HasDateTimeMod);
+  EXPECT_NEAR(rev.DateTimeMod, platform::LocalToUtc(Date(2014, 5, 17, 10, 30)), 1e-7);
+}
+
+TEST(VCardMapping, GathersXPropertiesByGroup) {
+  const TPhoneRec c = MapOne(
+      Card({"X-SKYPE;WORK:w", "X-SKYPE:o1", "X-SKYPE;TYPE=HOME:h", "X-SKYPE:o2", "X-ICQ:1|2"}));
+  EXPECT_EQ(c.XWork.at("X-SKYPE"), "w");
+  EXPECT_EQ(c.XHome.at("X-SKYPE"), "h");
+  EXPECT_EQ(c.XOther.at("X-SKYPE"), "o1, o2");
+  EXPECT_EQ(c.XOther.at("X-ICQ"), "1_2");  // "|" never reaches the packed columns
+  EXPECT_EQ(c.XWork.count("X-ICQ"), 0u);
+}
+
+TEST(VCardMapping, TakesPhotosInTheirCommonForms) {
+  const std::string jpeg = ReadSample("photo.jpg.b64");
+  const std::string png = ReadSample("photo.png.b64");
+  struct Case {
+    std::string name, line, want;
+  } cases[] = {
+      {"2.1", "PHOTO;ENCODING=BASE64;TYPE=JPEG:" + jpeg, "BASE64|JPEG|" + jpeg},
+      {"bare 2.1 words", "PHOTO;JPEG;BASE64:" + jpeg, "BASE64|JPEG|" + jpeg},
+      {"data URI", "PHOTO:data:image/png;base64," + png, "BASE64|PNG|" + png},
+      {"data URI with media type", "PHOTO;MEDIATYPE=image/png:data:image/png;base64," + png,
+       "BASE64|PNG|" + png},
+      {"an address is no picture", "PHOTO;GIF:http://example.com/me.gif", ""},
+      {"no type", "PHOTO;ENCODING=B:" + jpeg, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MapOne(Card({c.line})).Photo, c.want) << c.name;
+}
+
+TEST(VCardMapping, KeepsTheLineBreaksOfAQuotedPrintableNote) {
+  const TPhoneRec c = MapOne(Card({"NOTE;ENCODING=QUOTED-PRINTABLE:one=0D=0Atwo=0Athree",
+                                   "TITLE;ENCODING="
+                                   "QUOTED-PRINTABLE:a=0D=0Ab"}));
+  EXPECT_EQ(c.Note, "one\r\ntwo\r\nthree");
+  EXPECT_EQ(c.Post, "a b");  // a field of one line
+}
+
+TEST(VCardMapping, MapsAnOutlookCard) {
+  const TPhoneRec c = MapOne(ReadSample("outlook_21.vcf"));
+  EXPECT_EQ(c.LastName, "Müller");
+  EXPECT_EQ(c.FirstName, "Jürgen");
+  EXPECT_EQ(c.Prefix, "Dr.");
+  EXPECT_EQ(c.Company, "Beispiel GmbH");
+  EXPECT_EQ(c.Department, "Vertrieb");
+  EXPECT_EQ(c.Post, "Verkaufsleiter");
+  EXPECT_EQ(c.Phone, "+49 30 1234567|+49 30 7654321|");
+  EXPECT_EQ(c.PhoneMobile, "||+49 170 1234567");
+  EXPECT_EQ(c.PhoneFax, "+49 30 1234568||");
+  EXPECT_EQ(c.Address, "Hauptstraße 1, Aufgang B||");
+  EXPECT_EQ(c.City, "Berlin||");
+  EXPECT_EQ(c.PostalCode, "10115||");
+  EXPECT_EQ(c.Country, "Deutschland||");
+  EXPECT_EQ(c.WebPage, "http://www.example.de||");
+  EXPECT_EQ(c.Email, "||j.mueller@example.de|j.mueller@example.de");
+  EXPECT_EQ(c.Note, "Erste Zeile\r\nZweite Zeile; mit Größe");
+  EXPECT_EQ(c.Photo, "BASE64|JPEG|" + ReadSample("photo.jpg.b64"));
+  EXPECT_EQ(c.XOther.at("X-MS-OL-DEFAULT-POSTAL-ADDRESS"), "2");
+  EXPECT_TRUE(c.HasDateTimeMod);
+}
+
+TEST(VCardMapping, MapsPhoneCardsWithQuotedPrintableUtf8) {
+  const std::vector<TPhoneRec> r = Map(ReadSample("android_21.vcf"));
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(r[0].LastName, "Иванов");
+  EXPECT_EQ(r[0].FirstName, "Иван");
+  EXPECT_EQ(r[0].PhoneMobile, "||+7 916 123-45-67");
+  EXPECT_EQ(r[0].Phone, "|+7 495 123-45-67|");
+  EXPECT_EQ(r[0].PhoneFax, "+7 495 765-43-21||");
+  EXPECT_EQ(r[0].Email, "|ivan@example.ru||");
+  EXPECT_EQ(r[0].Note, "Первая строка\r\nВторая строка");
+  EXPECT_EQ(r[0].BirthDay, Date(1975, 3, 8));
+  EXPECT_EQ(r[0].Photo, "BASE64|JPEG|" + ReadSample("photo.jpg.b64"));
+  EXPECT_EQ(r[0].XOther.at("X-ANDROID-CUSTOM"),
+            "vnd.android.cursor.item/nickname;Ваня;1;;;;;;;;;;;;;");
+  EXPECT_EQ(r[1].FirstName, "Hausmeister");
+  EXPECT_EQ(r[1].Phone, "||0800 123");
+}
+
+TEST(VCardMapping, MapsVersion3CardsWithGroupsEscapesAndLabels) {
+  const std::vector<TPhoneRec> r = Map(ReadSample("apple_30.vcf"));
+  ASSERT_EQ(r.size(), 2u);
+  const TPhoneRec& a = r[0];
+  EXPECT_EQ(a.LastName + "/" + a.FirstName + "/" + a.Nickname, "Appleseed/Johnny/Johnny");
+  EXPECT_EQ(a.Company + "/" + a.Department + "/" + a.Post, "Apple Inc./Engineering/Engineer");
+  EXPECT_EQ(a.Email, "|j@home.example|johnny@example.com|johnny@example.com");
+  EXPECT_EQ(a.PhoneMobile, "||(408) 555-0100");
+  EXPECT_EQ(a.Phone, "(408) 555-0101||");
+  EXPECT_EQ(a.Address, "|1 Infinite Loop, Building 2|");
+  EXPECT_EQ(a.City + a.Region + a.PostalCode + a.Country, "|Cupertino||CA||95014||USA|");
+  EXPECT_EQ(a.WebPage, "||http://www.example.com");
+  EXPECT_EQ(a.Note,
+            "First line\r\nSecond line, with comma and a long text that the writer folded in the "
+            "middle of a word");
+  EXPECT_EQ(a.BirthDay, Date(1955, 2, 24));
+  EXPECT_EQ(a.Photo, "B|JPEG|" + ReadSample("photo.jpg.b64"));
+  EXPECT_EQ(a.XOther.at("X-ABLABEL"), "_$!<Other>!$_, _$!<HomePage>!$_");
+  EXPECT_EQ(a.XOther.at("X-SOCIALPROFILE"), "http://twitter.com/johnny");
+  EXPECT_NEAR(a.DateTimeMod, platform::LocalToUtc(Date(2020, 1, 2, 3, 4, 5)), 1e-7);
+
+  const TPhoneRec& b = r[1];
+  EXPECT_EQ(b.Prefix + " " + b.FirstName + " " + b.MiddleName + " " + b.LastName + " " + b.Suffix,
+            "Mr. John Quinlan Public Esq.");
+  EXPECT_EQ(b.Address,
+            "|Mr.John Q. Public, Esq., Mail Drop: TNE QB, 123 Main Street, Any Town, CA  "
+            "91921-1234, U.S.A.|");
+  EXPECT_EQ(b.Company + "/" + b.Department + "/" + b.Office, "ABC, Inc./North American Division/");
+  EXPECT_EQ(b.Phone, "+1-213-555-1234||");
+}
+
+TEST(VCardMapping, MapsVersion4CardsWithUriValuesAndDataPhotos) {
+  const std::vector<TPhoneRec> r = Map(ReadSample("rfc6350_40.vcf"));
+  ASSERT_EQ(r.size(), 2u);
+  const TPhoneRec& s = r[0];
+  EXPECT_EQ(s.LastName + "/" + s.FirstName + "/" + s.Suffix, "Perreault/Simon/ing. jr,M.Sc.");
+  EXPECT_FALSE(s.HasBirthDay);  // a birthday without a year
+  EXPECT_EQ(s.Company, "Viagenie");
+  EXPECT_EQ(s.Address, "2875 Laurier||");
+  EXPECT_EQ(s.City + s.Region + s.PostalCode + s.Country, "Quebec||QC||G1V 2M2||Canada||");
+  EXPECT_EQ(s.Phone, "+1-418-656-9254;ext=102||");
+  EXPECT_EQ(s.PhoneMobile, "+1-418-262-6501||");
+  EXPECT_EQ(s.Email, "simon.perreault@viagenie.ca|||");
+  EXPECT_EQ(s.WebPage, "|http://nomis80.org|");
+  const std::multimap<std::string, std::string> unused = {
+      {"ANNIVERSARY", ":20090808T1430-0500"},
+      {"GENDER", ":M"},
+      {"GEO", "TYPE=WORK:geo:46.772673,-71.282945"},
+      {"KEY", "TYPE=WORK;VALUE=URI:http://www.viagenie.ca/simon.perreault/simon.asc"},
+      {"LANG", "PREF=1:fr"},
+      {"LANG", "PREF=2:en"},
+      {"TZ", ":-0500"}};
+  EXPECT_EQ(s.UnusedFields, unused);
+  EXPECT_EQ(r[1].LastName, "Große");  // 4.0 text is UTF-8 without saying so
+  EXPECT_EQ(r[1].Photo, "BASE64|PNG|" + ReadSample("photo.png.b64"));
+}
+
+TEST(VCardMapping, ReadsRawEightBitTextInTheAnsiCodePage) {
+  const TPhoneRec western = MapOne(ReadSample("raw_8bit_1252.vcf"));
+  EXPECT_EQ(western.LastName, "Müller");
+  EXPECT_EQ(western.Address, "|Straße 5|");
+  EXPECT_EQ(western.City, "|München|");
+
+  testing::ScopedEnv cyrillic("LINNET_ANSI_CODEPAGE", "1251");
+  const TPhoneRec c = MapOne(ReadSample("raw_8bit_1251.vcf"));
+  EXPECT_EQ(c.LastName + " " + c.FirstName + " " + c.Post, "Петров Пётр Инженер");
+}
+
+TEST(VCardMapping, ReadsDeclaredShiftJisAndWindows1251) {
+  const TPhoneRec jp = MapOne(ReadSample("shift_jis_21.vcf"));
+  EXPECT_EQ(jp.LastName + jp.FirstName, "山田太郎");
+  EXPECT_EQ(jp.Note, "日本語のメモ");
+  EXPECT_EQ(jp.PhoneMobile, "||090-1234-5678");
+  EXPECT_EQ(jp.UnusedFields.find("SOUND")->second, "X-IRMC-N;CHARSET=SHIFT_JIS:ﾔﾏﾀﾞ;ﾀﾛｳ;;;");
+
+  const TPhoneRec ru = MapOne(ReadSample("windows1251_21.vcf"));
+  EXPECT_EQ(ru.LastName + " " + ru.FirstName, "Сидоров Сидор");
+  EXPECT_EQ(ru.Company + "/" + ru.Department, "ООО Ромашка/Отдел продаж");
+}
+
+TEST(VCardImportName, FormatsTheNameOfTheFirstCard) {
+  testing::SettingsFixture env;
+  struct Case {
+    std::string text, want;
+  } cases[] = {
+      {Card({"N:Smith;Anna;;Dr.;", "FN:ignored"}) + Card({"N:Other;One"}), "Dr. Anna Smith"},
+      {Card({"FN:Anna Smith"}), "Anna Smith"},
+      {Card({"TEL:1"}), ""},
+      {ReadSample("outlook_21.vcf"), "Dr. Jürgen Müller"},
+  };
+  for (const auto& c : cases) {
+    const TVCardDocument doc = ReadText(c.text);
+    EXPECT_EQ(ImportName(doc, TValueDecoder(1252, false), env.settings()), c.want) << c.text;
+  }
+  env.settings().Formats.FullName = "%L, %F (%N)";
+  const TVCardDocument nick = ReadText(Card({"N:Smith;Anna;;;;Annie"}));
+  EXPECT_EQ(ImportName(nick, TValueDecoder(1252, false), env.settings()), "Smith, Anna (Annie)");
+}
+
+}  // namespace
+}  // namespace linnet
