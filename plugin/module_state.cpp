@@ -4,6 +4,8 @@
 
 #include "platform/module.h"
 #include "plugin/user_message.h"
+#include "settings/language.h"
+#include "settings/settings.h"
 #include "store/phone_book.h"
 
 namespace linnet {
@@ -32,8 +34,12 @@ void TModuleState::Attach(const std::string& module_file_name) {
   if (!ModuleDir.empty()) platform::ChangeCurrentDirectory(ModuleDir);
   HostWindow = platform::FindTopLevelWindow(host::kHostWindowClass);
 
+  settings = std::make_unique<TSettings>(ModuleFileName, TFontDescription{});
+  language = std::make_unique<TLanguage>(*settings);
+  language->ApplyStartupLanguage();
+
   try {
-    phone_book = std::make_unique<TPhoneBook>(DatabaseFileName, nullptr, nullptr);
+    phone_book = std::make_unique<TPhoneBook>(DatabaseFileName, settings.get(), language.get());
   } catch (const std::exception& e) {
     phone_book.reset();
     startup_error = "The phone book file \"" + DatabaseFileName +
@@ -42,10 +48,18 @@ void TModuleState::Attach(const std::string& module_file_name) {
 }
 
 void TModuleState::Detach() {
+  // At detach nobody is left to tell about a failure: each step runs whatever the one before did.
   try {
     phone_book.reset();
   } catch (...) {
-    // Closing reports failures of its own; at detach nobody is left to tell.
+  }
+  try {
+    language.reset();
+  } catch (...) {
+  }
+  try {
+    settings.reset();
+  } catch (...) {
   }
 }
 

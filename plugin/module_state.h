@@ -13,6 +13,8 @@
 namespace linnet {
 
 class TPhoneBook;
+class TSettings;
+class TLanguage;
 
 struct HostCallbacks {
   host::ProgressProcA progress_a = nullptr;
@@ -45,6 +47,10 @@ class TModuleState {
   std::string InterfaceVersion;
   std::string ContentCachePath;
 
+  // Created in this order at attach and destroyed in reverse at detach; the settings are saved
+  // when they are destroyed.
+  std::unique_ptr<TSettings> settings;
+  std::unique_ptr<TLanguage> language;
   std::unique_ptr<TPhoneBook> phone_book;
   std::optional<std::string> startup_error;  // shown to the user once, then cleared
 };

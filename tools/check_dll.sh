@@ -7,7 +7,7 @@ module="$1"
 root=$(cd "$(dirname "$0")/.." && pwd)
 dump=$(x86_64-w64-mingw32-objdump -p "$module")
 
-exports=$(awk '/^\[Ordinal\/Name Pointer\] Table/{f=1;next} f&&/^\s*\[/{print $NF} f&&!/^\s*\[/{f=0}' \
+exports=$(awk '/^\[Ordinal\/Name Pointer\] Table/{f=1;next} f&&/^[[:space:]]*\[/{print $NF} f&&!/^[[:space:]]*\[/{f=0}' \
   <<<"$dump" | sort)
 wanted=$(awk 'NR>1 && NF{print $1}' "$root/plugin/linnet.def" | sort)
 fail=0
@@ -23,7 +23,7 @@ while read -r dll; do
     echo "$module: imports $dll, which is not a system DLL"
     fail=1
   fi
-done < <(grep -E '^\s*DLL Name:' <<<"$dump" | awk '{print $3}')
+done < <(grep -E "^[[:space:]]*DLL Name:" <<<"$dump" | awk '{print $3}')
 
 [ $fail -eq 0 ] && echo "$module: $(wc -l <<<"$exports") plain exports, system imports only"
 exit $fail

@@ -32,12 +32,21 @@ if [ -z "${LINNET_WINE_DISPLAY_READY:-}" ]; then
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     timeout 180 "$_wine" wineboot --init >/dev/null 2>&1 || true
   fi
-  wineserver -p >/dev/null 2>&1 || true
+  wineserver -p >/dev/null 2>&1 </dev/null || true
+  # Start Wine's own services now, detached from any output of ours: a service started by a
+  # later run would inherit that run's output and keep it open.
+  timeout 120 "$_wine" wineboot >/dev/null 2>&1 </dev/null || true
 fi
 
+# Output goes through a file, not a pipe, so no process Wine leaves behind can hold it open.
 run_wine() {
-  timeout "${LINNET_WINE_TIMEOUT:-120}" "$_wine" "$@" 2>&1 | tr -d '\r'
-  return "${PIPESTATUS[0]}"
+  local out rc
+  out=$(mktemp)
+  timeout "${LINNET_WINE_TIMEOUT:-120}" "$_wine" "$@" >"$out" 2>&1 </dev/null
+  rc=$?
+  tr -d '\r' <"$out"
+  rm -f "$out"
+  return $rc
 }
 
 wine_path() {

@@ -4,8 +4,10 @@
 #   tests/e2e/run.sh wine BUILD_DIR    Linnet.wfx64 with wfxhost.exe under Wine
 # Each case NAME.cmds runs in a fresh folder whose name has non-ASCII letters, holding only a
 # copy of the module (named Linnet, or as a "# module: NAME" first line says); the files the
-# plugin leaves there are listed after the output as "file NAME". NAME.expected holds the
-# expected output. With UPDATE=1 the expected files are rewritten.
+# plugin leaves there are listed after the output as "file NAME". Files in a folder NAME.files
+# are put beside the module first. A line "# check: FILE TEXT" makes the runner look for the line
+# TEXT in FILE afterwards ("check FILE: TEXT" or "check FILE: missing TEXT"). NAME.expected holds
+# the expected output. With UPDATE=1 the expected files are rewritten.
 set -uo pipefail
 mode="$1"
 build=$(readlink -f "$2")
@@ -44,6 +46,7 @@ for cmds in "$here"/*.cmds; do
   module_name=$(sed -n '1s/^# module: *//p' "$cmds")
   module="$dir/${module_name:-Linnet}.$extension"
   cp "$module_built" "$module"
+  [ -d "$here/$name.files" ] && cp -r "$here/$name.files/." "$dir/"
   if [ "$mode" = wine ]; then
     module_arg=$(wine_path "$module")
     script_arg=$(wine_path "$cmds")
@@ -56,6 +59,13 @@ for cmds in "$here"/*.cmds; do
     "${host[@]}" "$module_arg" "$script_arg"
     echo "exit $?"
     (cd "$dir" && find . -maxdepth 1 -type f ! -name "$(basename "$module")" -printf 'file %P\n' | sort)
+    sed -n 's/^# check: *//p' "$cmds" | while read -r file text; do
+      if tr -d '\r' <"$dir/$file" 2>/dev/null | sed '1s/^\xEF\xBB\xBF//' | grep -qxF -- "$text"; then
+        echo "check $file: $text"
+      else
+        echo "check $file: missing $text"
+      fi
+    done
   } >"$actual" 2>&1
   if [ "${UPDATE:-}" = 1 ]; then
     cp "$actual" "$here/$name.expected"
