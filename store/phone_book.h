@@ -10,6 +10,11 @@
 // Paths are virtual paths in UTF-8: "\" is the root, "\Work\Anna Smith" a contact (without
 // display extension). Names compare exactly, case-sensitive. Times are UTC day numbers.
 //
+// Many changes at once (an import): hold a Transaction (store/transaction.h) on Database()
+// around them. Each operation stays atomic inside it (a savepoint), and the file is written
+// once at Commit instead of once per contact. Many lookups at once (a listing with details):
+// a ReadScope takes the file lock once for all of them.
+//
 // Not thread-safe: the plugin calls it from one entry point at a time.
 #pragma once
 
@@ -100,9 +105,11 @@ class TPhoneBook {
   // Puts the item into the folder `target_folder_path`, creating missing folders; the new
   // parent ID, or -2 when the target cannot be made a folder or lies inside the item itself.
   int MoveItem(int id, std::string_view target_folder_path);
-  // Deletes the item with everything stored for it; a folder goes with all items below it.
-  // False when the path does not resolve.
-  bool DeleteItem(std::string_view path, bool contact);
+  // Deletes the item with everything stored for it (contact row, custom values, unused
+  // properties), in one transaction; a folder goes with all items below it, so no row is left
+  // without its item. `contact` is accepted for the classic call form; the rows of an item are
+  // removed in any case. False when the path does not resolve or names the root.
+  bool DeleteItem(std::string_view path, bool contact = true);
 
   // --- Contacts (phone_book_contacts.cpp) ---
   static void ClearContact(TPhoneRec& contact);

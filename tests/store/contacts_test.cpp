@@ -7,6 +7,7 @@
 #include "settings/settings.h"
 #include "store/contact_name.h"
 #include "store/schema.h"
+#include "store/transaction.h"
 
 namespace linnet {
 namespace {
@@ -227,6 +228,28 @@ TEST_F(Contacts, FailingStatementInsideUpdateLeavesTheContactAsItWas) {
   EXPECT_FALSE(book_->Database().InTransaction());
   EXPECT_EQ(RawQuery(file_, "SELECT * FROM Structure ORDER BY ID;"), structure);
   EXPECT_EQ(RawQuery(file_, "SELECT * FROM PhoneBook ORDER BY ID;"), contacts);
+}
+
+TEST_F(Contacts, FailedContactInsideABatchLeavesTheOthersOfTheBatch) {
+  RawSql(file_,
+         "CREATE TRIGGER NoBad BEFORE INSERT ON UnusedFields WHEN NEW.Value='bad' BEGIN SELECT "
+         "RAISE(ABORT,'no'); END;");
+  Reopen();
+  const TPhoneRec good = Person("Good", "One");
+  TPhoneRec bad = Person("Bad", "One");
+  bad.UnusedFields.emplace("NOTE", "bad");
+  {
+    Transaction batch(book_->Database());
+    EXPECT_GT(Add("\\Import\\A", &good), 0);
+    EXPECT_THROW(Add("\\Import\\Sub\\B", &bad), CppSQLite3Exception);
+    EXPECT_GT(Add("\\Import\\C", &good), 0);
+    batch.Commit();
+  }
+  EXPECT_EQ(book_->ListChildNames("\\Import"),
+            (std::vector<std::string>{"\\Import\\A", "\\Import\\C"}));
+  EXPECT_EQ(Count("Structure"), 3);
+  EXPECT_EQ(Count("PhoneBook"), 2);
+  EXPECT_EQ(Count("UserFieldsValues"), 8);
 }
 
 TEST_F(Contacts, SingleColumnsAreReadAndWrittenByIndex) {
