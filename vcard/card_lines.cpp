@@ -18,21 +18,6 @@ size_t FindUnquotedColon(std::string_view s) {
   return std::string_view::npos;
 }
 
-// The parameter items that still hold for a decoded value.
-std::string LastingParams(std::string_view params) {
-  std::string kept;
-  for (const std::string& item : Split(params, ";")) {
-    const std::string_view t = Trim(item);
-    const std::string upper = AsciiUpper(t);
-    if (t.empty() || StartsWith(upper, "CHARSET=") || upper == "ENCODING=QUOTED-PRINTABLE" ||
-        upper == "QUOTED-PRINTABLE" || upper == "ENCODING=8BIT" || upper == "8BIT")
-      continue;
-    kept += ';';
-    kept += t;
-  }
-  return kept;
-}
-
 }  // namespace
 
 void TCardLines::AddRaw(std::string_view head, std::string_view value) {
@@ -56,7 +41,10 @@ void TCardLines::AddUnused(std::string_view name, std::string_view stored) {
     lines_.push_back({std::move(head), std::string(value), Kind::kRaw});
     return;
   }
-  lines_.push_back({std::string(name) + LastingParams(params), std::string(value), Kind::kUnused});
+  // The value was decoded when it was read: parameters of its old encoding no longer hold.
+  const std::string lasting = TextEncodingFree(params);
+  lines_.push_back({std::string(name) + (lasting.empty() ? "" : ";" + lasting), std::string(value),
+                    Kind::kUnused});
 }
 
 void TCardLines::Serialize(bool utf8_export, const TCodePageConverter& ansi,

@@ -122,17 +122,32 @@ class RecordMapper {
       // Framing only.
     } else if (PropertyKind(name) == TPropertyKind::kUnused) {
       if (!options_.KeepUnusedFields) return;
-      // One entry per occurrence, so that each is written back as it came.
-      const TCollectOptions one{.MarkUsed = true, .WithParams = true, .FirstOnly = true};
-      for (std::string_view word : kGroupWords)
-        for (std::string v = Collect(occ, word, {}, one); !v.empty();
-             v = Collect(occ, word, {}, one))
-          c_.UnusedFields.emplace(std::string(name), std::move(v));
+      MapUnused(name, occ);
     } else {
       std::map<std::string, std::string>* maps[] = {&c_.XWork, &c_.XHome, &c_.XOther};
       for (int g = 0; g < kGroupCount; ++g)
         if (std::string v = Line(Collect(occ, kGroupWords[g])); !v.empty())
           (*maps[g])[std::string(name)] = std::move(v);
+    }
+  }
+
+  // One entry per occurrence (work ones first, then home, then the rest), so that each is
+  // written back as it came: its parameters, ":" and its decoded value. Parameters that said
+  // how the value was encoded are left out, as the value is no longer encoded.
+  void MapUnused(std::string_view name, std::span<TVCardProperty> occ) {
+    std::string value;
+    for (std::string_view word : kGroupWords) {
+      for (TVCardProperty& p : occ) {
+        if (p.Used || !ParamsContain(p.Params, word)) continue;
+        p.Used = true;
+        decoder_.Decode(p.Params, p.Value, record_.Utf8, value);
+        if (value.empty()) continue;
+        ReplaceSeparators(value);
+        const bool base64 = IsBase64(p.Params);
+        c_.UnusedFields.emplace(
+            std::string(name),
+            (base64 ? std::string(p.Params) : TextEncodingFree(p.Params)) + ":" + value);
+      }
     }
   }
 

@@ -30,6 +30,20 @@ std::string_view CharsetParam(std::string_view params) {
   return Trim(value.substr(0, value.find(';')));
 }
 
+std::string TextEncodingFree(std::string_view params) {
+  std::string kept;
+  for (const std::string& item : Split(params, ";")) {
+    const std::string_view t = Trim(item);
+    const std::string upper = AsciiUpper(t);
+    if (t.empty() || StartsWith(upper, "CHARSET=") || upper == "ENCODING=QUOTED-PRINTABLE" ||
+        upper == "QUOTED-PRINTABLE" || upper == "ENCODING=8BIT" || upper == "8BIT")
+      continue;
+    if (!kept.empty()) kept += ';';
+    kept += t;
+  }
+  return kept;
+}
+
 std::string_view ParamValue(std::string_view params, std::string_view name) {
   while (!params.empty()) {
     const size_t semi = params.find(';');

@@ -5,6 +5,7 @@
 // also accept the bare vCard 2.1 forms ("QUOTED-PRINTABLE", "BASE64").
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace linnet {
@@ -22,6 +23,11 @@ bool IsBase64(std::string_view params);
 
 // The value of the CHARSET parameter, "" when there is none.
 std::string_view CharsetParam(std::string_view params);
+
+// The parameters without the items that describe how the raw value was encoded (CHARSET,
+// quoted-printable, 8-bit): what still holds for the decoded value. Items keep their order and
+// are joined by ";".
+std::string TextEncodingFree(std::string_view params);
 
 // The value of a "NAME=value" item, the name compared without regard to case; "" when absent.
 std::string_view ParamValue(std::string_view params, std::string_view name);

@@ -266,7 +266,7 @@ TEST(VCardMapping, ReadsDeclaredShiftJisAndWindows1251) {
   EXPECT_EQ(jp.LastName + jp.FirstName, "山田太郎");
   EXPECT_EQ(jp.Note, "日本語のメモ");
   EXPECT_EQ(jp.PhoneMobile, "||090-1234-5678");
-  EXPECT_EQ(jp.UnusedFields.find("SOUND")->second, "X-IRMC-N;CHARSET=SHIFT_JIS:ﾔﾏﾀﾞ;ﾀﾛｳ;;;");
+  EXPECT_EQ(jp.UnusedFields.find("SOUND")->second, "X-IRMC-N:ﾔﾏﾀﾞ;ﾀﾛｳ;;;");
 
   const TPhoneRec ru = MapOne(ReadSample("windows1251_21.vcf"));
   EXPECT_EQ(ru.LastName + " " + ru.FirstName, "Сидоров Сидор");

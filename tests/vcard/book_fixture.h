@@ -1,0 +1,72 @@
+// A phone book on a fresh file next to fresh settings, with its 15 default custom fields, and
+// a script that answers the questions of the import.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "settings_fixture.h"
+#include "store/phone_book.h"
+#include "vcard/import_questions.h"
+
+namespace linnet::testing {
+
+class BookFixture : public SettingsFixture {
+ public:
+  BookFixture()
+      : book_(std::make_unique<TPhoneBook>(folder().Path("Linnet.db"), &settings(), &language())) {}
+
+  TPhoneBook& book() { return *book_; }
+  int FieldId(std::string_view vcard_attr) const {
+    return book_->UserFieldIdByVCardAttr(vcard_attr);
+  }
+
+  // Adds a contact item at `path` (from the root, e.g. "\\Anna"); its new Structure id.
+  int AddContact(const std::string& path, const TPhoneRec& contact);
+
+  // Adds a definition and stores it; its id.
+  int AddField(const std::string& name, const std::string& vcard_attr, int group, int type);
+
+ private:
+  std::unique_ptr<TPhoneBook> book_;
+};
+
+// Answers from a script and remembers what was asked.
+class ScriptedQuestions : public TImportQuestions {
+ public:
+  struct Definition {
+    TUserFieldProperty proposal;
+    std::vector<int> groups;
+    std::string message;
+  };
+  struct Question {
+    int key;
+    std::string text;
+  };
+
+  // The dialog's answer to a proposal; by default the user cancels.
+  std::function<std::optional<TUserFieldProperty>(const TUserFieldProperty&)> define =
+      [](const TUserFieldProperty&) { return std::nullopt; };
+  // Answers to the group questions, in order; kClosed when the script runs out.
+  std::vector<TAnswer> answers;
+
+  std::vector<Definition> definitions_asked;
+  std::vector<Question> questions_asked;
+
+  std::optional<TUserFieldProperty> DefineField(const TUserFieldProperty& proposal,
+                                                const std::vector<int>& groups,
+                                                const std::string& message) override {
+    definitions_asked.push_back({proposal, groups, message});
+    return define(proposal);
+  }
+  TAnswer AskGroupConflict(int key, const std::string& text) override {
+    questions_asked.push_back({key, text});
+    if (questions_asked.size() > answers.size()) return TAnswer::kClosed;
+    return answers[questions_asked.size() - 1];
+  }
+};
+
+}  // namespace linnet::testing

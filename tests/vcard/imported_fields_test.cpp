@@ -1,0 +1,166 @@
+#include "vcard/imported_fields.h"
+
+#include <gtest/gtest.h>
+
+#include "base/ole_date.h"
+#include "book_fixture.h"
+
+namespace linnet {
+namespace {
+
+using Answer = TImportQuestions::TAnswer;
+
+class ImportedFieldsTest : public ::testing::Test, protected testing::BookFixture {
+ protected:
+  void Prepare(TPhoneRec& record) {
+    PrepareImportedContact(record, book(), language(), questions_);
+  }
+  // "field id: text" of each value of a list, or "field id: date" for dates.
+  static std::vector<std::string> Values(const std::vector<TUserFieldValue>& list) {
+    std::vector<std::string> out;
+    for (const TUserFieldValue& v : list)
+      out.push_back(std::to_string(v.PropertyID) + ": " +
+                    (v.Type == kFieldDate ? FormatIsoDate(v.Date) : v.Text));
+    return out;
+  }
+  using Strings = std::vector<std::string>;
+
+  testing::ScriptedQuestions questions_;
+};
+
+TEST_F(ImportedFieldsTest, PutsValuesOfKnownFieldsIntoTheirGroupsWithoutAsking) {
+  const int skype = FieldId("X-SKYPE"), assistant = FieldId("X-ASSISTANT");
+  const int anniversary = FieldId("X-ANNIVERSARY");
+  TPhoneRec r;
+  r.XWork = {{"X-SKYPE", "anna.w"}};
+  r.XHome = {{"X-SKYPE", "anna.h"}};
+  r.XOther = {{"X-SKYPE", "anna.o"}, {"X-ASSISTANT", "Bob"}, {"X-ANNIVERSARY", "2001-06-02"}};
+  Prepare(r);
+  EXPECT_TRUE(questions_.questions_asked.empty());
+  EXPECT_TRUE(questions_.definitions_asked.empty());
+  EXPECT_EQ(Values(r.CustomWork), Strings{std::to_string(skype) + ": anna.w"});
+  EXPECT_EQ(Values(r.CustomHome), Strings{std::to_string(skype) + ": anna.h"});
+  EXPECT_EQ(Values(r.CustomOther), Strings{std::to_string(skype) + ": anna.o"});
+  EXPECT_EQ(Values(r.CustomPerson), (Strings{std::to_string(anniversary) + ": 2001-06-02",
+                                             std::to_string(assistant) + ": Bob"}));
+  EXPECT_TRUE(r.CustomPerson[0].HasDate);
+  EXPECT_EQ(r.CustomPerson[1].Group, kGroupPerson);
+}
+
+TEST_F(ImportedFieldsTest, JoinsASecondValueOfAFieldInTheSameGroup) {
+  TPhoneRec r;
+  TUserFieldValue held;
+  held.PropertyID = FieldId("X-SKYPE");
+  held.Text = "first";
+  r.CustomOther = {held};
+  r.XOther = {{"X-SKYPE", "second"}};
+  Prepare(r);
+  ASSERT_EQ(r.CustomOther.size(), 1u);
+  EXPECT_EQ(r.CustomOther[0].Text, "first, second");
+}
+
+TEST_F(ImportedFieldsTest, AsksBeforeMovingAValueIntoTheContactPersonGroup) {
+  struct Case {
+    Answer answer;
+    size_t person, work;
+  } cases[] = {{Answer::kYes, 1, 0}, {Answer::kIgnore, 0, 0}, {Answer::kClosed, 0, 1}};
+  for (const auto& c : cases) {
+    questions_ = {};
+    questions_.answers = {c.answer};
+    TPhoneRec r;
+    r.XWork = {{"X-ASSISTANT", "Bob"}};
+    Prepare(r);
+    ASSERT_EQ(questions_.questions_asked.size(), 1u);
+    EXPECT_EQ(questions_.questions_asked[0].key, 38);
+    EXPECT_EQ(questions_.questions_asked[0].text,
+              "In the properties of imported field \"Assistant (X-ASSISTANT)\" with value \"Bob\" "
+              "specified belonging to the group \"Work\".\nIn accordance with configuration of "
+              "the plugin, such field can only be in the group \"Contact person\".\nImport the "
+              "value into the group \"Contact person\"?");
+    EXPECT_EQ(r.CustomPerson.size(), c.person);
+    EXPECT_EQ(r.CustomWork.size(), c.work);
+  }
+}
+
+TEST_F(ImportedFieldsTest, WidensAFieldsGroupsWhenTheUserAgrees) {
+  const int desk = AddField("Desk", "X-DESK", kGroupWork, kFieldText);
+  questions_.answers = {Answer::kYes};
+  TPhoneRec r;
+  r.XHome = {{"X-DESK", "12"}};
+  Prepare(r);
+  ASSERT_EQ(questions_.questions_asked.size(), 1u);
+  EXPECT_EQ(questions_.questions_asked[0].key, 37);
+  EXPECT_EQ(questions_.questions_asked[0].text,
+            "In the properties of imported field \"Desk (X-DESK)\" with value \"12\" specified "
+            "belonging to the group \"Personal\".\nIn accordance with configuration of the "
+            "plugin, such field can only be in the group \"Work\".\nChange group to \"Work, "
+            "Personal, Other\" and continue?");
+  EXPECT_EQ(book().UserFieldGroupById(desk), kGroupsWorkHomeOther);  // saved and reloaded
+  EXPECT_EQ(Values(r.CustomHome), Strings{std::to_string(desk) + ": 12"});
+}
+
+TEST_F(ImportedFieldsTest, AbortDropsTheRestOfTheGroup) {
+  AddField("Desk", "X-DESK", kGroupWork, kFieldText);
+  AddField("Room", "X-ROOM", kGroupWork, kFieldText);
+  questions_.answers = {Answer::kAbort};
+  TPhoneRec r;
+  r.XHome = {{"X-DESK", "12"}, {"X-ROOM", "3"}};
+  r.XOther = {{"X-SKYPE", "anna"}};
+  Prepare(r);
+  EXPECT_EQ(questions_.questions_asked.size(), 1u);
+  EXPECT_TRUE(r.CustomHome.empty());
+  EXPECT_EQ(r.CustomOther.size(), 1u);  // the next group goes on
+}
+
+TEST_F(ImportedFieldsTest, OffersTheFieldDialogForAnUnknownProperty) {
+  questions_.define = [](const TUserFieldProperty& proposal) {
+    TUserFieldProperty field = proposal;
+    field.Name = "Foo";
+    field.FieldGroup = kGroupOther;
+    return std::optional<TUserFieldProperty>(field);
+  };
+  TPhoneRec r;
+  r.XOther = {{"X-FOO", "bar"}, {"X-WHEN", "20010602"}};
+  Prepare(r);
+  ASSERT_EQ(questions_.definitions_asked.size(), 2u);
+  const auto& foo = questions_.definitions_asked[0];
+  EXPECT_EQ(foo.proposal.Name, "X-FOO");
+  EXPECT_EQ(foo.proposal.vCardAttr, "X-FOO");
+  EXPECT_EQ(foo.proposal.FieldGroup, kGroupsWorkHomeOther);
+  EXPECT_EQ(foo.proposal.Type, kFieldText);
+  EXPECT_EQ(foo.groups, (std::vector<int>{kGroupPerson, kGroupsWorkHomeOther, kGroupOther}));
+  EXPECT_EQ(foo.message,
+            "In the imported contact detected unknown field with value \"bar\".\nPress OK to save "
+            "characteristics of this field.");
+  EXPECT_EQ(questions_.definitions_asked[1].proposal.Type, kFieldDate);
+
+  const int id = book().UserFieldIdByVCardAttr("X-FOO");
+  ASSERT_NE(id, -1);
+  EXPECT_EQ(book().UserFieldNameById(id), "Foo");
+  EXPECT_EQ(Values(r.CustomOther), (Strings{std::to_string(id) + ": bar",
+                                            std::to_string(FieldId("X-WHEN")) + ": 2001-06-02"}));
+}
+
+TEST_F(ImportedFieldsTest, CancelInTheFieldDialogDropsTheValue) {
+  const size_t fields = book().UserFields().size();
+  TPhoneRec r;
+  r.XWork = {{"X-FOO", "bar"}};
+  Prepare(r);
+  ASSERT_EQ(questions_.definitions_asked.size(), 1u);
+  EXPECT_EQ(questions_.definitions_asked[0].groups,
+            (std::vector<int>{kGroupsWorkHomeOther, kGroupWork}));
+  EXPECT_EQ(book().UserFields().size(), fields);
+  EXPECT_TRUE(r.CustomWork.empty());
+}
+
+TEST_F(ImportedFieldsTest, MatchesPropertyNamesWithoutRegardToCase) {
+  const int id = AddField("Desk", "x-Desk", kGroupsWorkHomeOther, kFieldText);
+  TPhoneRec r;
+  r.XWork = {{"X-DESK", "12"}};
+  Prepare(r);
+  EXPECT_TRUE(questions_.definitions_asked.empty());
+  EXPECT_EQ(Values(r.CustomWork), Strings{std::to_string(id) + ": 12"});
+}
+
+}  // namespace
+}  // namespace linnet

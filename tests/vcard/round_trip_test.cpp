@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/ole_date.h"
+#include "book_fixture.h"
+#include "platform/files.h"
+#include "vcard/reader.h"
+#include "vcard/vcard_file.h"
+
+namespace linnet {
+namespace {
+
+// Everything of a record that a vCard carries, as one comparable text.
+std::string Describe(const TPhoneRec& c) {
+  std::string out;
+  for (const std::string* f :
+       {&c.FirstName, &c.MiddleName, &c.LastName,   &c.Nickname, &c.Prefix, &c.Suffix,
+        &c.Post,      &c.Company,    &c.Department, &c.Office,   &c.Phone,  &c.PhoneMobile,
+        &c.PhoneFax,  &c.Email,      &c.WebPage,    &c.Country,  &c.Region, &c.City,
+        &c.Address,   &c.PostalCode, &c.Note,       &c.Photo})
+    out += *f + "\n";
+  out += c.HasBirthDay ? FormatIsoDate(c.BirthDay) + "\n" : "no birthday\n";
+  const std::pair<const char*, const std::vector<TUserFieldValue>*> lists[] = {
+      {"person", &c.CustomPerson},
+      {"work", &c.CustomWork},
+      {"home", &c.CustomHome},
+      {"other", &c.CustomOther}};
+  for (const auto& [name, list] : lists)
+    for (const TUserFieldValue& v : *list)
+      out += std::string(name) + " " + std::to_string(v.PropertyID) + " " +
+             (v.Type == kFieldDate ? FormatIsoDate(v.Date) : v.Text) + "\n";
+  for (const auto& [name, value] : c.UnusedFields) out += name + " = " + value + "\n";
+  return out;
+}
+
+class RoundTripTest : public ::testing::Test, protected testing::BookFixture {
+ protected:
+  // A contact with every field, custom values in every group and unused properties; the texts
+  // hold what must survive: characters of several scripts, commas, line breaks.
+  TPhoneRec EveryField(const std::string& script) {
+    TPhoneRec c;
+    c.FirstName = "J" + script + "rgen";
+    c.MiddleName = "Maria";
+    c.LastName = "M" + script + "ller";
+    c.Nickname = "Jo";
+    c.Prefix = "Dr.";
+    c.Suffix = "PhD";
+    c.Post = "Head of " + script;
+    c.Company = "ACME " + script;
+    c.Department = "Sales";
+    c.Office = "Room 5";
+    c.Phone = "+49 30 1, +49 30 2|+49 30 3|+49 30 4";
+    c.PhoneMobile = "0170 1|0170 2|0170 3";
+    c.PhoneFax = "030 9||030 8";
+    c.Email = "w@example.com|h@example.com|o@example.com|h@example.com";
+    c.WebPage = "http://w.example|http://h.example|http://o.example";
+    c.Address = "Main St 1|" + script + " 2|Side St 3";
+    c.City = "Berlin|Potsdam|" + script;
+    c.Region = "BE|BB|";
+    c.PostalCode = "10115|14467|99999";
+    c.Country = "Germany||" + script;
+    c.Note = "Line one, " + script + "\r\nLine two\r\n\r\nLast line";
+    c.Photo = "BASE64|JPEG|" + testing::ReadSample("photo.jpg.b64");
+    c.HasBirthDay = true;
+    c.BirthDay = EncodeOleDate(CivilTime{1980, 5, 17});
+    c.CustomPerson = {Text("X-ASSISTANT", "Bob " + script), Date("X-ANNIVERSARY", 2001, 6, 2)};
+    c.CustomWork = {Text("X-SKYPE", "jw")};
+    c.CustomHome = {Text("X-SKYPE", "jh"), Text("X-ICQ", "12345")};
+    c.CustomOther = {Text("X-SKYPE", "jo")};
+    c.UnusedFields = {{"CATEGORIES", ":friends,golf"}, {"ROLE", "WORK:Lead " + script}};
+    return c;
+  }
+
+  TUserFieldValue Text(std::string_view attr, std::string text) {
+    TUserFieldValue v;
+    v.PropertyID = FieldId(attr);
+    v.Text = std::move(text);
+    return v;
+  }
+  TUserFieldValue Date(std::string_view attr, int y, int m, int d) {
+    TUserFieldValue v;
+    v.PropertyID = FieldId(attr);
+    v.Type = kFieldDate;
+    v.HasDate = true;
+    v.Date = EncodeOleDate(CivilTime{y, m, d});
+    return v;
+  }
+
+  // Stores the contacts, exports them all, reads the file back and maps every card.
+  std::vector<TPhoneRec> ExportAndImport(const std::vector<TPhoneRec>& contacts,
+                                         std::vector<TPhoneRec>* stored = nullptr) {
+    for (size_t i = 0; i < contacts.size(); ++i)
+      AddContact("\\Contact " + std::to_string(i), contacts[i]);
+    TVCardFile file(settings(), book());
+    std::string bytes;
+    EXPECT_EQ(file.WriteAllContacts(bytes), static_cast<int>(contacts.size()));
+    exported_ = bytes;
+    const std::string path = folder().Write("export.vcf", bytes);
+    EXPECT_EQ(file.ReadVCardFile(path), kReadOk);
+    EXPECT_EQ(file.SkippedCards(), 0);
+    std::vector<TPhoneRec> records = file.MapVCardRecords("unnamed");
+    testing::ScriptedQuestions questions;
+    for (TPhoneRec& r : records) file.PrepareImportedContact(r, language(), questions);
+    EXPECT_TRUE(questions.questions_asked.empty());
+    EXPECT_TRUE(questions.definitions_asked.empty());
+    if (stored) {
+      for (int id : book().ListContactIds()) {
+        stored->emplace_back();
+        book().ReadContact(id, stored->back(), true);
+      }
+    }
+    return records;
+  }
+
+  std::string exported_;
+};
+
+TEST_F(RoundTripTest, AnsiExportGivesBackEveryField) {
+  std::vector<TPhoneRec> stored;
+  const std::vector<TPhoneRec> back = ExportAndImport({EveryField("\xC3\xBC")}, &stored);
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(Describe(back[0]), Describe(stored[0]));
+  EXPECT_EQ(exported_.find("CHARSET"), std::string::npos);  // all of it fits windows-1252
+  EXPECT_NE(exported_.find("N:M\xFCller;J\xFCrgen;Maria;Dr.;PhD\r\n"), std::string::npos);
+}
+
+TEST_F(RoundTripTest, Utf8ExportGivesBackEveryField) {
+  settings().Export.ExportInUTF8 = true;
+  std::vector<TPhoneRec> stored;
+  const std::vector<TPhoneRec> back =
+      ExportAndImport({EveryField("\xD0\x96"), EveryField("\xE6\x97\xA5")}, &stored);
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(Describe(back[0]), Describe(stored[0]));
+  EXPECT_EQ(Describe(back[1]), Describe(stored[1]));
+}
+
+TEST_F(RoundTripTest, AnsiExportKeepsWhatTheCodePageCannotHold) {
+  std::vector<TPhoneRec> stored;
+  TPhoneRec mixed = EveryField("\xD0\x96");  // Cyrillic Ж does not fit windows-1252
+  mixed.Nickname = "J\xC3\xB6";              // ö does
+  const std::vector<TPhoneRec> back = ExportAndImport({mixed}, &stored);
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(Describe(back[0]), Describe(stored[0]));
+  EXPECT_EQ(exported_.find('?'), std::string::npos);
+  EXPECT_NE(exported_.find("NICKNAME;CHARSET=WINDOWS-1252:J\xF6\r\n"), std::string::npos);
+}
+
+TEST_F(RoundTripTest, CyrillicAnsiCodePageExportGivesBackEveryField) {
+  testing::ScopedEnv cyrillic("LINNET_ANSI_CODEPAGE", "1251");
+  std::vector<TPhoneRec> stored;
+  const std::vector<TPhoneRec> back = ExportAndImport({EveryField("\xD0\x96")}, &stored);
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(Describe(back[0]), Describe(stored[0]));
+  EXPECT_NE(exported_.find("N:M\xC6ller;J\xC6rgen;"), std::string::npos);  // Ж in windows-1251
+}
+
+TEST_F(RoundTripTest, BirthdaysKeepTheirDayWestOfUtc) {
+  testing::ScopedEnv tz("TZ", "America/Los_Angeles");
+  TPhoneRec c;
+  c.FirstName = "Anna";
+  c.HasBirthDay = true;
+  c.BirthDay = EncodeOleDate(CivilTime{1980, 5, 17});
+  c.CustomPerson = {Date("X-ANNIVERSARY", 2001, 6, 2)};
+  const std::vector<TPhoneRec> back = ExportAndImport({c});
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_NE(exported_.find("BDAY:19800517\r\n"), std::string::npos);
+  EXPECT_EQ(FormatIsoDate(back[0].BirthDay), "1980-05-17");
+  EXPECT_EQ(FormatIsoDate(back[0].CustomPerson.at(0).Date), "2001-06-02");
+}
+
+}  // namespace
+}  // namespace linnet
