@@ -22,7 +22,12 @@ void AppendJoinedAsBlanks(std::string_view raw, std::string& out) {
 
 // Every line break of decoded text becomes CR LF, the form the store keeps.
 void NormaliseLineBreaks(std::string& text) {
-  if (text.find_first_of("\r\n") == std::string::npos) return;
+  // Mostly the breaks are CR LF already and nothing has to move.
+  bool all_pairs = true;
+  for (size_t at = text.find_first_of("\r\n"); at != std::string::npos && all_pairs;
+       at = text.find_first_of("\r\n", at + 2))
+    all_pairs = text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n';
+  if (all_pairs) return;
   std::string out;
   out.reserve(text.size() + 8);
   for (size_t i = 0; i < text.size(); ++i) {

@@ -37,7 +37,7 @@ std::string_view TVCardDocument::Keep(std::string_view text) {
   if (text.size() > block_left_) {
     // Large texts (a photo) get a block of their own; the open block stays in use.
     const size_t size = std::max(kBlockSize, text.size());
-    blocks_.push_back(std::make_unique<char[]>(size));
+    blocks_.push_back(std::unique_ptr<char[]>(new char[size]));  // no need to clear it
     if (size > kBlockSize) {
       std::memcpy(blocks_.back().get(), text.data(), text.size());
       return {blocks_.back().get(), text.size()};
