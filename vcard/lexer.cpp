@@ -93,10 +93,8 @@ class Lexer {
     if (TrimRight(body).empty()) return;
     if (in_card_ && nested_ == 0 && open_) {
       if (open_qp_ && EndsWithSoftBreak()) return Continue(TrimRight(line), true);
-      if (IsBlank(line[0])) {
-        if (card_.Version >= kVCard30) return Continue(line.substr(1), false);
-        return Continue(Trim(line), true);
-      }
+      // 3.0 and 4.0 fold strictly; an indented 2.1 line that names a property is one.
+      if (IsBlank(line[0]) && card_.Version >= kVCard30) return Continue(line.substr(1), false);
     }
     const size_t colon = FindValueColon(body);
     const std::string_view head = Trim(body.substr(0, colon));

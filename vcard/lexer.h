@@ -3,10 +3,10 @@
 // Lines end at CR LF, LF or CR; blank lines are skipped. A card runs from BEGIN:VCARD to END.
 // A line continues the property before it when it
 //   - follows a quoted-printable line that ends in "=" (a soft line break),
-//   - begins with a blank or tab (folding): in 3.0 and 4.0 cards the one blank goes and the line
-//     joins without a separator; in 2.1 cards it joins, trimmed, after a CR,
-//   - or does not begin with a property name (a Base64 line, raw text): it joins, trimmed,
-//     after a CR.
+//   - begins with a blank or tab in a 3.0 or 4.0 card (folding): the one blank goes and the line
+//     joins without a separator,
+//   - or does not begin with a property name and ":" (a Base64 line, raw text, a folded 2.1
+//     line): it joins, trimmed, after a CR.
 // So a joined raw value holds a CR where a line was joined with a break; the value decoder turns
 // it into a blank (plain text) or drops it (Base64, quoted-printable).
 //
