@@ -27,7 +27,7 @@ TEST(KitCanvas, RecordsOperationsWithTheStateTheyWereDrawnWith) {
   canvas.font.size = 10;
   canvas.font.style = kBold;
   canvas.TextRect({0, 0, 20, 20}, 2, 3, "Smith");
-  canvas.DrawText({0, 0, 50, 30}, "wrapped text", kTextWordBreak | kTextRight);
+  canvas.DrawTextIn({0, 0, 50, 30}, "wrapped text", kTextWordBreak | kTextRight);
   EXPECT_EQ(canvas.TextExtent("Smith"), (Size{45, 17}));
 
   const std::vector<CanvasOp>& ops = recorder.Ops();

@@ -85,7 +85,7 @@ class CellHintWindow : public HintWindow {
   void Paint(Canvas& canvas, const Rect& client, const std::string& hint, const void*) override {
     canvas.brush = {kRed, BrushStyle::Solid};
     canvas.FillRect(client);
-    canvas.TextOut(0, 0, hint);
+    canvas.TextAt(0, 0, hint);
   }
 };
 

@@ -103,7 +103,7 @@ struct Brush {
   bool operator==(const Brush&) const = default;
 };
 
-// Flags of Canvas::DrawText, with the values of the Windows text-drawing call.
+// Flags of Canvas::DrawTextIn, with the values of the Windows text-drawing call.
 inline constexpr unsigned kTextLeft = 0x0;
 inline constexpr unsigned kTextCenter = 0x1;
 inline constexpr unsigned kTextRight = 0x2;
@@ -127,11 +127,11 @@ class CanvasTarget {
   virtual void Line(Point from, Point to, const Pen& pen) = 0;
   virtual void Polygon(const std::vector<Point>& points, const Pen& pen, const Brush& brush) = 0;
   // Text at a point; with `clip`, cut to that rectangle. A solid brush fills the text's cell.
-  virtual void TextOut(Point at, std::string_view text, const Font& font, const Brush& brush,
-                       const Rect* clip) = 0;
+  virtual void Text(Point at, std::string_view text, const Font& font, const Brush& brush,
+                    const Rect* clip) = 0;
   // Text laid out in a rectangle with kText... flags, drawn without a background.
-  virtual void DrawText(const Rect& rect, std::string_view text, const Font& font,
-                        unsigned flags) = 0;
+  virtual void LayoutText(const Rect& rect, std::string_view text, const Font& font,
+                          unsigned flags) = 0;
   virtual Size TextExtent(std::string_view text, const Font& font) = 0;
   virtual void DrawBitmap(Point at, const Bitmap& bitmap) = 0;
   virtual void SetPixel(Point at, Color color) = 0;

@@ -7,16 +7,16 @@ void Canvas::LineTo(int x, int y) {
   pen_pos_ = {x, y};
 }
 
-void Canvas::TextOut(int x, int y, std::string_view text) {
-  target_->TextOut({x, y}, text, font, brush, nullptr);
+void Canvas::TextAt(int x, int y, std::string_view text) {
+  target_->Text({x, y}, text, font, brush, nullptr);
 }
 
 void Canvas::TextRect(const Rect& clip, int x, int y, std::string_view text) {
-  target_->TextOut({x, y}, text, font, brush, &clip);
+  target_->Text({x, y}, text, font, brush, &clip);
 }
 
-void Canvas::DrawText(const Rect& rect, std::string_view text, unsigned flags) {
-  target_->DrawText(rect, text, font, flags);
+void Canvas::DrawTextIn(const Rect& rect, std::string_view text, unsigned flags) {
+  target_->LayoutText(rect, text, font, flags);
 }
 
 }  // namespace linnet::kit

@@ -29,11 +29,11 @@ class Canvas {
   // A line from the pen position up to, not including, (x, y), which becomes the pen position.
   void LineTo(int x, int y);
   void Polygon(const std::vector<Point>& points) { target_->Polygon(points, pen, brush); }
-  void TextOut(int x, int y, std::string_view text);
-  // TextOut cut to `clip`.
+  void TextAt(int x, int y, std::string_view text);
+  // TextAt cut to `clip`.
   void TextRect(const Rect& clip, int x, int y, std::string_view text);
   // Text laid out in `rect` with kText... flags; no background.
-  void DrawText(const Rect& rect, std::string_view text, unsigned flags);
+  void DrawTextIn(const Rect& rect, std::string_view text, unsigned flags);
   Size TextExtent(std::string_view text) { return target_->TextExtent(text, font); }
   int TextWidth(std::string_view text) { return TextExtent(text).width; }
   int TextHeight(std::string_view text) { return TextExtent(text).height; }

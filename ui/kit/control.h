@@ -163,6 +163,10 @@ class Control {
   void UserFocused();
   // The user asked for the context menu at a screen point.
   void UserContextMenu(Point screen);
+  // The window system fixed the control's size (a combo box's height follows its font).
+  void UserResized(int width, int height) {
+    StoreBounds(Rect::FromSize(left_, top_, width, height));
+  }
 
   // ---- For the backends and the layout. ----
   Peer* peer() const { return peer_.get(); }

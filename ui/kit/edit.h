@@ -41,7 +41,10 @@ class Edit : public Control {
 
   std::function<void()> on_change;
 
-  // ---- From the backends. ----
+  // ---- For the backends. ----
+  // The selection as last set or read, without asking the native control.
+  int StoredSelStart() const { return sel_start_; }
+  int StoredSelLength() const { return sel_length_; }
   // The user changed the text (the native control already shows it).
   void UserTextChanged(const std::string& text);
   void UserSelectionChanged(int start, int length);

@@ -96,7 +96,6 @@ void Form::SetWindowState(WindowState state) {
 }
 
 Rect Form::NormalBounds() const {
-  if (peer()) toolkit().backend().Pull(const_cast<Form&>(*this), Prop::WindowState);
   if (window_state_ != WindowState::Normal && normal_bounds_) return *normal_bounds_;
   return BoundsRect();
 }
@@ -107,15 +106,6 @@ void Form::SetNormalBounds(const Rect& bounds) {
   } else {
     normal_bounds_ = bounds;
     Changed(Prop::WindowState);
-  }
-}
-
-void Form::StoreWindowPlacement(WindowState state, const Rect& normal) {
-  window_state_ = state;
-  if (state == WindowState::Normal) {
-    normal_bounds_.reset();
-  } else {
-    normal_bounds_ = normal;
   }
 }
 

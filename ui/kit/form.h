@@ -8,6 +8,7 @@
 // form's key handler sees every key before the focused control does.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -107,6 +108,11 @@ class Form : public Container {
   std::function<void()> on_activate;
   std::function<void(bool& can_close)> on_close_query;
   std::function<void(CloseAction& action)> on_close;
+  // A window message the widget layer does not handle itself (Windows only; e.g. a WM_COPYDATA
+  // reply of the host). Return true when handled, with the message's result.
+  std::function<bool(unsigned message, std::uintptr_t wparam, std::intptr_t lparam,
+                     std::intptr_t& result)>
+      on_window_message;
   // The user resizes the window to an outer size; clearing `resize` refuses it.
   std::function<void(int& width, int& height, bool& resize)> on_can_resize;
 
@@ -128,8 +134,6 @@ class Form : public Container {
   void NoteFocus(Control* control);
   void ForgetControl(Control* control);
   void RegisterName(Control* control);
-  // The backend's report of where the window is (kit/win32 reads the window placement).
-  void StoreWindowPlacement(WindowState state, const Rect& normal);
   Point ClientOrigin() const override;
 
  protected:

@@ -38,7 +38,7 @@ void HintWindow::Paint(Canvas& canvas, const Rect& client, const std::string& hi
   canvas.FillRect(client);
   canvas.font = HintFont();
   const Rect text{client.left + 2, client.top + 1, client.right - 2, client.bottom};
-  canvas.DrawText(text, hint, kTextLeft | kTextNoPrefix | kTextWordBreak);
+  canvas.DrawTextIn(text, hint, kTextLeft | kTextNoPrefix | kTextWordBreak);
 }
 
 HintManager::HintManager(Toolkit& toolkit)

@@ -76,7 +76,9 @@ class ListView : public Control {
   std::function<void(int index, bool selected)> on_select_item;
   std::function<void(int column)> on_column_click;
 
-  // ---- From the backends. ----
+  // ---- For the backends. ----
+  // The columns as last set or read, without asking the native control.
+  const std::vector<ListColumn>& StoredColumns() const { return columns_; }
   void UserSelect(int index);  // -1: the selection was removed
   void UserColumnClick(int column);
   void UserColumnResized(int column, int width);

@@ -30,8 +30,8 @@ class Shell {
 
   // Looks for `file` along the system's search path, adding `extension` (".exe") when the name
   // has none; the full path when found.
-  virtual std::optional<std::string> SearchPath(const std::string& file,
-                                                const std::string& extension) = 0;
+  virtual std::optional<std::string> FindOnSearchPath(const std::string& file,
+                                                      const std::string& extension) = 0;
 };
 
 }  // namespace linnet::kit

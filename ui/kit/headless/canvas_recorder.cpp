@@ -116,8 +116,8 @@ void CanvasRecorder::Polygon(const std::vector<Point>& points, const Pen& pen, c
   }
 }
 
-void CanvasRecorder::TextOut(Point at, std::string_view text, const Font& font, const Brush& brush,
-                             const Rect* clip) {
+void CanvasRecorder::Text(Point at, std::string_view text, const Font& font, const Brush& brush,
+                          const Rect* clip) {
   CanvasOp op;
   op.kind = CanvasOp::Kind::Text;
   op.points = {at};
@@ -129,10 +129,10 @@ void CanvasRecorder::TextOut(Point at, std::string_view text, const Font& font, 
   ops_.push_back(op);
 }
 
-void CanvasRecorder::DrawText(const Rect& rect, std::string_view text, const Font& font,
-                              unsigned flags) {
+void CanvasRecorder::LayoutText(const Rect& rect, std::string_view text, const Font& font,
+                                unsigned flags) {
   CanvasOp op;
-  op.kind = CanvasOp::Kind::DrawText;
+  op.kind = CanvasOp::Kind::LayoutText;
   op.rect = rect;
   op.text = text;
   op.font = font;

@@ -13,15 +13,15 @@
 namespace linnet::kit::headless {
 
 struct CanvasOp {
-  enum class Kind { FillRect, Rectangle, Line, Polygon, Text, DrawText, Bitmap, Pixel };
+  enum class Kind { FillRect, Rectangle, Line, Polygon, Text, LayoutText, Bitmap, Pixel };
   Kind kind = Kind::FillRect;
-  Rect rect;                  // FillRect, Rectangle, DrawText; Text: its clip, if any
+  Rect rect;                  // FillRect, Rectangle, LayoutText; Text: its clip, if any
   std::vector<Point> points;  // Line: from and to; Polygon: corners; Text, Bitmap, Pixel: where
   std::string text;
   Font font;
   Pen pen;
   Brush brush;
-  unsigned flags = 0;    // DrawText flags
+  unsigned flags = 0;    // LayoutText flags
   bool clipped = false;  // Text drawn with a clip rectangle
   Color color = 0;       // Pixel
 };
@@ -50,9 +50,10 @@ class CanvasRecorder : public CanvasTarget {
   void Rectangle(const Rect& rect, const Pen& pen, const Brush& brush) override;
   void Line(Point from, Point to, const Pen& pen) override;
   void Polygon(const std::vector<Point>& points, const Pen& pen, const Brush& brush) override;
-  void TextOut(Point at, std::string_view text, const Font& font, const Brush& brush,
-               const Rect* clip) override;
-  void DrawText(const Rect& rect, std::string_view text, const Font& font, unsigned flags) override;
+  void Text(Point at, std::string_view text, const Font& font, const Brush& brush,
+            const Rect* clip) override;
+  void LayoutText(const Rect& rect, std::string_view text, const Font& font,
+                  unsigned flags) override;
   Size TextExtent(std::string_view text, const Font& font) override;
   void DrawBitmap(Point at, const Bitmap& bitmap) override;
   void SetPixel(Point at, Color color) override;

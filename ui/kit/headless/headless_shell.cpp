@@ -53,8 +53,8 @@ std::optional<std::string> HeadlessShell::RegistryDefaultValue(RegistryRoot root
   return it->second;
 }
 
-std::optional<std::string> HeadlessShell::SearchPath(const std::string& file,
-                                                     const std::string& extension) {
+std::optional<std::string> HeadlessShell::FindOnSearchPath(const std::string& file,
+                                                           const std::string& extension) {
   (void)extension;
   auto it = search_.find(file);
   if (it == search_.end()) return std::nullopt;

@@ -20,8 +20,8 @@ class HeadlessShell : public Shell {
   bool OpenDocument(const std::string& target, const std::string& parameters) override;
   std::optional<std::string> RegistryDefaultValue(RegistryRoot root,
                                                   const std::string& key) override;
-  std::optional<std::string> SearchPath(const std::string& file,
-                                        const std::string& extension) override;
+  std::optional<std::string> FindOnSearchPath(const std::string& file,
+                                              const std::string& extension) override;
 
   // What the windows started and opened, in order.
   const std::vector<std::string>& StartedProcesses() const { return started_; }
@@ -31,7 +31,7 @@ class HeadlessShell : public Shell {
   // Whether starting a process succeeds (it does unless a test says otherwise).
   void SetStartSucceeds(bool succeeds) { start_succeeds_ = succeeds; }
   void SetRegistryValue(RegistryRoot root, const std::string& key, const std::string& value);
-  // Answers SearchPath(file, ...) with `path`.
+  // Answers FindOnSearchPath(file, ...) with `path`.
   void SetSearchResult(const std::string& file, const std::string& path);
 
  private:

@@ -1,0 +1,758 @@
+// The window procedures: our own window classes (forms, panels, the grid, hints, the utility
+// window for timers) and the subclass procedure of the standard controls. Each turns what
+// Windows reports into the control's User... entry points; handlers run guarded, so an exception
+// waits in the backend for the modal loop instead of unwinding through the system.
+#include <windows.h>
+// The common-controls headers need the base definitions first.
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "base/ole_date.h"
+#include "ui/kit/kit.h"
+#include "ui/kit/win32/win32_backend.h"
+
+namespace linnet::kit::win32 {
+namespace {
+
+LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+LRESULT CALLBACK GridProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+LRESULT CALLBACK HintProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+LRESULT CALLBACK UtilityProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
+                              DWORD_PTR data);
+
+Win32Peer* Find(HWND window) {
+  Win32Backend* backend = Win32Backend::Current();
+  return backend ? backend->PeerOf(window) : nullptr;
+}
+
+Point LParamPoint(LPARAM lparam) { return {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}; }
+
+// ---- Messages a parent window gets about its children. ----
+
+void OnCommand(Win32Backend& backend, HWND child, int code) {
+  Win32Peer* peer = backend.PeerOf(child);
+  if (!peer || backend.pushing()) return;
+  Control& control = peer->control;
+  backend.RunGuarded([&] {
+    switch (control.Kind()) {
+      case ControlKind::Button:
+      case ControlKind::BitButton:
+      case ControlKind::CheckBox:
+        if (code == BN_CLICKED) control.UserClick();
+        break;
+      case ControlKind::RadioGroup:
+        if (code == BN_CLICKED) {
+          auto it = std::find(peer->parts.begin(), peer->parts.end(), child);
+          if (it != peer->parts.end()) {
+            static_cast<RadioGroup&>(control).UserSelect(
+                static_cast<int>(it - peer->parts.begin()));
+          }
+        }
+        break;
+      case ControlKind::Edit:
+      case ControlKind::Memo:
+        if (code == EN_CHANGE) static_cast<Edit&>(control).UserTextChanged(WindowText(child));
+        break;
+      case ControlKind::ComboBox: {
+        auto& combo = static_cast<ComboBox&>(control);
+        if (code == CBN_SELCHANGE) {
+          combo.UserSelect(static_cast<int>(SendMessageW(child, CB_GETCURSEL, 0, 0)));
+        } else if (code == CBN_EDITCHANGE) {
+          combo.UserTextChanged(WindowText(child));
+        } else if (code == CBN_DROPDOWN || code == CBN_CLOSEUP) {
+          combo.UserDroppedDown(code == CBN_DROPDOWN);
+        }
+        break;
+      }
+      case ControlKind::ListBox:
+        if (code == LBN_SELCHANGE) {
+          static_cast<ListBox&>(control).UserSelect(
+              static_cast<int>(SendMessageW(child, LB_GETCURSEL, 0, 0)));
+        } else if (code == LBN_DBLCLK) {
+          control.UserDoubleClick();
+        }
+        break;
+      case ControlKind::Label:
+        if (code == STN_CLICKED) control.UserClick();
+        if (code == STN_DBLCLK) control.UserDoubleClick();
+        break;
+      default:
+        break;
+    }
+  });
+}
+
+bool OnNotify(Win32Backend& backend, const NMHDR& header, LRESULT& result) {
+  Win32Peer* peer = backend.PeerOf(header.hwndFrom);
+  if (!peer || backend.pushing()) return false;
+  Control& control = peer->control;
+  bool handled = false;
+  backend.RunGuarded([&] {
+    switch (control.Kind()) {
+      case ControlKind::ListView: {
+        auto& view = static_cast<ListView&>(control);
+        const auto& item = reinterpret_cast<const NMLISTVIEW&>(header);
+        if (header.code == LVN_ITEMCHANGED && (item.uChanged & LVIF_STATE) &&
+            ((item.uNewState ^ item.uOldState) & LVIS_SELECTED)) {
+          if (item.uNewState & LVIS_SELECTED) {
+            view.UserSelect(item.iItem);
+          } else if (SendMessageW(header.hwndFrom, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
+                                  LVNI_SELECTED) == -1) {
+            view.UserSelect(-1);
+          }
+        } else if (header.code == LVN_COLUMNCLICK) {
+          view.UserColumnClick(item.iSubItem);
+        } else if (header.code == NM_DBLCLK) {
+          control.UserDoubleClick();
+        } else if (header.code == NM_CLICK) {
+          control.UserClick();
+        }
+        break;
+      }
+      case ControlKind::PageControl:
+        if (header.code == TCN_SELCHANGE) {
+          const int tab = static_cast<int>(SendMessageW(header.hwndFrom, TCM_GETCURSEL, 0, 0));
+          if (tab >= 0 && tab < static_cast<int>(peer->tab_pages.size())) {
+            static_cast<PageControl&>(control).UserSelectPage(peer->tab_pages[tab]);
+          }
+        }
+        break;
+      case ControlKind::DateTimePicker:
+        if (header.code == DTN_DATETIMECHANGE) {
+          auto& picker = static_cast<DateTimePicker&>(control);
+          const auto& change = reinterpret_cast<const NMDATETIMECHANGE&>(header);
+          const bool checked = change.dwFlags == GDT_VALID;
+          double date = picker.Date();
+          if (checked) {
+            // The picker edits the day; the time of day the control held stays.
+            const double time = date - static_cast<long long>(date);
+            date = EncodeOleDate({change.st.wYear, change.st.wMonth, change.st.wDay}) +
+                   (time > 0 ? time : 0);
+          }
+          picker.UserChanged(date, checked);
+        }
+        break;
+      case ControlKind::UpDown:
+        if (header.code == UDN_DELTAPOS) {
+          const auto& step = reinterpret_cast<const NMUPDOWN&>(header);
+          static_cast<UpDown&>(control).UserStep(step.iDelta > 0 ? 1 : -1);
+          result = TRUE;  // the control's position is ours to set
+          handled = true;
+        }
+        break;
+      default:
+        break;
+    }
+  });
+  return handled;
+}
+
+HBRUSH OnControlColor(Win32Backend& backend, HDC dc, HWND child) {
+  Win32Peer* peer = backend.PeerOf(child);
+  if (!peer) return nullptr;
+  Control& control = peer->control;
+  SetTextColor(dc, ToColorRef(control.Enabled() ? control.GetFont().color : kColorGrayText));
+  if (auto* label = dynamic_cast<Label*>(&control); label && label->Transparent()) {
+    SetBkMode(dc, TRANSPARENT);
+    return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+  }
+  SetBkColor(dc, ToColorRef(control.GetColor()));
+  return backend.brushes().Get(control.GetColor());
+}
+
+// A picture button: frame, glyph (transparent where the bottom-left pixel's colour is), caption.
+void DrawBitButton(Win32Backend& backend, const DRAWITEMSTRUCT& item) {
+  Win32Peer* peer = backend.PeerOf(item.hwndItem);
+  if (!peer) return;
+  auto& button = static_cast<BitButton&>(peer->control);
+  RECT r = item.rcItem;
+  const bool pushed = (item.itemState & ODS_SELECTED) != 0;
+  const bool disabled = (item.itemState & ODS_DISABLED) != 0;
+  if (button.Default()) {
+    FrameRect(item.hDC, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    InflateRect(&r, -1, -1);
+  }
+  DrawFrameControl(item.hDC, &r, DFC_BUTTON,
+                   DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0) | (disabled ? DFCS_INACTIVE : 0));
+  HBITMAP glyph = peer->glyph.get();
+  int glyph_width = 0;
+  int glyph_height = 0;
+  if (!button.Glyph().Empty()) {
+    glyph = ImageBitmap(button.Glyph().image());
+    glyph_width = button.Glyph().Width();
+    glyph_height = button.Glyph().Height();
+  } else if (glyph) {
+    BITMAP info{};
+    GetObjectW(glyph, sizeof(info), &info);
+    glyph_width = info.bmWidth;
+    glyph_height = std::abs(info.bmHeight);
+  }
+  const std::wstring caption = Wide(button.Caption());
+  SIZE text{};
+  Selection font(item.hDC, backend.fonts().Get(button.GetFont()));
+  GetTextExtentPoint32W(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &text);
+  const int gap = glyph && !caption.empty() ? 4 : 0;
+  const int total = glyph_width + gap + text.cx;
+  int x = (r.left + r.right - total) / 2 + (pushed ? 1 : 0);
+  const int y = (r.top + r.bottom) / 2 + (pushed ? 1 : 0);
+  const bool glyph_right = button.Layout() == GlyphLayout::Right;
+  const int glyph_x = glyph_right ? x + text.cx + gap : x;
+  const int text_x = glyph_right ? x : x + glyph_width + gap;
+  if (glyph) {
+    UniqueDc source(CreateCompatibleDC(item.hDC));
+    Selection picture(source.get(), glyph);
+    const COLORREF transparent = GetPixel(source.get(), 0, glyph_height - 1);
+    TransparentBlt(item.hDC, glyph_x, y - glyph_height / 2, glyph_width, glyph_height, source.get(),
+                   0, 0, glyph_width, glyph_height, transparent);
+  }
+  SetBkMode(item.hDC, TRANSPARENT);
+  SetTextColor(item.hDC, GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+  RECT text_rect{text_x, y - text.cy / 2, text_x + text.cx, y + text.cy / 2 + 1};
+  DrawTextW(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &text_rect,
+            DT_SINGLELINE | DT_NOCLIP);
+  if (item.itemState & ODS_FOCUS) {
+    RECT focus = r;
+    InflateRect(&focus, -3, -3);
+    DrawFocusRect(item.hDC, &focus);
+  }
+}
+
+// What every window that holds controls does with its children's messages.
+bool RouteChildMessage(Win32Backend& backend, UINT message, WPARAM wparam, LPARAM lparam,
+                       LRESULT& result) {
+  switch (message) {
+    case WM_COMMAND:
+      if (lparam) OnCommand(backend, reinterpret_cast<HWND>(lparam), HIWORD(wparam));
+      return false;
+    case WM_NOTIFY:
+      return OnNotify(backend, *reinterpret_cast<const NMHDR*>(lparam), result);
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORLISTBOX:
+      if (HBRUSH brush = OnControlColor(backend, reinterpret_cast<HDC>(wparam),
+                                        reinterpret_cast<HWND>(lparam))) {
+        result = reinterpret_cast<LRESULT>(brush);
+        return true;
+      }
+      return false;
+    case WM_DRAWITEM: {
+      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
+      if (item.CtlType != ODT_BUTTON) return false;
+      DrawBitButton(backend, item);
+      result = TRUE;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// Pointer messages of windows of our own classes.
+bool RouteMouse(Win32Peer& peer, UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
+  Win32Backend& backend = peer.backend;
+  Control& control = peer.control;
+  const ShiftState shift = CurrentShiftState();
+  switch (message) {
+    case WM_MOUSEMOVE:
+      if (!peer.tracking_mouse) {
+        TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, peer.hwnd, 0};
+        peer.tracking_mouse = TrackMouseEvent(&track) != FALSE;
+      }
+      backend.RunGuarded([&] { control.UserMouseMove(shift, LParamPoint(lparam)); });
+      return false;
+    case WM_MOUSELEAVE:
+      peer.tracking_mouse = false;
+      backend.RunGuarded([&] { control.UserMouseLeave(); });
+      return false;
+    case WM_LBUTTONDOWN:
+      SetCapture(peer.hwnd);
+      peer.pressed = true;
+      backend.RunGuarded(
+          [&] { control.UserMouseDown(MouseButton::Left, shift, LParamPoint(lparam)); });
+      return false;
+    case WM_LBUTTONDBLCLK:
+      SetCapture(peer.hwnd);
+      backend.RunGuarded([&] {
+        control.UserDoubleClick();
+        control.UserMouseDown(MouseButton::Left, shift, LParamPoint(lparam));
+      });
+      return false;
+    case WM_LBUTTONUP: {
+      if (GetCapture() == peer.hwnd) ReleaseCapture();
+      const Point at = LParamPoint(lparam);
+      const bool click = peer.pressed && at.x >= 0 && at.y >= 0 && at.x < control.Width() &&
+                         at.y < control.Height();
+      peer.pressed = false;
+      backend.RunGuarded([&] {
+        control.UserMouseUp(MouseButton::Left, shift, at);
+        if (click) control.UserClick();
+      });
+      return false;
+    }
+    case WM_RBUTTONDOWN:
+      backend.RunGuarded(
+          [&] { control.UserMouseDown(MouseButton::Right, shift, LParamPoint(lparam)); });
+      return false;
+    case WM_RBUTTONUP:
+      backend.RunGuarded(
+          [&] { control.UserMouseUp(MouseButton::Right, shift, LParamPoint(lparam)); });
+      return false;
+    case WM_MOUSEWHEEL: {
+      POINT p{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+      ScreenToClient(peer.hwnd, &p);
+      bool handled = false;
+      backend.RunGuarded([&] {
+        handled = control.UserMouseWheel(shift, GET_WHEEL_DELTA_WPARAM(wparam), {p.x, p.y});
+      });
+      result = 0;
+      return handled;
+    }
+    case WM_CONTEXTMENU:
+      if (!control.GetPopupMenu()) return false;
+      backend.RunGuarded([&] { control.UserContextMenu(LParamPoint(lparam)); });
+      result = 0;
+      return true;
+    case WM_SETCURSOR:
+      if (control.GetCursor() == Cursor::Hand && LOWORD(lparam) == HTCLIENT) {
+        SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        result = TRUE;
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+void FillBackground(Win32Peer& peer, HDC dc) {
+  RECT r{};
+  GetClientRect(peer.hwnd, &r);
+  FillRect(dc, &r, peer.backend.brushes().Get(peer.control.GetColor()));
+}
+
+LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  Win32Peer* peer = Find(window);
+  if (!peer) return DefWindowProcW(window, message, wparam, lparam);
+  Win32Backend& backend = peer->backend;
+  auto& form = static_cast<Form&>(peer->control);
+  LRESULT result = 0;
+  if (RouteChildMessage(backend, message, wparam, lparam, result)) return result;
+  if (RouteMouse(*peer, message, wparam, lparam, result)) return result;
+  switch (message) {
+    case WM_ACTIVATE: {
+      const LRESULT done = DefWindowProcW(window, message, wparam, lparam);
+      if (LOWORD(wparam) != WA_INACTIVE) {
+        backend.RunGuarded([&] {
+          form.UserActivated();
+          if (Control* active = form.ActiveControl(); active && active->CanFocus()) {
+            backend.Focus(*active);
+          }
+        });
+      }
+      return done;
+    }
+    case WM_CLOSE:
+      backend.RunGuarded([&] { form.UserClose(); });
+      return 0;
+    case WM_WINDOWPOSCHANGING: {
+      auto& pos = *reinterpret_cast<WINDOWPOS*>(lparam);
+      if (!backend.pushing() && !(pos.flags & SWP_NOSIZE) && !IsZoomed(window) &&
+          !IsIconic(window) && (pos.cx != form.Width() || pos.cy != form.Height())) {
+        int width = pos.cx;
+        int height = pos.cy;
+        bool allowed = true;
+        backend.RunGuarded([&] { allowed = form.UserCanResize(width, height); });
+        if (allowed) {
+          pos.cx = width;
+          pos.cy = height;
+        } else {
+          pos.flags |= SWP_NOSIZE | SWP_NOMOVE;
+        }
+      }
+      return DefWindowProcW(window, message, wparam, lparam);
+    }
+    case WM_WINDOWPOSCHANGED: {
+      const LRESULT done = DefWindowProcW(window, message, wparam, lparam);
+      if (!backend.pushing() && IsWindowVisible(window)) {
+        const WindowState state = IsZoomed(window)   ? WindowState::Maximized
+                                  : IsIconic(window) ? WindowState::Minimized
+                                                     : WindowState::Normal;
+        backend.RunGuarded([&] {
+          form.UserWindowStateChanged(state);
+          if (state != WindowState::Minimized) {
+            RECT r{};
+            GetWindowRect(window, &r);
+            form.UserMovedOrSized({r.left, r.top, r.right, r.bottom});
+          }
+        });
+      }
+      return done;
+    }
+    case WM_ERASEBKGND:
+      FillBackground(*peer, reinterpret_cast<HDC>(wparam));
+      return 1;
+    default:
+      break;
+  }
+  if (form.on_window_message) {
+    bool handled = false;
+    std::intptr_t answer = 0;
+    backend.RunGuarded([&] { handled = form.on_window_message(message, wparam, lparam, answer); });
+    if (handled) return answer;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+void PaintPanel(Win32Peer& peer, HDC dc) {
+  Control& control = peer.control;
+  FillBackground(peer, dc);
+  RECT r{};
+  GetClientRect(peer.hwnd, &r);
+  Selection font(dc, peer.backend.fonts().Get(control.GetFont()));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, ToColorRef(control.GetFont().color));
+  const std::wstring caption = Wide(control.Caption());
+  switch (control.Kind()) {
+    case ControlKind::Panel: {
+      auto& panel = static_cast<Panel&>(control);
+      RECT inner = r;
+      InflateRect(&inner, -panel.BorderWidth(), -panel.BorderWidth());
+      r = inner;
+      if (panel.BevelOuter() != Bevel::None) {
+        DrawEdge(dc, &r, panel.BevelOuter() == Bevel::Raised ? BDR_RAISEDOUTER : BDR_SUNKENOUTER,
+                 BF_RECT | BF_ADJUST);
+      }
+      if (panel.BevelInner() != Bevel::None) {
+        DrawEdge(dc, &r, panel.BevelInner() == Bevel::Raised ? BDR_RAISEDINNER : BDR_SUNKENINNER,
+                 BF_RECT | BF_ADJUST);
+      }
+      if (!caption.empty()) {
+        const UINT align = panel.GetAlignment() == Alignment::Left    ? DT_LEFT
+                           : panel.GetAlignment() == Alignment::Right ? DT_RIGHT
+                                                                      : DT_CENTER;
+        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &r,
+                  align | DT_SINGLELINE | DT_VCENTER);
+      }
+      break;
+    }
+    case ControlKind::GroupBox:
+    case ControlKind::RadioGroup: {
+      SIZE text{};
+      GetTextExtentPoint32W(dc, L"0", 1, &text);
+      RECT frame = r;
+      frame.top += text.cy / 2;
+      DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
+      if (!caption.empty()) {
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+        RECT label{8, 0, 8 + extent.cx + 4, text.cy};
+        FillRect(dc, &label, peer.backend.brushes().Get(control.GetColor()));
+        label.left += 2;
+        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &label,
+                  DT_LEFT | DT_SINGLELINE);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void ScrollBoxTo(Win32Peer& peer, int position) {
+  auto& box = static_cast<ScrollBox&>(peer.control);
+  peer.backend.RunGuarded([&] { box.UserScrolled(position); });
+  PushProperty(peer.backend, peer, Prop::Scroll);
+}
+
+LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  Win32Peer* peer = Find(window);
+  if (!peer) return DefWindowProcW(window, message, wparam, lparam);
+  Win32Backend& backend = peer->backend;
+  LRESULT result = 0;
+  if (RouteChildMessage(backend, message, wparam, lparam, result)) return result;
+  if (RouteMouse(*peer, message, wparam, lparam, result)) return result;
+  auto* box = dynamic_cast<ScrollBox*>(&peer->control);
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT paint{};
+      HDC dc = BeginPaint(window, &paint);
+      PaintPanel(*peer, dc);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_SIZE:
+      if (peer->control.Kind() == ControlKind::Panel ||
+          peer->control.Kind() == ControlKind::GroupBox ||
+          peer->control.Kind() == ControlKind::RadioGroup) {
+        InvalidateRect(window, nullptr, TRUE);
+      }
+      break;
+    case WM_VSCROLL:
+      if (box) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_ALL;
+        GetScrollInfo(window, SB_VERT, &info);
+        int position = info.nPos;
+        switch (LOWORD(wparam)) {
+          case SB_LINEUP:
+            position -= 16;
+            break;
+          case SB_LINEDOWN:
+            position += 16;
+            break;
+          case SB_PAGEUP:
+            position -= static_cast<int>(info.nPage);
+            break;
+          case SB_PAGEDOWN:
+            position += static_cast<int>(info.nPage);
+            break;
+          case SB_THUMBTRACK:
+          case SB_THUMBPOSITION:
+            position = info.nTrackPos;
+            break;
+          case SB_TOP:
+            position = 0;
+            break;
+          case SB_BOTTOM:
+            position = info.nMax;
+            break;
+          default:
+            break;
+        }
+        ScrollBoxTo(*peer, position);
+        return 0;
+      }
+      break;
+    case WM_MOUSEWHEEL:
+      if (box) {
+        ScrollBoxTo(*peer, box->ScrollPos() - GET_WHEEL_DELTA_WPARAM(wparam) * 48 / WHEEL_DELTA);
+        return 0;
+      }
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+LRESULT CALLBACK GridProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  Win32Peer* peer = Find(window);
+  if (!peer) return DefWindowProcW(window, message, wparam, lparam);
+  Win32Backend& backend = peer->backend;
+  auto& grid = static_cast<DrawGrid&>(peer->control);
+  LRESULT result = 0;
+  if (RouteMouse(*peer, message, wparam, lparam, result)) return result;
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT paint{};
+      HDC dc = BeginPaint(window, &paint);
+      RECT client{};
+      GetClientRect(window, &client);
+      // Painted off screen first, so the cells do not flicker.
+      UniqueDc memory(CreateCompatibleDC(dc));
+      UniqueBitmap surface(CreateCompatibleBitmap(dc, std::max<int>(client.right, 1),
+                                                  std::max<int>(client.bottom, 1)));
+      {
+        Selection in(memory.get(), surface.get());
+        FillRect(memory.get(), &client, backend.brushes().Get(grid.GetColor()));
+        std::unique_ptr<CanvasTarget> target = MakeDcTarget(backend, memory.get());
+        Canvas canvas(*target);
+        backend.RunGuarded([&] { grid.Paint(canvas); });
+        BitBlt(dc, 0, 0, client.right, client.bottom, memory.get(), 0, 0, SRCCOPY);
+      }
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_VSCROLL: {
+      SCROLLINFO info{};
+      info.cbSize = sizeof(info);
+      info.fMask = SIF_ALL;
+      GetScrollInfo(window, SB_VERT, &info);
+      int row = grid.TopRow();
+      switch (LOWORD(wparam)) {
+        case SB_LINEUP:
+          --row;
+          break;
+        case SB_LINEDOWN:
+          ++row;
+          break;
+        case SB_PAGEUP:
+          row -= grid.VisibleRowCount();
+          break;
+        case SB_PAGEDOWN:
+          row += grid.VisibleRowCount();
+          break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+          row = info.nTrackPos;
+          break;
+        case SB_TOP:
+          row = 0;
+          break;
+        case SB_BOTTOM:
+          row = grid.MaxTopRow();
+          break;
+        default:
+          break;
+      }
+      backend.RunGuarded([&] { grid.UserScrolled(row); });
+      return 0;
+    }
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_SETFOCUS:
+      backend.RunGuarded([&] { grid.UserFocused(); });
+      InvalidateRect(window, nullptr, FALSE);
+      return 0;
+    case WM_KILLFOCUS:
+      InvalidateRect(window, nullptr, FALSE);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+LRESULT CALLBACK HintProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint{};
+      HDC dc = BeginPaint(window, &paint);
+      RECT client{};
+      GetClientRect(window, &client);
+      if (Win32Backend* backend = Win32Backend::Current()) backend->PaintHint(dc, client);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_NCHITTEST:
+      return HTTRANSPARENT;
+    case WM_MOUSEACTIVATE:
+      return MA_NOACTIVATE;
+    default:
+      return DefWindowProcW(window, message, wparam, lparam);
+  }
+}
+
+LRESULT CALLBACK UtilityProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_TIMER) {
+    if (Win32Backend* backend = Win32Backend::Current()) backend->FireTimer(wparam);
+    return 0;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
+                              DWORD_PTR data) {
+  (void)id;
+  auto* peer = reinterpret_cast<Win32Peer*>(data);
+  Win32Backend& backend = peer->backend;
+  Control& control = peer->control;
+  switch (message) {
+    case WM_SETFOCUS: {
+      const LRESULT done = DefSubclassProc(window, message, wparam, lparam);
+      backend.RunGuarded([&] { control.UserFocused(); });
+      return done;
+    }
+    case WM_MOUSEMOVE:
+      if (!peer->tracking_mouse) {
+        TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, window, 0};
+        peer->tracking_mouse = TrackMouseEvent(&track) != FALSE;
+      }
+      backend.RunGuarded([&] { control.UserMouseMove(CurrentShiftState(), LParamPoint(lparam)); });
+      break;
+    case WM_MOUSELEAVE:
+      peer->tracking_mouse = false;
+      backend.RunGuarded([&] { control.UserMouseLeave(); });
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN: {
+      const MouseButton button = message == WM_LBUTTONDOWN ? MouseButton::Left : MouseButton::Right;
+      backend.RunGuarded(
+          [&] { control.UserMouseDown(button, CurrentShiftState(), LParamPoint(lparam)); });
+      break;
+    }
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP: {
+      const MouseButton button = message == WM_LBUTTONUP ? MouseButton::Left : MouseButton::Right;
+      backend.RunGuarded(
+          [&] { control.UserMouseUp(button, CurrentShiftState(), LParamPoint(lparam)); });
+      break;
+    }
+    case WM_MOUSEWHEEL: {
+      POINT p{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+      ScreenToClient(window, &p);
+      bool handled = false;
+      backend.RunGuarded([&] {
+        handled =
+            control.UserMouseWheel(CurrentShiftState(), GET_WHEEL_DELTA_WPARAM(wparam), {p.x, p.y});
+      });
+      if (handled) return 0;
+      break;
+    }
+    case WM_CONTEXTMENU:
+      if (control.GetPopupMenu()) {
+        backend.RunGuarded([&] { control.UserContextMenu(LParamPoint(lparam)); });
+        return 0;
+      }
+      break;
+    case WM_SETCURSOR:
+      if (control.GetCursor() == Cursor::Hand && LOWORD(lparam) == HTCLIENT) {
+        SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        return TRUE;
+      }
+      break;
+    default:
+      break;
+  }
+  return DefSubclassProc(window, message, wparam, lparam);
+}
+
+void RegisterClass(HINSTANCE module, const wchar_t* name, WNDPROC procedure, UINT style,
+                   HBRUSH background) {
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof(window_class);
+  window_class.style = style;
+  window_class.lpfnWndProc = procedure;
+  window_class.hInstance = module;
+  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  window_class.hbrBackground = background;
+  window_class.lpszClassName = name;
+  RegisterClassExW(&window_class);  // already registered by an earlier toolkit: fine
+}
+
+}  // namespace
+
+void RegisterWindowClasses(HINSTANCE module) {
+  RegisterClass(module, kFormClass, FormProc, CS_DBLCLKS, nullptr);
+  RegisterClass(module, kPanelClass, PanelProc, CS_DBLCLKS, nullptr);
+  RegisterClass(module, kGridClass, GridProc, CS_DBLCLKS, nullptr);
+  RegisterClass(module, kHintClass, HintProc, CS_SAVEBITS | CS_DROPSHADOW,
+                reinterpret_cast<HBRUSH>(COLOR_INFOBK + 1));
+  RegisterClass(module, kUtilityClass, UtilityProc, 0, nullptr);
+}
+
+void UnregisterWindowClasses(HINSTANCE module) {
+  for (const wchar_t* name : {kFormClass, kPanelClass, kGridClass, kHintClass, kUtilityClass}) {
+    UnregisterClassW(name, module);
+  }
+}
+
+void SubclassNative(HWND window, Win32Peer& peer) {
+  SetWindowSubclass(window, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(&peer));
+}
+
+void UnsubclassNative(HWND window) { RemoveWindowSubclass(window, SubclassProc, 0); }
+
+}  // namespace linnet::kit::win32
