@@ -1,8 +1,9 @@
 // JPEG decoding with the system's picture loader (OLE): the picture is read from memory and
 // copied out of its bitmap pixel by pixel.
+#include <windows.h>
+// The OLE picture headers build on the base definitions.
 #include <ocidl.h>
 #include <olectl.h>
-#include <windows.h>
 
 #include <cstring>
 

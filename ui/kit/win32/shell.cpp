@@ -1,7 +1,8 @@
 #include "ui/kit/win32/shell.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// The shell's header builds on the base definitions.
+#include <shellapi.h>
 
 #include <vector>
 
