@@ -1,6 +1,8 @@
 // Declarations of the exported functions, for the module itself and for in-process tests.
 #pragma once
 
+#include <cstdint>
+
 #include "plugin/host_api.h"
 
 #ifdef _WIN32
@@ -19,4 +21,29 @@ LINNET_EXPORT int LINNET_CALL FsInitW(int plugin_nr, linnet::host::ProgressProcW
                                       linnet::host::RequestProcW request);
 LINNET_EXPORT void LINNET_CALL FsSetDefaultParams(linnet::host::DefaultParams* params);
 LINNET_EXPORT void LINNET_CALL FsGetDefRootName(char* name, int size);
+
+LINNET_EXPORT intptr_t LINNET_CALL FsFindFirstW(char16_t* path, linnet::host::FindDataW* record);
+LINNET_EXPORT intptr_t LINNET_CALL FsFindFirst(char* path, linnet::host::FindDataA* record);
+LINNET_EXPORT int LINNET_CALL FsFindNextW(intptr_t handle, linnet::host::FindDataW* record);
+LINNET_EXPORT int LINNET_CALL FsFindNext(intptr_t handle, linnet::host::FindDataA* record);
+LINNET_EXPORT int LINNET_CALL FsFindClose(intptr_t handle);
+
+LINNET_EXPORT int LINNET_CALL FsMkDirW(char16_t* path);
+LINNET_EXPORT int LINNET_CALL FsMkDir(char* path);
+LINNET_EXPORT int LINNET_CALL FsRemoveDirW(char16_t* path);
+LINNET_EXPORT int LINNET_CALL FsRemoveDir(char* path);
+LINNET_EXPORT int LINNET_CALL FsDeleteFileW(char16_t* path);
+LINNET_EXPORT int LINNET_CALL FsDeleteFile(char* path);
+LINNET_EXPORT int LINNET_CALL FsRenMovFileW(char16_t* old_name, char16_t* new_name, int move,
+                                            int overwrite, linnet::host::RemoteInfo* info);
+LINNET_EXPORT int LINNET_CALL FsRenMovFile(char* old_name, char* new_name, int move, int overwrite,
+                                           linnet::host::RemoteInfo* info);
+LINNET_EXPORT int LINNET_CALL FsSetAttrW(char16_t* path, int attributes);
+LINNET_EXPORT int LINNET_CALL FsSetAttr(char* path, int attributes);
+LINNET_EXPORT int LINNET_CALL FsSetTimeW(char16_t* path, linnet::host::FileTime* creation,
+                                         linnet::host::FileTime* access,
+                                         linnet::host::FileTime* last_write);
+LINNET_EXPORT int LINNET_CALL FsSetTime(char* path, linnet::host::FileTime* creation,
+                                        linnet::host::FileTime* access,
+                                        linnet::host::FileTime* last_write);
 }

@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "platform/module.h"
+#include "plugin/file_system.h"
+#include "plugin/listing.h"
 #include "plugin/user_message.h"
 #include "settings/language.h"
 #include "settings/settings.h"
@@ -40,6 +42,7 @@ void TModuleState::Attach(const std::string& module_file_name) {
 
   try {
     phone_book = std::make_unique<TPhoneBook>(DatabaseFileName, settings.get(), language.get());
+    file_system = std::make_unique<TFileSystem>(*settings, *language, *phone_book);
   } catch (const std::exception& e) {
     phone_book.reset();
     startup_error = "The phone book file \"" + DatabaseFileName +
@@ -49,6 +52,9 @@ void TModuleState::Attach(const std::string& module_file_name) {
 
 void TModuleState::Detach() {
   // At detach nobody is left to tell about a failure: each step runs whatever the one before did.
+  for (TLastFindStruct* listing : listings) delete listing;
+  listings.clear();
+  file_system.reset();
   try {
     phone_book.reset();
   } catch (...) {
@@ -74,6 +80,11 @@ void ReportStartupErrorOnce() {
   const std::string text = std::move(*state.startup_error);
   state.startup_error.reset();
   ShowUserError(text);
+}
+
+TFileSystem* RequireFileSystem() {
+  ReportStartupErrorOnce();
+  return Module().file_system.get();
 }
 
 TPhoneBook* RequirePhoneBook() {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/host_window.h"
@@ -15,6 +16,8 @@ namespace linnet {
 class TPhoneBook;
 class TSettings;
 class TLanguage;
+class TFileSystem;
+struct TLastFindStruct;
 
 struct HostCallbacks {
   host::ProgressProcA progress_a = nullptr;
@@ -52,6 +55,13 @@ class TModuleState {
   std::unique_ptr<TSettings> settings;
   std::unique_ptr<TLanguage> language;
   std::unique_ptr<TPhoneBook> phone_book;
+  std::unique_ptr<TFileSystem> file_system;
+
+  // From the host's INI file at the last listing start; the e-mail command reads it.
+  int GetTextMode = 1;
+  // Listings handed to the host and not closed yet; a handle the host passes back is checked
+  // against these before it is used.
+  std::set<TLastFindStruct*> listings;
   std::optional<std::string> startup_error;  // shown to the user once, then cleared
 };
 
@@ -60,6 +70,8 @@ TModuleState& Module();
 
 // The phone book, or null when it could not be opened; in that case the user is told once why.
 TPhoneBook* RequirePhoneBook();
+// The path model, or null (after telling the user once) when the phone book is missing.
+TFileSystem* RequireFileSystem();
 
 // Tells the user once, if start-up left an error to report.
 void ReportStartupErrorOnce();

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/host_window.h"
+#include "platform/last_error.h"
 
 namespace linnet::platform {
 namespace {
@@ -33,6 +34,10 @@ void ShowSystemMessage(WindowHandle owner, const std::string& caption, const std
   } else {
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
   }
+}
+
+void SetLastErrorCode(uint32_t code) {
+  if (const auto fn = Lookup<LinnetEmuSetLastErrorFn>(LINNET_EMU_SET_LAST_ERROR)) fn(code);
 }
 
 }  // namespace linnet::platform

@@ -20,6 +20,8 @@ typedef void (*LinnetEmuMessageBoxFn)(uintptr_t owner, const char* caption, cons
 // zero-terminated), one action per line: "set NAME VALUE", "click NAME", "escape". Returns
 // non-zero when it answered.
 typedef int (*LinnetEmuModalFormFn)(const char* description, char* answer, int answer_size);
+// Sets the calling thread's last-error value, as SetLastError does.
+typedef void (*LinnetEmuSetLastErrorFn)(uint32_t code);
 // Opens a document or address the way the shell's "open" does; the emulator records it.
 typedef void (*LinnetEmuShellOpenFn)(const char* target, const char* parameters);
 }
@@ -29,3 +31,4 @@ typedef void (*LinnetEmuShellOpenFn)(const char* target, const char* parameters)
 #define LINNET_EMU_MESSAGE_BOX "LinnetEmuMessageBox"
 #define LINNET_EMU_MODAL_FORM "LinnetEmuModalForm"
 #define LINNET_EMU_SHELL_OPEN "LinnetEmuShellOpen"
+#define LINNET_EMU_SET_LAST_ERROR "LinnetEmuSetLastError"

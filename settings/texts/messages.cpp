@@ -1,5 +1,5 @@
 // Section "Messages": Message texts; there is no key 18. Keys 30, 37, 38 and 39 are read with
-// escapes.
+// escapes. Keys 40 and 41 tell about names too long for the host's file list.
 #include <array>
 
 #include "settings/text_table.h"
@@ -7,7 +7,7 @@
 namespace linnet::texts {
 
 std::span<const TTextEntry> Messages() {
-  static constexpr std::array<TTextEntry, 39> kEntries{{
+  static constexpr std::array<TTextEntry, 41> kEntries{{
       {"0", "Can not go to folder \"%0\"."},
       {"1", "Can not open file \"%0\"."},
       {"2",
@@ -76,6 +76,8 @@ std::span<const TTextEntry> Messages() {
        "In the imported contact detected unknown field with value \"%0\".\nPress %1 to save "
        "characteristics of this field.",
        true},
+      {"40", "Can not create \"%0\". The name is too long."},
+      {"41", "Some items of folder \"%0\" are not listed: their names are too long."},
   }};
   return kEntries;
 }

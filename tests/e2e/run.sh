@@ -7,7 +7,8 @@
 # plugin leaves there are listed after the output as "file NAME". Files in a folder NAME.files
 # are put beside the module first. A line "# check: FILE TEXT" makes the runner look for the line
 # TEXT in FILE afterwards ("check FILE: TEXT" or "check FILE: missing TEXT"). NAME.expected holds
-# the expected output. With UPDATE=1 the expected files are rewritten.
+# the expected output; times of the current year in it read "<now>". With UPDATE=1 the expected
+# files are rewritten.
 set -uo pipefail
 mode="$1"
 build=$(readlink -f "$2")
@@ -66,7 +67,7 @@ for cmds in "$here"/*.cmds; do
         echo "check $file: missing $text"
       fi
     done
-  } >"$actual" 2>&1
+  } 2>&1 | sed -E "s/$(date -u +%Y)-[0-9]{2}-[0-9]{2}T[0-9:]{8}Z/<now>/g" >"$actual"
   if [ "${UPDATE:-}" = 1 ]; then
     cp "$actual" "$here/$name.expected"
   fi

@@ -16,6 +16,7 @@ Emulator* CurrentEmulator() { return g_emulator; }
 Emulator::Emulator(std::string module_path) : module_path_(std::move(module_path)) {
   g_emulator = this;
   AddCoreCommands(commands_);
+  AddFileCommands(commands_);
   StartWindowSystem(*this);
 }
 

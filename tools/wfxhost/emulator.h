@@ -2,6 +2,7 @@
 // dialog answers) and runs commands, printing each result in a stable text form.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -59,9 +60,12 @@ Emulator* CurrentEmulator();
 
 // Commands, grouped by what they exercise; each adds its commands to the table.
 void AddCoreCommands(std::map<std::string, Command>& table);
+void AddFileCommands(std::map<std::string, Command>& table);
 
 // The emulated window system of the platform: the host's main window and the plugin's dialogs.
 void StartWindowSystem(Emulator& emulator);
 void PumpWindowSystem();
+// The last-error value the module set (and clears it).
+uint32_t TakeLastError();
 
 }  // namespace wfxhost

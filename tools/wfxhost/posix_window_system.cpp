@@ -11,11 +11,18 @@ namespace wfxhost {
 namespace {
 
 constexpr uintptr_t kHostWindow = 1;
+uint32_t g_last_error = 0;
 
 }  // namespace
 
 void StartWindowSystem(Emulator&) {}
 void PumpWindowSystem() {}
+
+uint32_t TakeLastError() {
+  const uint32_t code = g_last_error;
+  g_last_error = 0;
+  return code;
+}
 
 }  // namespace wfxhost
 
@@ -49,6 +56,10 @@ __attribute__((visibility("default"))) int LinnetEmuModalForm(const char* descri
   if (actions.size() + 1 > static_cast<size_t>(answer_size)) return 0;
   std::memcpy(answer, actions.c_str(), actions.size() + 1);
   return 1;
+}
+
+__attribute__((visibility("default"))) void LinnetEmuSetLastError(uint32_t code) {
+  wfxhost::g_last_error = code;
 }
 
 __attribute__((visibility("default"))) void LinnetEmuShellOpen(const char* target,

@@ -18,7 +18,10 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM
 
 }  // namespace
 
+void StartDialogDriver();
+
 void StartWindowSystem(Emulator&) {
+  StartDialogDriver();
   WNDCLASSW window_class{};
   window_class.lpfnWndProc = HostWindowProc;
   window_class.hInstance = GetModuleHandleW(nullptr);
@@ -35,6 +38,12 @@ void PumpWindowSystem() {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
+}
+
+uint32_t TakeLastError() {
+  const DWORD code = GetLastError();
+  SetLastError(0);
+  return code;
 }
 
 }  // namespace wfxhost

@@ -1,0 +1,171 @@
+#include "plugin/file_system.h"
+
+#include "base/text.h"
+#include "base/utf.h"
+#include "platform/clock.h"
+#include "plugin/path_text.h"
+#include "plugin/user_message.h"
+#include "settings/format_text.h"
+#include "settings/language.h"
+#include "settings/settings.h"
+#include "store/item_properties.h"
+#include "store/phone_book.h"
+#include "store/phone_rec.h"
+
+namespace linnet {
+
+uint32_t ServiceListingFlag(ServiceItem item) {
+  switch (item) {
+    case ServiceItem::kCreate:
+      return 0x10000000;
+    case ServiceItem::kConfig:
+      return 0x8000000;
+    case ServiceItem::kMail:
+      return 0x4000000;
+    case ServiceItem::kExport:
+      return 0x2000000;
+  }
+  return 0;
+}
+
+TFileSystem::TFileSystem(TSettings& settings, const TLanguage& language, TPhoneBook& phone_book)
+    : settings_(settings), language_(language), phone_book_(phone_book) {}
+
+const std::string& TFileSystem::DisplayExtension() const {
+  return settings_.Display.ContactExtension;
+}
+
+const std::string& TFileSystem::ServicePrefix() const { return settings_.Display.ServicePrefix; }
+
+std::string TFileSystem::StorageName(std::string_view path) const {
+  return linnet::StorageName(path, DisplayExtension());
+}
+
+bool TFileSystem::IsServiceItem(std::string_view path) const {
+  const std::string_view name = FileNamePart(path);
+  return !name.empty() && StartsWith(name, ServicePrefix());
+}
+
+bool TFileSystem::ItemExists(std::string_view path) const {
+  return path == "\\" || phone_book_.ResolvePath(path) != -1;
+}
+
+uint32_t TFileSystem::ItemAttributes(std::string_view path) const {
+  if (path == "\\") return kAttrRoot;
+  if (IsServiceItem(path)) return kAttrService;
+  return phone_book_.GetItemTypeByPath(path);
+}
+
+std::string TFileSystem::ServiceItemName(ServiceItem item) const {
+  const auto& names = language_.ServiceItemNames();
+  const auto index = static_cast<size_t>(item);
+  return index < names.size() ? names[index] : std::string();
+}
+
+uint32_t TFileSystem::ServiceItemKind(std::string_view path) const {
+  const std::string_view name = FileNamePart(path);
+  for (ServiceItem item :
+       {ServiceItem::kCreate, ServiceItem::kConfig, ServiceItem::kMail, ServiceItem::kExport}) {
+    if (name == ServiceItemName(item)) return kAttrService + ServiceListingFlag(item);
+  }
+  return 0;
+}
+
+int TFileSystem::CheckNewName(std::string_view raw_path) {
+  const std::string_view path = Trim(raw_path);
+  const std::string_view name = FileNamePart(path);
+  if (name.empty()) return kNameMissing;
+  if (ItemExists(path)) return kNameExists;
+  if (IsServiceItem(path)) return kNameReserved;
+  if (name.find_first_of(kUnallowedSymbols) != std::string_view::npos) return kNameUnallowedSymbol;
+  // A name the host could not list whole would be cut into another item's name.
+  if (Utf16Length(name) + Utf16Length(DisplayExtension()) > kMaxListedNameUnits)
+    return kNameTooLong;
+  const std::string parent = ParentPath(ParentFolder(path));
+  if (ItemAttributes(parent) & kAttrFileBits) return kNameParentIsFile;
+  if (ItemExists(parent)) return kNameAllowed;
+  return CreateItem(parent, kAttrDirectory, nullptr) == kNameAllowed ? kNameAllowed
+                                                                     : kNameParentNotCreated;
+}
+
+int TFileSystem::CreateItem(std::string_view raw_path, uint32_t type, const TPhoneRec* contact) {
+  std::string path(raw_path);
+  const std::string extension = AsciiLower(PathExtension(path));
+  if (extension == ".vcf" || extension == ".vcard") path.resize(path.size() - extension.size());
+
+  const int code = CheckNewName(path);
+  const std::string shown = DisplayPath(path);
+  switch (code) {
+    case kNameAllowed: {
+      TItemProperties item;
+      item.Name = std::string(Trim(path));
+      item.Type = type;
+      item.DateTime = platform::NowUtc();
+      item.DateTimeMod = item.DateTime;
+      const int added = phone_book_.AddItem(item, (type & kAttrDirectory) ? nullptr : contact);
+      if (added == -4) ShowMessage(15, {shown});
+      if (added == -2) ShowMessage(16, {shown});
+      break;
+    }
+    case kNameMissing:
+      ShowMessage(13, {});
+      break;
+    case kNameExists:
+      ShowMessage(10, {shown});
+      break;
+    case kNameReserved:
+      ShowMessage(11, {shown, ServicePrefix()});
+      break;
+    case kNameUnallowedSymbol:
+      ShowMessage(12, {shown, kUnallowedSymbols});
+      break;
+    case kNameParentNotCreated:
+      ShowMessage(14, {shown});
+      break;
+    case kNameParentIsFile:
+      ShowMessage(15, {shown});
+      break;
+    case kNameTooLong:
+      ShowMessage(40, {shown});
+      break;
+  }
+  return code;
+}
+
+int TFileSystem::CheckRenameTarget(std::string_view old_path, std::string_view new_path) {
+  const int code = CheckNewName(new_path);
+  switch (code) {
+    case kNameMissing:
+      ShowMessage(5, {FileNamePart(old_path)});
+      break;
+    case kNameReserved:
+      ShowMessage(2, {FileNamePart(new_path), ServicePrefix()});
+      break;
+    case kNameUnallowedSymbol:
+      ShowMessage(4, {FileNamePart(new_path), kUnallowedSymbols});
+      break;
+    case kNameParentNotCreated:
+      ShowMessage(7, {DisplayPath(old_path), DisplayPath(new_path)});
+      break;
+    case kNameParentIsFile:
+      ShowMessage(8, {DisplayPath(old_path), DisplayPath(new_path)});
+      break;
+    case kNameTooLong:
+      ShowMessage(40, {DisplayPath(new_path)});
+      break;
+    case kNameExists:
+      if ((ItemAttributes(Trim(new_path)) & kAttrDirectory) &&
+          !(ItemAttributes(old_path) & kAttrDirectory)) {
+        ShowMessage(17, {DisplayPath(new_path), DisplayPath(old_path)});
+        return kNameRenameRefused;
+      }
+      break;
+  }
+  return code;
+}
+
+void TFileSystem::ShowMessage(int key, std::initializer_list<std::string_view> args) const {
+  ShowUserError(FormatText(language_.Message(key), args));
+}
+
+}  // namespace linnet

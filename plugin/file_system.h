@@ -1,0 +1,83 @@
+// The path model: turns the host's virtual paths into what the phone book stores and back.
+// It strips or adds the display extension of contacts, recognises the service items, reports
+// the attribute word of every path, checks new names and creates folders and contacts with the
+// messages that go with them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "store/item_properties.h"
+
+namespace linnet {
+
+class TPhoneBook;
+class TSettings;
+class TLanguage;
+struct TPhoneRec;
+
+// Attribute words of paths beside those of stored items (store/item_properties.h).
+inline constexpr uint32_t kAttrHidden = 0x2;
+inline constexpr uint32_t kAttrSystem = 0x4;
+inline constexpr uint32_t kAttrFileBits = 0xA7;  // read-only, hidden, system, archive, normal
+inline constexpr uint32_t kAttrRoot = 0x40000010;
+inline constexpr uint32_t kAttrService = 0x20000000;
+
+// The four service items: their listing flags, in the order of their captions' keys.
+enum class ServiceItem { kCreate = 0, kConfig = 1, kMail = 2, kExport = 3 };
+uint32_t ServiceListingFlag(ServiceItem item);
+
+// Results of CheckNewName and CreateItem.
+enum NameCheck : int {
+  kNameAllowed = 0,
+  kNameRenameRefused = 1,  // CheckRenameTarget only: a folder would be overwritten by a file
+  kNameMissing = 3,
+  kNameExists = 4,
+  kNameReserved = 6,
+  kNameUnallowedSymbol = 7,
+  kNameParentNotCreated = 8,
+  kNameParentIsFile = 9,
+  kNameTooLong = 10,
+};
+
+// The longest item name, with the display extension, that fits the host's 260-unit name buffer.
+inline constexpr size_t kMaxListedNameUnits = 259;
+
+class TFileSystem {
+ public:
+  TFileSystem(TSettings& settings, const TLanguage& language, TPhoneBook& phone_book);
+
+  const std::string& DisplayExtension() const;
+  const std::string& ServicePrefix() const;
+
+  std::string StorageName(std::string_view path) const;
+  bool IsServiceItem(std::string_view path) const;
+  bool ItemExists(std::string_view path) const;
+  uint32_t ItemAttributes(std::string_view path) const;
+  // 0x20000000 plus the listing flag of the service item the name is, or 0.
+  uint32_t ServiceItemKind(std::string_view path) const;
+  // The service item's name: ServicePrefix and its caption.
+  std::string ServiceItemName(ServiceItem item) const;
+
+  // Whether an item may be created at `path` (or given it as its new name); creates missing
+  // parent folders on the way.
+  int CheckNewName(std::string_view path);
+  // Creates a folder (type 16, no contact) or a contact, telling the user why when it cannot.
+  int CreateItem(std::string_view path, uint32_t type, const TPhoneRec* contact);
+  // CheckNewName of `new_path` with the messages of renaming, moving and copying.
+  int CheckRenameTarget(std::string_view old_path, std::string_view new_path);
+
+  TPhoneBook& phone_book() { return phone_book_; }
+  const TLanguage& language() const { return language_; }
+  TSettings& settings() { return settings_; }
+
+ private:
+  void ShowMessage(int key, std::initializer_list<std::string_view> args) const;
+
+  TSettings& settings_;
+  const TLanguage& language_;
+  TPhoneBook& phone_book_;
+};
+
+}  // namespace linnet

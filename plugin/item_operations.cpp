@@ -1,0 +1,127 @@
+#include "plugin/item_operations.h"
+
+#include "base/text.h"
+#include "plugin/file_system.h"
+#include "plugin/path_text.h"
+#include "plugin/user_message.h"
+#include "settings/format_text.h"
+#include "settings/language.h"
+#include "store/phone_book.h"
+#include "store/phone_rec.h"
+
+namespace linnet {
+namespace {
+
+std::string TrimRight(std::string_view text) {
+  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+  return std::string(text);
+}
+
+bool IsServiceWord(uint32_t word) { return (word & kAttrService) && !(word & kAttrNotFound); }
+
+// Removes the item at `path` so another can take its place; false when there is none. A folder
+// is never replaced: its contents would be lost with it.
+bool ReplaceTarget(TFileSystem& fs, const std::string& path) {
+  const auto target = fs.phone_book().ReadItem(path);
+  if (!target || IsFolderType(target->Type)) return false;
+  return fs.phone_book().DeleteItem(path, true);
+}
+
+void RenameMoveItem(TFileSystem& fs, const std::string& old_path, std::string new_path, bool move,
+                    bool overwrite) {
+  new_path = std::string(Trim(new_path));
+  if (old_path == new_path) return;
+  const int code = fs.CheckRenameTarget(old_path, new_path);
+  if (code != kNameAllowed && code != kNameExists) return;
+  if (CopyOrMove(fs, old_path, new_path, move, overwrite) != 1)
+    ShowUserError(
+        FormatText(fs.language().Message(9), {DisplayPath(old_path), DisplayPath(new_path)}));
+}
+
+}  // namespace
+
+bool MakeFolder(TFileSystem& fs, const std::string& path) {
+  fs.CreateItem(path, kAttrDirectory, nullptr);
+  return true;
+}
+
+bool RemoveFolder(TFileSystem& fs, const std::string& path) {
+  return fs.phone_book().DeleteItem(path, true);
+}
+
+bool DeleteContact(TFileSystem& fs, const std::string& path) {
+  if (IsServiceWord(fs.ItemAttributes(path))) return true;
+  return fs.phone_book().DeleteItem(fs.StorageName(path), true);
+}
+
+int RenameMoveFile(TFileSystem& fs, const std::string& old_path, const std::string& new_path,
+                   bool move, bool overwrite) {
+  if (old_path == new_path) return 0;
+  if (fs.ServiceItemKind(old_path) != 0) return 0;
+  if (!overwrite && fs.ItemExists(TrimRight(fs.StorageName(new_path)))) return 1;
+  RenameMoveItem(fs, fs.StorageName(old_path), fs.StorageName(new_path), move, overwrite);
+  return 0;
+}
+
+int CopyOrMove(TFileSystem& fs, const std::string& old_path, std::string new_path, bool move,
+               bool overwrite) {
+  for (char& c : new_path)
+    if (c == '\t') c = ' ';
+  TPhoneBook& book = fs.phone_book();
+  const auto item = book.ReadItem(old_path);
+  if (!item) return 0;
+  const std::string new_name(FileNamePart(new_path));
+  const std::string new_folder = ParentFolder(new_path);
+
+  if (move && ParentFolder(old_path) == new_folder) {
+    // A rename onto another item the user agreed to overwrite replaces it; two items of one
+    // name in a folder would leave one of them unreachable.
+    const int target = book.ResolvePath(new_path);
+    if (overwrite && target != -1 && target != item->ID && !ReplaceTarget(fs, new_path)) return -2;
+    book.RenameItem(item->ID, new_name);
+    return 1;
+  }
+  if (overwrite && !ReplaceTarget(fs, new_path)) return -2;
+  if (move) {
+    if (book.MoveItem(item->ID, new_folder) == kStoreExists) return -2;
+    book.RenameItem(item->ID, new_name);
+    return 1;
+  }
+  TPhoneRec contact;
+  const bool is_contact =
+      !IsFolderType(item->Type) && book.ReadContact(item->ID, contact, /*extras=*/true);
+  TItemProperties copy = *item;
+  copy.Name = new_path;
+  return book.AddItem(copy, is_contact ? &contact : nullptr) == kStoreExists ? -2 : 1;
+}
+
+bool SetAttributes(TFileSystem& fs, const std::string& path, uint32_t attributes) {
+  const uint32_t word = fs.ItemAttributes(path);
+  if (IsServiceWord(word)) return false;
+  if (!(word & kAttrNotFound) && (word & kAttrDirectory)) {
+    fs.phone_book().SetItemType(path, attributes | kAttrDirectory);
+    return true;
+  }
+  const std::string storage = fs.StorageName(path);
+  if (fs.ItemAttributes(storage) & kAttrNotFound) return false;
+  fs.phone_book().SetItemType(storage, attributes == 0 ? kAttrNormal : attributes);
+  return true;
+}
+
+bool SetTimes(TFileSystem& fs, const std::string& path, std::optional<double> created,
+              std::optional<double> written) {
+  const uint32_t word = fs.ItemAttributes(path);
+  if (IsServiceWord(word)) return false;
+  if (!written) return true;
+  std::string target = path;
+  if ((word & kAttrNotFound) || !(word & kAttrDirectory)) {
+    target = fs.StorageName(path);
+    if (fs.ItemAttributes(target) & kAttrNotFound) return false;
+  }
+  const auto current = fs.phone_book().GetItemTimes(target);
+  if (!current) return false;
+  fs.phone_book().SetItemTimes(target, created.value_or(current->DateTime), *written);
+  return true;
+}
+
+}  // namespace linnet

@@ -1,0 +1,132 @@
+#include "plugin/listing.h"
+
+#include <cstring>
+#include <set>
+
+#include "base/ole_date.h"
+#include "base/text.h"
+#include "base/utf.h"
+#include "platform/profile.h"
+#include "plugin/file_system.h"
+#include "plugin/path_text.h"
+#include "plugin/user_message.h"
+#include "settings/format_text.h"
+#include "settings/language.h"
+#include "settings/settings.h"
+#include "store/phone_book.h"
+
+namespace linnet {
+namespace {
+
+host::FileTime ToFileTime(double day_number) {
+  const uint64_t ticks = OleDateToFileTime(day_number);
+  return {static_cast<uint32_t>(ticks), static_cast<uint32_t>(ticks >> 32)};
+}
+
+bool FitsNameBuffer(const TFileSystem& fs, const TItemProperties& item) {
+  const size_t extension = IsFolderType(item.Type) ? 0 : Utf16Length(fs.DisplayExtension());
+  return Utf16Length(item.Name) + extension <= kMaxListedNameUnits;
+}
+
+bool Listable(const TLastFindStruct& listing, const TItemProperties& item, const TFileSystem& fs) {
+  if (item.Type & kAttrNotFound) return false;
+  if (!listing.ShowHiddenSystem && (item.Type & (kAttrHidden | kAttrSystem))) return false;
+  return FitsNameBuffer(fs, item);
+}
+
+void FillService(const TFileSystem& fs, uint32_t flag, host::FindDataW& record) {
+  record.dwFileAttributes = kAttrNormal + kAttrService + flag;
+  for (ServiceItem item :
+       {ServiceItem::kCreate, ServiceItem::kConfig, ServiceItem::kMail, ServiceItem::kExport}) {
+    if (ServiceListingFlag(item) == flag)
+      CopyToUtf16Buffer(Utf8ToUtf16(fs.ServiceItemName(item)), record.cFileName, host::kMaxPath);
+  }
+}
+
+void FillItem(const TFileSystem& fs, const TItemProperties& item, host::FindDataW& record) {
+  record.dwFileAttributes = item.Type;
+  std::string name = item.Name;
+  if (!IsFolderType(item.Type)) name += fs.DisplayExtension();
+  CopyToUtf16Buffer(Utf8ToUtf16(name), record.cFileName, host::kMaxPath);
+  record.ftCreationTime = ToFileTime(item.DateTime);
+  record.ftLastAccessTime = ToFileTime(item.DateTimeMod);
+  record.ftLastWriteTime = ToFileTime(item.DateTimeMod);
+}
+
+// Names too long for the host are left out of listings; the user hears of it once per folder.
+void TellAboutLongNamesOnce(TFileSystem& fs, const std::string& folder,
+                            const std::vector<TItemProperties>& items) {
+  static std::set<std::string> told;
+  for (const TItemProperties& item : items) {
+    if (FitsNameBuffer(fs, item)) continue;
+    if (told.insert(folder).second)
+      ShowUserError(FormatText(fs.language().Message(41), {DisplayPath(folder)}));
+    return;
+  }
+}
+
+}  // namespace
+
+THostListingOptions ReadHostListingOptions(const std::string& host_ini_file) {
+  THostListingOptions options;
+  if (host_ini_file.empty()) return options;
+  const auto read = [&](const char* key, int fallback) {
+    const auto value =
+        ParseInteger(platform::ReadProfileString(host_ini_file, "Configuration", key, "", 32));
+    return value ? static_cast<int>(*value) : fallback;
+  };
+  options.ShowHiddenSystem = read("ShowHiddenSystem", 0) != 0;
+  options.GetTextMode = read("GetTextMode", 1);
+  return options;
+}
+
+std::unique_ptr<TLastFindStruct> StartListing(TFileSystem& fs, const std::string& path,
+                                              const THostListingOptions& options,
+                                              host::FindDataW& record) {
+  std::memset(&record, 0, sizeof record);
+  if (!(fs.ItemAttributes(path) & kAttrDirectory) && !FileNamePart(path).empty()) {
+    ShowUserError(FormatText(fs.language().Message(0), {DisplayPath(path)}));
+    return nullptr;
+  }
+  auto listing = std::make_unique<TLastFindStruct>();
+  listing->ShowHiddenSystem = options.ShowHiddenSystem;
+  const std::string folder = ParentPath(path);
+  listing->Items = fs.phone_book().ListChildItems(folder).value_or(std::vector<TItemProperties>{});
+  TellAboutLongNamesOnce(fs, folder, listing->Items);
+
+  const auto& display = fs.settings().Display;
+  const bool root = path == "\\";
+  const bool has_items = !listing->Items.empty();
+  if (root && display.ShowServiceItemConfig)
+    listing->ServiceEntries.push_back(ServiceListingFlag(ServiceItem::kConfig));
+  if (has_items && display.ShowServiceItemSendMail)
+    listing->ServiceEntries.push_back(ServiceListingFlag(ServiceItem::kMail));
+  if (root && has_items && display.ShowServiceItemExportAllInOne)
+    listing->ServiceEntries.push_back(ServiceListingFlag(ServiceItem::kExport));
+  if (display.ShowServiceItemCreate)
+    listing->ServiceEntries.push_back(ServiceListingFlag(ServiceItem::kCreate));
+
+  if (!NextEntry(fs, *listing, record)) {
+    // Every folder lists at least the entry that creates a contact.
+    listing->ServiceEntries.push_back(ServiceListingFlag(ServiceItem::kCreate));
+    NextEntry(fs, *listing, record);
+  }
+  return listing;
+}
+
+bool NextEntry(TFileSystem& fs, TLastFindStruct& listing, host::FindDataW& record) {
+  std::memset(&record, 0, sizeof record);
+  if (listing.NextService < listing.ServiceEntries.size()) {
+    FillService(fs, listing.ServiceEntries[listing.NextService++], record);
+    return true;
+  }
+  while (listing.NextName < listing.Items.size()) {
+    const TItemProperties& item = listing.Items[listing.NextName++];
+    if (!Listable(listing, item, fs)) continue;
+    FillItem(fs, item, record);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace linnet

@@ -1,0 +1,117 @@
+// The path model through the exported functions: names, service items, creation and its
+// refusals.
+#include <gtest/gtest.h>
+
+#include "plugin/file_system.h"
+#include "plugin/module_state.h"
+#include "plugin/path_text.h"
+#include "store/phone_book.h"
+#include "tests/plugin/plugin_fixture.h"
+
+namespace linnet::testing {
+namespace {
+
+using Names = std::vector<std::string>;
+
+TEST(PathText, SplitsAndStripsPaths) {
+  struct Case {
+    const char* path;
+    const char* ext;
+    const char* storage;
+  } cases[] = {
+      {"\\Anna Smith.vcf", ".vcf", "\\Anna Smith"},
+      {"\\Anna Smith.VCF", ".vcf", "\\Anna Smith.VCF"},  // compared case-sensitively
+      {"\\Anna Smith.vcf", "", "\\Anna Smith.vcf"},      // no extension shown: nothing removed
+      {"\\Work.d\\Anna", ".d", "\\Work.d\\Anna"},        // the extension is the last part's only
+      {"\\", ".vcf", "\\"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(StorageName(c.path, c.ext), c.storage) << c.path;
+  EXPECT_EQ(FileNamePart("\\Work\\Anna"), "Anna");
+  EXPECT_EQ(FileNamePart("\\Work\\"), "");
+  EXPECT_EQ(ParentPath("\\Work\\"), "\\Work");
+  EXPECT_EQ(ParentPath("\\"), "\\");
+  EXPECT_EQ(ParentFolder("\\Anna"), "\\");
+  EXPECT_EQ(DisplayPath("\\Work\\Anna Smith"), "Phonebook:\\Work\\Anna Smith");
+}
+
+class PathModel : public PluginTest {
+ protected:
+  TFileSystem& Fs() { return *Module().file_system; }
+};
+
+TEST_F(PathModel, MakesFoldersWithoutTheContactExtension) {
+  EXPECT_EQ(MkDir("\\Trips.vcf"), 1);
+  EXPECT_EQ(MkDir("\\Cards.VCARD"), 1);
+  EXPECT_NE(Book().ResolvePath("\\Trips"), -1);
+  EXPECT_NE(Book().ResolvePath("\\Cards"), -1);
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
+TEST_F(PathModel, CreatesMissingParentsTopDown) {
+  EXPECT_EQ(MkDir("\\A\\B\\C"), 1);
+  const int a = Book().ResolvePath("\\A");
+  const int b = Book().ResolvePath("\\A\\B");
+  const int c = Book().ResolvePath("\\A\\B\\C");
+  ASSERT_NE(a, -1);
+  EXPECT_LT(a, b);
+  EXPECT_LT(b, c);
+  EXPECT_EQ(Book().ReadItemById(c)->ParentID, b);
+}
+
+TEST_F(PathModel, RefusesBadNamesWithTheirMessages) {
+  ASSERT_EQ(MkDir("\\Work"), 1);
+  AddContact("\\Anna Smith");
+  ASSERT_EQ(MkDir("\\Hidden"), 1);
+  ASSERT_EQ(SetAttr("\\Hidden", 0x2), 1);
+  TakeMessages();
+  struct Case {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {"\\# Notes",
+       "Can not create \"Phonebook:\\# Notes\". Names beginning with symbol '# ' are reserved for "
+       "service elements."},
+      {"\\a:b",
+       "Can not create \"Phonebook:\\a:b\". Name contains unallowed symbol(s) from /|<>\"?:*"},
+      {"\\Work", "Can not create \"Phonebook:\\Work\". Item with same name already exists."},
+      {"\\Anna Smith\\X",
+       "Can not create \"Phonebook:\\Anna Smith\\X\". File defined as parent folder."},
+      {"\\Hidden\\X", "Can not create \"Phonebook:\\Hidden\\X\". File defined as parent folder."},
+      {"\\" + std::string(256, 'n'),
+       "Can not create \"Phonebook:\\" + std::string(256, 'n') + "\". The name is too long."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MkDir(c.path), 1) << c.path;
+    EXPECT_EQ(TakeMessages(), Names{c.message}) << c.path;
+  }
+  EXPECT_EQ(Book().ResolvePath("\\Anna Smith\\X"), -1);
+  EXPECT_EQ(MkDir("\\#Notes"), 1);  // the sign alone does not make a service name
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
+TEST_F(PathModel, NamesServiceItemsInEveryFolder) {
+  EXPECT_EQ(Fs().ItemAttributes("\\# Configuration"), kAttrService);
+  EXPECT_EQ(Fs().ItemAttributes("\\Work\\# Configuration"), kAttrService);
+  EXPECT_EQ(Fs().ServiceItemKind("\\Work\\# Create contact"), 0x30000000u);
+  EXPECT_EQ(Fs().ServiceItemKind("\\# Export all in one file"), 0x22000000u);
+  EXPECT_EQ(Fs().ServiceItemKind("\\# Something else"), 0u);
+  EXPECT_EQ(Fs().ItemAttributes("\\"), kAttrRoot);
+  EXPECT_EQ(Fs().ItemAttributes("\\Missing"), kAttrNotFound);
+}
+
+class PathModelWithSign : public PathModel {
+ protected:
+  std::string SettingsText() const override { return "[Display]\nServiceItemSign=+_\n"; }
+};
+
+TEST_F(PathModelWithSign, BuildsThePrefixFromTheSign) {
+  EXPECT_EQ(Fs().ServicePrefix(), "+# ");
+  EXPECT_EQ(LsNames("\\"), (Names{"+# Configuration", "+# Create contact"}));
+  EXPECT_EQ(MkDir("\\+# Mine"), 1);
+  EXPECT_EQ(TakeMessages().size(), 1u);
+  EXPECT_EQ(MkDir("\\# Mine"), 1);  // the default sign is an ordinary name now
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
+}  // namespace
+}  // namespace linnet::testing

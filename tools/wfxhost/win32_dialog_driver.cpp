@@ -1,0 +1,126 @@
+// On Windows the plugin's windows are real: while a command runs, a thread timer of the
+// emulator looks for windows of this thread that the plugin shows modally (the modal loop
+// dispatches the timer), describes each one, and answers it through window messages as a user
+// would: typing into edits, clicking a button, or pressing Esc.
+//
+// The plugin's own forms name themselves and their controls through the window property
+// "LinnetName" (a pointer to the name's UTF-16 text inside the module); system message boxes
+// (class "#32770") are named "system".
+#include <windows.h>
+
+#include <set>
+#include <string>
+
+#include "base/text.h"
+#include "base/utf.h"
+#include "tools/wfxhost/emulator.h"
+
+namespace wfxhost {
+namespace {
+
+constexpr UINT_PTR kTimerId = 0x1F00;
+std::set<HWND> g_answered;
+UINT_PTR g_timer = 0;
+
+std::string WindowText(HWND window) {
+  const int length = GetWindowTextLengthW(window);
+  std::u16string text(static_cast<size_t>(length) + 1, u'\0');
+  GetWindowTextW(window, reinterpret_cast<wchar_t*>(text.data()), length + 1);
+  text.resize(static_cast<size_t>(length));
+  return linnet::Utf16ToUtf8(text);
+}
+
+std::string ClassOf(HWND window) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  return linnet::Utf16ToUtf8(reinterpret_cast<const char16_t*>(name));
+}
+
+std::string NameOf(HWND window) {
+  const auto* name = static_cast<const char16_t*>(GetPropW(window, L"LinnetName"));
+  return name ? linnet::Utf16ToUtf8(name) : std::string();
+}
+
+struct Described {
+  Dialog dialog;
+  std::vector<std::pair<std::string, HWND>> controls;  // name, window
+};
+
+BOOL CALLBACK CollectControl(HWND child, LPARAM data) {
+  auto& described = *reinterpret_cast<Described*>(data);
+  if (!IsWindowVisible(child)) return TRUE;
+  const std::string cls = linnet::AsciiLower(ClassOf(child));
+  std::string name = NameOf(child);
+  if (name.empty()) name = "id" + std::to_string(GetDlgCtrlID(child));
+  const LONG style = GetWindowLongW(child, GWL_STYLE);
+  if (cls == "button") {
+    const LONG kind = style & BS_TYPEMASK;
+    if (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON) {
+      described.dialog.controls.push_back({"button", name, WindowText(child)});
+    } else if (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX) {
+      described.dialog.controls.push_back(
+          {"check", name, SendMessageW(child, BM_GETCHECK, 0, 0) == BST_CHECKED ? "1" : "0"});
+    }
+  } else if (cls == "edit") {
+    described.dialog.controls.push_back({"edit", name, WindowText(child)});
+  } else if (cls == "static" && GetDlgCtrlID(child) == 0xFFFF) {
+    described.dialog.text = WindowText(child);  // a message box's text
+  }
+  described.controls.emplace_back(name, child);
+  return TRUE;
+}
+
+HWND ControlNamed(const Described& described, const std::string& name) {
+  for (const auto& [control_name, window] : described.controls)
+    if (control_name == name) return window;
+  return nullptr;
+}
+
+void Answer(HWND window) {
+  Described described;
+  const bool message_box = ClassOf(window) == "#32770";
+  described.dialog.name = message_box ? "system" : NameOf(window);
+  described.dialog.caption = WindowText(window);
+  EnumChildWindows(window, CollectControl, reinterpret_cast<LPARAM>(&described));
+  const DialogActions actions = CurrentEmulator()->answers().Answer(described.dialog);
+  for (const auto& [name, value] : actions.settings) {
+    if (HWND edit = ControlNamed(described, name)) {
+      const std::u16string wide = linnet::Utf8ToUtf16(value);
+      SetWindowTextW(edit, reinterpret_cast<const wchar_t*>(wide.c_str()));
+    }
+  }
+  if (HWND button = actions.click.empty() ? nullptr : ControlNamed(described, actions.click)) {
+    PostMessageW(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button));
+  } else if (message_box) {
+    PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
+  } else {
+    HWND focus = GetFocus();
+    PostMessageW(focus ? focus : window, WM_KEYDOWN, VK_ESCAPE, 0);
+    PostMessageW(focus ? focus : window, WM_KEYUP, VK_ESCAPE, 0);
+  }
+}
+
+BOOL CALLBACK VisitWindow(HWND window, LPARAM host_window) {
+  if (window == reinterpret_cast<HWND>(host_window) || !IsWindowVisible(window)) return TRUE;
+  if (ClassOf(window) != "#32770" && NameOf(window).empty()) return TRUE;
+  if (g_answered.insert(window).second) Answer(window);
+  return TRUE;
+}
+
+void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
+  if (!CurrentEmulator()) return;
+  // Forget windows that are gone, so a new window that gets an old handle is answered too.
+  for (auto it = g_answered.begin(); it != g_answered.end();)
+    it = IsWindow(*it) ? std::next(it) : g_answered.erase(it);
+  EnumThreadWindows(GetCurrentThreadId(), VisitWindow,
+                    reinterpret_cast<LPARAM>(FindWindowW(L"TTOTAL_CMD", nullptr)));
+}
+
+}  // namespace
+
+void StartDialogDriver() {
+  if (!g_timer) g_timer = SetTimer(nullptr, kTimerId, 50, OnTimer);
+}
+
+}  // namespace wfxhost
