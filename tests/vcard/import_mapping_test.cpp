@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/code_page.h"
 #include "settings_fixture.h"
 #include "test_support.h"
+#include "vcard/reader.h"
 
 namespace linnet {
 namespace {
@@ -290,6 +292,62 @@ TEST(VCardImportName, FormatsTheNameOfTheFirstCard) {
   env.settings().Formats.FullName = "%L, %F (%N)";
   const TVCardDocument nick = ReadText(Card({"N:Smith;Anna;;;;Annie"}));
   EXPECT_EQ(ImportName(nick, TValueDecoder(1252, false), env.settings()), "Smith, Anna (Annie)");
+}
+
+}  // namespace
+}  // namespace linnet
+
+namespace linnet {
+namespace {
+
+// Cards cut and scrambled at random places must be read and mapped without failing; what a
+// card cannot give is left out.
+TEST(VCardMapping, SurvivesDamagedFiles) {
+  uint32_t x = 12345;
+  auto next = [&x](uint32_t n) {
+    x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+    return x % n;
+  };
+  constexpr std::string_view kNoise[] = {"=",
+                                         ";",
+                                         ":",
+                                         "\r\n",
+                                         " ",
+                                         "\\",
+                                         "\xD0",
+                                         "=D",
+                                         "\r",
+                                         "BEGIN:VCARD\r\n",
+                                         "END:VCARD\r\n",
+                                         "\xFF\xFE",
+                                         "."};
+  for (const char* sample :
+       {"outlook_21.vcf", "android_21.vcf", "apple_30.vcf", "rfc6350_40.vcf", "shift_jis_21.vcf"}) {
+    const std::string original = ReadSample(sample);
+    for (int round = 0; round < 150; ++round) {
+      std::string text = original;
+      for (int edits = 1 + next(6); edits > 0 && !text.empty(); --edits) {
+        const size_t at = next(static_cast<uint32_t>(text.size()));
+        switch (next(3)) {
+          case 0:
+            text.erase(at, next(40));
+            break;
+          case 1:
+            text.insert(at, kNoise[next(std::size(kNoise))]);
+            break;
+          default:
+            text.resize(at);
+        }
+      }
+      TVCardDocument doc;
+      if (ReadVCardBytes(text, static_cast<int>(next(3)), doc) != kReadOk) continue;
+      const TValueDecoder decoder(1252, doc.UnicodeText);
+      const std::vector<TPhoneRec> records = MapVCardRecords(doc, decoder, {"x", true});
+      EXPECT_EQ(records.size(), doc.Records.size());
+      for (const TPhoneRec& r : records)
+        EXPECT_EQ(std::count(r.Phone.begin(), r.Phone.end(), '|'), 2) << sample;
+    }
+  }
 }
 
 }  // namespace
