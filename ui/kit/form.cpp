@@ -74,6 +74,12 @@ void Form::SetIcon(int resource, int size) {
   Changed(Prop::Icon);
 }
 
+void Form::SetOwnerWindow(WindowHandle owner) {
+  if (owner == owner_window_) return;
+  owner_window_ = owner;
+  Changed(Prop::Style);
+}
+
 WindowHandle Form::Handle() {
   CreatePeers();
   return toolkit().backend().Handle(*this);

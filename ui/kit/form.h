@@ -53,7 +53,7 @@ class Form : public Container {
   // The window the form belongs to (the host's main window): it stays below the form and is
   // disabled while the form is shown modally.
   WindowHandle OwnerWindow() const { return owner_window_; }
-  void SetOwnerWindow(WindowHandle owner) { owner_window_ = owner; }
+  void SetOwnerWindow(WindowHandle owner);
   // The native window (created on first use).
   WindowHandle Handle();
 

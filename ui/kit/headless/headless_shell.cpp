@@ -46,24 +46,12 @@ bool HeadlessShell::OpenDocument(const std::string& target, const std::string& p
   return true;
 }
 
-std::optional<std::string> HeadlessShell::RegistryDefaultValue(RegistryRoot root,
-                                                               const std::string& key) {
-  auto it = registry_.find({root, key});
-  if (it == registry_.end()) return std::nullopt;
-  return it->second;
-}
-
 std::optional<std::string> HeadlessShell::FindOnSearchPath(const std::string& file,
                                                            const std::string& extension) {
   (void)extension;
   auto it = search_.find(file);
   if (it == search_.end()) return std::nullopt;
   return it->second;
-}
-
-void HeadlessShell::SetRegistryValue(RegistryRoot root, const std::string& key,
-                                     const std::string& value) {
-  registry_[{root, key}] = value;
 }
 
 void HeadlessShell::SetSearchResult(const std::string& file, const std::string& path) {

@@ -1,7 +1,7 @@
 // The shell of the headless backend: nothing is ever started or opened. Process starts and
 // opens are recorded (and handed to the host emulator's LinnetEmuShellOpen when the program
 // that loaded us exports it: a process start as an open of its program with the arguments);
-// registry values and search-path results come from what the test set.
+// search-path results come from what the test set.
 #pragma once
 
 #include <map>
@@ -18,8 +18,6 @@ class HeadlessShell : public Shell {
  public:
   bool StartProcess(const std::string& command_line) override;
   bool OpenDocument(const std::string& target, const std::string& parameters) override;
-  std::optional<std::string> RegistryDefaultValue(RegistryRoot root,
-                                                  const std::string& key) override;
   std::optional<std::string> FindOnSearchPath(const std::string& file,
                                               const std::string& extension) override;
 
@@ -30,7 +28,6 @@ class HeadlessShell : public Shell {
   }
   // Whether starting a process succeeds (it does unless a test says otherwise).
   void SetStartSucceeds(bool succeeds) { start_succeeds_ = succeeds; }
-  void SetRegistryValue(RegistryRoot root, const std::string& key, const std::string& value);
   // Answers FindOnSearchPath(file, ...) with `path`.
   void SetSearchResult(const std::string& file, const std::string& path);
 
@@ -38,7 +35,6 @@ class HeadlessShell : public Shell {
   std::vector<std::string> started_;
   std::vector<std::pair<std::string, std::string>> opened_;
   bool start_succeeds_ = true;
-  std::map<std::pair<RegistryRoot, std::string>, std::string> registry_;
   std::map<std::string, std::string> search_;
 };
 

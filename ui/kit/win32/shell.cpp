@@ -11,25 +11,6 @@
 namespace linnet::kit::win32 {
 namespace {
 
-struct KeyCloser {
-  void operator()(HKEY key) const {
-    if (key) RegCloseKey(key);
-  }
-};
-using UniqueKey = std::unique_ptr<std::remove_pointer_t<HKEY>, KeyCloser>;
-
-HKEY RootKey(RegistryRoot root) {
-  switch (root) {
-    case RegistryRoot::ClassesRoot:
-      return HKEY_CLASSES_ROOT;
-    case RegistryRoot::CurrentUser:
-      return HKEY_CURRENT_USER;
-    case RegistryRoot::LocalMachine:
-      return HKEY_LOCAL_MACHINE;
-  }
-  return HKEY_CURRENT_USER;
-}
-
 struct HandleCloser {
   void operator()(HANDLE handle) const {
     if (handle) CloseHandle(handle);
@@ -64,30 +45,6 @@ bool Win32Shell::OpenDocument(const std::string& target, const std::string& para
       ShellExecuteW(nullptr, L"open", file.c_str(), params.empty() ? nullptr : params.c_str(),
                     nullptr, SW_SHOWNORMAL);
   return reinterpret_cast<INT_PTR>(result) > 32;
-}
-
-std::optional<std::string> Win32Shell::RegistryDefaultValue(RegistryRoot root,
-                                                            const std::string& key) {
-  std::string path = key;
-  while (!path.empty() && path.front() == '\\') path.erase(0, 1);
-  HKEY raw = nullptr;
-  if (RegOpenKeyExW(RootKey(root), Wide(path).c_str(), 0, KEY_QUERY_VALUE, &raw) != ERROR_SUCCESS) {
-    return std::nullopt;
-  }
-  UniqueKey opened(raw);
-  DWORD type = 0;
-  DWORD size = 0;
-  if (RegQueryValueExW(raw, nullptr, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
-      (type != REG_SZ && type != REG_EXPAND_SZ)) {
-    return std::nullopt;
-  }
-  std::vector<wchar_t> value(size / sizeof(wchar_t) + 1, L'\0');
-  if (RegQueryValueExW(raw, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(value.data()),
-                       &size) != ERROR_SUCCESS) {
-    return std::nullopt;
-  }
-  value.back() = L'\0';
-  return Narrow(std::wstring(value.data()));
 }
 
 std::optional<std::string> Win32Shell::FindOnSearchPath(const std::string& file,

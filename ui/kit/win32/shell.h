@@ -13,8 +13,6 @@ class Win32Shell : public Shell {
  public:
   bool StartProcess(const std::string& command_line) override;
   bool OpenDocument(const std::string& target, const std::string& parameters) override;
-  std::optional<std::string> RegistryDefaultValue(RegistryRoot root,
-                                                  const std::string& key) override;
   std::optional<std::string> FindOnSearchPath(const std::string& file,
                                               const std::string& extension) override;
 };

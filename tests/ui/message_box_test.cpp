@@ -1,0 +1,178 @@
+// The plugin's message box: button layout, wrapping, placement, the Esc rules, the caption.
+#include "ui/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui_fixture.h"
+
+namespace linnet {
+namespace {
+
+using kit::FormDriver;
+
+class MessageBoxTest : public ::testing::Test, public testing::UiFixture {
+ protected:
+  TfmMessage box{tk, *language};
+};
+
+TEST_F(MessageBoxTest, YesAndNoSitOneStepApartInARowCentredUnderTheText) {
+  std::vector<std::string> seen;
+  tk.WhenShown("fmMessage", [&](FormDriver& d) {
+    auto& yes = d.Get<kit::Button>("btYes");
+    auto& no = d.Get<kit::Button>("btNo");
+    EXPECT_TRUE(yes.Default());
+    EXPECT_FALSE(no.Default());
+    EXPECT_EQ(yes.Width(), 100);
+    EXPECT_EQ(no.Left() - yes.Left(), 108);
+    EXPECT_EQ(no.Right() - yes.Left(), 208);  // the row
+    // "Save?" is 30 pixels: the text gets the row's width plus 8 on each side, and the row
+    // moves right by half the difference.
+    EXPECT_EQ(box.lbMessage->Width(), 224);
+    EXPECT_EQ(yes.Left(), 8);
+    EXPECT_EQ(yes.Top(), box.lbMessage->Bottom() + 8);
+    EXPECT_EQ(box.ClientWidth(), 224);
+    EXPECT_EQ(box.ClientHeight(), yes.Bottom());
+    seen = {yes.Caption(), no.Caption()};
+    d.Click("btNo");
+  });
+  EXPECT_EQ(
+      box.ShowMessageBox(kHostWindow, "Save?", TMessageKind::Confirmation, kMbYes | kMbNo, kMbYes),
+      kit::mrNo);
+  EXPECT_EQ(seen, (std::vector<std::string>{"Yes", "No"}));
+  EXPECT_EQ(box.FindControl("btYes"), nullptr) << "the buttons of a call are released";
+}
+
+TEST_F(MessageBoxTest, ButtonsComeInTheirFixedOrderWithTheirResults) {
+  const TMessageButtons all =
+      kMbAbort | kMbIgnore | kMbCancel | kMbOK | kMbNo | kMbYesToAll | kMbYes;
+  const std::vector<std::pair<std::string, kit::ModalResult>> want{
+      {"btYes", kit::mrYes},    {"btYesToAll", kit::mrYesToAll}, {"btNo", kit::mrNo},
+      {"btOK", kit::mrOk},      {"btCancel", kit::mrCancel},     {"btIgnore", kit::mrIgnore},
+      {"btAbort", kit::mrAbort}};
+  for (size_t pressed = 0; pressed < want.size(); ++pressed) {
+    tk.WhenShownOnce("fmMessage", [&](FormDriver& d) {
+      for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(d.Get<kit::Button>(want[i].first).Left() - d.Get<kit::Button>("btYes").Left(),
+                  static_cast<int>(108 * i))
+            << want[i].first;
+      }
+      d.Click(want[pressed].first);
+    });
+    EXPECT_EQ(box.ShowMessageBox(kHostWindow, "Which?", TMessageKind::Custom, all, kMbOK),
+              want[pressed].second)
+        << want[pressed].first;
+  }
+  EXPECT_EQ(box.lbMessage->Width(), 108 * 7 - 8 + 16);
+}
+
+TEST_F(MessageBoxTest, LongTextWrapsToHalfTheOwnerLessTwoBorders) {
+  tk.SetWindowRect(0x600, kit::Rect{0, 0, 400, 300});  // half: 200
+  // Twelve words of four letters: 30 characters (180 pixels) fit on a line of 184 pixels, so
+  // the words go six to a line.
+  const std::string text = "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll";
+  tk.WhenShown("fmMessage", [&](FormDriver& d) {
+    EXPECT_TRUE(box.lbMessage->WordWrap());
+    EXPECT_EQ(box.lbMessage->Width(), 184);
+    EXPECT_EQ(box.lbMessage->Height(), 2 * 13);
+    EXPECT_EQ(box.ClientWidth(), 184);
+    // The OK button is centred under the text.
+    EXPECT_EQ(d.Get<kit::Button>("btOK").Left(), (184 - 100) / 2);
+    d.Click("btOK");
+  });
+  EXPECT_EQ(box.ShowMessageBox(0x600, text, TMessageKind::Information, kMbOK, kMbOK), kit::mrOk);
+}
+
+TEST_F(MessageBoxTest, WrapWidthIsRoundedHalfToEven) {
+  const std::string text(60, 'x');  // one long word: it keeps its own line
+  for (auto [owner_width, want] : {std::pair{401, 184}, std::pair{403, 186}, std::pair{402, 185}}) {
+    tk.SetWindowRect(0x600, kit::Rect{0, 0, owner_width, 300});
+    tk.WhenShownOnce("fmMessage", [&, want = want](FormDriver& d) {
+      EXPECT_EQ(box.lbMessage->Width(), want) << owner_width;
+      d.Click("btOK");
+    });
+    box.ShowMessageBox(0x600, "a " + text, TMessageKind::Information, kMbOK, kMbOK);
+  }
+}
+
+TEST_F(MessageBoxTest, ShortTextGivesABoxJustWideEnoughForTheButtons) {
+  tk.WhenShown("fmMessage", [&](FormDriver& d) {
+    EXPECT_FALSE(box.lbMessage->WordWrap());
+    EXPECT_EQ(box.ClientWidth(), 100 + 16);
+    d.Click("btOK");
+  });
+  box.ShowMessageBox(kHostWindow, "Hi", TMessageKind::Information, kMbOK, kMbOK);
+}
+
+TEST_F(MessageBoxTest, IsCentredOverTheOwnerAndCaptionedWithTheProgramName) {
+  tk.WhenShown("fmMessage", [&](FormDriver& d) {
+    EXPECT_EQ(box.Caption(), "Linnet - Message");
+    EXPECT_EQ(box.Left(), (100 + 900 - box.Width()) / 2);
+    EXPECT_EQ(box.Top(), (100 + 700 - box.Height()) / 2);
+    d.Click("btOK");
+  });
+  box.ShowMessageBox(kHostWindow, "Done.", TMessageKind::Information, kMbOK, kMbOK);
+  ASSERT_EQ(tk.ShownForms().size(), 1u);
+  EXPECT_EQ(tk.ShownForms()[0].text, "Done.");
+  EXPECT_NE(tk.ShownForms()[0].description.find("button btOK OK\n"), std::string::npos);
+}
+
+TEST_F(MessageBoxTest, EscapeAnswersByTheButtonsShown) {
+  struct Case {
+    TMessageButtons buttons;
+    std::optional<kit::ModalResult> on_escape;  // nothing: Esc leaves the box open
+  };
+  const Case cases[] = {
+      {kMbYes | kMbNo | kMbCancel, kit::mrNo},
+      {kMbOK, kit::mrOk},
+      {kMbYes | kMbNo, kit::mrNo},
+      {kMbYes, std::nullopt},
+      {kMbOK | kMbCancel, kit::mrCancel},
+      {kMbYes | kMbYesToAll | kMbNo | kMbCancel, kit::mrNo},
+      {kMbIgnore | kMbAbort, kit::mrIgnore},
+      {kMbCancel | kMbIgnore, kit::mrIgnore},
+      {kMbAbort, std::nullopt},
+      {0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    bool open_after_escape = false;
+    tk.WhenShownOnce("fmMessage", [&](FormDriver& d) {
+      d.PressEscape();
+      open_after_escape = d.IsShowing();
+      if (open_after_escape) d.CloseWindow();
+    });
+    const kit::ModalResult result =
+        box.ShowMessageBox(kHostWindow, "?", TMessageKind::Confirmation, c.buttons, kMbYes);
+    const int set = c.buttons;
+    if (c.on_escape) {
+      EXPECT_FALSE(open_after_escape) << set;
+      EXPECT_EQ(result, *c.on_escape) << set;
+    } else {
+      EXPECT_TRUE(open_after_escape) << set;
+      EXPECT_EQ(result, kit::mrCancel) << "the close button: " << set;
+    }
+  }
+}
+
+TEST_F(MessageBoxTest, ButtonCaptionsFollowTheLanguage) {
+  const std::string german =
+      "[LangFileInfo]\r\nLangNameEng=German\r\nLangName=Deutsch\r\nLangID=407\r\n"
+      "[Dialog]\r\n0=Ja\r\n1=Nein\r\n[Message]\r\n0=%0 - Meldung\r\n";
+  testing::UiFixture fixture({{"german.lng", german}});
+  fixture.language->ApplyDisplayName("German (Deutsch)");
+  TfmMessage german_box(fixture.tk, *fixture.language);
+  fixture.tk.WhenShown("fmMessage", [&](FormDriver& d) {
+    EXPECT_EQ(d.Get<kit::Button>("btYes").Caption(), "Ja");
+    EXPECT_EQ(d.Get<kit::Button>("btNo").Caption(), "Nein");
+    EXPECT_EQ(german_box.Caption(), "Linnet - Meldung");
+    d.Click("btYes");
+  });
+  EXPECT_EQ(german_box.ShowMessageBox(0, "?", TMessageKind::Confirmation, kMbYes | kMbNo, kMbNo),
+            kit::mrYes);
+}
+
+}  // namespace
+}  // namespace linnet

@@ -1,0 +1,67 @@
+// The plugin's own message box: buttons with captions of the current language, sized to its
+// text, wrapped to half the width of the window it belongs to, centred over that window.
+//
+// One instance (fmMessage) is created at start-up and reused for every message; the buttons of a
+// call exist only while it shows. Esc closes it with Cancel, No, Ignore or OK depending on the
+// buttons (see ShowMessageBox); without one of those Esc does nothing.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/kit/kit.h"
+
+namespace linnet {
+
+class TLanguage;
+
+// The button kinds of the box, one bit each; buttons are laid out in this order.
+using TMessageButtons = std::uint8_t;
+inline constexpr TMessageButtons kMbYes = 0x01;
+inline constexpr TMessageButtons kMbYesToAll = 0x02;
+inline constexpr TMessageButtons kMbNo = 0x04;
+inline constexpr TMessageButtons kMbOK = 0x08;
+inline constexpr TMessageButtons kMbCancel = 0x10;
+inline constexpr TMessageButtons kMbIgnore = 0x20;
+inline constexpr TMessageButtons kMbAbort = 0x40;
+
+// Accepted for the callers' sake; the box looks the same for every kind.
+enum class TMessageKind { Warning, Error, Information, Confirmation, Custom };
+
+class TfmMessage : public kit::Form {
+ public:
+  TfmMessage(kit::Toolkit& toolkit, const TLanguage& language);
+
+  // Shows `text` with the given buttons, `default_button` (one of them) being the default, over
+  // `owner` (the host's window or a dialog; 0: none), and returns the modal result of the
+  // button pressed (mrYes, mrNo, ...), or of Esc or the close button.
+  kit::ModalResult ShowMessageBox(kit::WindowHandle owner, const std::string& text,
+                                  TMessageKind kind, TMessageButtons buttons,
+                                  TMessageButtons default_button);
+
+  std::string MessageText() const override { return lbMessage->Caption(); }
+
+  kit::Label* lbMessage;
+
+ private:
+  struct ButtonKind {
+    TMessageButtons kind;
+    const char* name;
+    const char* caption_key;  // in the section "Dialog"
+    kit::ModalResult result;
+  };
+  static const std::vector<ButtonKind>& Kinds();
+
+  void LayOut(const std::string& text);
+  void CentreOverOwner();
+  void OnKeyDown(int& key, kit::ShiftState shift);
+
+  const TLanguage& language_;
+  TMessageButtons buttons_ = 0;
+  std::optional<kit::Rect> owner_rect_;
+  std::vector<kit::Button*> created_;
+};
+
+}  // namespace linnet
