@@ -9,7 +9,7 @@
 namespace linnet::kit::win32 {
 namespace {
 
-struct WindowSpec {
+struct NativeShape {
   const wchar_t* window_class = nullptr;
   DWORD style = 0;
   DWORD ex_style = 0;
@@ -47,7 +47,7 @@ DWORD FormExStyle(const Form& form) {
   return ex;
 }
 
-WindowSpec SpecFor(Control& control) {
+NativeShape ShapeOf(Control& control) {
   const DWORD child = WS_CHILD | WS_CLIPSIBLINGS;
   switch (control.Kind()) {
     case ControlKind::Form: {
@@ -143,9 +143,9 @@ WindowSpec SpecFor(Control& control) {
 }  // namespace
 
 void NativeStyles(Control& control, DWORD* style, DWORD* ex_style) {
-  const WindowSpec spec = SpecFor(control);
-  *style = spec.style;
-  *ex_style = spec.ex_style;
+  const NativeShape shape = ShapeOf(control);
+  *style = shape.style;
+  *ex_style = shape.ex_style;
 }
 
 ShiftState CurrentShiftState() {
@@ -161,7 +161,7 @@ ShiftState CurrentShiftState() {
 
 HWND CreateNativeWindow(Win32Backend& backend, Win32Peer& peer) {
   Control& control = peer.control;
-  const WindowSpec spec = SpecFor(control);
+  const NativeShape shape = ShapeOf(control);
   HWND parent = nullptr;
   if (control.Kind() == ControlKind::Form) {
     parent = reinterpret_cast<HWND>(static_cast<Form&>(control).OwnerWindow());
@@ -174,13 +174,13 @@ HWND CreateNativeWindow(Win32Backend& backend, Win32Peer& peer) {
   const HMENU id =
       control.Kind() == ControlKind::Form ? nullptr : reinterpret_cast<HMENU>(next_id++);
   const std::wstring text = Wide(control.Text());
-  HWND window = CreateWindowExW(spec.ex_style, spec.window_class, text.c_str(), spec.style, 0, 0, 0,
-                                0, parent, id, backend.Module(), nullptr);
+  HWND window = CreateWindowExW(shape.ex_style, shape.window_class, text.c_str(), shape.style, 0, 0,
+                                0, 0, parent, id, backend.Module(), nullptr);
   if (!window) return nullptr;
   peer.hwnd = window;
   backend.Register(window, &peer);
-  if (spec.window_class != kFormClass && spec.window_class != kPanelClass &&
-      spec.window_class != kGridClass) {
+  if (shape.window_class != kFormClass && shape.window_class != kPanelClass &&
+      shape.window_class != kGridClass) {
     SubclassNative(window, peer);
     peer.subclassed = true;
   }

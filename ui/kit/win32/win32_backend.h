@@ -154,6 +154,10 @@ void RegisterWindowClasses(HINSTANCE module);
 void UnregisterWindowClasses(HINSTANCE module);
 void SubclassNative(HWND window, Win32Peer& peer);
 void UnsubclassNative(HWND window);
+// notifications.cpp: a child's command, notification, colour or drawing request; true when the
+// message is answered with `result`.
+bool RouteChildMessage(Win32Backend& backend, UINT message, WPARAM wparam, LPARAM lparam,
+                       LRESULT& result);
 
 // controls.cpp
 HWND CreateNativeWindow(Win32Backend& backend, Win32Peer& peer);
