@@ -47,3 +47,24 @@ LINNET_EXPORT int LINNET_CALL FsSetTime(char* path, linnet::host::FileTime* crea
                                         linnet::host::FileTime* access,
                                         linnet::host::FileTime* last_write);
 }
+
+// Content columns and custom icons.
+extern "C" {
+LINNET_EXPORT int LINNET_CALL FsContentGetSupportedField(int index, char* name, char* units,
+                                                         int size);
+LINNET_EXPORT int LINNET_CALL FsContentGetDefaultView(char* contents, char* headers, char* widths,
+                                                      char* options, int size);
+LINNET_EXPORT int LINNET_CALL FsContentGetSupportedFieldFlags(int index);
+LINNET_EXPORT int LINNET_CALL FsContentGetDefaultSortOrder(int index);
+LINNET_EXPORT int LINNET_CALL FsContentGetValueW(char16_t* path, int index, int unit, void* value,
+                                                 int size, int flags);
+LINNET_EXPORT int LINNET_CALL FsContentGetValue(char* path, int index, int unit, void* value,
+                                                int size, int flags);
+LINNET_EXPORT int LINNET_CALL FsContentSetValueW(char16_t* path, int index, int unit, int type,
+                                                 void* value, int flags);
+LINNET_EXPORT int LINNET_CALL FsContentSetValue(char* path, int index, int unit, int type,
+                                                void* value, int flags);
+// `icon` receives an HICON on Windows (see plugin/icon_loader.h for Linux).
+LINNET_EXPORT int LINNET_CALL FsExtractCustomIconW(char16_t* name, int flags, void** icon);
+LINNET_EXPORT int LINNET_CALL FsExtractCustomIcon(char* name, int flags, void** icon);
+}

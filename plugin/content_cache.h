@@ -1,0 +1,49 @@
+// The contact record behind the content columns. The host asks for many fields of one file in
+// a row, so the record of the last contact asked for is kept, together with the path it was
+// asked for (the module state's ContentCachePath, cleared at every attach).
+//
+// A kept record is used only while the phone book is unchanged: every change made through the
+// module's connection (a column edited in place, a contact edited in a window, a rename, an
+// import) and every change another connection commits to the file makes the next request read
+// the contact again, so a column never shows a value from before an edit.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "store/phone_rec.h"
+
+namespace linnet {
+
+class TFileSystem;
+class TPhoneBook;
+
+class TContentCache {
+ public:
+  // The contact of `path` (a host path, with the display extension), read once and kept under
+  // `cached_path`; nullptr, with `cached_path` cleared, when the path names a folder, the root,
+  // a service item or nothing that holds a contact.
+  const TPhoneRec* Contact(TFileSystem& fs, std::string& cached_path, std::string_view path);
+
+  // How many times a contact was read from the store (for benchmarks and tests).
+  uint64_t reads() const { return reads_; }
+
+ private:
+  struct Stamp {
+    int64_t changes = -1;  // rows changed through the module's connection
+    uint32_t version = 0;  // the file's data version, moved by other connections' commits
+    const void* connection = nullptr;
+    bool operator==(const Stamp&) const = default;
+  };
+  static Stamp CurrentStamp(TPhoneBook& book);
+
+  TPhoneRec record_;
+  Stamp stamp_;
+  uint64_t reads_ = 0;
+};
+
+// The module's cache; its key is Module().ContentCachePath.
+TContentCache& ContentCache();
+
+}  // namespace linnet

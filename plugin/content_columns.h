@@ -1,0 +1,87 @@
+// The content columns the host can show in its file list and edit in place: 50 fields with a
+// contact's names, birthday, organisation, phones, e-mails, web pages, addresses and note.
+//
+// Field names are the fixed English names (the host translates them through the field-name file
+// the language layer writes). Values come from a contact record (store/phone_rec.h); multi-value
+// columns are read and written piece by piece (store/packed_fields.h). Results are the host's
+// content values (host::ft_*).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "plugin/host_api.h"
+
+namespace linnet {
+
+class TFileSystem;
+class TLanguage;
+class TSettings;
+struct TPhoneRec;
+
+inline constexpr int kContentFields = 50;
+
+// Field indexes the code refers to by name.
+enum ContentField : int {
+  kFieldFullName = 0,
+  kFieldAllPhones = 1,
+  kFieldFirstName = 2,
+  kFieldMiddleName = 3,
+  kFieldLastName = 4,
+  kFieldPrefix = 5,
+  kFieldSuffix = 6,
+  kFieldNickname = 7,
+  kFieldBirthday = 8,
+  kFieldJobTitle = 9,
+  kFieldOrganization = 10,
+  kFieldDepartment = 11,
+  kFieldOffice = 12,
+  kFieldPhoneWork = 13,
+  kFieldPhoneHome = 18,
+  kFieldPhoneOther = 23,
+  kFieldEmailPreferred = 28,
+  kFieldPhoneAll = 29,
+  kFieldLocalityWork = 36,
+  kFieldPostalCodeOther = 48,
+  kFieldNote = 49,
+};
+
+// The host's field type of a field (ft_date for the birthday, ft_stringw for the others), or
+// ft_nomorefields outside 0 to 49.
+int ContentFieldType(int index);
+bool ContentFieldEditable(int index);
+// contflags_edit for editable fields, 0 for the others and outside 0 to 49; 15 for index -1 (the
+// host asks that way for the flags of all fields together).
+int ContentFieldFlags(int index);
+// "Phone (home)", "Mobile (all)"...; "" outside 0 to 49.
+std::string ContentFieldName(const TLanguage& language, int index);
+
+// The four columns offered as the host's default view, in the host's own notation.
+struct TContentDefaultView {
+  std::string contents;  // "[=<fs>.All phones]\n[=<fs>.Job title]..." (\n: backslash, n)
+  std::string headers;   // "All phones\nJob title\n..."
+  std::string widths;
+  std::string options;
+};
+TContentDefaultView ContentDefaultView(const TLanguage& language);
+
+// A field's value: nothing (the host shows an empty cell), a text, or a date.
+using TContentValue = std::variant<std::monostate, std::string, host::ContentDate>;
+
+// The value of field `index` of `contact`; nothing for an empty text (except the note, which is
+// a text even when empty), a missing birthday, or an index outside 0 to 49.
+TContentValue ContentFieldValue(const TSettings& settings, const TPhoneRec& contact, int index);
+
+// Writes one field of the contact at `path` (a host path, with the display extension), as the
+// host's in-place edit does: ft_setsuccess, ft_nosuchfield for a field that cannot be set (an
+// index outside 0 to 49, a computed field, a text given for the birthday or a date for a text
+// field), ft_fileerror when `path` names no contact or the text holds the piece separator of a
+// packed column (the user is told). Texts are trimmed; a date with year 0 or no valid date
+// clears the birthday. Changing a name part of a contact whose item follows the full-name
+// format renames the item, unless the new name is taken or not allowed (the user is told and
+// the item keeps its name).
+int SetContentField(TFileSystem& fs, std::string_view path, int index,
+                    const std::variant<std::string, host::ContentDate>& value);
+
+}  // namespace linnet
