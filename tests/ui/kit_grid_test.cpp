@@ -54,7 +54,6 @@ TEST(KitGrid, RowsOfHeightZeroTakeNoRoom) {
   EXPECT_EQ(g.CellRect(0, 3), (Rect{0, 17, 100, 33}));
   EXPECT_EQ(g.TotalRowsHeight(), 8 * 17);
   g.SetRow(0);
-  g.on_key_down = nullptr;
   tk.WhenShown("fmGrid", [](FormDriver& d) {
     d.Focus("dgr");
     d.PressKey(kKeyDown);  // skips the hidden rows

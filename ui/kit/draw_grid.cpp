@@ -12,12 +12,6 @@ DrawGrid::DrawGrid(Container& parent, std::string name) : Control(parent, std::m
   row_heights_.assign(5, default_row_height_);
 }
 
-bool DrawGrid::WantsKey(int key, ShiftState shift) const {
-  (void)key;
-  (void)shift;
-  return false;
-}
-
 int DrawGrid::ClientHeight() const { return std::max(Height() - 2 * Frame(), 0); }
 
 int DrawGrid::ClientWidth() const {

@@ -34,7 +34,6 @@ class DrawGrid : public Control {
   ControlKind Kind() const override { return ControlKind::DrawGrid; }
   bool Focusable() const override { return true; }
   Size DefaultSize() const override { return {320, 120}; }
-  bool WantsKey(int key, ShiftState shift) const override;
   int ClientWidth() const override;
   int ClientHeight() const override;
 

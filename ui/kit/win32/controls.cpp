@@ -173,7 +173,7 @@ HWND CreateNativeWindow(Win32Backend& backend, Win32Peer& peer) {
   if (next_id > 0xFF00) next_id = 100;
   const HMENU id =
       control.Kind() == ControlKind::Form ? nullptr : reinterpret_cast<HMENU>(next_id++);
-  const std::wstring text = Wide(control.Text());
+  const std::wstring text = Wide(NativeText(control));
   HWND window = CreateWindowExW(shape.ex_style, shape.window_class, text.c_str(), shape.style, 0, 0,
                                 0, 0, parent, id, backend.Module(), nullptr);
   if (!window) return nullptr;

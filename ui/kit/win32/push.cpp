@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "base/ole_date.h"
+#include "base/text.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/win32/win32_backend.h"
 
@@ -261,6 +262,12 @@ void PushStyle(Win32Backend& backend, Win32Peer& peer) {
 
 }  // namespace
 
+std::string NativeText(const Control& control) {
+  // A multi-line edit breaks lines only at CR LF.
+  if (control.Kind() != ControlKind::Memo) return control.Text();
+  return ReplaceAll(ReplaceAll(control.Text(), "\r\n", "\n"), "\n", "\r\n");
+}
+
 void LayoutRadioButtons(Win32Backend& backend, Win32Peer& peer) {
   auto& group = static_cast<RadioGroup&>(peer.control);
   const int count = static_cast<int>(peer.parts.size());
@@ -299,7 +306,7 @@ void PushProperty(Win32Backend& backend, Win32Peer& peer, Prop what) {
           static_cast<ComboBox&>(control).Style() == ComboStyle::DropDownList) {
         break;
       }
-      SetText(w, control.Text());
+      SetText(w, NativeText(control));
       if (kind == ControlKind::Panel || kind == ControlKind::GroupBox ||
           kind == ControlKind::RadioGroup || kind == ControlKind::BitButton) {
         InvalidateRect(w, nullptr, TRUE);

@@ -163,6 +163,7 @@ bool RouteChildMessage(Win32Backend& backend, UINT message, WPARAM wparam, LPARA
 HWND CreateNativeWindow(Win32Backend& backend, Win32Peer& peer);
 void NativeStyles(Control& control, DWORD* style, DWORD* ex_style);
 // push.cpp
+std::string NativeText(const Control& control);  // the text as the native control shows it
 void PushAll(Win32Backend& backend, Win32Peer& peer);
 void RecreateWindow(Win32Backend& backend, Win32Peer& peer);
 void LayoutRadioButtons(Win32Backend& backend, Win32Peer& peer);
