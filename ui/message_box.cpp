@@ -108,6 +108,8 @@ kit::ModalResult TfmMessage::ShowMessageBox(kit::WindowHandle owner, const std::
     created->SetCaption(language_.Text("Dialog", button.caption_key));
     created->SetModalResult(button.result);
     created->SetDefault(button.kind == default_button);
+    // The default button also has the focus, as in the system's message boxes.
+    if (button.kind == default_button) created->SetFocus();
     created_.push_back(created);
   }
   LayOut(text);

@@ -157,6 +157,16 @@ TEST_F(MessageBoxTest, EscapeAnswersByTheButtonsShown) {
   }
 }
 
+TEST_F(MessageBoxTest, EnterPressesTheDefaultButtonWhichHasTheFocus) {
+  tk.WhenShown("fmMessage", [](FormDriver& d) {
+    EXPECT_TRUE(d.Get<kit::Button>("btNo").Focused());
+    d.PressEnter();
+  });
+  EXPECT_EQ(box.ShowMessageBox(kHostWindow, "Overwrite?", TMessageKind::Confirmation,
+                               kMbYes | kMbNo, kMbNo),
+            kit::mrNo);
+}
+
 TEST_F(MessageBoxTest, ButtonCaptionsFollowTheLanguage) {
   const std::string german =
       "[LangFileInfo]\r\nLangNameEng=German\r\nLangName=Deutsch\r\nLangID=407\r\n"

@@ -120,11 +120,12 @@ bool Control::Usable() const {
 
 void Control::SetFocus() {
   if (!form_) return;
-  if (!form_->IsShowing() || !peer_) {
-    form_->active_control_ = this;
-    return;
-  }
-  if (CanFocus()) toolkit_->backend().Focus(*this);
+  const bool live = form_->IsShowing() && peer_;
+  if (live && !CanFocus()) return;
+  // Remembered in any case: a window that is not on the screen yet gives the focus to its active
+  // control as soon as it shows.
+  form_->active_control_ = this;
+  if (live) toolkit_->backend().Focus(*this);
 }
 
 bool Control::Focused() const { return form_ && form_->focused_ == this; }
