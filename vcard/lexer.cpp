@@ -193,6 +193,9 @@ class Lexer {
     if (p.Name == "VERSION") {
       card_.Version = VersionOf(value);
       if (card_.Version == kVCard40) card_.Utf8 = true;  // 4.0 text is always UTF-8
+      // Phones and address books write 3.0 cards in UTF-8 without saying so; a value that is not
+      // valid UTF-8 is still read in the ANSI code page.
+      if (card_.Version == kVCard30 && mode_ != 0) card_.Utf8 = true;
     }
     if (!card_.Utf8 && mode_ != 0 && ParamsContain(p.Params, "CHARSET=UTF-8")) card_.Utf8 = true;
   }

@@ -263,6 +263,19 @@ TEST(VCardMapping, ReadsRawEightBitTextInTheAnsiCodePage) {
   EXPECT_EQ(c.LastName + " " + c.FirstName + " " + c.Post, "Петров Пётр Инженер");
 }
 
+TEST(VCardMapping, ReadsUndeclaredUtf8OfVersion3CardsAsUtf8) {
+  // Raw UTF-8, as phones write 3.0 cards; a 2.1 card with the same bytes is ANSI text.
+  const std::string name =
+      "N:\xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2;\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\r\n";
+  EXPECT_EQ(MapOne("BEGIN:VCARD\r\nVERSION:3.0\r\n" + name + "END:VCARD\r\n").LastName, "Петров");
+  EXPECT_EQ(MapOne("BEGIN:VCARD\r\nVERSION:2.1\r\n" + name + "END:VCARD\r\n").LastName,
+            "\xC3\x90\xC5\xB8\xC3\x90\xC2\xB5\xC3\x91\xE2\x80\x9A\xC3\x91\xE2\x82\xAC\xC3\x90\xC2"
+            "\xBE\xC3\x90\xC2\xB2");
+  // Bytes that are no UTF-8 stay text of the ANSI code page in a 3.0 card too.
+  EXPECT_EQ(MapOne("BEGIN:VCARD\r\nVERSION:3.0\r\nN:M\xFCller;Anna\r\nEND:VCARD\r\n").LastName,
+            "Müller");
+}
+
 TEST(VCardMapping, ReadsDeclaredShiftJisAndWindows1251) {
   const TPhoneRec jp = MapOne(ReadSample("shift_jis_21.vcf"));
   EXPECT_EQ(jp.LastName + jp.FirstName, "山田太郎");
