@@ -17,6 +17,7 @@ Emulator::Emulator(std::string module_path) : module_path_(std::move(module_path
   g_emulator = this;
   AddCoreCommands(commands_);
   AddFileCommands(commands_);
+  AddContentCommands(commands_);
   StartWindowSystem(*this);
 }
 

@@ -61,6 +61,7 @@ Emulator* CurrentEmulator();
 // Commands, grouped by what they exercise; each adds its commands to the table.
 void AddCoreCommands(std::map<std::string, Command>& table);
 void AddFileCommands(std::map<std::string, Command>& table);
+void AddContentCommands(std::map<std::string, Command>& table);
 
 // The emulated window system of the platform: the host's main window and the plugin's dialogs.
 void StartWindowSystem(Emulator& emulator);
