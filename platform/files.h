@@ -1,6 +1,7 @@
 // Files, addressed by UTF-8 paths.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,5 +15,11 @@ bool CopyFileReplacing(const std::string& from, const std::string& to);
 bool RemoveFile(const std::string& path);
 std::optional<std::string> ReadWholeFile(const std::string& path);
 bool WriteWholeFile(const std::string& path, std::string_view bytes);
+
+// Gives a file the host's attribute word (read-only, hidden, system, archive, normal). On Linux
+// only the read-only bit has a meaning: it takes away the write permissions.
+bool SetFileAttributeWord(const std::string& path, uint32_t word);
+// The file's attribute word; 0x80 (normal) where the system has no other to tell.
+uint32_t FileAttributeWord(const std::string& path);
 
 }  // namespace linnet::platform

@@ -43,6 +43,12 @@ LINNET_EXPORT int LINNET_CALL FsSetAttr(char* path, int attributes);
 LINNET_EXPORT int LINNET_CALL FsSetTimeW(char16_t* path, linnet::host::FileTime* creation,
                                          linnet::host::FileTime* access,
                                          linnet::host::FileTime* last_write);
+LINNET_EXPORT int LINNET_CALL FsGetFileW(char16_t* remote, char16_t* local, int flags,
+                                         linnet::host::RemoteInfo* info);
+LINNET_EXPORT int LINNET_CALL FsGetFile(char* remote, char* local, int flags,
+                                        linnet::host::RemoteInfo* info);
+LINNET_EXPORT int LINNET_CALL FsPutFileW(char16_t* local, char16_t* remote, int flags);
+LINNET_EXPORT int LINNET_CALL FsPutFile(char* local, char* remote, int flags);
 LINNET_EXPORT int LINNET_CALL FsSetTime(char* path, linnet::host::FileTime* creation,
                                         linnet::host::FileTime* access,
                                         linnet::host::FileTime* last_write);

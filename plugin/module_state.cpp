@@ -9,6 +9,9 @@
 #include "settings/language.h"
 #include "settings/settings.h"
 #include "store/phone_book.h"
+#include "ui/kit/toolkit.h"
+#include "ui/message_box.h"
+#include "vcard/vcard_file.h"
 
 namespace linnet {
 namespace {
@@ -38,10 +41,13 @@ void TModuleState::Attach(const std::string& module_file_name) {
 
   settings = std::make_unique<TSettings>(ModuleFileName, TFontDescription{});
   language = std::make_unique<TLanguage>(*settings);
+  toolkit = kit::MakeToolkit();
+  fmMessage = std::make_unique<TfmMessage>(*toolkit, *language);
   language->ApplyStartupLanguage();
 
   try {
     phone_book = std::make_unique<TPhoneBook>(DatabaseFileName, settings.get(), language.get());
+    vcard_file = std::make_unique<TVCardFile>(*settings, *phone_book);
     file_system = std::make_unique<TFileSystem>(*settings, *language, *phone_book);
   } catch (const std::exception& e) {
     phone_book.reset();
@@ -55,10 +61,13 @@ void TModuleState::Detach() {
   for (TLastFindStruct* listing : listings) delete listing;
   listings.clear();
   file_system.reset();
+  vcard_file.reset();
   try {
     phone_book.reset();
   } catch (...) {
   }
+  fmMessage.reset();
+  toolkit.reset();
   try {
     language.reset();
   } catch (...) {

@@ -17,7 +17,12 @@ class TPhoneBook;
 class TSettings;
 class TLanguage;
 class TFileSystem;
+class TVCardFile;
+class TfmMessage;
 struct TLastFindStruct;
+namespace kit {
+class Toolkit;
+}
 
 struct HostCallbacks {
   host::ProgressProcA progress_a = nullptr;
@@ -54,7 +59,10 @@ class TModuleState {
   // when they are destroyed.
   std::unique_ptr<TSettings> settings;
   std::unique_ptr<TLanguage> language;
+  std::unique_ptr<kit::Toolkit> toolkit;
+  std::unique_ptr<TfmMessage> fmMessage;
   std::unique_ptr<TPhoneBook> phone_book;
+  std::unique_ptr<TVCardFile> vcard_file;
   std::unique_ptr<TFileSystem> file_system;
 
   // From the host's INI file at the last listing start; the e-mail command reads it.

@@ -6,7 +6,20 @@
 namespace linnet {
 
 void ShowUserError(const std::string& text) {
-  platform::ShowSystemMessage(Module().HostWindow, "Linnet", text);
+  auto& state = Module();
+  if (state.fmMessage) {
+    state.fmMessage->ShowMessageBox(state.HostWindow, text, TMessageKind::Error, kMbOK, kMbOK);
+  } else {
+    platform::ShowSystemMessage(state.HostWindow, "Linnet", text);
+  }
+}
+
+kit::ModalResult AskUser(const std::string& text, TMessageButtons buttons,
+                         TMessageButtons default_button) {
+  auto& state = Module();
+  if (!state.fmMessage) return kit::mrCancel;
+  return state.fmMessage->ShowMessageBox(state.HostWindow, text, TMessageKind::Confirmation,
+                                         buttons, default_button);
 }
 
 }  // namespace linnet

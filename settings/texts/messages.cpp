@@ -1,5 +1,6 @@
 // Section "Messages": Message texts; there is no key 18. Keys 30, 37, 38 and 39 are read with
-// escapes. Keys 40 and 41 tell about names too long for the host's file list.
+// escapes. Keys 40 and 41 tell about names too long for the host's file list, 42 about cards
+// an import skipped.
 #include <array>
 
 #include "settings/text_table.h"
@@ -7,7 +8,7 @@
 namespace linnet::texts {
 
 std::span<const TTextEntry> Messages() {
-  static constexpr std::array<TTextEntry, 41> kEntries{{
+  static constexpr std::array<TTextEntry, 42> kEntries{{
       {"0", "Can not go to folder \"%0\"."},
       {"1", "Can not open file \"%0\"."},
       {"2",
@@ -78,6 +79,7 @@ std::span<const TTextEntry> Messages() {
        true},
       {"40", "Can not create \"%0\". The name is too long."},
       {"41", "Some items of folder \"%0\" are not listed: their names are too long."},
+      {"42", "%0 damaged vCard(s) in file \"%1\" could not be read and were skipped."},
   }};
   return kEntries;
 }

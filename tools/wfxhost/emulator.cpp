@@ -18,12 +18,18 @@ Emulator::Emulator(std::string module_path) : module_path_(std::move(module_path
   AddCoreCommands(commands_);
   AddFileCommands(commands_);
   AddContentCommands(commands_);
+  AddCopyCommands(commands_);
   StartWindowSystem(*this);
 }
 
 Emulator::~Emulator() {
   UnloadModule();
   g_emulator = nullptr;
+}
+
+std::string Emulator::ModuleFolder() const {
+  const size_t slash = module_path_.find_last_of("\\/");
+  return slash == std::string::npos ? std::string() : module_path_.substr(0, slash + 1);
 }
 
 bool Emulator::LoadModule() {

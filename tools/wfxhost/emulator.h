@@ -38,6 +38,8 @@ class Emulator {
 
   void Init();
   const PluginModule& module() const { return module_; }
+  // The folder of the module, with its trailing separator.
+  std::string ModuleFolder() const;
   DialogAnswers& answers() { return answers_; }
   int abort_percent = -1;  // progress at or above this is answered "abort"; -1: never
 
@@ -62,6 +64,7 @@ Emulator* CurrentEmulator();
 void AddCoreCommands(std::map<std::string, Command>& table);
 void AddFileCommands(std::map<std::string, Command>& table);
 void AddContentCommands(std::map<std::string, Command>& table);
+void AddCopyCommands(std::map<std::string, Command>& table);
 
 // The emulated window system of the platform: the host's main window and the plugin's dialogs.
 void StartWindowSystem(Emulator& emulator);

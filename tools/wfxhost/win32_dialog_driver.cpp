@@ -63,8 +63,8 @@ BOOL CALLBACK CollectControl(HWND child, LPARAM data) {
     }
   } else if (cls == "edit") {
     described.dialog.controls.push_back({"edit", name, WindowText(child)});
-  } else if (cls == "static" && GetDlgCtrlID(child) == 0xFFFF) {
-    described.dialog.text = WindowText(child);  // a message box's text
+  } else if (cls == "static" && (GetDlgCtrlID(child) == 0xFFFF || name == "lbMessage")) {
+    described.dialog.text = WindowText(child);  // the message of a box, ours or the system's
   }
   described.controls.emplace_back(name, child);
   return TRUE;

@@ -62,7 +62,10 @@ Win32Peer::~Win32Peer() {
   if (hwnd) {
     if (subclassed) UnsubclassNative(hwnd);
     backend.Unregister(hwnd);
-    if (IsWindow(hwnd)) DestroyWindow(hwnd);
+    if (IsWindow(hwnd)) {
+      RemovePropW(hwnd, kNameProperty);
+      DestroyWindow(hwnd);
+    }
   }
   if (icon) DestroyIcon(icon);
 }

@@ -179,6 +179,8 @@ HWND CreateNativeWindow(Win32Backend& backend, Win32Peer& peer) {
   if (!window) return nullptr;
   peer.hwnd = window;
   backend.Register(window, &peer);
+  peer.name = Wide(control.Name());
+  SetPropW(window, kNameProperty, const_cast<wchar_t*>(peer.name.c_str()));
   if (shape.window_class != kFormClass && shape.window_class != kPanelClass &&
       shape.window_class != kGridClass) {
     SubclassNative(window, peer);

@@ -464,6 +464,7 @@ void RecreateWindow(Win32Backend& backend, Win32Peer& peer) {
   backend.Unregister(old);
   peer.hwnd = nullptr;
   peer.subclassed = false;
+  RemovePropW(old, kNameProperty);
   DestroyWindow(old);
   CreateNativeWindow(backend, peer);
   PushAll(backend, peer);

@@ -49,7 +49,12 @@ class Win32Peer : public Peer {
   UniqueBitmap glyph;          // a bit button's resource bitmap
   bool tracking_mouse = false;
   bool pressed = false;  // the left button went down on this window
+  // The control's name, which its window carries as the property "LinnetName" (a pointer to
+  // this text) so that tools driving the windows from the same process can find it.
+  std::wstring name;
 };
+
+inline constexpr const wchar_t* kNameProperty = L"LinnetName";
 
 class Win32Backend : public Backend {
  public:

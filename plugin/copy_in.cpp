@@ -1,0 +1,136 @@
+#include "plugin/copy_in.h"
+
+#include <cmath>
+
+#include "base/text.h"
+#include "base/utf.h"
+#include "platform/files.h"
+#include "plugin/file_system.h"
+#include "plugin/host_api.h"
+#include "plugin/local_path.h"
+#include "plugin/path_text.h"
+#include "plugin/progress.h"
+#include "plugin/user_message.h"
+#include "settings/format_text.h"
+#include "settings/language.h"
+#include "settings/settings.h"
+#include "store/contact_name.h"
+#include "store/phone_book.h"
+#include "store/transaction.h"
+#include "vcard/reader.h"
+#include "vcard/vcard_file.h"
+
+namespace linnet {
+namespace {
+
+// Characters a name taken from a card or a file may not keep.
+constexpr std::string_view kImportNameSymbols = "\\/|<>\"?:*";
+
+std::string SafeName(std::string name) {
+  for (char& c : name)
+    if (kImportNameSymbols.find(c) != std::string_view::npos) c = '_';
+  return name;
+}
+
+std::string Message(const TFileSystem& fs, int key, std::initializer_list<std::string_view> args) {
+  return FormatText(fs.language().Message(key), args);
+}
+
+// 1 usable, -1 cannot be opened, -2 no vCard; the user is told about the last two.
+int CheckImportFile(TFileSystem& fs, TVCardFile& vcard, const std::string& local) {
+  const int result = vcard.ReadVCardFile(local);
+  if (result == kReadNotVCard) ShowUserError(Message(fs, 20, {DisplayPath(local)}));
+  if (result == kReadCannotOpen) ShowUserError(Message(fs, 1, {DisplayPath(local)}));
+  return result;
+}
+
+void ImportMany(TFileSystem& fs, TVCardFile& vcard, TImportQuestions& questions,
+                std::vector<TPhoneRec>& records, const std::string& remote,
+                const std::string& local, uint32_t type) {
+  const std::string count = std::to_string(records.size());
+  if (AskUser(Message(fs, 22, {count, local}), kMbYes | kMbNo, kMbYes) != kit::mrYes) return;
+  TPhoneBook& book = fs.phone_book();
+  const std::string folder = ParentFolder(remote);
+  const std::string prefix = folder == "\\" ? "\\" : folder + "\\";
+  kit::ModalResult replace = kit::mrNo;
+  // One transaction for the whole file: the file is written once. Each contact is a savepoint of
+  // its own inside it, and an abort keeps what was imported so far.
+  Transaction batch(book.Database());
+  for (size_t i = 0; i < records.size(); ++i) {
+    TPhoneRec& record = records[i];
+    const std::string name = SafeName(ContactFullName(fs.settings(), record, -1));
+    const std::string path = prefix + name;
+    const int percent =
+        static_cast<int>(std::lround(100.0 / static_cast<double>(records.size()) * (i + 1)));
+    if (ReportProgress(local, path, percent) == 1) break;
+    const int code = fs.CheckNewName(path);
+    if (code == kNameAllowed) {
+      vcard.PrepareImportedContact(record, fs.language(), questions);
+      fs.CreateItem(path, type, &record);
+    } else if (code == kNameExists) {
+      if (replace != kit::mrYesToAll) {
+        replace =
+            AskUser(Message(fs, 23, {name}), kMbYes | kMbYesToAll | kMbNo | kMbCancel, kMbYes);
+      }
+      if (replace == kit::mrCancel) break;
+      if (replace == kit::mrYes || replace == kit::mrYesToAll) book.UpdateContact(path, record, "");
+    }
+  }
+  batch.Commit();
+}
+
+}  // namespace
+
+void ImportFile(TFileSystem& fs, TVCardFile& vcard, TImportQuestions& questions,
+                const std::string& remote, const std::string& local, std::string name,
+                bool overwrite) {
+  if (name.empty()) name = vcard.ImportName();
+  if (name.empty()) name = LocalBaseName(local);
+  if (name.empty()) return;
+  std::vector<TPhoneRec> records = vcard.MapVCardRecords(name);
+  const uint32_t type = platform::FileAttributeWord(local);
+  if (records.size() == 1) {
+    if (overwrite) fs.phone_book().DeleteItem(remote, true);
+    vcard.PrepareImportedContact(records[0], fs.language(), questions);
+    fs.CreateItem(remote, type, &records[0]);
+  } else if (!records.empty()) {
+    ImportMany(fs, vcard, questions, records, remote, local, type);
+  }
+  if (const int skipped = vcard.SkippedCards(); skipped > 0)
+    ShowUserError(Message(fs, 42, {std::to_string(skipped), local}));
+}
+
+int PutFile(TFileSystem& fs, TVCardFile& vcard, TImportQuestions& questions,
+            const std::string& local, std::string& remote, int flags) {
+  if (CheckImportFile(fs, vcard, local) != kReadOk) return host::kFileOk;
+  std::string name;
+  if (fs.settings().Export.ImportNameSource == 1) {
+    name = vcard.ImportName();
+    if (name.empty()) name = LocalBaseName(local);
+    name = SafeName(name);
+    const std::string folder = ParentFolder(remote);
+    remote = (folder == "\\" ? "\\" : folder + "\\") + name + ".vcf";
+  }
+  if (fs.IsServiceItem(remote)) {
+    const std::string& prefix = fs.ServicePrefix();
+    const size_t at = remote.find(prefix);
+    remote.replace(at, prefix.size(), std::string(Utf16Length(prefix), '_'));
+  }
+  const std::string extension(PathExtension(remote));
+  const std::string lower = AsciiLower(extension);
+  remote.replace(remote.size() - extension.size(), extension.size(), lower);
+  if (!fs.settings().Display.ShowExt && (lower == ".vcf" || lower == ".vcard"))
+    remote.resize(remote.size() - lower.size());
+
+  const bool overwrite = flags & host::kCopyFlagOverwrite;
+  const bool resume = flags & host::kCopyFlagResume;
+  const std::string storage = fs.StorageName(remote);
+  if (!overwrite && !resume && fs.ItemExists(storage)) return host::kFileExistsResumeAllowed;
+  if (overwrite)
+    ImportFile(fs, vcard, questions, storage, local, name, true);
+  else if (!resume)
+    ImportFile(fs, vcard, questions, storage, local, "", false);
+  return host::kFileOk;
+}
+
+}  // namespace linnet

@@ -1,0 +1,69 @@
+#include "plugin/copy_out.h"
+
+#include "base/text.h"
+#include "platform/files.h"
+#include "plugin/file_system.h"
+#include "plugin/host_api.h"
+#include "plugin/local_path.h"
+#include "plugin/path_text.h"
+#include "plugin/user_message.h"
+#include "settings/format_text.h"
+#include "settings/language.h"
+#include "settings/settings.h"
+#include "store/phone_book.h"
+#include "store/phone_rec.h"
+#include "vcard/vcard_file.h"
+
+namespace linnet {
+namespace {
+
+// The vCard writer ends every line with CR LF, as a file opened in text mode on Windows would.
+bool WriteLocalFile(TFileSystem& fs, const std::string& local, const std::string& bytes) {
+  if (platform::WriteWholeFile(local, bytes)) return true;
+  ShowUserError(FormatText(fs.language().Message(1), {DisplayPath(local)}));
+  return false;
+}
+
+}  // namespace
+
+bool CopyOutContact(TFileSystem& fs, TVCardFile& vcard, const std::string& path,
+                    const std::string& local, uint32_t listed_attributes) {
+  TPhoneRec contact;
+  if (!fs.phone_book().ReadContact(path, contact)) return false;
+  std::string bytes;
+  vcard.WriteContact(contact, bytes);
+  if (!WriteLocalFile(fs, local, bytes)) return false;
+  platform::SetFileAttributeWord(local, listed_attributes);
+  return true;
+}
+
+bool ExportAll(TFileSystem& fs, TVCardFile& vcard, const std::string& local) {
+  std::string bytes;
+  vcard.WriteAllContacts(bytes);
+  return WriteLocalFile(fs, local, bytes);
+}
+
+int GetFile(TFileSystem& fs, TVCardFile& vcard, const std::string& remote, std::string& local,
+            int flags, uint32_t listed_attributes) {
+  const uint32_t kind = fs.ServiceItemKind(remote);
+  const uint32_t export_kind = kAttrService + ServiceListingFlag(ServiceItem::kExport);
+  if (kind != 0 && kind != export_kind) return host::kFileOk;
+  if (kind == export_kind) {
+    const std::string& name = fs.settings().Export.ExportFileName;
+    local = LocalFolder(local) + LocalBaseName(LocalFileName(name)) + ".vcf";
+  } else if (!fs.settings().Display.ShowExt) {
+    const std::string extension = AsciiLower(LocalExtension(local));
+    if (extension != ".vcf" && extension != ".vcard") local += ".vcf";
+  }
+  const bool overwrite = flags & host::kCopyFlagOverwrite;
+  const bool resume = flags & host::kCopyFlagResume;
+  if (!overwrite && !resume && platform::FileExists(local)) return host::kFileExistsResumeAllowed;
+  if (resume && !overwrite) return host::kFileOk;
+  if (kind == export_kind)
+    ExportAll(fs, vcard, local);
+  else
+    CopyOutContact(fs, vcard, fs.StorageName(remote), local, listed_attributes);
+  return host::kFileOk;
+}
+
+}  // namespace linnet
