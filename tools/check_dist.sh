@@ -8,18 +8,31 @@
 #   - the install descriptor names both modules;
 #   - the help page has every anchor the windows open, and its own links lead somewhere;
 #   - the template is what the text table gives now, and every translation has every text of it
-#     with the same placeholders (make_language_template --check).
-# Usage: tools/check_dist.sh ZIP [MAKE_LANGUAGE_TEMPLATE]
+#     with the same placeholders (make_language_template --check);
+#   - with --wine: the unpacked Linnet.wfx64 loads in wfxhost.exe under Wine and lists the root,
+#     in English and, chosen in its settings, in German.
+# Usage: tools/check_dist.sh ZIP [--tool MAKE_LANGUAGE_TEMPLATE] [--wine WFXHOST_EXE]
 # MAKE_LANGUAGE_TEMPLATE is the language tool built for this machine; by default the one that the
-# target dist builds beside the zip (host-tools/make_language_template).
+# target dist builds beside the zip (host-tools/make_language_template). WFXHOST_EXE is the
+# host emulator of a 64-bit Windows build (build/win64/tools/wfxhost/wfxhost.exe).
 set -uo pipefail
-if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-  echo "usage: $0 ZIP [MAKE_LANGUAGE_TEMPLATE]" >&2
+usage() {
+  echo "usage: $0 ZIP [--tool MAKE_LANGUAGE_TEMPLATE] [--wine WFXHOST_EXE]" >&2
   exit 2
-fi
+}
+[ $# -ge 1 ] || usage
 root=$(cd "$(dirname "$0")/.." && pwd)
 zip=$(readlink -f "$1")
-tool=$(readlink -f "${2:-$(dirname "$zip")/host-tools/make_language_template}")
+shift
+tool="$(dirname "$zip")/host-tools/make_language_template"
+wfxhost=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --tool) [ $# -ge 2 ] || usage; tool=$(readlink -f "$2"); shift 2 ;;
+    --wine) [ $# -ge 2 ] || usage; wfxhost=$(readlink -f "$2"); shift 2 ;;
+    *) usage ;;
+  esac
+done
 
 anchors=(view_contact edit_contact config config_display config_export_import config_custom_fields
          config_language face format multi_edit edit_custom_field_props edit_custom_field_values)
@@ -144,6 +157,34 @@ else
       indent <<<"$out"
     fi
   done < <(find "$dir/Language" -maxdepth 1 -name '*.lng' -print0 2>/dev/null | sort -z)
+fi
+
+# The module as a user gets it, loaded by the host emulator under Wine: the root lists its
+# service items, and with the German file chosen in the settings their German names.
+list_root() {  # FOLDER: prints the root listing of FOLDER/Linnet.wfx64
+  printf 'root\nls \\\n' >"$1/ls.cmds"
+  run_wine "$wfxhost" "$(wine_path "$1/Linnet.wfx64")" "$(wine_path "$1/ls.cmds")"
+}
+if [ -n "$wfxhost" ] && [ -f "$dir/Linnet.wfx64" ]; then
+  # shellcheck source=wine_env.sh
+  source "$root/tools/wine_env.sh"
+  cp -r "$dir" "$tmp/english"
+  if out=$(list_root "$tmp/english" 2>&1) && grep -q $'\t# Create contact\t' <<<"$out" &&
+     grep -q $'\t# Configuration\t' <<<"$out"; then
+    pass "Linnet.wfx64 under Wine: the root lists # Configuration and # Create contact"
+  else
+    fail "Linnet.wfx64 under Wine: root listing"
+    indent <<<"$out"
+  fi
+  cp -r "$dir" "$tmp/german"
+  printf '[State]\r\nFirstRun=0\r\n[Program]\r\nLanguage=Deutsch.lng\r\n' >"$tmp/german/Linnet.ini"
+  if out=$(list_root "$tmp/german" 2>&1) && grep -q $'\t# Kontakt anlegen\t' <<<"$out" &&
+     grep -q $'\t# Konfiguration\t' <<<"$out"; then
+    pass "Linnet.wfx64 under Wine: with Deutsch.lng the root lists # Konfiguration and # Kontakt anlegen"
+  else
+    fail "Linnet.wfx64 under Wine: German root listing"
+    indent <<<"$out"
+  fi
 fi
 
 if [ $failures -eq 0 ]; then
