@@ -110,9 +110,10 @@ BOOL CALLBACK VisitWindow(HWND window, LPARAM host_window) {
 
 void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
   if (!CurrentEmulator()) return;
-  // Forget windows that are gone, so a new window that gets an old handle is answered too.
+  // Forget windows that are gone or hidden: a form shown again (the plugin reuses its forms) or
+  // a new window that gets an old handle is answered anew.
   for (auto it = g_answered.begin(); it != g_answered.end();)
-    it = IsWindow(*it) ? std::next(it) : g_answered.erase(it);
+    it = IsWindow(*it) && IsWindowVisible(*it) ? std::next(it) : g_answered.erase(it);
   EnumThreadWindows(GetCurrentThreadId(), VisitWindow,
                     reinterpret_cast<LPARAM>(FindWindowW(L"TTOTAL_CMD", nullptr)));
 }
