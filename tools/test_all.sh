@@ -19,6 +19,9 @@ cmake --build --preset win64 --target dist
 version=$(sed -nE 's/^project\(Linnet VERSION ([0-9.]+).*/\1/p' CMakeLists.txt)
 bash tools/check_dist.sh "build/win64/Linnet-$version.zip" --wine build/win64/tools/wfxhost/wfxhost.exe
 
+echo "== windows under Wine"
+bash tools/screenshots.sh build/win64
+
 echo "== end-to-end"
 bash tests/e2e/run.sh linux build/linux
 bash tests/e2e/run.sh wine build/win64

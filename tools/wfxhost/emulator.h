@@ -42,6 +42,8 @@ class Emulator {
   std::string ModuleFolder() const;
   DialogAnswers& answers() { return answers_; }
   int abort_percent = -1;  // progress at or above this is answered "abort"; -1: never
+  // Where the plugin's windows are saved as pictures before they are answered (Windows only).
+  std::string screenshot_folder;
 
   // The plugin posted a message to the host window; it is printed when the host gets to it
   // (after the current command's result), as the real host would.

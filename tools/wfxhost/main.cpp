@@ -1,5 +1,5 @@
 // wfxhost: runs a file-system plugin module the way the host does, from a script or from
-// standard input. Usage: wfxhost [--ini FILE] MODULE [SCRIPT]
+// standard input. Usage: wfxhost [--ini FILE] [--screenshots FOLDER] MODULE [SCRIPT]
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,18 +31,21 @@ void SetEnvironment(const std::string& name, const std::string& value) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: wfxhost [--ini FILE] MODULE [SCRIPT]\n");
+  std::fprintf(stderr, "usage: wfxhost [--ini FILE] [--screenshots FOLDER] MODULE [SCRIPT]\n");
   return 2;
 }
 
 int Run(const std::vector<std::string>& argv) {
   std::string module_path;
   std::string script_path;
+  std::string screenshot_folder;
   for (size_t i = 1; i < argv.size(); ++i) {
     const std::string& arg = argv[i];
     if (arg == "--ini" && i + 1 < argv.size()) {
       // The host's own INI file, which the plugin finds through COMMANDER_INI.
       SetEnvironment("COMMANDER_INI", argv[++i]);
+    } else if (arg == "--screenshots" && i + 1 < argv.size()) {
+      screenshot_folder = argv[++i];
     } else if (arg == "--help" || arg == "-h") {
       return Usage();
     } else if (module_path.empty()) {
@@ -67,6 +70,7 @@ int Run(const std::vector<std::string>& argv) {
   std::istream& in = script_path.empty() ? std::cin : script_file;
 
   wfxhost::Emulator emulator(module_path);
+  emulator.screenshot_folder = screenshot_folder;
   if (!emulator.LoadModule()) return 1;
   int failures = 0;
   for (std::string line; std::getline(in, line);) {

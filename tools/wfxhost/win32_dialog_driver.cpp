@@ -76,12 +76,62 @@ HWND ControlNamed(const Described& described, const std::string& name) {
   return nullptr;
 }
 
+// Writes the window as it is on the screen into a 24-bit BMP file.
+void SaveScreenshot(HWND window, const std::string& file) {
+  RECT rect;
+  GetWindowRect(window, &rect);
+  const int width = rect.right - rect.left;
+  const int height = rect.bottom - rect.top;
+  if (width <= 0 || height <= 0) return;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  // Paint the window and its controls now, then copy them from the screen.
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+  GdiFlush();
+  const DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
+  const DWORD size = stride * static_cast<DWORD>(height);
+  BITMAPFILEHEADER header{};
+  header.bfType = 0x4D42;
+  header.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+  header.bfSize = header.bfOffBits + size;
+  const std::u16string wide = linnet::Utf8ToUtf16(file);
+  HANDLE out = CreateFileW(reinterpret_cast<const wchar_t*>(wide.c_str()), GENERIC_WRITE, 0,
+                           nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (out != INVALID_HANDLE_VALUE) {
+    DWORD written = 0;
+    WriteFile(out, &header, sizeof header, &written, nullptr);
+    WriteFile(out, &info.bmiHeader, sizeof(BITMAPINFOHEADER), &written, nullptr);
+    WriteFile(out, bits, size, &written, nullptr);
+    CloseHandle(out);
+  }
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+}
+
 void Answer(HWND window) {
   Described described;
   const bool message_box = ClassOf(window) == "#32770";
   described.dialog.name = message_box ? "system" : NameOf(window);
   described.dialog.caption = WindowText(window);
   EnumChildWindows(window, CollectControl, reinterpret_cast<LPARAM>(&described));
+  const std::string& folder = CurrentEmulator()->screenshot_folder;
+  if (!folder.empty()) {
+    static int count = 0;
+    SaveScreenshot(window,
+                   folder + "\\" + std::to_string(++count) + "-" + described.dialog.name + ".bmp");
+  }
   const DialogActions actions = CurrentEmulator()->answers().Answer(described.dialog);
   for (const auto& [name, value] : actions.settings) {
     if (HWND edit = ControlNamed(described, name)) {

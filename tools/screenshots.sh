@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Shows the plugin's windows with the 64-bit module under Wine, saves a picture of each (taken by
+# wfxhost.exe just before it answers the window) as docs/screenshots/NAME.png, and checks that
+# each picture shows something (more than a handful of colours).
+# Usage: tools/screenshots.sh [BUILD_DIR]   (default build/win64)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(readlink -f "${1:-$root/build/win64}")
+# shellcheck source=wine_env.sh
+source "$root/tools/wine_env.sh"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/module" "$work/pictures"
+cp "$build/plugin/Linnet.wfx64" "$work/module/"
+cp "$root/tests/screenshots/"*.vcf "$work/module/"
+run_wine "$build/tools/wfxhost/wfxhost.exe" --screenshots "$(wine_path "$work/pictures")" \
+  "$(wine_path "$work/module/Linnet.wfx64")" "$(wine_path "$root/tests/screenshots/windows.cmds")" \
+  >"$work/output.txt" || { cat "$work/output.txt"; exit 1; }
+
+mkdir -p "$root/docs/screenshots"
+fail=0
+count=0
+for bmp in "$work/pictures"/*.bmp; do
+  [ -e "$bmp" ] || continue
+  name=$(basename "$bmp" .bmp)
+  png="$root/docs/screenshots/$name.png"
+  convert "$bmp" "$png"
+  colours=$(convert "$png" -format %k info:)
+  if [ "$colours" -gt 4 ]; then
+    echo "ok $name.png ($(identify -format '%wx%h' "$png"), $colours colours)"
+  else
+    echo "FAIL $name.png shows nothing ($colours colours)"
+    fail=1
+  fi
+  count=$((count + 1))
+done
+[ "$count" -gt 0 ] || { echo "FAIL no window was shown"; cat "$work/output.txt"; fail=1; }
+exit $fail
