@@ -1,0 +1,165 @@
+// The grid of the view-contact window: one contact as groups of rows (a field name and its
+// value) under collapsible headers, the contact's photo in the top-right corner with a button
+// that shows or hides it, a row selection of its own, the navigation primitives the window's
+// key and mouse handlers call, and the owner-drawn hints of cells whose text does not fit.
+//
+// The grid control has two columns and no default drawing: every pixel of a cell is painted by
+// DrawCell. Row i of the control always shows Rows[i].
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "settings/font.h"
+#include "store/phone_rec.h"
+#include "ui/kit/bitmap.h"
+#include "ui/kit/draw_grid.h"
+
+namespace linnet {
+
+class TLanguage;
+class TPhoneBook;
+class TSettings;
+struct TUCHintInfo;
+
+// Cell kinds.
+inline constexpr int kCellHeader = 0;
+inline constexpr int kCellName = 1;
+inline constexpr int kCellValue = 2;
+inline constexpr int kCellFiller = 3;
+
+// Field codes besides the PhoneBook column indexes 0 to 24.
+inline constexpr int kFieldFullName = -1;
+inline constexpr int kFieldAllEmails = -2;
+inline constexpr int kFieldAllMobiles = -3;
+inline constexpr int kFieldAllPhones = -4;
+inline constexpr int kFieldCustom = -100;
+
+// One row before it becomes cells.
+struct TFieldRowParams {
+  std::string Name;
+  std::string Value;
+  int Code = 0;
+  int Part = -1;  // -1 the whole column; else the packed piece (department 0, office 1)
+  int ValueRowId = 0;
+  int FieldId = 0;
+};
+
+struct TGridCell {
+  int Kind = kCellFiller;
+  std::string Text;
+  std::string Key;  // header: the group key
+  int Code = -1;
+  int Part = -1;
+  int ValueRowId = 0;
+  int FieldId = 0;
+  bool Collapsed = false;  // header: the group; name cell: hidden by its group
+};
+
+struct TFieldRow {
+  std::unique_ptr<TGridCell> Left;   // header, name or filler cell
+  std::unique_ptr<TGridCell> Right;  // value or filler cell; none on a header row
+};
+
+class TViewContactGrid {
+ public:
+  // Takes over the control's mouse-down, mouse-move and mouse-up events and hides the photo.
+  TViewContactGrid(kit::DrawGrid& grid, TSettings& settings, const TLanguage& language,
+                   TPhoneBook& book);
+  ~TViewContactGrid();
+  TViewContactGrid(const TViewContactGrid&) = delete;
+  TViewContactGrid& operator=(const TViewContactGrid&) = delete;
+
+  // Shown or not; kept for as long as the module is loaded, never saved.
+  static bool PhotoVisible;
+
+  // Formats dates of the rows (the birthday, date custom values); the ISO form by default.
+  std::function<std::string(double)> short_date;
+
+  void BuildRows(const TPhoneRec& contact, bool select_first_row);
+  // Stores every group's collapse state in the settings and leaves one empty row.
+  void ClearRows();
+  void DrawCell(kit::Canvas& canvas, int col, int row, const kit::Rect& rect);
+  void LayoutColumns();
+
+  void SelectRow(int row, bool select);
+  void SetSelection(int a, int b);
+  bool HasRangeSelection() const { return SelStart != SelEnd; }
+  // which_to_select: -1 the row itself, >= 0 that row, -2 leave focus and selection alone.
+  void ScrollToRow(int row, bool to_top, int which_to_select);
+  int LastFullyVisibleRow() const;
+  int RowsHeight(int first, int last) const;
+  int RowAtDistance(int start, int distance) const;
+  // mode 0 toggles, 1 collapses, 2 expands the group whose header is at `row` (-1: SelStart).
+  void SetGroupState(int mode, int row);
+  int LastVisibleRow() const;
+  int NextVisibleRow(bool upwards, bool skip, int start) const;
+  // action: 0 double click, 1 click, 2 edit key, 3 open key. True for a field row, whose
+  // value and codes then are in the Active... fields.
+  bool ActivateRow(int col, int row, int action);
+  bool GetCellHint(int col, int row, TUCHintInfo& hint) const;
+  bool IsOverPhoto() const;
+
+  int RowCount() const { return static_cast<int>(Rows.size()); }
+  bool IsFiller(int row) const;
+  bool IsHeader(int row) const;
+  const kit::Bitmap* Photo() const { return photo_.get(); }
+
+  std::vector<TFieldRow> Rows;
+  int NameWidth = 0;
+  int LineWidth = 1;
+  int RowHeight = 16;
+  int SelStart = 0;
+  int SelEnd = 0;
+  int FocusRow = 0;
+  int HintCol = 0;
+  int HintRow = 0;
+  int ContactId = -1;
+  std::vector<std::string> AllEmails;
+  int HotRow = -1;
+  int PhotoButton = 0;  // 0 pointer elsewhere, 1 over the button, 2 pressed
+  std::string ActiveValue;
+  int ActiveCode = 0;
+  int ActivePart = 0;
+  int ActiveValueRowId = 0;
+  int ActiveFieldId = 0;
+
+  kit::DrawGrid& Grid() const { return grid_; }
+
+ private:
+  void LoadPhoto(const std::string& packed);
+  void BuildGroups(const TPhoneRec& contact);
+  void AddGroup(const std::string& text, const std::string& key,
+                const std::vector<TFieldRowParams>& rows);
+  void AddCustomRows(const std::vector<TUserFieldValue>& values,
+                     std::vector<TFieldRowParams>& rows) const;
+  void AddFillerRow();
+  void FitPhotoRows();
+  void SyncRowCount();
+  void DrawOneCell(kit::Canvas& canvas, const TGridCell& cell, kit::Rect rect, int shift,
+                   int extend, int col, int row);
+  void DrawPhoto(kit::Canvas& canvas);
+  kit::Point MousePos() const;
+  const TZenkFont& Element(int index) const;
+  std::string FieldName(const char* key) const;
+  std::string FieldName(const char* key, int type_word) const;
+
+  void MouseDown(kit::MouseButton button, kit::ShiftState shift, kit::Point at);
+  void MouseMove(kit::ShiftState shift, kit::Point at);
+  void MouseUp();
+
+  kit::DrawGrid& grid_;
+  TSettings& settings_;
+  const TLanguage& language_;
+  TPhoneBook& book_;
+  std::unique_ptr<kit::Bitmap> photo_;
+  kit::Point last_mouse_{-1, -1};
+  int drag_anchor_ = 0;
+};
+
+// Colour of the grid's cells when selected: each channel 32 darker.
+inline constexpr int kSelectedShade = 32;
+
+}  // namespace linnet
