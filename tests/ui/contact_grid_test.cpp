@@ -2,6 +2,7 @@
 #include "ui/contact_grid.h"
 
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 
 #include <algorithm>
 #include <memory>
@@ -14,11 +15,39 @@
 #include "ui/kit/headless/form_driver.h"
 #include "ui/kit/kit.h"
 #include "ui/own_draw_hint.h"
+#include "vcard/base64.h"
 
 namespace linnet {
 namespace {
 
 using testing::UiFixture;
+
+// A grey JPEG picture of the given size.
+std::string EncodeJpeg(int width, int height) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<unsigned char> row(static_cast<size_t>(width) * 3, 0x80);
+  while (info.next_scanline < info.image_height) {
+    unsigned char* line = row.data();
+    jpeg_write_scanlines(&info, &line, 1);
+  }
+  jpeg_finish_compress(&info);
+  std::string out(reinterpret_cast<char*>(buffer), size);
+  jpeg_destroy_compress(&info);
+  std::free(buffer);
+  return out;
+}
 
 // A custom value of row 5; a date value has a date when `date` is not 0.
 TUserFieldValue Custom(int field, int type, const std::string& text, double date = 0) {
@@ -454,6 +483,62 @@ TEST_F(ContactGridTest, PaintsTrianglesLinesAndSelectionShading) {
   for (const Op& op : ops2)
     if (op.kind == Op::Kind::Polygon) last = op.points;
   EXPECT_EQ(last, (std::vector<kit::Point>{{3, 2 * h + 2}, {9, 2 * h + 8}, {3, 2 * h + 14}}));
+}
+
+TEST_F(ContactGridTest, JpegPhotoAddsFillerRowsAndItsButton) {
+  TPhoneRec contact;
+  contact.FirstName = "Anna";
+  contact.Photo = "BASE64|JPEG|" + Base64Encode(EncodeJpeg(40, 100));
+  grid.BuildRows(contact, true);
+  ASSERT_NE(grid.Photo(), nullptr);
+  EXPECT_EQ(grid.Photo()->Width(), 40);
+  // Four rows of 16 and fillers up to the photo's height of 100.
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Summary", "Full name", "Contact person",
+                                               "First name", "-", "-", "-"}));
+  EXPECT_GE(grid.RowsHeight(0, -1), 100);
+  EXPECT_LT(grid.RowsHeight(0, grid.RowCount() - 2), 100);
+  EXPECT_FALSE(TViewContactGrid::PhotoVisible);
+
+  form.grid->on_draw_cell = [this](kit::Canvas& c, int col, int row, const kit::Rect& r,
+                                   kit::DrawCellState) { grid.DrawCell(c, col, row, r); };
+  kit::FormDriver d(form);
+  const int w = form.grid->ClientWidth();
+  auto button = [&] {
+    std::vector<kit::Point> last;
+    for (const auto& op : d.Paint("dgrContact"))
+      if (op.kind == kit::headless::CanvasOp::Kind::Polygon && op.points[0].x > 100)
+        last = op.points;
+    return last;
+  };
+  EXPECT_EQ(button(), (std::vector<kit::Point>{{w - 3, 2}, {w - 3, 18}, {w - 19, 2}}));
+  // Pressing the button shows the photo.
+  d.MouseMove("dgrContact", {w - 10, 5});
+  EXPECT_EQ(grid.PhotoButton, 1);
+  d.MouseDown("dgrContact", {w - 10, 5});
+  EXPECT_EQ(grid.PhotoButton, 2);
+  grid.ActivateRow(1, 0, 1);
+  d.MouseUp("dgrContact", {w - 10, 5});
+  EXPECT_TRUE(TViewContactGrid::PhotoVisible);
+  EXPECT_EQ(grid.PhotoButton, 1);
+  EXPECT_EQ(button(), (std::vector<kit::Point>{{w - 19, 18}, {w - 3, 18}, {w - 19, 2}}));
+  EXPECT_TRUE(grid.IsOverPhoto());
+  // A click on the photo does not move the selection.
+  d.MouseMove("dgrContact", {w - 30, 40});
+  d.MouseDown("dgrContact", {w - 30, 40});
+  EXPECT_EQ(grid.SelStart, 0);
+}
+
+TEST_F(ContactGridTest, PhotosOtherThanReadableJpegShowNothing) {
+  for (const std::string& photo :
+       {"BASE64|PNG|" + Base64Encode(EncodeJpeg(4, 4)), std::string("B|JPEG|bm90IGEgcGljdHVyZQ=="),
+        std::string("X|JPEG|") + Base64Encode(EncodeJpeg(4, 4)), std::string("B|JPEG")}) {
+    TPhoneRec contact;
+    contact.FirstName = "Anna";
+    contact.Photo = photo;
+    grid.BuildRows(contact, true);
+    EXPECT_EQ(grid.Photo(), nullptr) << photo;
+    EXPECT_EQ(grid.RowCount(), 4);
+  }
 }
 
 }  // namespace
