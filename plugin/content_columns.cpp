@@ -150,7 +150,7 @@ std::optional<double> ValidDate(const host::ContentDate& date) {
   t.year = date.wYear;
   t.month = date.wMonth;
   t.day = date.wDay;
-  if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31) return std::nullopt;
+  if (t.year > 9999 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31) return std::nullopt;
   const double day_number = EncodeOleDate(t);
   // 31 April and 29 February of a common year come back as another day.
   if (DecodeOleDate(day_number) != t) return std::nullopt;

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <functional>
+#include <tuple>
 
 #include "base/ole_date.h"
 #include "base/utf.h"
@@ -242,8 +243,11 @@ TEST_F(ContentColumns, SetsAndClearsTheBirthday) {
   EXPECT_EQ(SetDate(path, 1980, 2, 2), 0);
   EXPECT_EQ(SetDate(path, 1981, 2, 29), 0);  // no such day: cleared
   EXPECT_EQ(Get(path, 8), "-3");
-  EXPECT_EQ(SetDate(path, 1980, 13, 1), 0);
-  EXPECT_EQ(Get(path, 8), "-3");
+  for (const auto& [year, month, day] : {std::tuple{1980, 13, 1}, {1980, 4, 31}, {10000, 1, 1}}) {
+    EXPECT_EQ(SetDate(path, 1980, 2, 2), 0);
+    EXPECT_EQ(SetDate(path, year, month, day), 0);
+    EXPECT_EQ(Get(path, 8), "-3") << year << "-" << month << "-" << day;
+  }
 }
 
 TEST_F(ContentColumns, RenamesAContactNamedByTheFormatWhenANamePartChanges) {
