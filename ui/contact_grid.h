@@ -106,6 +106,8 @@ class TViewContactGrid {
   bool IsFiller(int row) const;
   bool IsHeader(int row) const;
   const kit::Bitmap* Photo() const { return photo_.get(); }
+  // The pointer's place at the last mouse event on the control, client coordinates.
+  kit::Point MousePos() const { return last_mouse_; }
 
   std::vector<TFieldRow> Rows;
   int NameWidth = 0;
@@ -141,7 +143,6 @@ class TViewContactGrid {
   void DrawOneCell(kit::Canvas& canvas, const TGridCell& cell, kit::Rect rect, int shift,
                    int extend, int col, int row);
   void DrawPhoto(kit::Canvas& canvas);
-  kit::Point MousePos() const;
   const TZenkFont& Element(int index) const;
   std::string FieldName(const char* key) const;
   std::string FieldName(const char* key, int type_word) const;
