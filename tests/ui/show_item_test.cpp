@@ -307,6 +307,18 @@ TEST_F(ShowItemTest, GridHintsCarryTheCellOnlyWhenTheTextDoesNotFit) {
     EXPECT_EQ(info.data, &window.HintInfo);
     EXPECT_EQ(info.hint_pos, (kit::Point{window.HintInfo.Left + 2, window.HintInfo.Top + 1}));
 
+    // Resting on the cell shows the hint over it: one word of 80 bold characters (7 pixels
+    // each) plus 4, plus the value element's indent of 2, one line of 13.
+    // The grid takes its hint text on entering the cell; the next move within it starts the
+    // hint's pause.
+    kit::Point inside = CellPoint(1, note);
+    inside.x += 1;
+    d.MouseMove("dgrContact", inside);
+    fx.tk.AdvanceTime(150);
+    ASSERT_TRUE(hints.Showing());
+    EXPECT_EQ(hints.ShownRect(),
+              kit::Rect::FromSize(window.HintInfo.Left + 2, window.HintInfo.Top + 1, 566, 13));
+
     d.MouseMove("dgrContact", CellPoint(1, 1));  // "Anna" fits
     can_show = true;
     hints.on_show_hint(text, can_show, info);
