@@ -259,6 +259,37 @@ TEST_F(ShowItemTest, ArrowKeysMoveAndShiftExtendsTheSelection) {
   });
 }
 
+TEST_F(ShowItemTest, PagesAndTheWheelScrollTheGrid) {
+  TPhoneRec contact;
+  contact.Prefix = "Dr.";
+  contact.FirstName = "Anna";
+  contact.MiddleName = "B.";
+  contact.LastName = "Smith";
+  contact.Suffix = "Jr.";
+  contact.Nickname = "An";
+  contact.Post = "Engineer";
+  contact.Company = "Acme";
+  Show(Store(contact), [&](kit::FormDriver& d) {
+    window.SetClientSize(397, 60 + 100);  // a grid of six rows of 16 (and its frame)
+    TViewContactGrid& g = grid();
+    ASSERT_EQ(g.RowCount(), 14);
+    d.PressKeyOn("dgrContact", kit::kKeyPageDown);
+    EXPECT_EQ(g.SelStart, 5);
+    EXPECT_EQ(g.FocusRow, 5);
+    EXPECT_EQ(window.dgrContact->TopRow(), 5);
+    d.PressKeyOn("dgrContact", kit::kKeyPageUp);
+    EXPECT_EQ(g.SelStart, 0);
+    EXPECT_EQ(window.dgrContact->TopRow(), 0);
+    // The wheel scrolls without moving the selection.
+    d.Wheel("dgrContact", -120, {50, 50});
+    EXPECT_GT(window.dgrContact->TopRow(), 0);
+    EXPECT_EQ(g.SelStart, 0);
+    d.Wheel("dgrContact", 120, {50, 50});
+    d.Wheel("dgrContact", 120, {50, 50});
+    EXPECT_EQ(window.dgrContact->TopRow(), 0);
+  });
+}
+
 TEST_F(ShowItemTest, PlacementIsSavedAndRestored) {
   TPhoneRec contact;
   contact.FirstName = "Anna";
