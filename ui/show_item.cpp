@@ -214,6 +214,8 @@ void TfmShowItem::Showing() {
     SetNormalBounds({placement.Left, placement.Top, placement.Right, placement.Bottom});
     if (placement.Maximized) SetWindowState(kit::WindowState::Maximized);
   }
+  // Filler cells and the room below the last row take the list element's background.
+  dgrContact->SetColor(static_cast<kit::Color>(settings_.Face[kFaceFieldList].BackColor));
   grid_->BuildRows(Contact, true);
   ApplyEditorFonts();
   dgrContact->SetFocus();

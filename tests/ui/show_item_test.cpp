@@ -315,6 +315,9 @@ TEST_F(ShowItemTest, EditButtonStaysOffAndMissingContactsAreNotShown) {
     d.PressKey(kit::kKeyF4);
     EXPECT_TRUE(d.IsShowing());
     EXPECT_EQ(window.Caption(), "View contact");
+    EXPECT_EQ(window.dgrContact->GetColor(),
+              static_cast<kit::Color>(fx.settings->Face[kFaceFieldList].BackColor));
+    EXPECT_EQ(window.edFieldEdit->GetFont().style, fx.settings->Face[kFaceFieldValue].Styles);
   });
 }
 
