@@ -49,6 +49,8 @@ LINNET_EXPORT int LINNET_CALL FsGetFile(char* remote, char* local, int flags,
                                         linnet::host::RemoteInfo* info);
 LINNET_EXPORT int LINNET_CALL FsPutFileW(char16_t* local, char16_t* remote, int flags);
 LINNET_EXPORT int LINNET_CALL FsPutFile(char* local, char* remote, int flags);
+LINNET_EXPORT int LINNET_CALL FsExecuteFileW(intptr_t window, char16_t* remote, char16_t* verb);
+LINNET_EXPORT int LINNET_CALL FsExecuteFile(intptr_t window, char* remote, char* verb);
 LINNET_EXPORT int LINNET_CALL FsSetTime(char* path, linnet::host::FileTime* creation,
                                         linnet::host::FileTime* access,
                                         linnet::host::FileTime* last_write);

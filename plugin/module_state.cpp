@@ -9,8 +9,10 @@
 #include "settings/language.h"
 #include "settings/settings.h"
 #include "store/phone_book.h"
+#include "ui/help.h"
 #include "ui/kit/toolkit.h"
 #include "ui/message_box.h"
+#include "ui/show_item.h"
 #include "vcard/vcard_file.h"
 
 namespace linnet {
@@ -43,13 +45,19 @@ void TModuleState::Attach(const std::string& module_file_name) {
   language = std::make_unique<TLanguage>(*settings);
   toolkit = kit::MakeToolkit();
   fmMessage = std::make_unique<TfmMessage>(*toolkit, *language);
+  help = std::make_unique<THelpOpener>(*toolkit, *settings, *language, *fmMessage);
   language->ApplyStartupLanguage();
 
   try {
     phone_book = std::make_unique<TPhoneBook>(DatabaseFileName, settings.get(), language.get());
     vcard_file = std::make_unique<TVCardFile>(*settings, *phone_book);
     file_system = std::make_unique<TFileSystem>(*settings, *language, *phone_book);
+    fmShowItem = std::make_unique<TfmShowItem>(*toolkit, *settings, *language, *phone_book,
+                                               help.get(), HostWindow);
   } catch (const std::exception& e) {
+    fmShowItem.reset();
+    file_system.reset();
+    vcard_file.reset();
     phone_book.reset();
     startup_error = "The phone book file \"" + DatabaseFileName +
                     "\" could not be opened or created: " + e.what();
@@ -60,12 +68,14 @@ void TModuleState::Detach() {
   // At detach nobody is left to tell about a failure: each step runs whatever the one before did.
   for (TLastFindStruct* listing : listings) delete listing;
   listings.clear();
+  fmShowItem.reset();
   file_system.reset();
   vcard_file.reset();
   try {
     phone_book.reset();
   } catch (...) {
   }
+  help.reset();
   fmMessage.reset();
   toolkit.reset();
   try {

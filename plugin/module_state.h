@@ -19,6 +19,8 @@ class TLanguage;
 class TFileSystem;
 class TVCardFile;
 class TfmMessage;
+class TfmShowItem;
+class THelpOpener;
 struct TLastFindStruct;
 namespace kit {
 class Toolkit;
@@ -63,6 +65,8 @@ class TModuleState {
   std::unique_ptr<TfmMessage> fmMessage;
   std::unique_ptr<TPhoneBook> phone_book;
   std::unique_ptr<TVCardFile> vcard_file;
+  std::unique_ptr<THelpOpener> help;
+  std::unique_ptr<TfmShowItem> fmShowItem;
   std::unique_ptr<TFileSystem> file_system;
 
   // From the host's INI file at the last listing start; the e-mail command reads it.

@@ -71,6 +71,8 @@ void AddCopyCommands(std::map<std::string, Command>& table);
 // The emulated window system of the platform: the host's main window and the plugin's dialogs.
 void StartWindowSystem(Emulator& emulator);
 void PumpWindowSystem();
+// The handle of the host's main window as the emulator plays it.
+uintptr_t HostWindowHandle();
 // The last-error value the module set (and clears it).
 uint32_t TakeLastError();
 

@@ -115,6 +115,16 @@ void RunSetTime(Emulator& emulator, const Args& args) {
   }
 }
 
+void RunExec(Emulator& emulator, const Args& args) {
+  using Fn = int(LINNET_CALL*)(intptr_t, char16_t*, char16_t*);
+  if (const auto fn = Export<Fn>(emulator, "FsExecuteFileW")) {
+    std::u16string path = Wide(args[0]);
+    std::u16string verb = Wide(Join(Args(args.begin() + 1, args.end()), " "));
+    PrintLine(
+        std::to_string(fn(static_cast<intptr_t>(HostWindowHandle()), path.data(), verb.data())));
+  }
+}
+
 }  // namespace
 
 void AddFileCommands(std::map<std::string, Command>& table) {
@@ -131,6 +141,7 @@ void AddFileCommands(std::map<std::string, Command>& table) {
                  [](Emulator& e, const Args& a) { RunRenMov(e, a, false); }};
   table["setattr"] = {"PATH HEX", 2, 2, true, RunSetAttr};
   table["settime"] = {"PATH CREATION WRITE", 3, 3, true, RunSetTime};
+  table["exec"] = {"PATH VERB...", 2, 8, true, RunExec};
 }
 
 }  // namespace wfxhost

@@ -18,6 +18,8 @@ uint32_t g_last_error = 0;
 void StartWindowSystem(Emulator&) {}
 void PumpWindowSystem() {}
 
+uintptr_t HostWindowHandle() { return kHostWindow; }
+
 uint32_t TakeLastError() {
   const uint32_t code = g_last_error;
   g_last_error = 0;

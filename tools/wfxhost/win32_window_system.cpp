@@ -40,6 +40,10 @@ void PumpWindowSystem() {
   }
 }
 
+uintptr_t HostWindowHandle() {
+  return reinterpret_cast<uintptr_t>(FindWindowW(L"TTOTAL_CMD", nullptr));
+}
+
 uint32_t TakeLastError() {
   const DWORD code = GetLastError();
   SetLastError(0);

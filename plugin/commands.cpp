@@ -1,0 +1,68 @@
+#include "plugin/commands.h"
+
+#include "base/text.h"
+#include "plugin/file_system.h"
+#include "plugin/host_commands.h"
+#include "plugin/module_state.h"
+#include "plugin/path_text.h"
+#include "ui/show_item.h"
+
+namespace linnet {
+namespace {
+
+constexpr unsigned kWmKeyUp = 0x0101;
+constexpr unsigned kVkMenu = 18;  // the Alt key
+
+bool Has(uint32_t kind, ServiceItem item) { return kind & ServiceListingFlag(item); }
+
+void ViewContactCommand(TFileSystem& fs, platform::WindowHandle window, const std::string& remote) {
+  TfmShowItem* form = Module().fmShowItem.get();
+  if (!form) return;
+  if (form->ViewContact(fs.StorageName(remote)) == kit::mrOk) {
+    platform::PostWindowMessage(window, host::kHostCommandMessage, host::kHostCommandRereadSource,
+                                0);
+  }
+}
+
+}  // namespace
+
+TCommand CommandFor(TFileSystem& fs, const std::string& remote, const std::string& verb) {
+  if (verb == "open") {
+    const uint32_t kind = fs.ServiceItemKind(remote);
+    if (Has(kind, ServiceItem::kCreate)) return TCommand::kCreate;
+    if (Has(kind, ServiceItem::kConfig)) return TCommand::kConfig;
+    if (Has(kind, ServiceItem::kMail)) return TCommand::kMail;
+    if (Has(kind, ServiceItem::kExport)) return TCommand::kExport;
+    return TCommand::kView;
+  }
+  if (verb == "properties") {
+    if (remote == "\\" || FileNamePart(remote) == "..") return TCommand::kConfig;
+    if (fs.IsServiceItem(remote)) return TCommand::kNone;
+    return (fs.ItemAttributes(remote) & kAttrDirectory) ? TCommand::kNone : TCommand::kEdit;
+  }
+  std::vector<std::string> words;
+  for (const std::string& word : Split(AsciiLower(verb), " "))
+    if (!word.empty()) words.push_back(word);
+  if (words.size() < 2 || words[0] != "quote") return TCommand::kNone;
+  if (words[1] == "create") return TCommand::kCreate;
+  if (words[1] == "config") return TCommand::kConfig;
+  if (words[1] == "email") return TCommand::kMail;
+  if (words[1] == "export" && words.size() > 2 && words[2] == "all") return TCommand::kExport;
+  return TCommand::kNone;
+}
+
+void ExecuteFile(TFileSystem& fs, platform::WindowHandle window, const std::string& remote,
+                 const std::string& verb) {
+  // "properties" on ".." comes with the Alt key still down in the host: release it there first.
+  if (verb == "properties" && FileNamePart(remote) == "..")
+    platform::PostWindowMessage(window, kWmKeyUp, kVkMenu, 0);
+  switch (CommandFor(fs, remote, verb)) {
+    case TCommand::kView:
+      ViewContactCommand(fs, window, remote);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace linnet

@@ -1,0 +1,31 @@
+// Exported functions of the host's "open", "properties" and command-line verbs.
+#include "base/utf.h"
+#include "plugin/ansi_bridge.h"
+#include "plugin/barrier.h"
+#include "plugin/commands.h"
+#include "plugin/entry_points.h"
+#include "plugin/module_state.h"
+
+using namespace linnet;
+
+extern "C" {
+
+LINNET_EXPORT int LINNET_CALL FsExecuteFileW(intptr_t window, char16_t* remote, char16_t* verb) {
+  return Guarded(static_cast<int>(host::kExecOk), [&] {
+    if (TFileSystem* fs = RequireFileSystem()) {
+      ExecuteFile(*fs, static_cast<platform::WindowHandle>(window), Utf16ToUtf8(Utf16View(remote)),
+                  Utf16ToUtf8(Utf16View(verb)));
+    }
+    return static_cast<int>(host::kExecOk);
+  });
+}
+
+LINNET_EXPORT int LINNET_CALL FsExecuteFile(intptr_t window, char* remote, char* verb) {
+  return Guarded(static_cast<int>(host::kExecOk), [&] {
+    std::u16string wide_remote = AnsiToUtf16(remote, host::kMaxPath - 1);
+    std::u16string wide_verb = AnsiToUtf16(verb);
+    return FsExecuteFileW(window, wide_remote.data(), wide_verb.data());
+  });
+}
+
+}  // extern "C"
