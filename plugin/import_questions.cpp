@@ -1,6 +1,8 @@
 #include "plugin/import_questions.h"
 
+#include "plugin/module_state.h"
 #include "plugin/user_message.h"
+#include "ui/edit_user_field.h"
 
 namespace linnet {
 

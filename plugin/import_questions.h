@@ -7,8 +7,7 @@ namespace linnet {
 
 class TDialogImportQuestions : public TImportQuestions {
  public:
-  // The custom-field dialog that defines a field for an unknown "X-" property does not exist
-  // yet: such a property is kept with the contact's other unused properties.
+  // The custom-field dialog in its import mode, for an unknown "X-" property.
   std::optional<TUserFieldProperty> DefineField(const TUserFieldProperty& proposal,
                                                 const std::vector<int>& groups,
                                                 const std::string& message) override;

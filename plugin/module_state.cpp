@@ -9,6 +9,7 @@
 #include "settings/language.h"
 #include "settings/settings.h"
 #include "store/phone_book.h"
+#include "ui/edit_user_field.h"
 #include "ui/help.h"
 #include "ui/kit/toolkit.h"
 #include "ui/message_box.h"
@@ -54,7 +55,11 @@ void TModuleState::Attach(const std::string& module_file_name) {
     file_system = std::make_unique<TFileSystem>(*settings, *language, *phone_book);
     fmShowItem = std::make_unique<TfmShowItem>(*toolkit, *settings, *language, *phone_book,
                                                help.get(), HostWindow);
+    fmEditUserField =
+        std::make_unique<TfmEditUserField>(*toolkit, *language, *phone_book, *fmMessage, *help);
+    fmEditUserField->SetOwnerWindow(HostWindow);
   } catch (const std::exception& e) {
+    fmEditUserField.reset();
     fmShowItem.reset();
     file_system.reset();
     vcard_file.reset();
@@ -68,6 +73,7 @@ void TModuleState::Detach() {
   // At detach nobody is left to tell about a failure: each step runs whatever the one before did.
   for (TLastFindStruct* listing : listings) delete listing;
   listings.clear();
+  fmEditUserField.reset();
   fmShowItem.reset();
   file_system.reset();
   vcard_file.reset();

@@ -20,6 +20,7 @@ class TFileSystem;
 class TVCardFile;
 class TfmMessage;
 class TfmShowItem;
+class TfmEditUserField;
 class THelpOpener;
 struct TLastFindStruct;
 namespace kit {
@@ -67,6 +68,7 @@ class TModuleState {
   std::unique_ptr<TVCardFile> vcard_file;
   std::unique_ptr<THelpOpener> help;
   std::unique_ptr<TfmShowItem> fmShowItem;
+  std::unique_ptr<TfmEditUserField> fmEditUserField;
   std::unique_ptr<TFileSystem> file_system;
 
   // From the host's INI file at the last listing start; the e-mail command reads it.

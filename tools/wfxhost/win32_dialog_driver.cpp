@@ -8,6 +8,9 @@
 // (class "#32770") are named "system".
 #include <windows.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 
@@ -20,6 +23,10 @@ namespace {
 
 constexpr UINT_PTR kTimerId = 0x1F00;
 std::set<HWND> g_answered;
+// Windows seen shown, with the ticks since: a window is answered a few ticks after it appears,
+// once the window system has put it on the screen and it has painted.
+std::map<HWND, int> g_seen;
+constexpr int kSettleTicks = 2;
 UINT_PTR g_timer = 0;
 
 std::string WindowText(HWND window) {
@@ -83,6 +90,8 @@ void SaveScreenshot(HWND window, const std::string& file) {
   const int width = rect.right - rect.left;
   const int height = rect.bottom - rect.top;
   if (width <= 0 || height <= 0) return;
+  if (std::getenv("LINNET_DEBUG_SHOTS"))
+    std::fprintf(stderr, "shot %ld %ld %d %d\n", rect.left, rect.top, width, height);
   HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);
   BITMAPINFO info{};
@@ -154,7 +163,11 @@ void Answer(HWND window) {
 BOOL CALLBACK VisitWindow(HWND window, LPARAM host_window) {
   if (window == reinterpret_cast<HWND>(host_window) || !IsWindowVisible(window)) return TRUE;
   if (ClassOf(window) != "#32770" && NameOf(window).empty()) return TRUE;
-  if (g_answered.insert(window).second) Answer(window);
+  if (g_answered.count(window)) return TRUE;
+  if (++g_seen[window] < kSettleTicks) return TRUE;
+  g_seen.erase(window);
+  g_answered.insert(window);
+  Answer(window);
   return TRUE;
 }
 
@@ -162,8 +175,11 @@ void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
   if (!CurrentEmulator()) return;
   // Forget windows that are gone or hidden: a form shown again (the plugin reuses its forms) or
   // a new window that gets an old handle is answered anew.
+  const auto gone = [](HWND window) { return !IsWindow(window) || !IsWindowVisible(window); };
   for (auto it = g_answered.begin(); it != g_answered.end();)
-    it = IsWindow(*it) && IsWindowVisible(*it) ? std::next(it) : g_answered.erase(it);
+    it = gone(*it) ? g_answered.erase(it) : std::next(it);
+  for (auto it = g_seen.begin(); it != g_seen.end();)
+    it = gone(it->first) ? g_seen.erase(it) : std::next(it);
   EnumThreadWindows(GetCurrentThreadId(), VisitWindow,
                     reinterpret_cast<LPARAM>(FindWindowW(L"TTOTAL_CMD", nullptr)));
 }

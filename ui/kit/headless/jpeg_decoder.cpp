@@ -22,48 +22,63 @@ void OnError(j_common_ptr info) {
 
 void OnMessage(j_common_ptr) {}
 
+struct Decoding {
+  std::string_view bytes;
+  jpeg_decompress_struct info{};
+  DecodedImage image;
+  std::vector<unsigned char> row;
+  bool header_ok = false;
+};
+
+// The work between create and destroy; libjpeg may jump out of it, so it owns no object with a
+// destructor: everything lives in `d`.
+void Decode(Decoding& d) {
+  jpeg_create_decompress(&d.info);
+  jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(d.bytes.data()),
+               static_cast<unsigned long>(d.bytes.size()));
+  if (jpeg_read_header(&d.info, TRUE) != JPEG_HEADER_OK) return;
+  d.header_ok = true;
+  d.info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&d.info);
+  d.image.width = static_cast<int>(d.info.output_width);
+  d.image.height = static_cast<int>(d.info.output_height);
+  d.image.pixels.resize(static_cast<size_t>(d.image.width) * d.image.height);
+  d.row.resize(static_cast<size_t>(d.info.output_width) * d.info.output_components);
+  while (d.info.output_scanline < d.info.output_height) {
+    unsigned char* line = d.row.data();
+    const size_t y = d.info.output_scanline;
+    jpeg_read_scanlines(&d.info, &line, 1);
+    for (int x = 0; x < d.image.width; ++x) {
+      const unsigned char* p = &d.row[static_cast<size_t>(x) * 3];
+      d.image.pixels[y * d.image.width + x] =
+          (static_cast<std::uint32_t>(p[0]) << 16) | (static_cast<std::uint32_t>(p[1]) << 8) | p[2];
+    }
+  }
+  jpeg_finish_decompress(&d.info);
+}
+
+// Runs Decode where libjpeg's errors land; false when it raised one. Kept apart so that the
+// frame holding the jump buffer has no C++ objects whose registers the jump could clobber.
+__attribute__((noinline)) bool DecodeGuarded(ErrorManager& errors, Decoding& d) {
+  if (setjmp(errors.jump)) return false;
+  Decode(d);
+  return true;
+}
+
 }  // namespace
 
 std::optional<DecodedImage> DecodeJpeg(std::string_view bytes) {
   if (bytes.size() < 4) return std::nullopt;
-  jpeg_decompress_struct info{};
+  Decoding d;
+  d.bytes = bytes;
   ErrorManager errors{};
-  info.err = jpeg_std_error(&errors.base);
+  d.info.err = jpeg_std_error(&errors.base);
   errors.base.error_exit = OnError;
   errors.base.output_message = OnMessage;
-  // Everything that must survive a jump back is created before setjmp.
-  DecodedImage image;
-  std::vector<unsigned char> row;
-  if (setjmp(errors.jump)) {
-    jpeg_destroy_decompress(&info);
-    return std::nullopt;
-  }
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
-               static_cast<unsigned long>(bytes.size()));
-  if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
-    jpeg_destroy_decompress(&info);
-    return std::nullopt;
-  }
-  info.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&info);
-  image.width = static_cast<int>(info.output_width);
-  image.height = static_cast<int>(info.output_height);
-  image.pixels.resize(static_cast<size_t>(image.width) * image.height);
-  row.resize(static_cast<size_t>(info.output_width) * info.output_components);
-  while (info.output_scanline < info.output_height) {
-    unsigned char* line = row.data();
-    const size_t y = info.output_scanline;
-    jpeg_read_scanlines(&info, &line, 1);
-    for (int x = 0; x < image.width; ++x) {
-      const unsigned char* p = &row[static_cast<size_t>(x) * 3];
-      image.pixels[y * image.width + x] =
-          (static_cast<std::uint32_t>(p[0]) << 16) | (static_cast<std::uint32_t>(p[1]) << 8) | p[2];
-    }
-  }
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
-  return image;
+  const bool ok = DecodeGuarded(errors, d) && d.header_ok;
+  jpeg_destroy_decompress(&d.info);
+  if (!ok) return std::nullopt;
+  return std::move(d.image);
 }
 
 }  // namespace linnet::kit
