@@ -114,24 +114,6 @@ size_t ReadUtf8(std::string_view s, char32_t& cp) {
   return extra + 1;
 }
 
-void AppendCodePoint(char32_t cp, std::string& out) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 size_t AsciiPrefix(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
@@ -180,7 +162,7 @@ void AppendValidUtf8(std::string_view bytes, std::string& out) {
     char32_t cp;
     const size_t n = ReadUtf8(bytes, cp);
     if (n == 0) {
-      AppendCodePoint(kReplacement, out);
+      out += "\xEF\xBF\xBD";  // U+FFFD
       bytes.remove_prefix(1);
     } else {
       out.append(bytes.data(), n);
