@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -97,7 +98,14 @@ int Run(const fs::path& work) {
   const fs::path cards = work / "cards.vcf";
   testing::TSampleCardsOptions options;
   options.Contacts = kContacts;
-  if (!testing::WriteSampleCards(cards.string(), options)) return 1;
+  // The generator repeats names; a number in front of each family name makes every card a
+  // contact of its own, as in a real address book (equal names would be replaced, not added).
+  std::string text = testing::MakeSampleCards(options);
+  const std::string n_line = "\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:";
+  int number = 0;
+  for (size_t at = text.find(n_line); at != std::string::npos; at = text.find(n_line, at + 1))
+    text.insert(at + n_line.size(), std::to_string(++number) + " ");
+  std::ofstream(cards, std::ios::binary) << text;
   const double megabytes = static_cast<double>(fs::file_size(cards)) / 1e6;
 
   Module().Attach((work / "Linnet.wfx").string());
@@ -122,8 +130,8 @@ int Run(const fs::path& work) {
   std::printf("\nCopy in and out: %d cards, %.1f MB; %zu contacts imported\n", kContacts, megabytes,
               imported);
   PrintHeader("contacts per second");
-  PrintRow({"import through FsPutFileW (one file)", import_seconds, floor_seconds, kContacts,
-            "under 0.5 s and at least half the floor's rate",
+  PrintRow({"import through FsPutFileW (one file)", import_seconds, floor_seconds,
+            static_cast<int>(imported), "under 0.5 s and at least half the floor's rate",
             import_seconds < 0.5 && import_seconds <= 2 * floor_seconds});
   PrintRow({"export through FsGetFileW (export item)", export_seconds, 0, kContacts, "under 0.3 s",
             export_seconds < 0.3});
