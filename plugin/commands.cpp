@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "plugin/file_system.h"
 #include "plugin/host_commands.h"
+#include "plugin/mail_command.h"
 #include "plugin/module_state.h"
 #include "plugin/path_text.h"
 #include "ui/show_item.h"
@@ -59,6 +60,9 @@ void ExecuteFile(TFileSystem& fs, platform::WindowHandle window, const std::stri
   switch (CommandFor(fs, remote, verb)) {
     case TCommand::kView:
       ViewContactCommand(fs, window, remote);
+      break;
+    case TCommand::kMail:
+      MailCommand(fs, remote);
       break;
     default:
       break;

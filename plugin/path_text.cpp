@@ -13,6 +13,11 @@ std::string ParentFolder(std::string_view path) {
   return std::string(path.substr(0, slash));
 }
 
+std::string SiblingPath(std::string_view path, std::string_view name) {
+  const std::string folder = ParentFolder(path);
+  return (folder == "\\" ? folder : folder + "\\") + std::string(name);
+}
+
 std::string_view PathExtension(std::string_view path) {
   const std::string_view name = FileNamePart(path);
   const size_t dot = name.rfind('.');

@@ -14,6 +14,8 @@ std::string ParentFolder(std::string_view path);
 // The path without the display extension when it ends in exactly that extension (compared
 // case-sensitively); unchanged otherwise and always with an empty extension.
 std::string StorageName(std::string_view path, std::string_view display_extension);
+// The folder part of `path` followed by `name`: "\Work\Anna" and "Ben" give "\Work\Ben".
+std::string SiblingPath(std::string_view path, std::string_view name);
 // A folder path without its trailing "\"; "\" stays "\".
 std::string ParentPath(std::string_view folder_path);
 // "Phonebook:" and the path, as every message names items.

@@ -22,6 +22,16 @@ typedef void (*LinnetEmuMessageBoxFn)(uintptr_t owner, const char* caption, cons
 typedef int (*LinnetEmuModalFormFn)(const char* description, char* answer, int answer_size);
 // Sets the calling thread's last-error value, as SetLastError does.
 typedef void (*LinnetEmuSetLastErrorFn)(uint32_t code);
+// Sends a copy-data message (data kind `kind`, `size` bytes) to `window`, naming `sender` for the
+// answer. Writes the answer (UTF-8, zero-terminated) into `reply` and returns its length without
+// the zero, or the length it needs when `reply_size` is too small; -1 when there is no answer.
+typedef int (*LinnetEmuSendCopyDataFn)(uintptr_t window, uintptr_t sender, uintptr_t kind,
+                                       const void* data, int size, char* reply, int reply_size);
+// Describes the list box that has the keyboard focus in `buffer`, as zero-terminated strings one
+// after another: its window class, "S" when items are selected or "C" when not, then the texts
+// of the selected items (or of the current item, when there is one). Returns the number of bytes
+// written, or needed when `size` is too small; 0 when no window has the focus.
+typedef int (*LinnetEmuFocusedListFn)(char* buffer, int size);
 // Opens a document or address the way the shell's "open" does; the emulator records it.
 typedef void (*LinnetEmuShellOpenFn)(const char* target, const char* parameters);
 }
@@ -31,4 +41,6 @@ typedef void (*LinnetEmuShellOpenFn)(const char* target, const char* parameters)
 #define LINNET_EMU_MESSAGE_BOX "LinnetEmuMessageBox"
 #define LINNET_EMU_MODAL_FORM "LinnetEmuModalForm"
 #define LINNET_EMU_SHELL_OPEN "LinnetEmuShellOpen"
+#define LINNET_EMU_SEND_COPY_DATA "LinnetEmuSendCopyData"
+#define LINNET_EMU_FOCUSED_LIST "LinnetEmuFocusedList"
 #define LINNET_EMU_SET_LAST_ERROR "LinnetEmuSetLastError"

@@ -23,6 +23,17 @@ bool PostWindowMessage(WindowHandle window, unsigned message, std::uintptr_t wpa
   return PostMessageW(reinterpret_cast<HWND>(window), message, wparam, lparam) != FALSE;
 }
 
+std::optional<std::string> SendCopyData(WindowHandle window, WindowHandle sender,
+                                        std::uintptr_t kind, std::string_view bytes) {
+  COPYDATASTRUCT data{};
+  data.dwData = kind;
+  data.cbData = static_cast<DWORD>(bytes.size());
+  data.lpData = const_cast<char*>(bytes.data());
+  SendMessageW(reinterpret_cast<HWND>(window), WM_COPYDATA, static_cast<WPARAM>(sender),
+               reinterpret_cast<LPARAM>(&data));
+  return std::nullopt;
+}
+
 void ShowSystemMessage(WindowHandle owner, const std::string& caption, const std::string& text) {
   MessageBoxW(reinterpret_cast<HWND>(owner), Wide(Utf8ToUtf16(text)), Wide(Utf8ToUtf16(caption)),
               MB_OK | MB_ICONERROR);

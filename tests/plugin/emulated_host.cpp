@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <sstream>
+#include <string>
 
 namespace linnet::testing {
 
@@ -56,6 +57,33 @@ __attribute__((visibility("default"))) int LinnetEmuModalForm(const char* descri
 
 __attribute__((visibility("default"))) void LinnetEmuSetLastError(uint32_t code) {
   Host().last_error = code;
+}
+
+__attribute__((visibility("default"))) void LinnetEmuShellOpen(const char* target, const char*) {
+  Host().opened.push_back(target);
+}
+
+__attribute__((visibility("default"))) int LinnetEmuSendCopyData(uintptr_t window, uintptr_t,
+                                                                 uintptr_t kind, const void* data,
+                                                                 int size, char* reply,
+                                                                 int reply_size) {
+  if (window != 7) return -1;
+  Host().copy_data.push_back(std::to_string(kind) + " " +
+                             std::string(static_cast<const char*>(data), size));
+  const std::string& answer = Host().target_panel;
+  if (answer.empty()) return -1;
+  const int length = static_cast<int>(answer.size());
+  if (length < reply_size) std::memcpy(reply, answer.c_str(), answer.size() + 1);
+  return length;
+}
+
+__attribute__((visibility("default"))) int LinnetEmuFocusedList(char* buffer, int size) {
+  if (!Host().list_focused) return 0;
+  std::string block = Host().list_class + '\0' + (Host().list_selection ? "S" : "C") + '\0';
+  for (const std::string& text : Host().list_texts) block += text + '\0';
+  const int length = static_cast<int>(block.size());
+  if (length <= size) std::memcpy(buffer, block.data(), block.size());
+  return length;
 }
 
 }  // extern "C"

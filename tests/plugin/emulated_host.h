@@ -16,6 +16,19 @@ struct EmulatedHost {
   std::vector<unsigned> posted;       // messages posted to the host window
   std::deque<std::string> answers;    // actions for the next windows ("click btYes\n"...)
   uint32_t last_error = 0;
+  std::vector<std::string> opened;  // targets the shell was asked to open
+
+  // The host's file list: focused or not, the texts of its selected items (in order) or, with
+  // no selection, of its current item (none when empty).
+  bool list_focused = false;
+  std::string list_class = "TMyListBox";
+  bool list_selection = false;
+  std::vector<std::string> list_texts;
+
+  // Copy-data requests the plugin sent ("KIND DATA"), and the host's answer to them (none when
+  // empty).
+  std::vector<std::string> copy_data;
+  std::string target_panel;
   void Clear() { *this = {}; }
 };
 

@@ -19,6 +19,7 @@ Emulator::Emulator(std::string module_path) : module_path_(std::move(module_path
   AddFileCommands(commands_);
   AddContentCommands(commands_);
   AddCopyCommands(commands_);
+  AddPanelCommands(commands_);
   StartWindowSystem(*this);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,20 @@ namespace wfxhost {
 using Args = std::vector<std::string>;
 
 class Emulator;
+
+// The host's file list as the plugin sees it when it asks for the focused window: whether it has
+// the focus, its item texts, the selected items and the current one.
+struct HostList {
+  bool focused = false;
+  std::vector<std::string> items;
+  std::vector<int> selected;
+  int current = -1;
+};
+
+// The data kinds of the host's copy-data protocol: the target panel's path asked for ("TP") and
+// the answer to it.
+inline constexpr uintptr_t kCopyDataRequest = 22343;
+inline constexpr uintptr_t kCopyDataAnswer = 22354;
 
 struct Command {
   std::string usage;  // for the error line when the arguments do not fit
@@ -42,6 +57,9 @@ class Emulator {
   std::string ModuleFolder() const;
   DialogAnswers& answers() { return answers_; }
   int abort_percent = -1;  // progress at or above this is answered "abort"; -1: never
+  HostList host_list;
+  // The path of the target panel the host answers with; empty: the host does not answer.
+  std::string target_panel;
   // Where the plugin's windows are saved as pictures before they are answered (Windows only).
   std::string screenshot_folder;
 
@@ -67,10 +85,15 @@ void AddCoreCommands(std::map<std::string, Command>& table);
 void AddFileCommands(std::map<std::string, Command>& table);
 void AddContentCommands(std::map<std::string, Command>& table);
 void AddCopyCommands(std::map<std::string, Command>& table);
+void AddPanelCommands(std::map<std::string, Command>& table);
 
 // The emulated window system of the platform: the host's main window and the plugin's dialogs.
 void StartWindowSystem(Emulator& emulator);
 void PumpWindowSystem();
+// Shows the emulator's host list to the window system (a focused list box on Windows).
+void ShowHostList(const HostList& list);
+// The answer to a copy-data request of the plugin (printed); empty when the host gives none.
+std::optional<std::string> AnswerCopyData(uintptr_t kind, const std::string& data);
 // The handle of the host's main window as the emulator plays it.
 uintptr_t HostWindowHandle();
 // The last-error value the module set (and clears it).

@@ -16,6 +16,7 @@ uint32_t g_last_error = 0;
 }  // namespace
 
 void StartWindowSystem(Emulator&) {}
+void ShowHostList(const HostList&) {}
 void PumpWindowSystem() {}
 
 uintptr_t HostWindowHandle() { return kHostWindow; }
@@ -69,6 +70,39 @@ __attribute__((visibility("default"))) void LinnetEmuShellOpen(const char* targe
   std::string line = std::string("shell-open ") + (target ? target : "");
   if (parameters && *parameters) line += std::string(" ") + parameters;
   wfxhost::PrintLine(line);
+}
+
+}  // extern "C"
+
+extern "C" {
+
+__attribute__((visibility("default"))) int LinnetEmuSendCopyData(uintptr_t window, uintptr_t,
+                                                                 uintptr_t kind, const void* data,
+                                                                 int size, char* reply,
+                                                                 int reply_size) {
+  if (window != wfxhost::kHostWindow || !data || size < 0) return -1;
+  const std::optional<std::string> answer =
+      wfxhost::AnswerCopyData(kind, std::string(static_cast<const char*>(data), size));
+  if (!answer) return -1;
+  const int length = static_cast<int>(answer->size());
+  if (reply && length < reply_size) std::memcpy(reply, answer->c_str(), answer->size() + 1);
+  return length;
+}
+
+__attribute__((visibility("default"))) int LinnetEmuFocusedList(char* buffer, int size) {
+  if (!CurrentEmulator() || !CurrentEmulator()->host_list.focused) return 0;
+  const wfxhost::HostList& list = CurrentEmulator()->host_list;
+  std::string block = std::string("TMyListBox") + '\0';
+  block += list.selected.empty() ? "C" : "S";
+  block += '\0';
+  if (list.selected.empty()) {
+    if (list.current >= 0) block += list.items[list.current] + '\0';
+  } else {
+    for (int index : list.selected) block += list.items[index] + '\0';
+  }
+  const int length = static_cast<int>(block.size());
+  if (buffer && length <= size) std::memcpy(buffer, block.data(), block.size());
+  return length;
 }
 
 }  // extern "C"

@@ -1,0 +1,98 @@
+#include "plugin/mail_command.h"
+
+#include "base/text.h"
+#include "platform/host_list.h"
+#include "plugin/file_system.h"
+#include "plugin/module_state.h"
+#include "plugin/path_text.h"
+#include "plugin/user_message.h"
+#include "settings/language.h"
+#include "store/packed_fields.h"
+#include "store/phone_book.h"
+#include "store/schema.h"
+#include "ui/kit/toolkit.h"
+#include "ui/show_item.h"
+
+namespace linnet {
+namespace {
+
+// The window class of the host's file list.
+constexpr std::string_view kHostListClass = "TMyListBox";
+
+std::string_view UpTo(std::string_view text, std::string_view separator) {
+  const size_t at = text.find(separator);
+  return at == std::string_view::npos ? text : text.substr(0, at);
+}
+
+}  // namespace
+
+std::optional<std::string> SelectedName(std::string_view text, int mode) {
+  switch (mode) {
+    case 0:
+      return std::string(UpTo(text, " "));
+    case 1:
+      return std::string(UpTo(text, "\t"));
+    case 2:
+      return std::string(UpTo(text, "\r"));
+    case 3:
+      return std::string(UpTo(text, "\r\n"));
+    case 4:
+    case 5: {
+      const std::string_view line = UpTo(text, mode == 4 ? "\r" : "\r\n");
+      const size_t tab = line.find('\t');
+      if (tab == std::string_view::npos) return std::string();
+      return std::string(UpTo(line.substr(tab + 1), "\t"));
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+std::string ContactAddresses(TFileSystem& fs, const std::string& path) {
+  TPhoneBook& book = fs.phone_book();
+  const int id = book.ResolvePath(path);
+  if (id < 0) return {};
+  const std::optional<TStoredValue> email = book.GetContactColumn(id, kColEmail);
+  if (!email || email->IsNull) return {};
+  std::vector<std::string> addresses;
+  for (int piece : {kPieceWork, kPieceHome, kPieceOther}) {
+    const std::string value(Trim(PackedPiece(email->Text, piece)));
+    if (!value.empty()) addresses.push_back(value);
+  }
+  return Join(addresses, ", ");
+}
+
+std::string MailLink(const std::vector<std::string>& addresses) {
+  std::vector<std::string> encoded;
+  for (const std::string& address : addresses) encoded.push_back(EncodeLinkPart(address));
+  return "mailto:" + Join(encoded, ", ");
+}
+
+void MailCommand(TFileSystem& fs, const std::string& remote) {
+  const std::optional<platform::FocusedListItems> list = platform::ReadFocusedList(kHostListClass);
+  if (!list) return;
+  std::vector<std::string> names;
+  for (const std::string& text : list->texts) {
+    if (std::optional<std::string> name = SelectedName(text, Module().GetTextMode))
+      names.push_back(*name);
+  }
+  if (!list->selection && !names.empty() && names.front().starts_with(fs.ServicePrefix())) {
+    ShowUserError(fs.language().Message(25));
+    return;
+  }
+  std::vector<std::string> addresses;
+  for (const std::string& name : names) {
+    // Each contact's addresses are split again so that every address is encoded on its own.
+    for (const std::string& address :
+         Split(ContactAddresses(fs, fs.StorageName(SiblingPath(remote, name))), ", "))
+      if (!address.empty()) addresses.push_back(address);
+  }
+  if (addresses.empty()) {
+    ShowUserError(fs.language().Message(26));
+    return;
+  }
+  if (kit::Toolkit* toolkit = Module().toolkit.get())
+    toolkit->shell().OpenDocument(MailLink(addresses), "");
+}
+
+}  // namespace linnet

@@ -1,0 +1,31 @@
+// The e-mail command: a new e-mail to the addresses of the contacts selected in the host's file
+// list.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace linnet {
+
+class TFileSystem;
+
+// The item name in a text of the host's file list, read by the host's text mode (the
+// "GetTextMode" of its INI file): 0 the text up to the first blank, 1 up to the first tab, 2 up
+// to the first CR, 3 up to the first CR LF, 4 and 5 the piece after the first tab in the text up
+// to the first CR (4) or CR LF (5). Nothing for other modes.
+std::optional<std::string> SelectedName(std::string_view text, int mode);
+
+// The addresses of the contact at `path`: its work, home and other e-mail pieces, each trimmed,
+// the non-empty ones joined with ", ".
+std::string ContactAddresses(TFileSystem& fs, const std::string& path);
+
+// "mailto:" with the addresses joined by ", "; each address is percent-encoded where it would
+// otherwise add headers or parameters to the link.
+std::string MailLink(const std::vector<std::string>& addresses);
+
+// Reads the host's file list and opens a new e-mail (remote: the e-mail service item's path).
+void MailCommand(TFileSystem& fs, const std::string& remote);
+
+}  // namespace linnet
