@@ -11,6 +11,8 @@
 namespace wfxhost {
 
 #ifdef _WIN32
+void CaptureShellCalls(void* module);  // win32_shell_capture.cpp
+
 bool PluginModule::Load(const std::string& path, std::string& error) {
   Unload();
   const std::u16string wide = linnet::Utf8ToUtf16(path);
@@ -20,6 +22,7 @@ bool PluginModule::Load(const std::string& path, std::string& error) {
     return false;
   }
   handle_ = reinterpret_cast<void*>(module);
+  CaptureShellCalls(handle_);
   return true;
 }
 
