@@ -120,5 +120,17 @@ TEST(KitBitmap, RefusesWhatIsNotAJpegAndStaysAsItWas) {
   }
 }
 
+TEST(KitBitmap, RefusesAPhotoWhoseHeaderAsksForAHugePicture) {
+  HeadlessToolkit tk;
+  Bitmap photo(tk);
+  std::string bytes = EncodeJpeg(16, 8, 1, 2, 3);
+  const size_t frame = bytes.find("\xFF\xC0");
+  ASSERT_NE(frame, std::string::npos);
+  bytes.replace(frame + 5, 4, "\x75\x30\x75\x30");  // 30000 x 30000: 3.6 GB of pixels
+  EXPECT_FALSE(photo.LoadJpeg(bytes));
+  ASSERT_TRUE(photo.LoadJpeg(EncodeJpeg(2048, 1536, 1, 2, 3))) << "a camera's photo still loads";
+  EXPECT_EQ(photo.Width(), 2048);
+}
+
 }  // namespace
 }  // namespace linnet::kit

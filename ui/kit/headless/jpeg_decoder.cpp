@@ -10,6 +10,10 @@
 namespace linnet::kit {
 namespace {
 
+// Larger than any camera's picture. A few hundred bytes of header can ask for 65500 x 65500
+// pixels (16 GB decoded); such a photo is refused before anything is allocated.
+constexpr unsigned long long kMaxPixels = 1ull << 26;
+
 struct ErrorManager {
   jpeg_error_mgr base;
   std::jmp_buf jump;
@@ -37,6 +41,8 @@ void Decode(Decoding& d) {
   jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(d.bytes.data()),
                static_cast<unsigned long>(d.bytes.size()));
   if (jpeg_read_header(&d.info, TRUE) != JPEG_HEADER_OK) return;
+  if (static_cast<unsigned long long>(d.info.image_width) * d.info.image_height > kMaxPixels)
+    return;
   d.header_ok = true;
   d.info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&d.info);
