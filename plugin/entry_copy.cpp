@@ -24,11 +24,12 @@ void WriteBack(const std::string& name, char16_t* buffer) {
 
 extern "C" {
 
+// A copy that failed is never reported as done: after a move the host would delete the source.
 LINNET_EXPORT int LINNET_CALL FsGetFileW(char16_t* remote, char16_t* local, int flags,
                                          host::RemoteInfo* info) {
-  return Guarded(static_cast<int>(host::kFileOk), [&] {
+  return Guarded(static_cast<int>(host::kFileReadError), [&] {
     TFileSystem* fs = RequireFileSystem();
-    if (!fs) return static_cast<int>(host::kFileOk);
+    if (!fs) return static_cast<int>(host::kFileReadError);
     std::string local_name = Text(local);
     const std::string before = local_name;
     const int result = GetFile(*fs, *Module().vcard_file, Text(remote), local_name, flags,
@@ -39,9 +40,9 @@ LINNET_EXPORT int LINNET_CALL FsGetFileW(char16_t* remote, char16_t* local, int 
 }
 
 LINNET_EXPORT int LINNET_CALL FsPutFileW(char16_t* local, char16_t* remote, int flags) {
-  return Guarded(static_cast<int>(host::kFileOk), [&] {
+  return Guarded(static_cast<int>(host::kFileWriteError), [&] {
     TFileSystem* fs = RequireFileSystem();
-    if (!fs) return static_cast<int>(host::kFileOk);
+    if (!fs) return static_cast<int>(host::kFileWriteError);
     std::string remote_name = Text(remote);
     TDialogImportQuestions questions;
     const int result =
@@ -53,7 +54,7 @@ LINNET_EXPORT int LINNET_CALL FsPutFileW(char16_t* local, char16_t* remote, int 
 
 LINNET_EXPORT int LINNET_CALL FsGetFile(char* remote, char* local, int flags,
                                         host::RemoteInfo* info) {
-  return Guarded(static_cast<int>(host::kFileOk), [&] {
+  return Guarded(static_cast<int>(host::kFileReadError), [&] {
     std::u16string wide_remote = AnsiToUtf16(remote);
     std::u16string wide_local = AnsiToUtf16(local, host::kMaxPath - 1);
     wide_local.resize(host::kMaxPath);
@@ -65,7 +66,7 @@ LINNET_EXPORT int LINNET_CALL FsGetFile(char* remote, char* local, int flags,
 }
 
 LINNET_EXPORT int LINNET_CALL FsPutFile(char* local, char* remote, int flags) {
-  return Guarded(static_cast<int>(host::kFileOk), [&] {
+  return Guarded(static_cast<int>(host::kFileWriteError), [&] {
     std::u16string wide_local = AnsiToUtf16(local);
     std::u16string wide_remote = AnsiToUtf16(remote, host::kMaxPath - 1);
     wide_remote.resize(host::kMaxPath);

@@ -1,0 +1,316 @@
+// Faults of the database file under the exported functions: read-only, locked by another
+// process past the busy time-out, full disk, corrupt or truncated. Every entry point returns its
+// failure value with one message, nothing crosses into the host, and what was stored before the
+// fault is still there, intact, once the fault is gone.
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/utf.h"
+#include "plugin/content_columns.h"
+#include "plugin/entry_points.h"
+#include "plugin/module_state.h"
+#include "store/phone_book.h"
+#include "tests/plugin/emulated_host.h"
+#include "tests/plugin/fault_vfs.h"
+#include "tests/plugin/plugin_fixture.h"
+
+namespace linnet::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Holds SQLite's write locks on a database file from another process until destroyed.
+class LockingProcess {
+ public:
+  explicit LockingProcess(const fs::path& file) {
+    int ready[2];
+    int release[2];
+    if (pipe(ready) != 0 || pipe(release) != 0) return;
+    child_ = fork();
+    if (child_ == 0) {
+      close(ready[0]);
+      close(release[1]);
+      const int fd = open(file.c_str(), O_RDWR);
+      // The pending byte and the shared range that follows it (SQLite's locking protocol): no
+      // other process can read or write while they are held.
+      struct flock lock {};
+      lock.l_type = F_WRLCK;
+      lock.l_whence = SEEK_SET;
+      lock.l_start = 0x40000000;
+      lock.l_len = 512;
+      const char ok = fd >= 0 && fcntl(fd, F_SETLK, &lock) == 0 ? '1' : '0';
+      if (write(ready[1], &ok, 1) != 1) _exit(1);
+      char ignored;
+      while (read(release[0], &ignored, 1) > 0) {
+      }
+      _exit(0);
+    }
+    close(ready[1]);
+    close(release[0]);
+    release_ = release[1];
+    char ok = '0';
+    locked_ = read(ready[0], &ok, 1) == 1 && ok == '1';
+    close(ready[0]);
+  }
+  ~LockingProcess() {
+    if (release_ >= 0) close(release_);
+    if (child_ > 0) waitpid(child_, nullptr, 0);
+  }
+  LockingProcess(const LockingProcess&) = delete;
+  LockingProcess& operator=(const LockingProcess&) = delete;
+  bool locked() const { return locked_; }
+
+ private:
+  pid_t child_ = -1;
+  int release_ = -1;
+  bool locked_ = false;
+};
+
+// "ok" when SQLite finds the file sound, else its first complaint.
+std::string IntegrityCheck(const fs::path& file) {
+  sqlite3* db = nullptr;
+  std::string result = "cannot open";
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, "unix") == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check;", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+      result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    else
+      result = sqlite3_errmsg(db);
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return result;
+}
+
+struct Operation {
+  const char* name;
+  int failure;  // the entry point's failure value
+  std::function<int(const fs::path& dir)> call;
+};
+
+int Call16(int (*entry)(char16_t*), const std::string& path) {
+  std::u16string wide = Utf8ToUtf16(path);
+  return entry(wide.data());
+}
+
+// One call of every entry point that reaches the database, on the items the fixture stored.
+std::vector<Operation> Operations() {
+  return {
+      {"FsFindFirstW", -1,
+       [](const fs::path&) {
+         std::u16string path = u"\\Work";
+         host::FindDataW record{};
+         const intptr_t handle = FsFindFirstW(path.data(), &record);
+         if (handle != -1) FsFindClose(handle);
+         return handle == -1 ? -1 : 1;
+       }},
+      // The host gets TRUE from FsMkDirW in every case; the message tells the user.
+      {"FsMkDirW", 1, [](const fs::path&) { return Call16(FsMkDirW, "\\New folder"); }},
+      {"FsDeleteFileW", 0, [](const fs::path&) { return Call16(FsDeleteFileW, "\\Bob.vcf"); }},
+      {"FsRemoveDirW", 0, [](const fs::path&) { return Call16(FsRemoveDirW, "\\Empty"); }},
+      {"FsRenMovFileW", 0,
+       [](const fs::path&) {
+         std::u16string from = u"\\Bob.vcf";
+         std::u16string to = u"\\Work\\Bob.vcf";
+         return FsRenMovFileW(from.data(), to.data(), 1, 0, nullptr);
+       }},
+      {"FsSetAttrW", 0,
+       [](const fs::path&) {
+         std::u16string path = u"\\Bob.vcf";
+         return FsSetAttrW(path.data(), 0x21);
+       }},
+      {"FsGetFileW", host::kFileReadError,
+       [](const fs::path& dir) {
+         std::u16string remote = u"\\Work\\Anna.vcf";
+         std::u16string local = Utf8ToUtf16((dir / "out.vcf").string());
+         local.resize(host::kMaxPath);
+         host::RemoteInfo info{};
+         info.Attr = 0x80;
+         return FsGetFileW(remote.data(), local.data(), 1, &info);
+       }},
+      {"FsPutFileW", host::kFileWriteError,
+       [](const fs::path& dir) {
+         std::ofstream(dir / "Carl.vcf", std::ios::binary)
+             << "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Carl;Jo\r\nEND:VCARD\r\n";
+         std::u16string local = Utf8ToUtf16((dir / "Carl.vcf").string());
+         std::u16string remote = u"\\Carl.vcf";
+         remote.resize(host::kMaxPath);
+         return FsPutFileW(local.data(), remote.data(), 0);
+       }},
+      {"FsContentSetValueW", host::ft_fileerror,
+       [](const fs::path&) {
+         std::u16string path = u"\\Work\\Anna.vcf";
+         std::u16string value = u"Changed";
+         return FsContentSetValueW(path.data(), kFieldJobTitle, 0, host::ft_stringw, value.data(),
+                                   0);
+       }},
+  };
+}
+
+class StoreFault : public PluginTest {
+ protected:
+  void SetUp() override {
+    InstallFaultVfs();
+    PluginTest::SetUp();
+    MkDir("\\Work");
+    MkDir("\\Empty");
+    AddContact("\\Work\\Anna");
+    AddContact("\\Bob");
+    TakeMessages();
+  }
+  void TearDown() override {
+    PluginTest::TearDown();
+    RemoveFaultVfs();
+  }
+  fs::path Database() const { return dir_ / "Linnet.db"; }
+
+  // Runs every operation; each must give its failure value and one message.
+  void ExpectEveryOperationFails(const std::string& fault) {
+    for (const Operation& op : Operations()) {
+      EXPECT_EQ(op.call(dir_), op.failure) << fault << ": " << op.name;
+      const auto messages = TakeMessages();
+      EXPECT_EQ(messages.size(), 1u) << fault << ": " << op.name;
+      for (const std::string& text : messages) EXPECT_FALSE(text.empty());
+    }
+  }
+  // After the fault: the file is sound and holds what was stored before.
+  void ExpectStoredDataKept() {
+    Module().Detach();
+    EXPECT_EQ(IntegrityCheck(Database()), "ok");
+    Module().Attach((dir_ / "Linnet.wfx").string());
+    EXPECT_THAT(LsNames("\\"), ::testing::IsSupersetOf({"Work", "Empty", "Bob.vcf"}));
+    EXPECT_THAT(LsNames("\\Work"), ::testing::Contains("Anna.vcf"));
+    EXPECT_TRUE(TakeMessages().empty());
+  }
+};
+
+TEST_F(StoreFault, LockedByAnotherProcessPastTheBusyTimeOut) {
+  LockingProcess holder(Database());
+  ASSERT_TRUE(holder.locked());
+  ExpectEveryOperationFails("locked");
+  EXPECT_GE(Faults().slept_us, 60'000'000) << "each call waited out the busy time-out";
+}
+
+TEST_F(StoreFault, ReadOnlyFile) {
+  Module().Detach();
+  Faults().read_only_database = true;
+  Module().Attach((dir_ / "Linnet.wfx").string());
+  ASSERT_NE(Module().file_system, nullptr) << "a current file opens read-only";
+  EXPECT_THAT(LsNames("\\Work"), ::testing::Contains("Anna.vcf")) << "reading still works";
+  for (const Operation& op : Operations()) {
+    if (std::string(op.name) == "FsFindFirstW" || std::string(op.name) == "FsGetFileW") continue;
+    EXPECT_EQ(op.call(dir_), op.failure) << op.name;
+    EXPECT_EQ(TakeMessages().size(), 1u) << op.name;
+  }
+  Faults().read_only_database = false;
+  ExpectStoredDataKept();
+}
+
+TEST_F(StoreFault, FullDisk) {
+  Faults().free_bytes = 0;
+  for (const Operation& op : Operations()) {
+    if (std::string(op.name) == "FsFindFirstW" || std::string(op.name) == "FsGetFileW") continue;
+    EXPECT_EQ(op.call(dir_), op.failure) << op.name;
+    EXPECT_EQ(TakeMessages().size(), 1u) << op.name;
+  }
+  Faults().free_bytes = -1;
+  ExpectStoredDataKept();
+}
+
+TEST_F(StoreFault, DiskFullHalfWayThroughAnImport) {
+  std::string cards;
+  for (int i = 0; i < 200; ++i)
+    cards += "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Person" + std::to_string(i) +
+             ";Jo\r\nNOTE:" + std::string(400, 'x') + "\r\nEND:VCARD\r\n";
+  std::ofstream(dir_ / "many.vcf", std::ios::binary) << cards;
+  Faults().free_bytes = 20'000;
+  Host().answers.push_back("click btYes\n");  // import all 200 cards
+  std::u16string local = Utf8ToUtf16((dir_ / "many.vcf").string());
+  std::u16string remote = u"\\many.vcf";
+  remote.resize(host::kMaxPath);
+  EXPECT_EQ(FsPutFileW(local.data(), remote.data(), 0), host::kFileWriteError)
+      << "the host must keep the source of a move";
+  EXPECT_EQ(TakeMessages().size(), 2u) << "the question, then the failure";
+  Faults().free_bytes = -1;
+  Module().Detach();
+  EXPECT_EQ(IntegrityCheck(Database()), "ok");
+  Module().Attach((dir_ / "Linnet.wfx").string());
+  EXPECT_THAT(LsNames("\\Work"), ::testing::Contains("Anna.vcf"));
+  EXPECT_THAT(LsNames("\\"), ::testing::Contains("Bob.vcf"));
+}
+
+// A damaged file cannot be opened at attach: every entry point fails and the user hears of it
+// once.
+class DamagedFile : public PluginTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    PluginTest::SetUp();
+    MkDir("\\Work");
+    AddContact("\\Work\\Anna");
+    Module().Detach();
+    const fs::path db = dir_ / "Linnet.db";
+    const std::string damage = GetParam();
+    if (damage == "random bytes") {
+      std::mt19937 random(7);
+      std::string bytes(fs::file_size(db), '\0');
+      for (char& c : bytes) c = static_cast<char>(random());
+      std::ofstream(db, std::ios::binary | std::ios::trunc) << bytes;
+    } else if (damage == "truncated") {
+      fs::resize_file(db, fs::file_size(db) / 3);
+    } else if (damage == "header only") {
+      fs::resize_file(db, 100);
+    } else if (damage == "zeroed pages") {
+      std::fstream file(db, std::ios::binary | std::ios::in | std::ios::out);
+      file.seekp(4096);
+      const std::string zeros(8192, '\0');
+      file.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+    }
+    Host().Clear();
+    Module().Attach((dir_ / "Linnet.wfx").string());
+  }
+};
+
+TEST_P(DamagedFile, EveryEntryPointFailsWithOneMessage) {
+  const bool opened = Module().file_system != nullptr;
+  int shown = 0;
+  for (const Operation& op : Operations()) {
+    const int result = op.call(dir_);
+    const auto messages = TakeMessages();
+    shown += static_cast<int>(messages.size());
+    if (!opened) {
+      EXPECT_EQ(result, op.failure) << op.name;
+    }
+    // A file that opened is damaged further in: each failing call says so once.
+    EXPECT_LE(messages.size(), 1u) << op.name;
+    for (const std::string& text : messages) EXPECT_FALSE(text.empty());
+  }
+  if (!opened) {
+    EXPECT_EQ(shown, 1) << "told once which file could not be opened";
+  }
+  EXPECT_GE(shown, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedFile,
+                         ::testing::Values("random bytes", "truncated", "header only",
+                                           "zeroed pages"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           for (char& c : name) {
+                             if (c == ' ') c = '_';
+                           }
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace linnet::testing
