@@ -270,6 +270,10 @@ void Form::UserActivated() {
 
 void Form::UserClose() { Close(); }
 
+bool Form::UserCopyData(WindowHandle sender, std::uintptr_t kind, std::string_view bytes) {
+  return on_copy_data && on_copy_data(sender, kind, bytes);
+}
+
 bool Form::UserCanResize(int& width, int& height) {
   bool resize = true;
   if (on_can_resize) on_can_resize(width, height, resize);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/kit/component.h"
@@ -113,12 +114,19 @@ class Form : public Container {
   std::function<bool(unsigned message, std::uintptr_t wparam, std::intptr_t lparam,
                      std::intptr_t& result)>
       on_window_message;
+  // A copy-data message another window sent to this form (the host's replies): the sender, the
+  // data kind and the bytes. Return true when handled.
+  std::function<bool(WindowHandle sender, std::uintptr_t kind, std::string_view bytes)>
+      on_copy_data;
   // The user resizes the window to an outer size; clearing `resize` refuses it.
   std::function<void(int& width, int& height, bool& resize)> on_can_resize;
 
   // ---- Entry points for the backends. ----
   void UserActivated();
   void UserClose();  // the system close button or Alt+F4
+  // A copy-data message arrived (WM_COPYDATA on Windows; tests call it directly). True when
+  // on_copy_data handled it.
+  bool UserCopyData(WindowHandle sender, std::uintptr_t kind, std::string_view bytes);
   // The user moved or sized the window (outer bounds, screen coordinates). UserCanResize asks
   // on_can_resize first.
   bool UserCanResize(int& width, int& height);

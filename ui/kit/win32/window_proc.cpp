@@ -138,6 +138,18 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
     case WM_CLOSE:
       backend.RunGuarded([&] { form.UserClose(); });
       return 0;
+    case WM_COPYDATA: {
+      const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lparam);
+      if (!data || !form.on_copy_data) break;
+      const std::string_view bytes(static_cast<const char*>(data->lpData),
+                                   data->lpData ? data->cbData : 0);
+      bool handled = false;
+      backend.RunGuarded([&] {
+        handled = form.UserCopyData(static_cast<WindowHandle>(wparam), data->dwData, bytes);
+      });
+      if (handled) return TRUE;
+      break;
+    }
     case WM_WINDOWPOSCHANGING: {
       auto& pos = *reinterpret_cast<WINDOWPOS*>(lparam);
       if (!backend.pushing() && !(pos.flags & SWP_NOSIZE) && !IsZoomed(window) &&
