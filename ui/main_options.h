@@ -1,0 +1,230 @@
+// The configuration dialog: six pages (display, export, import, custom fields, language, about)
+// chosen from a list on the left, with OK, Cancel and Help.
+//
+// Showing fills the controls from the settings; OK copies them back, applies the chosen language
+// and display font, renames contacts when the full-name format changed and stores the custom
+// fields (the custom-fields page edits a working copy: nothing reaches the phone book before OK).
+// Choosing a language applies it at once; Cancel applies the language the dialog opened with and
+// gives the display font back, and leaves every other setting alone.
+//
+// The form is also the window the host answers to: a copy-data message from the host's window
+// with the data kind kHostReplyKind carries a UTF-16 text, kept as LastHostReply().
+//
+// One instance (fmMainOptions) lives from module attach to detach. It uses, but does not own,
+// the settings, the language and the other windows it opens.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/kit/kit.h"
+
+namespace linnet {
+
+class TLanguage;
+class TPhoneBook;
+class TSettings;
+class TfmMessage;
+class THelpOpener;
+class TfmFormat;
+class TfmEditFont;
+class TfmEditUserField;
+struct TUserFieldProperty;
+
+// The data kind of the host's reply to a copy-data request.
+inline constexpr std::uintptr_t kHostReplyKind = 22354;
+
+// What the About page shows.
+std::string ProgramVersionText();
+inline constexpr std::string_view kMakerWebPage = "https://linnet.example.org/";
+inline constexpr std::string_view kSupportEmail = "support@linnet.example.org";
+
+// Page indexes of lbxOptionsPages.
+enum TOptionsPage {
+  kPageDisplay = 0,
+  kPageExport = 1,
+  kPageImport = 2,
+  kPageUserFields = 3,
+  kPageLanguage = 4,
+  kPageAbout = 5,
+  kPageCount = 6
+};
+
+// The windows the dialog opens.
+struct TMainOptionsWindows {
+  TfmMessage& message_box;
+  THelpOpener& help;
+  TfmFormat& format;
+  TfmEditFont& edit_font;
+  TfmEditUserField& edit_user_field;
+};
+
+class TfmMainOptions : public kit::Form {
+ public:
+  TfmMainOptions(kit::Toolkit& toolkit, TSettings& settings, TLanguage& language,
+                 TMainOptionsWindows windows);
+  ~TfmMainOptions() override;
+
+  // The phone book, once it is open (null: the custom-fields page stays empty and OK stores no
+  // custom fields).
+  void SetPhoneBook(TPhoneBook* phone_book) { phone_book_ = phone_book; }
+  // The host's main window: the only sender whose replies are taken.
+  void SetHostWindow(kit::WindowHandle host) { host_window_ = host; }
+
+  // Gives the controls their texts now and whenever the language changes.
+  void RegisterTexts(TLanguage& language);
+
+  // Start-up: fills cbLanguage with kDefaultEnglishName and the installed languages, selects
+  // `display_name` (the first entry when it is not listed) and applies it.
+  void FillLanguageList(const std::string& display_name);
+
+  // The last text the host sent to this form's window; the export command clears it, sends its
+  // request naming Handle() as the window to answer, and reads it.
+  const std::string& LastHostReply() const { return last_host_reply_; }
+  void ClearLastHostReply() { last_host_reply_.clear(); }
+  // Stores a reply (the form's copy-data handler; on Linux the emulated host returns its answer
+  // to the sender directly, and the caller hands it on here).
+  void ReceiveHostReply(std::string text) { last_host_reply_ = std::move(text); }
+
+  // Runs after OK changed the display font: the other windows take `font` (the format and
+  // appearance dialogs take it here already).
+  std::function<void(const kit::Font& font)> on_display_font_changed;
+  // Runs after the appearance editor's OK: whatever draws the scheme repaints.
+  std::function<void()> on_face_changed;
+
+  // The working custom-field list as shown (tests and OK read it).
+  struct TUserFieldRow {
+    int ID = -1;  // -1 for a field added in this showing
+    int State = 0;
+    int Group = 0;
+    int Type = 0;
+  };
+  const TUserFieldRow& RowRecord(int index) const;
+  const std::vector<int>& DeletedIds() const { return deleted_ids_; }
+  bool OrderChanged() const { return order_changed_; }
+
+  kit::ListBox* lbxOptionsPages;
+  kit::Panel* opnDisplay;
+  kit::Panel* opnExport;
+  kit::Panel* opnImport;
+  kit::Panel* opnUserFields;
+  kit::Panel* opnLanguage;
+  kit::Panel* opnAbout;
+
+  kit::GroupBox* gbDisplay;
+  kit::Button* btChangeFont;
+  kit::Button* btAppearance;
+  kit::Button* btFullNameFormat;
+  kit::CheckBox* chbShowExt;
+  kit::GroupBox* gbDisplayService;
+  kit::CheckBox* chbShowServiceItemConfig;
+  kit::CheckBox* chbShowServiceItemCreate;
+  kit::CheckBox* chbShowServiceItemSendMail;
+  kit::CheckBox* chbShowServiceItemExportAllInOne;
+
+  kit::GroupBox* gbExport;
+  kit::CheckBox* chbExportInUTF8;
+  kit::CheckBox* chbExportNProperty;
+  kit::CheckBox* chbExportNMergeNames;
+  kit::CheckBox* chbExportLabelProperty;
+  kit::RadioGroup* rgExportDateFormat;
+
+  kit::GroupBox* gbImport;
+  kit::RadioGroup* rgContactNameSource;
+  kit::RadioGroup* rgWithoutEncodingAsUTF8;
+  kit::CheckBox* chbImportUnusedFields;
+
+  kit::GroupBox* gbUserFields;
+  kit::BitButton* bbtItemAdd;
+  kit::BitButton* bbtItemEdit;
+  kit::BitButton* bbtItemDelete;
+  kit::BitButton* bbtItemUp;
+  kit::BitButton* bbtItemDown;
+  kit::ListView* lvUserFields;
+
+  kit::GroupBox* gbLanguage;
+  kit::ComboBox* cbLanguage;
+  kit::Button* btEditLang;
+  // Author, version, e-mail, information: the caption labels and the value labels.
+  kit::Label* lbLangInfoCaptions[4];
+  kit::Label* lbLangInfoValues[4];
+
+  kit::GroupBox* gbAbout;
+  kit::Label* lbProgramName;
+  kit::Label* lbProgramDescription;
+  kit::Label* lbPlugin;
+  kit::Panel* pnWebpage;
+  kit::Panel* pnEmail;
+
+  kit::Button* btOk;
+  kit::Button* btCancel;
+  kit::Button* btHelp;
+  kit::FontDialog* fdMain;
+  // The export command's save dialog.
+  kit::SaveDialog* sdSaveDialog;
+
+ private:
+  // Construction (main_options.cpp).
+  void BuildDisplayPage();
+  void BuildExportPage();
+  void BuildImportPage();
+  void BuildUserFieldsPage();
+  void BuildLanguagePage();
+  void BuildAboutPage();
+  kit::Panel* AddPage(const char* name);
+  void ShowPage(int index);
+  void HelpClick();
+  bool CopyData(kit::WindowHandle sender, std::uintptr_t kind, std::string_view bytes);
+
+  // Settings and controls (main_options_settings.cpp).
+  void OnShow();
+  void LoadSettings();
+  void OkClick();
+  void StoreSettings();
+  void CancelClick();
+  void OnClose();
+  void ChangeFontClick();
+  void FullNameFormatClick();
+  void AppearanceClick();
+  void MatchEditLangHeight();
+
+  // Language page (main_options_language.cpp).
+  void SelectCurrentLanguage();
+  void LanguageChanged();
+  void ShowLanguageInfo();
+  // The settings' language from an entry of cbLanguage, applied.
+  void TakeLanguage(int index);
+  void EditLanguageClick();
+
+  // Custom-fields page (main_options_user_fields.cpp).
+  void FillUserFields();
+  void RefreshUserFieldTexts();
+  int AddRow(int position, int id, int state, const std::string& name, const std::string& attr,
+             int group, int type);
+  std::vector<TUserFieldProperty> WorkingRows() const;
+  void AddClick();
+  void EditClick(bool double_click);
+  void DeleteClick();
+  void MoveClick(int direction);
+  void SortByColumn(int column);
+  void StoreUserFields();
+
+  TSettings& settings_;
+  TLanguage& language_;
+  TMainOptionsWindows windows_;
+  TPhoneBook* phone_book_ = nullptr;
+  kit::WindowHandle host_window_ = 0;
+  std::string last_host_reply_;
+  int language_index_on_show_ = 0;
+  std::string edited_full_name_;
+  std::vector<TUserFieldRow> records_;  // ListItem::data indexes these
+  std::vector<int> deleted_ids_;
+  int sort_column_ = 0;
+  int sort_directions_[4] = {1, 1, 1, 1};
+  bool order_changed_ = false;
+};
+
+}  // namespace linnet
