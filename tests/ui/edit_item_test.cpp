@@ -256,10 +256,10 @@ TEST_F(EditItemTest, FieldSymbolSearchStartsOnTheShownPageAndWraps) {
   // The summary page's twins are left out: leaving an edit copies its text there.
   const Case cases[] = {
       {kEditPageSummary, {{"ledPhoneFaxHome", "1|2"}}, kEditPageHome, "ledPhoneFaxHome", bar},
-      {kEditPageWork,
-       {{"ledWebPageOther", "a|b"}, {"ledPhoneFaxHome", "x|y"}},
-       kEditPageHome,
-       "ledPhoneFaxHome",
+      {kEditPageHome,
+       {{"ledOffice", "a|b"}, {"ledWebPageOther", "x|y"}},
+       kEditPageOther,
+       "ledWebPageOther",
        bar},
       {kEditPageOther,
        {{"ledOffice", "a|b"}, {"ledPhoneFaxHome", "x|y"}},
