@@ -24,9 +24,15 @@ namespace {
 using kit::FormDriver;
 using Texts = std::vector<std::string>;
 
+const char kGerman[] =
+    "[LangFileInfo]\r\nLangNameEng=German\r\nLangName=Deutsch\r\nLangID=407\r\n"
+    "[EditContact]\r\n3_6=Telefon\r\n4_5=Arbeit\r\n6=Privat\r\n11=Spezialeditor\r\n"
+    "[Options]\r\n6=Eigene Felder\r\n"
+    "[Dialog]\r\n2=Gut\r\n";
+
 class EditItemTest : public ::testing::Test, public testing::UiFixture {
  protected:
-  EditItemTest() {
+  EditItemTest() : UiFixture({{"german.lng", kGerman}}) {
     input.RegisterTexts(*language);
     multi.RegisterTexts(*language);
     values.RegisterTexts(*language);
@@ -459,6 +465,33 @@ TEST_F(EditItemTest, KeepsItsPlacementAndEscCancels) {
   EXPECT_EQ(settings->State.EditContactWindow.Left, 10);
   EXPECT_EQ(settings->State.EditContactWindow.Bottom, 720);
   EXPECT_FALSE(settings->State.EditContactWindow.Maximized);
+}
+
+TEST_F(EditItemTest, TextsFollowTheAppliedLanguage) {
+  language->ApplyDisplayName("German (Deutsch)");
+  EXPECT_EQ(dialog.ledPhoneWorkSummary->EditLabel().Caption(), "Telefon (Arbeit)");
+  EXPECT_EQ(dialog.Places[1].Phone->EditLabel().Caption(), "Telefon");
+  EXPECT_EQ(dialog.tshHome->Caption(), "Privat");
+  EXPECT_EQ(dialog.btOk->Caption(), "Gut");
+  EXPECT_EQ(dialog.FindControl("btPhoneHome")->Hint(), "Spezialeditor");
+  EXPECT_EQ(dialog.TabInfos[kEditPageWork].ExpandButton->Caption(), "Eigene Felder");
+  language->ApplyDisplayName("");
+  EXPECT_EQ(dialog.btOk->Caption(), "OK");
+}
+
+TEST_F(EditItemTest, EscClosesTheDroppedDownListFirstAndF1OpensHelp) {
+  dir.Write("Help/English.html", "<html>");
+  Run(kEditItemCreate, [&](FormDriver& d) {
+    d.Type("ledEmailWorkSummary", "a@x.org");
+    d.Focus("cbEmailPref");
+    dialog.cbEmailPref->UserDroppedDown(true);
+    d.PressEscape();
+    EXPECT_TRUE(d.IsShowing());
+    d.PressKey(kit::kKeyF1);
+    EXPECT_TRUE(d.IsShowing());
+  });
+  ASSERT_EQ(tk.shell().StartedProcesses().size(), 1u);
+  EXPECT_NE(tk.shell().StartedProcesses()[0].find("#edit_contact"), std::string::npos);
 }
 
 }  // namespace
