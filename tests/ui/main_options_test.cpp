@@ -440,3 +440,43 @@ TEST_F(MainOptionsTest, AppearanceButtonOpensTheEditorAndReportsItsOk) {
 
 }  // namespace
 }  // namespace linnet
+
+namespace linnet {
+namespace {
+
+TEST_F(MainOptionsTest, EditWithoutASelectedRowAddsOne) {
+  settings->State.ConfigPage = kPageUserFields;
+  tk.WhenShown("fmEditUserField", [](FormDriver& d) {
+    EXPECT_EQ(d.Get<kit::LabeledEdit>("ledUserFieldName").Text(), "");
+    d.Type("ledUserFieldName", "Pager");
+    d.Click("btOk");
+  });
+  Run([](FormDriver& d) {
+    auto& list = d.Get<kit::ListView>("lvUserFields");
+    const int count = list.Count();
+    list.UserSelect(-1);  // a click below the last row
+    d.Click("bbtItemEdit");
+    EXPECT_EQ(list.Count(), count + 1);
+    EXPECT_EQ(list.Item(list.ItemIndex()).caption, "Pager");
+    EXPECT_EQ(list.ItemIndex(), count);  // at the end: no row was selected
+    d.PressEscape();
+  });
+}
+
+TEST_F(MainOptionsTest, AboutPageLinksOpenThroughTheShell) {
+  Run([](FormDriver& d) {
+    d.Select("lbxOptionsPages", kPageAbout);
+    EXPECT_EQ(d.Get<kit::Label>("lbProgramName").Caption(), "Linnet " + ProgramVersionText());
+    EXPECT_EQ(d.form().Caption(), "Linnet " + ProgramVersionText() + " - Configuration");
+    d.Click("pnWebpage");
+    d.Click("pnEmail");
+    d.PressEscape();
+  });
+  const auto& opened = tk.shell().OpenedDocuments();
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0].first, std::string(kMakerWebPage));
+  EXPECT_EQ(opened[1].first, "mailto:" + std::string(kSupportEmail));
+}
+
+}  // namespace
+}  // namespace linnet
