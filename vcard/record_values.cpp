@@ -18,10 +18,15 @@ bool CollectValues(const TValueDecoder& decoder, std::span<TVCardProperty> occur
     if (p.Used) continue;
     if (!word1.empty() && !ParamsContain(p.Params, word1)) continue;
     if (!word2.empty() && !ParamsContain(p.Params, word2)) continue;
-    if (taken++ > 0) target += ", ";
-    decoder.Decode(p.Params, p.Value, record_utf8, value);
-    target += value;
-    if (options.WithParams) target = std::string(p.Params) + ":" + target;
+    // Most properties are taken once: the value is decoded in place, without a copy.
+    if (taken++ == 0) {
+      decoder.Decode(p.Params, p.Value, record_utf8, target);
+    } else {
+      decoder.Decode(p.Params, p.Value, record_utf8, value);
+      target += ", ";
+      target += value;
+    }
+    if (options.WithParams) target.insert(0, std::string(p.Params) + ":");
     if (options.MarkUsed) p.Used = true;
     if (options.FirstOnly) break;
   }

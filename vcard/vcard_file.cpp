@@ -3,6 +3,7 @@
 #include "platform/code_page.h"
 #include "settings/settings.h"
 #include "store/phone_book.h"
+#include "store/transaction.h"
 #include "vcard/import_mapping.h"
 #include "vcard/imported_fields.h"
 #include "vcard/reader.h"
@@ -24,6 +25,9 @@ void TVCardFile::WriteContact(TPhoneRec& contact, std::string& out) const {
 int TVCardFile::WriteAllContacts(std::string& out) const {
   const TVCardWriter writer(settings_, book_.UserFields(), short_date_);
   int count = 0;
+  // One read lock for the whole export: taken and dropped per contact, the lock and the check
+  // of the file that comes with it cost more than reading the contact.
+  ReadScope reading(book_.Database());
   for (int id : book_.ListContactIds()) {
     // A contact whose row went missing is written from the empty record.
     TPhoneRec contact;
@@ -53,11 +57,24 @@ std::string TVCardFile::ImportName() const {
   return linnet::ImportName(document_, *decoder_, settings_);
 }
 
-std::vector<TPhoneRec> TVCardFile::MapVCardRecords(std::string_view default_name) {
+namespace {
+
+TMappingOptions MappingOptions(const TSettings& settings, std::string_view default_name) {
   TMappingOptions options;
   options.DefaultName = default_name;
-  options.KeepUnusedFields = settings_.Export.ImportUnusedFields;
-  return linnet::MapVCardRecords(document_, *decoder_, options);
+  options.KeepUnusedFields = settings.Export.ImportUnusedFields;
+  return options;
+}
+
+}  // namespace
+
+std::vector<TPhoneRec> TVCardFile::MapVCardRecords(std::string_view default_name) {
+  return linnet::MapVCardRecords(document_, *decoder_, MappingOptions(settings_, default_name));
+}
+
+TPhoneRec TVCardFile::MapVCardRecord(size_t index, std::string_view default_name) {
+  return linnet::MapVCardRecord(document_.Records.at(index), *decoder_,
+                                MappingOptions(settings_, default_name));
 }
 
 void TVCardFile::PrepareImportedContact(TPhoneRec& record, const TLanguage& language,

@@ -62,6 +62,9 @@ class TVCardFile {
   std::string ImportName() const;
   // One record per card of the last file read; `default_name` names a card without N and FN.
   std::vector<TPhoneRec> MapVCardRecords(std::string_view default_name);
+  // The record of card `index` (below CardCount) alone, as MapVCardRecords makes it: an import
+  // maps one card at a time instead of holding every record of a large file.
+  TPhoneRec MapVCardRecord(size_t index, std::string_view default_name);
   // Turns the record's "X-" values into custom values, asking `questions` where needed.
   void PrepareImportedContact(TPhoneRec& record, const TLanguage& language,
                               TImportQuestions& questions);
