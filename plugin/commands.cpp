@@ -1,11 +1,15 @@
 #include "plugin/commands.h"
 
 #include "base/text.h"
+#include "plugin/edit_commands.h"
+#include "plugin/export_command.h"
 #include "plugin/file_system.h"
 #include "plugin/host_commands.h"
 #include "plugin/mail_command.h"
 #include "plugin/module_state.h"
 #include "plugin/path_text.h"
+#include "ui/edit_item.h"
+#include "ui/main_options.h"
 #include "ui/show_item.h"
 
 namespace linnet {
@@ -23,6 +27,11 @@ void ViewContactCommand(TFileSystem& fs, platform::WindowHandle window, const st
     platform::PostWindowMessage(window, host::kHostCommandMessage, host::kHostCommandRereadSource,
                                 0);
   }
+}
+
+void ConfigCommand(TfmMainOptions& form) {
+  form.CentreOver(Module().HostWindow);
+  if (form.ShowModal() == kit::mrOk) RereadSourcePanel();
 }
 
 }  // namespace
@@ -61,8 +70,22 @@ void ExecuteFile(TFileSystem& fs, platform::WindowHandle window, const std::stri
     case TCommand::kView:
       ViewContactCommand(fs, window, remote);
       break;
+    case TCommand::kEdit:
+      if (TfmEditItem* dialog = Module().fmEditItem.get()) EditContact(fs, *dialog, remote, -1);
+      break;
+    case TCommand::kCreate:
+      if (TfmEditItem* dialog = Module().fmEditItem.get())
+        CreateContactCommand(fs, *dialog, remote);
+      break;
+    case TCommand::kConfig:
+      if (TfmMainOptions* form = Module().fmMainOptions.get()) ConfigCommand(*form);
+      break;
     case TCommand::kMail:
       MailCommand(fs, remote);
+      break;
+    case TCommand::kExport:
+      if (TfmMainOptions* form = Module().fmMainOptions.get())
+        ExportCommand(fs, *Module().vcard_file, *form);
       break;
     default:
       break;

@@ -1,8 +1,7 @@
 // The commands the host starts with FsExecuteFileW: opening an item ("open"), its properties
 // ("properties"), and commands typed on the host's command line ("quote ...").
-//
-// Built so far: viewing a contact. The commands whose windows do not exist yet (creating and
-// editing a contact, the configuration, e-mail and export) are recognised and do nothing.
+// Each command shows one of the module's windows; after a change the host cannot see, the host
+// is asked to reread its panel.
 #pragma once
 
 #include <string>

@@ -1,12 +1,24 @@
 #include "plugin/export_command.h"
 
+#include "platform/host_window.h"
+#include "plugin/copy_out.h"
+#include "plugin/file_system.h"
 #include "plugin/local_path.h"
+#include "plugin/module_state.h"
 #include "settings/language.h"
+#include "settings/settings.h"
+#include "ui/kit/dialogs.h"
+#include "ui/kit/toolkit.h"
+#include "ui/main_options.h"
 
 namespace linnet {
 namespace {
 
 constexpr std::string_view kVCardExtension = ".vcf";
+// The host's copy-data request for its target panel's path.
+constexpr std::uintptr_t kTargetPanelRequest = 22343;
+// How often pending messages run while the host's answer is awaited.
+constexpr int kReplyRounds = 10;
 
 bool EndsWithSeparator(std::string_view path) {
   return !path.empty() && (path.back() == '\\' || path.back() == '/');
@@ -38,6 +50,31 @@ std::string ExportTarget(std::string_view chosen) {
   const std::string_view extension = LocalExtension(chosen);
   return std::string(chosen.substr(0, chosen.size() - extension.size())) +
          std::string(kVCardExtension);
+}
+
+void ExportCommand(TFileSystem& fs, TVCardFile& vcard, TfmMainOptions& form) {
+  form.ClearLastHostReply();
+  // The host answers with a copy-data message to the form; the emulated host on Linux returns
+  // its answer here instead.
+  if (std::optional<std::string> reply =
+          platform::SendCopyData(Module().HostWindow, form.Handle(), kTargetPanelRequest, "TP")) {
+    form.ReceiveHostReply(*reply);
+  }
+  for (int round = 0; round < kReplyRounds && form.LastHostReply().empty(); ++round)
+    form.toolkit().ProcessMessages();
+
+  std::string& export_file = fs.settings().Export.ExportFileName;
+  const std::optional<std::string> panel =
+      form.LastHostReply().empty() ? std::nullopt : std::optional(form.LastHostReply());
+  const ExportProposal proposal = ProposeExportFile(panel, export_file);
+  kit::SaveDialog& dialog = *form.sdSaveDialog;
+  dialog.default_ext = std::string(kVCardExtension.substr(1));
+  dialog.filter = ExportFilter(fs.language());
+  dialog.initial_dir = proposal.folder;
+  dialog.file_name = proposal.file_name;
+  if (!dialog.Execute()) return;
+  export_file = ExportTarget(dialog.file_name);
+  ExportAll(fs, vcard, export_file);
 }
 
 }  // namespace linnet

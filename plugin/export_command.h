@@ -10,6 +10,8 @@ namespace linnet {
 
 class TFileSystem;
 class TLanguage;
+class TVCardFile;
+class TfmMainOptions;
 
 // The save dialog's filter: vCard files, then all files.
 std::string ExportFilter(const TLanguage& language);
@@ -27,5 +29,9 @@ ExportProposal ProposeExportFile(const std::optional<std::string>& target_panel,
 
 // The file the user chose with its extension made ".vcf".
 std::string ExportTarget(std::string_view chosen);
+
+// Asks the host for its target panel (the answer goes to the configuration form), lets the user
+// choose the file in the form's save dialog, and writes every contact into it.
+void ExportCommand(TFileSystem& fs, TVCardFile& vcard, TfmMainOptions& form);
 
 }  // namespace linnet

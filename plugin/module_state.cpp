@@ -1,17 +1,27 @@
 #include "plugin/module_state.h"
 
 #include <exception>
+#include <initializer_list>
 
 #include "platform/module.h"
+#include "plugin/edit_commands.h"
 #include "plugin/file_system.h"
 #include "plugin/listing.h"
 #include "plugin/user_message.h"
 #include "settings/language.h"
 #include "settings/settings.h"
 #include "store/phone_book.h"
+#include "ui/edit_font.h"
+#include "ui/edit_item.h"
+#include "ui/edit_multi_field.h"
 #include "ui/edit_user_field.h"
+#include "ui/edit_user_field_value.h"
+#include "ui/font_conversion.h"
+#include "ui/format_dialog.h"
 #include "ui/help.h"
+#include "ui/input_box.h"
 #include "ui/kit/toolkit.h"
+#include "ui/main_options.h"
 #include "ui/message_box.h"
 #include "ui/show_item.h"
 #include "vcard/vcard_file.h"
@@ -26,6 +36,9 @@ std::string ReplaceExtension(const std::string& file, const std::string& extensi
     return file + extension;
   return file.substr(0, dot) + extension;
 }
+
+// The configuration form's own font: the display font when the settings name none.
+const kit::Font kConfigurationFont{.name = "Tahoma", .size = 8};
 
 }  // namespace
 
@@ -42,30 +55,104 @@ void TModuleState::Attach(const std::string& module_file_name) {
   if (!ModuleDir.empty()) platform::ChangeCurrentDirectory(ModuleDir);
   HostWindow = platform::FindTopLevelWindow(host::kHostWindowClass);
 
-  settings = std::make_unique<TSettings>(ModuleFileName, TFontDescription{});
+  settings = std::make_unique<TSettings>(ModuleFileName, ToFontDescription(kConfigurationFont));
   language = std::make_unique<TLanguage>(*settings);
   toolkit = kit::MakeToolkit();
-  fmMessage = std::make_unique<TfmMessage>(*toolkit, *language);
-  help = std::make_unique<THelpOpener>(*toolkit, *settings, *language, *fmMessage);
-  language->ApplyStartupLanguage();
+  CreateWindows();
+  // A start-up error is told in the user's language.
+  const std::string chosen_language = language->ApplyStartupLanguage();
+  OpenPhoneBook();
+  if (phone_book) {
+    CreatePhoneBookWindows();
+    StartWindows();
+    fmMainOptions->FillLanguageList(chosen_language);
+  }
+}
 
+void TModuleState::CreateWindows() {
+  fmMessage = std::make_unique<TfmMessage>(*toolkit, *language);
+  fmInputBox = std::make_unique<TfmInputBox>(*toolkit);
+  help = std::make_unique<THelpOpener>(*toolkit, *settings, *language, *fmMessage);
+  fmFormat = std::make_unique<TfmFormat>(*toolkit, *language, *settings, *fmMessage, *help);
+  fmEditFont = std::make_unique<TfmEditFont>(*toolkit, *settings, *help);
+  fmEditMultiField = std::make_unique<TfmEditMultiField>(*toolkit, *language, *fmInputBox, *help);
+}
+
+void TModuleState::OpenPhoneBook() {
   try {
     phone_book = std::make_unique<TPhoneBook>(DatabaseFileName, settings.get(), language.get());
     vcard_file = std::make_unique<TVCardFile>(*settings, *phone_book);
     file_system = std::make_unique<TFileSystem>(*settings, *language, *phone_book);
-    fmShowItem = std::make_unique<TfmShowItem>(*toolkit, *settings, *language, *phone_book,
-                                               help.get(), HostWindow);
-    fmEditUserField =
-        std::make_unique<TfmEditUserField>(*toolkit, *language, *phone_book, *fmMessage, *help);
-    fmEditUserField->SetOwnerWindow(HostWindow);
   } catch (const std::exception& e) {
-    fmEditUserField.reset();
-    fmShowItem.reset();
-    file_system.reset();
-    vcard_file.reset();
-    phone_book.reset();
+    ReleasePhoneBook();
     startup_error = "The phone book file \"" + DatabaseFileName +
                     "\" could not be opened or created: " + e.what();
+  }
+}
+
+void TModuleState::CreatePhoneBookWindows() {
+  fmEditUserField =
+      std::make_unique<TfmEditUserField>(*toolkit, *language, *phone_book, *fmMessage, *help);
+  fmEditUserFieldValue = std::make_unique<TfmEditUserFieldValue>(
+      *toolkit, *language, *phone_book, *fmMessage, *fmEditMultiField, *help);
+  fmEditItem = std::make_unique<TfmEditItem>(*toolkit, *settings, *language, *phone_book,
+                                             *fmMessage, *fmEditMultiField, *fmEditUserFieldValue,
+                                             help.get(), HostWindow);
+  fmShowItem = std::make_unique<TfmShowItem>(*toolkit, *settings, *language, *phone_book,
+                                             help.get(), HostWindow);
+  fmMainOptions = std::make_unique<TfmMainOptions>(
+      *toolkit, *settings, *language,
+      TMainOptionsWindows{*fmMessage, *help, *fmFormat, *fmEditFont, *fmEditUserField});
+  fmMainOptions->SetPhoneBook(phone_book.get());
+  fmMainOptions->SetHostWindow(HostWindow);
+}
+
+// Fonts, owners, texts and the links between the windows, once all of them exist.
+void TModuleState::StartWindows() {
+  const kit::Font display_font = ToKitFont(settings->Display.Font);
+  for (kit::Form* form : std::initializer_list<kit::Form*>{
+           fmMainOptions.get(), fmEditItem.get(), fmShowItem.get(), fmFormat.get(),
+           fmEditFont.get(), fmEditMultiField.get(), fmEditUserField.get(),
+           fmEditUserFieldValue.get(), fmMessage.get(), fmInputBox.get()}) {
+    form->SetOwnerWindow(HostWindow);
+    form->SetFont(display_font);
+  }
+  fmEditItem->AdjustToFont();
+  if (settings->Display.ShowPostalCodeBeforeRegion) fmEditItem->PlacePostalCodeBeforeRegion();
+
+  fmMainOptions->RegisterTexts(*language);
+  fmEditItem->RegisterTexts(*language);
+  fmFormat->RegisterTexts(*language);
+  fmEditFont->RegisterTexts(*language);
+  fmEditMultiField->RegisterTexts(*language);
+  fmEditUserField->RegisterTexts(*language);
+  fmEditUserFieldValue->RegisterTexts(*language);
+  fmInputBox->RegisterTexts(*language);
+
+  fmShowItem->on_edit_contact = [this](const std::string& path, int page) {
+    EditContact(*file_system, *fmEditItem, path, page);
+  };
+  fmMainOptions->on_display_font_changed = [this](const kit::Font& font) {
+    for (kit::Form* form : std::initializer_list<kit::Form*>{
+             fmEditItem.get(), fmShowItem.get(), fmEditMultiField.get(), fmEditUserField.get(),
+             fmEditUserFieldValue.get(), fmMessage.get(), fmInputBox.get()}) {
+      form->SetFont(font);
+    }
+    fmEditItem->AdjustToFont();
+  };
+}
+
+void TModuleState::ReleasePhoneBook() {
+  fmMainOptions.reset();
+  fmShowItem.reset();
+  fmEditItem.reset();
+  fmEditUserFieldValue.reset();
+  fmEditUserField.reset();
+  file_system.reset();
+  vcard_file.reset();
+  try {
+    phone_book.reset();
+  } catch (...) {
   }
 }
 
@@ -73,15 +160,12 @@ void TModuleState::Detach() {
   // At detach nobody is left to tell about a failure: each step runs whatever the one before did.
   for (TLastFindStruct* listing : listings) delete listing;
   listings.clear();
-  fmEditUserField.reset();
-  fmShowItem.reset();
-  file_system.reset();
-  vcard_file.reset();
-  try {
-    phone_book.reset();
-  } catch (...) {
-  }
+  ReleasePhoneBook();
+  fmEditMultiField.reset();
+  fmEditFont.reset();
+  fmFormat.reset();
   help.reset();
+  fmInputBox.reset();
   fmMessage.reset();
   toolkit.reset();
   try {

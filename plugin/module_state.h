@@ -19,8 +19,15 @@ class TLanguage;
 class TFileSystem;
 class TVCardFile;
 class TfmMessage;
+class TfmInputBox;
 class TfmShowItem;
+class TfmEditItem;
+class TfmMainOptions;
+class TfmFormat;
+class TfmEditFont;
+class TfmEditMultiField;
 class TfmEditUserField;
+class TfmEditUserFieldValue;
 class THelpOpener;
 struct TLastFindStruct;
 namespace kit {
@@ -59,17 +66,25 @@ class TModuleState {
   std::string ContentCachePath;
 
   // Created in this order at attach and destroyed in reverse at detach; the settings are saved
-  // when they are destroyed.
+  // when they are destroyed. The windows that work on the phone book exist only when it could
+  // be opened; every window exists from attach to detach and is shown again by each command.
   std::unique_ptr<TSettings> settings;
   std::unique_ptr<TLanguage> language;
   std::unique_ptr<kit::Toolkit> toolkit;
   std::unique_ptr<TfmMessage> fmMessage;
+  std::unique_ptr<TfmInputBox> fmInputBox;
+  std::unique_ptr<THelpOpener> help;
+  std::unique_ptr<TfmFormat> fmFormat;
+  std::unique_ptr<TfmEditFont> fmEditFont;
+  std::unique_ptr<TfmEditMultiField> fmEditMultiField;
   std::unique_ptr<TPhoneBook> phone_book;
   std::unique_ptr<TVCardFile> vcard_file;
-  std::unique_ptr<THelpOpener> help;
-  std::unique_ptr<TfmShowItem> fmShowItem;
-  std::unique_ptr<TfmEditUserField> fmEditUserField;
   std::unique_ptr<TFileSystem> file_system;
+  std::unique_ptr<TfmEditUserField> fmEditUserField;
+  std::unique_ptr<TfmEditUserFieldValue> fmEditUserFieldValue;
+  std::unique_ptr<TfmEditItem> fmEditItem;
+  std::unique_ptr<TfmShowItem> fmShowItem;
+  std::unique_ptr<TfmMainOptions> fmMainOptions;
 
   // From the host's INI file at the last listing start; the e-mail command reads it.
   int GetTextMode = 1;
@@ -77,6 +92,13 @@ class TModuleState {
   // against these before it is used.
   std::set<TLastFindStruct*> listings;
   std::optional<std::string> startup_error;  // shown to the user once, then cleared
+
+ private:
+  void CreateWindows();
+  void OpenPhoneBook();
+  void CreatePhoneBookWindows();
+  void StartWindows();
+  void ReleasePhoneBook();
 };
 
 // The one instance, alive while the module is loaded.

@@ -1,0 +1,20 @@
+// The commands that show a contact as a whole in the edit-contact dialog: editing an existing
+// one (the host's "properties", the view window's edit button) and creating a new one (the
+// "Create contact" service item, "quote create").
+#pragma once
+
+#include <string>
+
+namespace linnet {
+
+class TFileSystem;
+class TfmEditItem;
+
+// Edits the contact at `remote` and stores it, renamed (or moved) when its file name changed;
+// `page` (0 or more) is the page the dialog opens on, -1 the one it showed last.
+void EditContact(TFileSystem& fs, TfmEditItem& dialog, const std::string& remote, int page);
+
+// Creates a contact in the folder of `remote` from what the user fills in.
+void CreateContactCommand(TFileSystem& fs, TfmEditItem& dialog, const std::string& remote);
+
+}  // namespace linnet
