@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "base/utf.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "plugin/file_system.h"
 #include "plugin/host_api.h"
@@ -15,6 +16,7 @@
 #include "settings/language.h"
 #include "settings/settings.h"
 #include "store/contact_name.h"
+#include "store/item_properties.h"
 #include "store/phone_book.h"
 #include "store/transaction.h"
 #include "vcard/reader.h"
@@ -44,11 +46,33 @@ int CheckImportFile(TFileSystem& fs, TVCardFile& vcard, const std::string& local
   return result;
 }
 
+// CreateItem for a path that CheckNewName has just allowed: the check is not run a second
+// time (an import holds the write lock, so nothing can have taken the name meanwhile). A name
+// ending in a vCard extension goes through CreateItem, which checks it without the extension.
+void AddCheckedContact(TFileSystem& fs, const std::string& path, uint32_t type,
+                       const TPhoneRec& record) {
+  const std::string extension = AsciiLower(PathExtension(path));
+  if (extension == ".vcf" || extension == ".vcard") {
+    fs.CreateItem(path, type, &record);
+    return;
+  }
+  TItemProperties item;
+  item.Name = std::string(Trim(path));
+  item.Type = type;
+  item.DateTime = platform::NowUtc();
+  item.DateTimeMod = item.DateTime;
+  fs.phone_book().AddItem(item, (type & kAttrDirectory) ? nullptr : &record);
+}
+
+// Each card is mapped right before its contact is stored: a large file's records are never all
+// held at once.
 void ImportMany(TFileSystem& fs, TVCardFile& vcard, TImportQuestions& questions,
-                std::vector<TPhoneRec>& records, const std::string& remote,
+                const std::string& default_name, const std::string& remote,
                 const std::string& local, uint32_t type) {
-  const std::string count = std::to_string(records.size());
-  if (AskUser(Message(fs, 22, {count, local}), kMbYes | kMbNo, kMbYes) != kit::mrYes) return;
+  const size_t count = vcard.CardCount();
+  if (AskUser(Message(fs, 22, {std::to_string(count), local}), kMbYes | kMbNo, kMbYes) !=
+      kit::mrYes)
+    return;
   TPhoneBook& book = fs.phone_book();
   const std::string folder = ParentFolder(remote);
   const std::string prefix = folder == "\\" ? "\\" : folder + "\\";
@@ -56,17 +80,16 @@ void ImportMany(TFileSystem& fs, TVCardFile& vcard, TImportQuestions& questions,
   // One transaction for the whole file: the file is written once. Each contact is a savepoint of
   // its own inside it, and an abort keeps what was imported so far.
   Transaction batch(book.Database());
-  for (size_t i = 0; i < records.size(); ++i) {
-    TPhoneRec& record = records[i];
+  for (size_t i = 0; i < count; ++i) {
+    TPhoneRec record = vcard.MapVCardRecord(i, default_name);
     const std::string name = SafeName(ContactFullName(fs.settings(), record, -1));
     const std::string path = prefix + name;
-    const int percent =
-        static_cast<int>(std::lround(100.0 / static_cast<double>(records.size()) * (i + 1)));
+    const int percent = static_cast<int>(std::lround(100.0 / static_cast<double>(count) * (i + 1)));
     if (ReportProgress(local, path, percent) == 1) break;
     const int code = fs.CheckNewName(path);
     if (code == kNameAllowed) {
       vcard.PrepareImportedContact(record, fs.language(), questions);
-      fs.CreateItem(path, type, &record);
+      AddCheckedContact(fs, path, type, record);
     } else if (code == kNameExists) {
       if (replace != kit::mrYesToAll) {
         replace =
@@ -87,14 +110,14 @@ void ImportFile(TFileSystem& fs, TVCardFile& vcard, TImportQuestions& questions,
   if (name.empty()) name = vcard.ImportName();
   if (name.empty()) name = LocalBaseName(local);
   if (name.empty()) return;
-  std::vector<TPhoneRec> records = vcard.MapVCardRecords(name);
   const uint32_t type = platform::FileAttributeWord(local);
-  if (records.size() == 1) {
+  if (vcard.CardCount() == 1) {
+    TPhoneRec record = vcard.MapVCardRecord(0, name);
     if (overwrite) fs.phone_book().DeleteItem(remote, true);
-    vcard.PrepareImportedContact(records[0], fs.language(), questions);
-    fs.CreateItem(remote, type, &records[0]);
-  } else if (!records.empty()) {
-    ImportMany(fs, vcard, questions, records, remote, local, type);
+    vcard.PrepareImportedContact(record, fs.language(), questions);
+    fs.CreateItem(remote, type, &record);
+  } else if (vcard.CardCount() > 1) {
+    ImportMany(fs, vcard, questions, name, remote, local, type);
   }
   if (const int skipped = vcard.SkippedCards(); skipped > 0)
     ShowUserError(Message(fs, 42, {std::to_string(skipped), local}));

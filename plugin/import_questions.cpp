@@ -6,10 +6,14 @@
 
 namespace linnet {
 
-std::optional<TUserFieldProperty> TDialogImportQuestions::DefineField(const TUserFieldProperty&,
-                                                                      const std::vector<int>&,
-                                                                      const std::string&) {
-  return std::nullopt;
+std::optional<TUserFieldProperty> TDialogImportQuestions::DefineField(
+    const TUserFieldProperty& proposal, const std::vector<int>& groups,
+    const std::string& message) {
+  // Without the dialog (a phone book that could not be opened has none) the property is left
+  // without a field, as when the user cancels.
+  TfmEditUserField* dialog = Module().fmEditUserField.get();
+  if (!dialog) return std::nullopt;
+  return dialog->DefineField(proposal, groups, message);
 }
 
 TImportQuestions::TAnswer TDialogImportQuestions::AskGroupConflict(int, const std::string& text) {

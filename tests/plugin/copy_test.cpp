@@ -8,7 +8,9 @@
 #include "plugin/entry_points.h"
 #include "plugin/module_state.h"
 #include "store/phone_book.h"
+#include "store/phone_rec.h"
 #include "store/schema.h"
+#include "store/user_field.h"
 #include "tests/plugin/emulated_host.h"
 #include "tests/plugin/plugin_fixture.h"
 
@@ -198,6 +200,52 @@ TEST_F(Copy, GivesServiceNamesToNoImportedContact) {
   EXPECT_EQ(Put(Local("# Memo.vcf", Card("Memo", "")), remote, 0), 0);
   EXPECT_EQ(remote, "\\__Memo.vcf");
   EXPECT_NE(Book().ResolvePath("\\__Memo"), -1);
+}
+
+// A card with a property that no custom field has: the import opens the custom-field dialog
+// for it, with the property fixed; the field the user confirms takes the value.
+TEST_F(Copy, UnknownXPropertyOpensTheCustomFieldDialogAndKeepsTheAnsweredField) {
+  const std::string card =
+      "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Smith;Anna\r\nX-PAGER;WORK:0171 555 0100\r\n"
+      "END:VCARD\r\n";
+  const struct {
+    std::string answer;
+    bool defined;
+  } cases[] = {{"click btCancel\n", false}, {"set ledUserFieldName Pager\nclick btOk\n", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    Delete("\\Anna Smith");
+    Host().Clear();
+    Host().answers.push_back(c.answer);
+    std::string remote = "\\Anna Smith.vcf";
+    ASSERT_EQ(Put(Local("anna.vcf", card), remote, 0), 0);
+
+    ASSERT_EQ(Host().forms, (Names{"fmEditUserField"}));
+    const int field = Book().UserFieldIdByVCardAttr("X-PAGER");
+    TPhoneRec contact;
+    ASSERT_TRUE(Book().ReadContact("\\Anna Smith", contact)) << "imported either way";
+    if (!c.defined) {
+      EXPECT_EQ(field, -1);
+      EXPECT_TRUE(contact.CustomWork.empty());
+      continue;
+    }
+    ASSERT_NE(field, -1);
+    EXPECT_EQ(Book().UserFieldNameById(field), "Pager");
+    EXPECT_EQ(Book().UserFieldGroupById(field), kGroupsWorkHomeOther);
+    ASSERT_EQ(contact.CustomWork.size(), 1u);
+    EXPECT_EQ(contact.CustomWork[0].PropertyID, field);
+    EXPECT_EQ(contact.CustomWork[0].Text, "0171 555 0100");
+  }
+  // Once defined, the field takes the value of the next card without asking.
+  Delete("\\Anna Smith");
+  Host().Clear();
+  std::string remote = "\\Anna Smith.vcf";
+  ASSERT_EQ(Put(Local("anna.vcf", card), remote, 0), 0);
+  EXPECT_TRUE(Host().forms.empty());
+  TPhoneRec contact;
+  ASSERT_TRUE(Book().ReadContact("\\Anna Smith", contact));
+  ASSERT_EQ(contact.CustomWork.size(), 1u);
+  EXPECT_EQ(contact.CustomWork[0].Text, "0171 555 0100");
 }
 
 class CopyByCardName : public Copy {
