@@ -50,7 +50,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kContacts = 10000;
-constexpr int kRuns = 1;
+constexpr int kRuns = 3;
 
 // Runs one statement of the floor's set-up; the floor must not measure a half-made table.
 void Exec(sqlite3* db, const std::string& sql) {
