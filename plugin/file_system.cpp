@@ -1,5 +1,7 @@
 #include "plugin/file_system.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "base/utf.h"
 #include "platform/clock.h"
@@ -78,6 +80,12 @@ int TFileSystem::CheckNewName(std::string_view raw_path) {
   if (ItemExists(path)) return kNameExists;
   if (IsServiceItem(path)) return kNameReserved;
   if (name.find_first_of(kUnallowedSymbols) != std::string_view::npos) return kNameUnallowedSymbol;
+  // "." and ".." are the host's own entries of every folder, and no file name holds a control
+  // character: such an item could be neither opened nor copied out.
+  if (name == "." || name == ".." || std::any_of(name.begin(), name.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20;
+      }))
+    return kNameUnallowedSymbol;
   // A name the host could not list whole would be cut into another item's name.
   if (Utf16Length(name) + Utf16Length(DisplayExtension()) > kMaxListedNameUnits)
     return kNameTooLong;

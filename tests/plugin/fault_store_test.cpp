@@ -97,6 +97,7 @@ struct Operation {
   const char* name;
   int failure;  // the entry point's failure value
   std::function<int(const fs::path& dir)> call;
+  bool reads_only = false;  // works on a read-only file or a full disk
 };
 
 int Call16(int (*entry)(char16_t*), const std::string& path) {
@@ -114,7 +115,8 @@ std::vector<Operation> Operations() {
          const intptr_t handle = FsFindFirstW(path.data(), &record);
          if (handle != -1) FsFindClose(handle);
          return handle == -1 ? -1 : 1;
-       }},
+       },
+       true},
       // The host gets TRUE from FsMkDirW in every case; the message tells the user.
       {"FsMkDirW", 1, [](const fs::path&) { return Call16(FsMkDirW, "\\New folder"); }},
       {"FsDeleteFileW", 0, [](const fs::path&) { return Call16(FsDeleteFileW, "\\Bob.vcf"); }},
@@ -138,6 +140,20 @@ std::vector<Operation> Operations() {
          host::RemoteInfo info{};
          info.Attr = 0x80;
          return FsGetFileW(remote.data(), local.data(), 1, &info);
+       },
+       true},
+      {"FsContentGetValueW", host::ft_fileerror,
+       [](const fs::path&) {
+         std::u16string path = u"\\Work\\Anna.vcf";
+         char16_t value[512] = {};
+         return FsContentGetValueW(path.data(), kFieldJobTitle, 0, value, sizeof value, 0);
+       },
+       true},
+      {"FsSetTimeW", 0,
+       [](const fs::path&) {
+         std::u16string path = u"\\Bob.vcf";
+         host::FileTime time{0x12345678, 0x01D00000};
+         return FsSetTimeW(path.data(), &time, nullptr, &time);
        }},
       {"FsPutFileW", host::kFileWriteError,
        [](const fs::path& dir) {
@@ -175,13 +191,21 @@ class StoreFault : public PluginTest {
   }
   fs::path Database() const { return dir_ / "Linnet.db"; }
 
-  // Runs every operation; each must give its failure value and one message.
-  void ExpectEveryOperationFails(const std::string& fault) {
+  // Runs every operation; each must give its failure value and one message, or with
+  // `told_once` (no phone book since attach) one message for all of them.
+  void ExpectEveryOperationFails(const std::string& fault, bool told_once = false) {
+    size_t shown = 0;
     for (const Operation& op : Operations()) {
       EXPECT_EQ(op.call(dir_), op.failure) << fault << ": " << op.name;
       const auto messages = TakeMessages();
-      EXPECT_EQ(messages.size(), 1u) << fault << ": " << op.name;
+      if (!told_once) {
+        EXPECT_EQ(messages.size(), 1u) << fault << ": " << op.name;
+      }
+      shown += messages.size();
       for (const std::string& text : messages) EXPECT_FALSE(text.empty());
+    }
+    if (told_once) {
+      EXPECT_EQ(shown, 1u) << fault;
     }
   }
   // After the fault: the file is sound and holds what was stored before.
@@ -202,6 +226,18 @@ TEST_F(StoreFault, LockedByAnotherProcessPastTheBusyTimeOut) {
   EXPECT_GE(Faults().slept_us, 60'000'000) << "each call waited out the busy time-out";
 }
 
+TEST_F(StoreFault, LockedWhileTheModuleAttachesThenReleased) {
+  Module().Detach();
+  {
+    LockingProcess holder(Database());
+    ASSERT_TRUE(holder.locked());
+    Module().Attach((dir_ / "Linnet.wfx").string());
+    EXPECT_EQ(Module().file_system, nullptr);
+    ExpectEveryOperationFails("locked at attach", /*told_once=*/true);
+  }
+  ExpectStoredDataKept();
+}
+
 TEST_F(StoreFault, ReadOnlyFile) {
   Module().Detach();
   Faults().read_only_database = true;
@@ -209,7 +245,7 @@ TEST_F(StoreFault, ReadOnlyFile) {
   ASSERT_NE(Module().file_system, nullptr) << "a current file opens read-only";
   EXPECT_THAT(LsNames("\\Work"), ::testing::Contains("Anna.vcf")) << "reading still works";
   for (const Operation& op : Operations()) {
-    if (std::string(op.name) == "FsFindFirstW" || std::string(op.name) == "FsGetFileW") continue;
+    if (op.reads_only) continue;
     EXPECT_EQ(op.call(dir_), op.failure) << op.name;
     EXPECT_EQ(TakeMessages().size(), 1u) << op.name;
   }
@@ -220,7 +256,7 @@ TEST_F(StoreFault, ReadOnlyFile) {
 TEST_F(StoreFault, FullDisk) {
   Faults().free_bytes = 0;
   for (const Operation& op : Operations()) {
-    if (std::string(op.name) == "FsFindFirstW" || std::string(op.name) == "FsGetFileW") continue;
+    if (op.reads_only) continue;
     EXPECT_EQ(op.call(dir_), op.failure) << op.name;
     EXPECT_EQ(TakeMessages().size(), 1u) << op.name;
   }
