@@ -12,13 +12,6 @@ namespace {
 
 using namespace linnet;
 
-// A relative local name is taken in the module's folder, whatever the current folder is.
-std::string LocalPath(const Emulator& emulator, const std::string& name) {
-  const bool absolute =
-      !name.empty() && (name[0] == '/' || name[0] == '\\' || (name.size() > 1 && name[1] == ':'));
-  return absolute ? name : emulator.ModuleFolder() + name;
-}
-
 bool Flags(const Args& args, int& flags) {
   flags = 0;
   if (args.size() < 3) return true;
@@ -45,7 +38,7 @@ void RunGet(Emulator& emulator, const Args& args) {
   const auto fn = emulator.module().Get<Fn>("FsGetFileW");
   if (!fn) return PrintLine("error: FsGetFileW is not exported");
   std::u16string remote = Buffer(args[0]);
-  const std::string local_name = LocalPath(emulator, args[1]);
+  const std::string local_name = emulator.LocalPath(args[1]);
   std::u16string local = Buffer(local_name);
   host::RemoteInfo info{};
   info.Attr = 0x80;
@@ -63,7 +56,7 @@ void RunPut(Emulator& emulator, const Args& args) {
   using Fn = int(LINNET_CALL*)(char16_t*, char16_t*, int);
   const auto fn = emulator.module().Get<Fn>("FsPutFileW");
   if (!fn) return PrintLine("error: FsPutFileW is not exported");
-  std::u16string local = Buffer(LocalPath(emulator, args[0]));
+  std::u16string local = Buffer(emulator.LocalPath(args[0]));
   std::u16string remote = Buffer(args[1]);
   const int result = fn(local.data(), remote.data(), flags);
   PrintLine(std::to_string(result) + " " + Utf16ToUtf8(Utf16View(remote.data())));

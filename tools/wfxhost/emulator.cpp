@@ -28,6 +28,12 @@ Emulator::~Emulator() {
   g_emulator = nullptr;
 }
 
+std::string Emulator::LocalPath(const std::string& name) const {
+  const bool absolute =
+      !name.empty() && (name[0] == '/' || name[0] == '\\' || (name.size() > 1 && name[1] == ':'));
+  return absolute ? name : ModuleFolder() + name;
+}
+
 std::string Emulator::ModuleFolder() const {
   const size_t slash = module_path_.find_last_of("\\/");
   return slash == std::string::npos ? std::string() : module_path_.substr(0, slash + 1);

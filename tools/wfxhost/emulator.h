@@ -55,6 +55,8 @@ class Emulator {
   const PluginModule& module() const { return module_; }
   // The folder of the module, with its trailing separator.
   std::string ModuleFolder() const;
+  // A relative local name is taken in the module's folder, whatever the current folder is.
+  std::string LocalPath(const std::string& name) const;
   DialogAnswers& answers() { return answers_; }
   int abort_percent = -1;  // progress at or above this is answered "abort"; -1: never
   HostList host_list;

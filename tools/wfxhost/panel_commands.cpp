@@ -55,7 +55,11 @@ void RunUnfocus(Emulator& emulator, const Args&) {
 }
 
 void RunTargetPanel(Emulator& emulator, const Args& args) {
-  emulator.target_panel = args.empty() || args[0] == "-" ? std::string() : args[0];
+  if (args[0] == "-") {
+    emulator.target_panel.clear();
+  } else {
+    emulator.target_panel = args[0] == "." ? emulator.ModuleFolder() : emulator.LocalPath(args[0]);
+  }
   PrintLine("ok");
 }
 
