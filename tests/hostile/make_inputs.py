@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""Writes the hostile input files of tests/hostile into a folder (never committed).
+
+    make_inputs.py OUT_DIR
+
+huge.vcf        100 cards, each with a 750 kB photo in folded Base64: about 100 MB
+long_line.vcf   one card whose note is a single line of 50 MB
+million.vcf     1,000,000 tiny cards (about 50 MB)
+huge_photo.vcf  one card whose JPEG photo (a few hundred bytes) declares 30000 x 30000 pixels
+"""
+import base64
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+JPEG = os.path.join(HERE, '..', '..', 'fuzz', 'corpus', 'jpeg', 'baseline.jpg')
+
+
+def folded_base64(data):
+    text = base64.b64encode(data).decode('ascii')
+    return '\r\n '.join(text[i:i + 76] for i in range(0, len(text), 76))
+
+
+def write_huge(path):
+    photo = folded_base64(os.urandom(750000))
+    with open(path, 'w', newline='') as out:
+        for i in range(100):
+            out.write('BEGIN:VCARD\r\nVERSION:2.1\r\nN:Photo%03d;Big\r\n' % i)
+            out.write('PHOTO;ENCODING=BASE64;TYPE=JPEG:\r\n ' + photo + '\r\n\r\nEND:VCARD\r\n')
+
+
+def write_long_line(path):
+    with open(path, 'w', newline='') as out:
+        out.write('BEGIN:VCARD\r\nVERSION:2.1\r\nN:Long;Line\r\nNOTE:')
+        chunk = 'abcdefghij' * 100000
+        for _ in range(50):
+            out.write(chunk)
+        out.write('\r\nEND:VCARD\r\n')
+
+
+def write_million(path):
+    with open(path, 'w', newline='') as out:
+        for start in range(0, 1000000, 10000):
+            out.write(''.join('BEGIN:VCARD\r\nVERSION:2.1\r\nN:P%07d\r\nEND:VCARD\r\n' % i
+                              for i in range(start, start + 10000)))
+
+
+def write_huge_photo(path):
+    data = bytearray(open(JPEG, 'rb').read())
+    at = data.find(b'\xff\xc0')
+    data[at + 5:at + 9] = (30000).to_bytes(2, 'big') * 2  # height, width
+    with open(path, 'w', newline='') as out:
+        out.write('BEGIN:VCARD\r\nVERSION:2.1\r\nN:Huge;Photo\r\n')
+        out.write('PHOTO;ENCODING=BASE64;TYPE=JPEG:\r\n ' + folded_base64(bytes(data)) +
+                  '\r\n\r\nEND:VCARD\r\n')
+
+
+def main():
+    out = sys.argv[1]
+    os.makedirs(out, exist_ok=True)
+    for name, write in (('huge.vcf', write_huge), ('long_line.vcf', write_long_line),
+                        ('million.vcf', write_million), ('huge_photo.vcf', write_huge_photo)):
+        path = os.path.join(out, name)
+        if not os.path.exists(path):
+            write(path)
+
+
+if __name__ == '__main__':
+    main()
