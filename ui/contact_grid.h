@@ -75,7 +75,8 @@ class TViewContactGrid {
   // Shown or not; kept for as long as the module is loaded, never saved.
   static bool PhotoVisible;
 
-  // Formats dates of the rows (the birthday, date custom values); the ISO form by default.
+  // Formats dates of the rows (the birthday, date custom values); the system's short date
+  // format (platform/date_format.h) by default.
   std::function<std::string(double)> short_date;
 
   void BuildRows(const TPhoneRec& contact, bool select_first_row);

@@ -112,6 +112,9 @@ void TViewContactGrid::DrawOneCell(kit::Canvas& canvas, const TGridCell& cell, k
       canvas.Polygon({{l + 1, t + 4}, {l + 7, t + 10}, {l + 13, t + 4}});
     }
   }
+  // Every cell draws the photo and its button over itself: the picture lies over whatever rows
+  // are under the top-right corner, and a hidden photo leaves no filler row to carry its button.
+  DrawPhoto(canvas);
 }
 
 void TViewContactGrid::DrawPhoto(kit::Canvas& canvas) {

@@ -1,8 +1,8 @@
 // Building the rows of a contact, collapsing groups, and the selection and navigation rules.
 #include <algorithm>
 
-#include "base/ole_date.h"
 #include "base/text.h"
+#include "platform/date_format.h"
 #include "settings/language.h"
 #include "settings/settings.h"
 #include "store/contact_name.h"
@@ -36,7 +36,7 @@ std::string JoinPieces(const std::string& packed) {
 
 TViewContactGrid::TViewContactGrid(kit::DrawGrid& grid, TSettings& settings,
                                    const TLanguage& language, TPhoneBook& book)
-    : short_date(FormatIsoDate),
+    : short_date(platform::FormatShortDate),
       grid_(grid),
       settings_(settings),
       language_(language),

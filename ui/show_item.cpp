@@ -118,8 +118,10 @@ TfmShowItem::TfmShowItem(kit::Toolkit& toolkit, TSettings& settings, const TLang
     editor->on_exit = [this] { HideEditors(); };
   }
 
-  // The edit-contact dialog is not part of this window; until it exists the button stays off.
+  // The edit-contact dialog belongs to the module (on_edit_contact); Showing enables the button
+  // when it is there.
   btEditContact->SetEnabled(false);
+  btEditContact->on_click = [this] { EditContact(kEditNoStartPage); };
   btAppearance->SetEnabled(false);
   btHelp->on_click = [this] {
     if (help_) help_->OpenHelp(Handle(), "view_contact");
@@ -208,6 +210,7 @@ void TfmShowItem::Showing() {
   btAppearance->SetCaption(language_.Text("ShowContact", "1"));
   btHelp->SetCaption(language_.Text("Dialog", "8"));
   btClose->SetCaption(language_.Text("Dialog", "7"));
+  btEditContact->SetEnabled(static_cast<bool>(on_edit_contact));
   if (!grid_) grid_ = std::make_unique<TViewContactGrid>(*dgrContact, settings_, language_, book_);
   if (!settings_.State.FirstRun) {
     const TWindowState& placement = settings_.State.ViewContactWindow;
@@ -354,6 +357,13 @@ void TfmShowItem::ShowHint(std::string& hint, bool& can_show, kit::HintInfo& inf
   info.data = &HintInfo;
 }
 
+void TfmShowItem::EditContact(int page) {
+  if (!on_edit_contact) return;
+  HideEditors();
+  on_edit_contact(ItemPath, page);
+  ReloadContact();
+}
+
 // ---- Acting on rows: links and editors. ----
 
 void TfmShowItem::OpenLink(const std::string& target) {
@@ -410,7 +420,8 @@ void TfmShowItem::ActOnRow(int action) {
       StartChoiceEdit(text);
       cbFieldEdit->SetDroppedDown(true);
     } else if (code == kColNote && text.find_first_of("\r\n") != std::string::npos) {
-      // Several lines need the edit-contact dialog, which this window does not have yet.
+      // A single-line editor would lose the line breaks.
+      EditContact(kEditNotePage);
     } else {
       StartTextEdit(text);
     }

@@ -7,6 +7,7 @@
 // their whole text in the owner-drawn hint window, and restores the previous ones when it goes.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,14 @@ class TfmShowItem : public kit::Form {
   kit::ModalResult ViewContact(const std::string& path);
   // Shows the contact already in Contact, ContactId and ItemPath.
   kit::ModalResult Execute();
+
+  // Opens the edit-contact dialog for the contact at `path` on `page` (kEditNoStartPage: the
+  // dialog's own first page) and returns once it is closed; the window then reloads the contact.
+  // Set by the module, which owns that dialog; while it is empty the edit button is disabled and
+  // a note of several lines cannot be edited from here.
+  std::function<void(const std::string& path, int page)> on_edit_contact;
+  static constexpr int kEditNoStartPage = -1;
+  static constexpr int kEditNotePage = 5;
 
   TPhoneRec Contact;
   int ContactId = -1;
@@ -89,6 +98,7 @@ class TfmShowItem : public kit::Form {
   bool EditorVisible() const;
   void OpenLink(const std::string& target);
   void ShowHint(std::string& hint, bool& can_show, kit::HintInfo& info);
+  void EditContact(int page);
   void ApplyEditorFonts();
 
   TSettings& settings_;

@@ -5,6 +5,7 @@
 #include <jpeglib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -211,6 +212,30 @@ TEST_F(ContactGridTest, CustomValuesNeedTextOrADate) {
     }
   }
   EXPECT_EQ(values, (std::vector<std::string>{"Blue", grid.short_date(45000)}));
+}
+
+TEST_F(ContactGridTest, DatesAreShownInTheSystemsShortDateFormat) {
+  const char* saved = std::getenv("LINNET_SHORT_DATE");
+  const std::string saved_value = saved ? saved : "";
+  setenv("LINNET_SHORT_DATE", "dd.MM.yyyy", 1);
+  TPhoneRec contact;
+  contact.FirstName = "Anna";
+  contact.HasBirthDay = true;
+  contact.BirthDay = 29285.75;  // 5 March 1980, 18:00
+  contact.CustomPerson = {Custom(4, kFieldDate, "", 45000)};
+  grid.BuildRows(contact, false);
+  std::vector<std::string> dates;
+  for (const TFieldRow& row : grid.Rows) {
+    if (row.Left->Kind == kCellName &&
+        (row.Left->Code == kColBirthDay || row.Left->Code == kFieldCustom))
+      dates.push_back(row.Right->Text);
+  }
+  if (saved) {
+    setenv("LINNET_SHORT_DATE", saved_value.c_str(), 1);
+  } else {
+    unsetenv("LINNET_SHORT_DATE");
+  }
+  EXPECT_EQ(dates, (std::vector<std::string>{"05.03.1980", "15.03.2023"}));
 }
 
 TEST_F(ContactGridTest, CollapseStateComesFromTheSettingsAndGoesBack) {

@@ -306,6 +306,81 @@ TEST_F(ShowItemTest, PlacementIsSavedAndRestored) {
   EXPECT_TRUE(grid().Rows.empty());  // rows are cleared between showings
 }
 
+struct EditCall {
+  std::string path;
+  int page;
+  bool operator==(const EditCall&) const = default;
+};
+
+TEST_F(ShowItemTest, EditButtonAndF4OpenTheEditDialogAndReloadWhatItStored) {
+  TPhoneRec contact;
+  contact.FirstName = "Anna";
+  contact.LastName = "Smith";
+  contact.StrByFullName = false;
+  const std::string path = Store(contact);
+  std::vector<EditCall> calls;
+  window.on_edit_contact = [&](const std::string& at, int page) {
+    calls.push_back({at, page});
+    // What the dialog would do: change a value and the item's name.
+    EXPECT_TRUE(book.SetContactText(window.ContactId, kColPost, "Pilot"));
+    EXPECT_EQ(book.RenameItem(window.ContactId, "Anna S"), 1);
+  };
+  Show(path, [&](kit::FormDriver& d) {
+    EXPECT_TRUE(window.btEditContact->Enabled());
+    d.Click("btEditContact");
+    EXPECT_EQ(window.ItemPath, "\\Anna S");
+    EXPECT_EQ(grid().Rows[RowOf(kColPost, -1)].Right->Text, "Pilot");
+    d.PressKey(kit::kKeyF4);
+    EXPECT_TRUE(d.IsShowing());
+  });
+  EXPECT_EQ(calls, (std::vector<EditCall>{{path, TfmShowItem::kEditNoStartPage},
+                                          {"\\Anna S", TfmShowItem::kEditNoStartPage}}));
+}
+
+TEST_F(ShowItemTest, NoteOfSeveralLinesOpensTheEditDialogOnItsNotePage) {
+  struct Case {
+    const char* note;
+    int col;
+    bool dialog;  // else the inline editor
+  } cases[] = {{"first\r\nsecond", 1, true}, {"first\nsecond", 0, true}, {"one line", 1, false}};
+  for (const auto& [note, col, dialog] : cases) {
+    TPhoneRec contact;
+    contact.FirstName = "Anna";
+    contact.Note = note;
+    const std::string path = Store(contact);
+    std::vector<EditCall> calls;
+    window.on_edit_contact = [&](const std::string& at, int page) {
+      calls.push_back({at, page});
+      EXPECT_TRUE(book.SetContactText(window.ContactId, kColNote, "edited"));
+    };
+    Show(path, [&](kit::FormDriver& d) {
+      d.DoubleClickAt("dgrContact", CellPoint(col, RowOf(kColNote, -1)));
+      EXPECT_EQ(window.edFieldEdit->Visible(), !dialog) << note;
+      if (dialog) {
+        EXPECT_EQ(grid().Rows[RowOf(kColNote, -1)].Right->Text, "edited");
+      }
+    });
+    const std::vector<EditCall> want =
+        dialog ? std::vector<EditCall>{{path, TfmShowItem::kEditNotePage}}
+               : std::vector<EditCall>{};
+    EXPECT_EQ(calls, want) << note;
+    EXPECT_TRUE(book.DeleteItem(path));
+  }
+}
+
+TEST_F(ShowItemTest, WithoutTheEditHookTheEditButtonStaysOffAndANoteOfSeveralLinesStaysPut) {
+  TPhoneRec contact;
+  contact.FirstName = "Anna";
+  contact.Note = "first\r\nsecond";
+  Show(Store(contact), [&](kit::FormDriver& d) {
+    EXPECT_FALSE(window.btEditContact->Enabled());
+    d.DoubleClickAt("dgrContact", CellPoint(1, RowOf(kColNote, -1)));
+    EXPECT_FALSE(window.edFieldEdit->Visible());
+    EXPECT_TRUE(d.IsShowing());
+  });
+  EXPECT_EQ(Stored().Note, "first\r\nsecond");
+}
+
 TEST_F(ShowItemTest, EditButtonStaysOffAndMissingContactsAreNotShown) {
   EXPECT_EQ(window.ViewContact("\\Nobody"), kit::mrCancel);
   TPhoneRec contact;
