@@ -103,9 +103,14 @@ void SaveScreenshot(HWND window, const std::string& file) {
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   HGDIOBJ old = SelectObject(memory, bitmap);
-  // Paint the window and its controls now, then copy them from the screen.
+  // Paint the window and its controls now, then copy them from the window's own device context:
+  // under Wine the screen shows a window's new pixels only once the window system has flushed
+  // them, which has not happened yet right after the repaint (and never for a window the
+  // virtual screen has not mapped); the window's context holds them at once.
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+  HDC source = GetWindowDC(window);
+  BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY);
+  ReleaseDC(window, source);
   GdiFlush();
   const DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
   const DWORD size = stride * static_cast<DWORD>(height);
