@@ -25,7 +25,8 @@ case "$mode" in
     extension=wfx64
     # shellcheck source=../../tools/wine_env.sh
     source "$root/tools/wine_env.sh"
-    host=(run_wine "$build/tools/wfxhost/wfxhost.exe")
+    # Measured by /usr/bin/time, so Wine is started here as run_wine starts it.
+    host=(timeout "${LINNET_WINE_TIMEOUT:-300}" "$_wine" "$build/tools/wfxhost/wfxhost.exe")
     ;;
   *)
     echo "usage: $0 linux|wine BUILD_DIR INPUT_DIR [CASE...]" >&2
@@ -64,7 +65,7 @@ for name in "${cases[@]}"; do
   {
     /usr/bin/time -o "$usage" -f '%M %e' "${host[@]}" "$module_arg" "$script_arg"
     echo "exit $?"
-  } 2>&1 | grep -v '^Command exited with non-zero status' |
+  } 2>&1 </dev/null | tr -d '\r' | grep -v '^Command exited with non-zero status' |
     sed -E "s/$(date -u +%Y)-[0-9]{2}-[0-9]{2}T[0-9:]{8}Z/<now>/g" |
     D1="$dir/" D2="${module_arg%\\*}\\" perl -pe 's/\Q$ENV{D1}\E/<dir>\//g; s/\Q$ENV{D2}\E/<dir>\//g' \
       >"$actual"
