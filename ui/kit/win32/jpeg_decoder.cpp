@@ -21,6 +21,41 @@ struct Released {
   }
 };
 
+// Larger than any camera's picture. A few hundred bytes of header can ask for 65500 x 65500
+// pixels, which the system's loader would make (twice, with the copy below) before failing.
+constexpr unsigned long long kMaxPixels = 1ull << 26;
+
+// Width times height from the first frame header before the scan, or 0 when none is found.
+unsigned long long DeclaredPixels(std::string_view bytes) {
+  const auto byte = [&](size_t at) {
+    return static_cast<unsigned>(static_cast<unsigned char>(bytes[at]));
+  };
+  size_t at = 2;
+  while (at + 4 <= bytes.size()) {
+    if (byte(at) != 0xFF) return 0;
+    const unsigned marker = byte(at + 1);
+    if (marker == 0xFF) {  // fill byte
+      ++at;
+      continue;
+    }
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length
+      at += 2;
+      continue;
+    }
+    if (marker == 0xDA || marker == 0xD9) return 0;  // scan or end: no frame header before
+    const size_t length = (byte(at + 2) << 8) | byte(at + 3);
+    const bool frame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame && at + 9 <= bytes.size()) {
+      const unsigned long long height = (byte(at + 5) << 8) | byte(at + 6);
+      const unsigned long long width = (byte(at + 7) << 8) | byte(at + 8);
+      return width * height;
+    }
+    at += 2 + length;
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::optional<DecodedImage> DecodeJpeg(std::string_view bytes) {
@@ -29,6 +64,7 @@ std::optional<DecodedImage> DecodeJpeg(std::string_view bytes) {
       static_cast<unsigned char>(bytes[1]) != 0xD8) {
     return std::nullopt;
   }
+  if (DeclaredPixels(bytes) > kMaxPixels) return std::nullopt;
   const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   struct ComScope {
     bool owned;
