@@ -35,10 +35,10 @@ echo "== hostile (Linux)"
 bash tests/hostile/run.sh linux "$linux_build" "$inputs" || status=1
 if [ $wine = 1 ]; then
   echo "== hostile (Wine, 64-bit module)"
-  # names and huge_photo are left out under Wine until their findings there are fixed (see
+  # names is left out under Wine until its finding there is understood (see
   # docs/robustness.md); LINNET_HOSTILE_WINE_CASES chooses others.
   # shellcheck disable=SC2086
-  bash tests/hostile/run.sh wine "$win64_build" "$inputs" ${LINNET_HOSTILE_WINE_CASES:-long_line} ||
+  bash tests/hostile/run.sh wine "$win64_build" "$inputs" ${LINNET_HOSTILE_WINE_CASES:-huge_photo long_line} ||
     status=1
 fi
 exit $status
