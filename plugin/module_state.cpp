@@ -3,6 +3,7 @@
 #include <exception>
 #include <initializer_list>
 
+#include "platform/date_format.h"
 #include "platform/module.h"
 #include "plugin/edit_commands.h"
 #include "plugin/file_system.h"
@@ -82,6 +83,7 @@ void TModuleState::OpenPhoneBook() {
   try {
     phone_book = std::make_unique<TPhoneBook>(DatabaseFileName, settings.get(), language.get());
     vcard_file = std::make_unique<TVCardFile>(*settings, *phone_book);
+    vcard_file->SetShortDateFormat(platform::FormatShortDate);
     file_system = std::make_unique<TFileSystem>(*settings, *language, *phone_book);
   } catch (const std::exception& e) {
     ReleasePhoneBook();

@@ -8,7 +8,7 @@
 # are put beside the module first. A line "# check: FILE TEXT" makes the runner look for the line
 # TEXT in FILE afterwards ("check FILE: TEXT" or "check FILE: missing TEXT"). NAME.expected holds
 # the expected output; times of the current year in it read "<now>", and the module's folder
-# "<dir>/". With UPDATE=1 the expected
+# "<dir>/" (Wine's note that the file dialog cannot read the volume label of Z:\ is dropped). With UPDATE=1 the expected
 # files are rewritten.
 set -uo pipefail
 mode="$1"
@@ -68,7 +68,8 @@ for cmds in "$here"/*.cmds; do
         echo "check $file: missing $text"
       fi
     done
-  } 2>&1 | sed -E "s/$(date -u +%Y)-[0-9]{2}-[0-9]{2}T[0-9:]{8}Z/<now>/g" |
+  } 2>&1 | grep -v '^wine: Read access denied for device' |
+    sed -E "s/$(date -u +%Y)-[0-9]{2}-[0-9]{2}T[0-9:]{8}Z/<now>/g" |
     D1="$dir/" D2="${module_arg%\\*}\\" perl -pe 's/\Q$ENV{D1}\E/<dir>\//g; s/\Q$ENV{D2}\E/<dir>\//g' \
       >"$actual"
   if [ "${UPDATE:-}" = 1 ]; then

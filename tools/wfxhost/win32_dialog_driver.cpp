@@ -134,12 +134,49 @@ void SaveScreenshot(HWND window, const std::string& file) {
   ReleaseDC(nullptr, screen);
 }
 
+// The common file dialog (its file-name field is control 1148 or, in older styles, 1152) is
+// described as the headless backend describes it: an edit "FileName" and buttons "OK" and
+// "Cancel", so one script answers both.
+void DescribeFileDialog(HWND window, Described& described) {
+  HWND field = GetDlgItem(window, 1148);
+  if (!field) field = GetDlgItem(window, 1152);
+  if (!field) return;
+  if (linnet::AsciiLower(ClassOf(field)).find("combo") != std::string::npos) {
+    if (HWND inner = FindWindowExW(field, nullptr, L"Edit", nullptr)) field = inner;
+  }
+  described.dialog.controls.push_back({"edit", "FileName", WindowText(field)});
+  described.controls.emplace_back("FileName", field);
+  for (auto& control : described.dialog.controls) {
+    if (control.kind == "button" && control.name == "id1") control.text = "OK";
+    if (control.kind == "button" && control.name == "id2") control.text = "Cancel";
+  }
+}
+
+// Plays the user: each named edit is focused and typed into, each check box whose state differs
+// is clicked, and the button gets the focus before its click, so the edits' exit handlers run
+// first as they would for a user.
+void ApplySettings(const Described& described, const DialogActions& actions) {
+  for (const auto& [name, value] : actions.settings) {
+    HWND control = ControlNamed(described, name);
+    if (!control) continue;
+    if (linnet::AsciiLower(ClassOf(control)) == "button") {
+      const bool checked = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+      if (checked != (value == "1")) SendMessageW(control, BM_CLICK, 0, 0);
+      continue;
+    }
+    SetFocus(control);
+    const std::u16string wide = linnet::Utf8ToUtf16(value);
+    SetWindowTextW(control, reinterpret_cast<const wchar_t*>(wide.c_str()));
+  }
+}
+
 void Answer(HWND window) {
   Described described;
-  const bool message_box = ClassOf(window) == "#32770";
-  described.dialog.name = message_box ? "system" : NameOf(window);
+  const bool system_dialog = ClassOf(window) == "#32770";
+  described.dialog.name = NameOf(window).empty() ? "system" : NameOf(window);
   described.dialog.caption = WindowText(window);
   EnumChildWindows(window, CollectControl, reinterpret_cast<LPARAM>(&described));
+  if (system_dialog) DescribeFileDialog(window, described);
   const std::string& folder = CurrentEmulator()->screenshot_folder;
   if (!folder.empty()) {
     static int count = 0;
@@ -147,16 +184,12 @@ void Answer(HWND window) {
                    folder + "\\" + std::to_string(++count) + "-" + described.dialog.name + ".bmp");
   }
   const DialogActions actions = CurrentEmulator()->answers().Answer(described.dialog);
-  for (const auto& [name, value] : actions.settings) {
-    if (HWND edit = ControlNamed(described, name)) {
-      const std::u16string wide = linnet::Utf8ToUtf16(value);
-      SetWindowTextW(edit, reinterpret_cast<const wchar_t*>(wide.c_str()));
-    }
-  }
+  ApplySettings(described, actions);
   if (HWND button = actions.click.empty() ? nullptr : ControlNamed(described, actions.click)) {
+    SetFocus(button);
     PostMessageW(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
                  reinterpret_cast<LPARAM>(button));
-  } else if (message_box) {
+  } else if (system_dialog) {
     PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
   } else {
     HWND focus = GetFocus();

@@ -296,7 +296,9 @@ bool HeadlessBackend::RunColorDialog(ColorDialog& dialog) {
 bool HeadlessBackend::RunSaveDialog(SaveDialog& dialog) {
   std::vector<std::pair<std::string, std::string>> fields{{"FileName", dialog.file_name}};
   const bool handled_by_test = dialog_handlers_.count(dialog.Name()) > 0;
-  if (!AnswerDialog(dialog.Name(), dialog.title, fields, dialog)) return false;
+  // Without a title of its own the dialog is captioned as the system's save dialog is.
+  const std::string caption = dialog.title.empty() ? "Save As" : dialog.title;
+  if (!AnswerDialog(dialog.Name(), caption, fields, dialog)) return false;
   if (!handled_by_test) dialog.file_name = fields[0].second;
   return true;
 }

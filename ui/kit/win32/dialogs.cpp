@@ -23,6 +23,19 @@ struct MenuDestroyer {
   }
 };
 
+// The save dialog carries its component's name like the plugin's own windows, so whoever drives
+// the windows (the host emulator) finds it by name. The hook sees the dialog's inner page; its
+// parent is the dialog itself. lCustData points at the name's UTF-16 text, alive while it shows.
+UINT_PTR CALLBACK NameFileDialog(HWND page, UINT message, WPARAM, LPARAM lparam) {
+  if (message == WM_INITDIALOG) {
+    const auto* save = reinterpret_cast<const OPENFILENAMEW*>(lparam);
+    SetPropW(GetParent(page), kNameProperty, reinterpret_cast<HANDLE>(save->lCustData));
+  } else if (message == WM_DESTROY) {
+    RemovePropW(GetParent(page), kNameProperty);
+  }
+  return 0;
+}
+
 // "ColorA=A4A857" gives 0xA4A857 (BBGGRR); "FFFFFFFF" or rubbish gives white.
 COLORREF ParseCustomColor(const std::string& entry) {
   const size_t equals = entry.find('=');
@@ -126,7 +139,10 @@ bool Win32Backend::RunSaveDialog(SaveDialog& dialog) {
   save.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
   save.lpstrTitle = title.empty() ? nullptr : title.c_str();
   save.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
-  save.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+  const std::wstring name = Wide(dialog.Name());
+  save.lCustData = reinterpret_cast<LPARAM>(name.c_str());
+  save.lpfnHook = NameFileDialog;
+  save.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_ENABLEHOOK;
   if (dialog.overwrite_prompt) save.Flags |= OFN_OVERWRITEPROMPT;
   if (dialog.hide_read_only) save.Flags |= OFN_HIDEREADONLY;
   if (dialog.enable_sizing) save.Flags |= OFN_ENABLESIZING;
