@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libjpeg-dev
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64
   wine wine64 xvfb xauth x11-utils imagemagick fonts-wine zip unzip
+  clang libclang-rt-14-dev time
 )
 command -v npm >/dev/null || packages+=(npm)
 
