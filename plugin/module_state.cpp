@@ -134,6 +134,9 @@ void TModuleState::StartWindows() {
   fmShowItem->on_edit_contact = [this](const std::string& path, int page) {
     EditContact(*file_system, *fmEditItem, path, page);
   };
+  fmShowItem->on_change_appearance = [this](kit::WindowHandle owner) {
+    return fmEditFont->Execute(owner);
+  };
   fmMainOptions->on_display_font_changed = [this](const kit::Font& font) {
     for (kit::Form* form : std::initializer_list<kit::Form*>{
              fmEditItem.get(), fmShowItem.get(), fmEditMultiField.get(), fmEditUserField.get(),

@@ -123,6 +123,7 @@ TfmShowItem::TfmShowItem(kit::Toolkit& toolkit, TSettings& settings, const TLang
   btEditContact->SetEnabled(false);
   btEditContact->on_click = [this] { EditContact(kEditNoStartPage); };
   btAppearance->SetEnabled(false);
+  btAppearance->on_click = [this] { ChangeAppearance(); };
   btHelp->on_click = [this] {
     if (help_) help_->OpenHelp(Handle(), "view_contact");
   };
@@ -211,6 +212,7 @@ void TfmShowItem::Showing() {
   btHelp->SetCaption(language_.Text("Dialog", "8"));
   btClose->SetCaption(language_.Text("Dialog", "7"));
   btEditContact->SetEnabled(static_cast<bool>(on_edit_contact));
+  btAppearance->SetEnabled(static_cast<bool>(on_change_appearance));
   if (!grid_) grid_ = std::make_unique<TViewContactGrid>(*dgrContact, settings_, language_, book_);
   if (!settings_.State.FirstRun) {
     const TWindowState& placement = settings_.State.ViewContactWindow;
@@ -231,6 +233,13 @@ void TfmShowItem::Closing() {
   const kit::Rect bounds = NormalBounds();
   settings_.State.ViewContactWindow = {bounds.left, bounds.top, bounds.right, bounds.bottom,
                                        GetWindowState() == kit::WindowState::Maximized};
+}
+
+void TfmShowItem::ChangeAppearance() {
+  if (!on_change_appearance || !on_change_appearance(Handle())) return;
+  dgrContact->SetColor(static_cast<kit::Color>(settings_.Face[kFaceFieldList].BackColor));
+  ReloadContact();
+  ApplyEditorFonts();
 }
 
 void TfmShowItem::ApplyEditorFonts() {

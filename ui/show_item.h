@@ -54,6 +54,10 @@ class TfmShowItem : public kit::Form {
   // a note of several lines cannot be edited from here.
   std::function<void(const std::string& path, int page)> on_edit_contact;
   static constexpr int kEditNoStartPage = -1;
+  // Shows the appearance scheme editor centred over `owner`; true after its OK, when the grid
+  // takes the new scheme. Set by the module; while it is empty the appearance button is
+  // disabled.
+  std::function<bool(kit::WindowHandle owner)> on_change_appearance;
   static constexpr int kEditNotePage = 5;
 
   TPhoneRec Contact;
@@ -100,6 +104,7 @@ class TfmShowItem : public kit::Form {
   void ShowHint(std::string& hint, bool& can_show, kit::HintInfo& info);
   void EditContact(int page);
   void ApplyEditorFonts();
+  void ChangeAppearance();
 
   TSettings& settings_;
   const TLanguage& language_;

@@ -396,6 +396,33 @@ TEST_F(ShowItemTest, EditButtonStaysOffAndMissingContactsAreNotShown) {
   });
 }
 
+TEST_F(ShowItemTest, AppearanceButtonAppliesTheNewSchemeOnlyAfterOk) {
+  TPhoneRec contact;
+  contact.FirstName = "Anna";
+  const std::string path = Store(contact);
+  EXPECT_EQ(window.ViewContact(path), kit::mrOk);  // no hook: the button stays off
+  EXPECT_FALSE(window.btAppearance->Enabled());
+  bool accept = false;
+  int calls = 0;
+  window.on_change_appearance = [&](kit::WindowHandle owner) {
+    EXPECT_EQ(owner, window.Handle());
+    ++calls;
+    fx.settings->Face[kFaceFieldList].BackColor = 0x123456;
+    fx.settings->Face[kFaceFieldValue].Styles = 1;
+    return accept;
+  };
+  const kit::Color before = window.dgrContact->GetColor();
+  Show(path, [&](kit::FormDriver& d) {
+    d.Click("btAppearance");  // cancelled: the window keeps what it shows
+    EXPECT_EQ(window.dgrContact->GetColor(), before);
+    accept = true;
+    d.Click("btAppearance");
+    EXPECT_EQ(window.dgrContact->GetColor(), static_cast<kit::Color>(0x123456));
+    EXPECT_EQ(window.edFieldEdit->GetFont().style, 1);
+  });
+  EXPECT_EQ(calls, 2);
+}
+
 TEST_F(ShowItemTest, GridHintsCarryTheCellOnlyWhenTheTextDoesNotFit) {
   TPhoneRec contact;
   contact.FirstName = "Anna";

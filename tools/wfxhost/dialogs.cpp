@@ -56,7 +56,9 @@ DialogActions DialogAnswers::Answer(const Dialog& dialog) {
   PrintLine(DialogLine(dialog));
   for (auto it = queue_.begin(); it != queue_.end(); ++it) {
     for (const DialogControl& control : dialog.controls) {
-      if (control.kind != "button" || CaptionKey(control.text) != CaptionKey(it->button)) continue;
+      if (control.kind != "button") continue;
+      if (CaptionKey(control.text) != CaptionKey(it->button) && control.name != it->button)
+        continue;
       DialogActions actions{it->settings, control.name};
       queue_.erase(it);
       return actions;

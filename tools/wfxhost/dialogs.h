@@ -1,9 +1,10 @@
 // The emulator's side of the plugin's windows: each window shown modally is printed as
 // "dialog NAME: caption | text" and answered from the queue of `answer` commands.
 //
-// A queued answer is a button caption, optionally preceded by NAME=VALUE settings of the
-// window's edits. A window takes the first queued answer whose button it has (comparing captions
-// without "&" and ignoring case); answers that fit no button wait for a later window. A window
+// A queued answer is a button caption (or a button's name), optionally preceded by NAME=VALUE
+// settings of the window's controls. A window takes the first queued answer whose button it has
+// (comparing captions without "&" and ignoring case, names exactly); answers that fit no button
+// wait for a later window. A window
 // that no answer fits gets Esc.
 #pragma once
 

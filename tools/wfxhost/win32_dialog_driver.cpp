@@ -7,6 +7,8 @@
 // "LinnetName" (a pointer to the name's UTF-16 text inside the module); system message boxes
 // (class "#32770") are named "system".
 #include <windows.h>
+// The common-controls header needs the base definitions first.
+#include <commctrl.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -62,7 +64,7 @@ BOOL CALLBACK CollectControl(HWND child, LPARAM data) {
   const LONG style = GetWindowLongW(child, GWL_STYLE);
   if (cls == "button") {
     const LONG kind = style & BS_TYPEMASK;
-    if (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON) {
+    if (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON || kind == BS_OWNERDRAW) {
       described.dialog.controls.push_back({"button", name, WindowText(child)});
     } else if (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX) {
       described.dialog.controls.push_back(
@@ -153,13 +155,28 @@ void DescribeFileDialog(HWND window, Described& described) {
 }
 
 // Plays the user: each named edit is focused and typed into, each check box whose state differs
-// is clicked, and the button gets the focus before its click, so the edits' exit handlers run
-// first as they would for a user.
+// is clicked, a page control or list box gets the page or entry of that index, and the button gets
+// the focus before its click, so the edits' exit handlers run first as they would for a user.
 void ApplySettings(const Described& described, const DialogActions& actions) {
   for (const auto& [name, value] : actions.settings) {
     HWND control = ControlNamed(described, name);
     if (!control) continue;
-    if (linnet::AsciiLower(ClassOf(control)) == "button") {
+    const std::string kind = linnet::AsciiLower(ClassOf(control));
+    const auto index = linnet::ParseInteger(value);
+    const int id = GetDlgCtrlID(control);
+    if (kind == "systabcontrol32" && index) {  // a page chosen by its index
+      SendMessageW(control, TCM_SETCURSEL, static_cast<WPARAM>(*index), 0);
+      NMHDR header{control, static_cast<UINT_PTR>(id), static_cast<UINT>(TCN_SELCHANGE)};
+      SendMessageW(GetParent(control), WM_NOTIFY, id, reinterpret_cast<LPARAM>(&header));
+      continue;
+    }
+    if (kind == "listbox" && index) {  // an entry chosen by its index
+      SendMessageW(control, LB_SETCURSEL, static_cast<WPARAM>(*index), 0);
+      SendMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(control));
+      continue;
+    }
+    if (kind == "button") {
       const bool checked = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
       if (checked != (value == "1")) SendMessageW(control, BM_CLICK, 0, 0);
       continue;
@@ -200,6 +217,7 @@ void Answer(HWND window) {
 
 BOOL CALLBACK VisitWindow(HWND window, LPARAM host_window) {
   if (window == reinterpret_cast<HWND>(host_window) || !IsWindowVisible(window)) return TRUE;
+  if (!IsWindowEnabled(window)) return TRUE;  // a window over it is modal
   if (ClassOf(window) != "#32770" && NameOf(window).empty()) return TRUE;
   if (g_answered.count(window)) return TRUE;
   if (++g_seen[window] < kSettleTicks) return TRUE;
@@ -213,7 +231,11 @@ void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
   if (!CurrentEmulator()) return;
   // Forget windows that are gone or hidden: a form shown again (the plugin reuses its forms) or
   // a new window that gets an old handle is answered anew.
-  const auto gone = [](HWND window) { return !IsWindow(window) || !IsWindowVisible(window); };
+  // A window that a nested modal window disabled (its answer opened that window) is answered
+  // anew once it is enabled again.
+  const auto gone = [](HWND window) {
+    return !IsWindow(window) || !IsWindowVisible(window) || !IsWindowEnabled(window);
+  };
   for (auto it = g_answered.begin(); it != g_answered.end();)
     it = gone(*it) ? g_answered.erase(it) : std::next(it);
   for (auto it = g_seen.begin(); it != g_seen.end();)

@@ -53,7 +53,7 @@ void StartWindowSystem(Emulator&) {
   window_class.lpszClassName = L"TTOTAL_CMD";
   RegisterClassW(&window_class);
   // Never shown: it stands for the host's main window as owner and message target.
-  HWND host = CreateWindowExW(0, L"TTOTAL_CMD", L"wfxhost", WS_OVERLAPPEDWINDOW, 0, 0, 640, 480,
+  HWND host = CreateWindowExW(0, L"TTOTAL_CMD", L"wfxhost", WS_OVERLAPPEDWINDOW, 0, 0, 1024, 768,
                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   // The host's file list: a list box of the host's list class with extended selection.
   WNDCLASSW list_class{};
