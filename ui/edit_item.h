@@ -217,6 +217,11 @@ class TfmEditItem : public kit::Form {
   kit::WindowHandle host_window_;
   TCustomFieldLists lists_;
   std::vector<TLabelText> label_texts_;
+  // The rows' distance at the current font, and every page control's top in the design.
+  int row_pitch_ = 40;
+  std::map<kit::Control*, int> design_tops_;
+  void SpaceRows();
+  int SpacedRowTop(int row) const;
   bool filling_ = false;  // the controls are being filled: no page keeps the others in step
   bool syncing_ = false;
 };

@@ -24,8 +24,12 @@ constexpr int kLeft = 4;
 constexpr int kHalf = 213;
 constexpr kit::Color kReadOnlyColor = 14869218;
 
-// Rows are 40 pixels apart; an edit's label sits 16 pixels above it.
-constexpr int RowTop(int row) { return 32 + 40 * (row - 1); }
+// Rows are 40 pixels apart at the design font; an edit's label sits 16 pixels above it, 3
+// pixels clear of it.
+constexpr int kRowPitch = 40;
+constexpr int kLabelOffset = 16;
+constexpr int kLabelGap = 3;
+constexpr int RowTop(int row) { return 32 + kRowPitch * (row - 1); }
 
 // Tags that drive the layout.
 constexpr int kTagLeft = 1;
@@ -339,6 +343,33 @@ void TfmEditItem::AdjustToFont() {
         child->SetHeight(edit_height);
     }
   }
+  SpaceRows();
+}
+
+// A larger font makes labels and edits higher than the design's 40-pixel rows hold: the rows
+// then move apart so that every label keeps its place over its edit. Positions are taken from
+// the design each time, so the font may change any number of times.
+void TfmEditItem::SpaceRows() {
+  const int label_height = ledEmailWorkSummary->EditLabel().Height();
+  const int edit_height = ledEmailWorkSummary->Height();
+  row_pitch_ = std::max(kRowPitch, label_height + kLabelGap + edit_height + kLabelGap);
+  for (const TTabInfo& tab : TabInfos) {
+    if (!tab.Box) continue;
+    for (const auto& child : tab.Box->Children()) {
+      kit::Control* control = child.get();
+      if (control->Name().ends_with(".EditLabel")) continue;  // placed by its edit
+      const int design_top = design_tops_.try_emplace(control, control->Top()).first->second;
+      const int row = (design_top - RowTop(1) + kLabelOffset) / kRowPitch + 1;
+      const int offset = design_top - RowTop(row);
+      const bool row_label = control->Kind() == kit::ControlKind::Label && offset == -kLabelOffset;
+      control->SetTop(row_label ? SpacedRowTop(row) - kLabelGap - control->Height()
+                                : SpacedRowTop(row) + offset);
+    }
+  }
+}
+
+int TfmEditItem::SpacedRowTop(int row) const {
+  return RowTop(1) + (row_pitch_ - kRowPitch) + row_pitch_ * (row - 1);
 }
 
 void TfmEditItem::PlacePostalCodeBeforeRegion() {
@@ -347,7 +378,7 @@ void TfmEditItem::PlacePostalCodeBeforeRegion() {
     p.PostalCode->SetTop(p.City->Top());
     p.Region->SetTag(kTagLeft);
     p.Region->SetLeft(kLeft);
-    p.Region->SetTop(p.City->Top() + 40);
+    p.Region->SetTop(p.City->Top() + row_pitch_);
   }
 }
 

@@ -446,6 +446,29 @@ TEST_F(EditItemTest, AdjustToFontMakesPageLabelsBoldAndButtonsAsHighAsAnEdit) {
   EXPECT_EQ(dialog.tshNote->Caption(), "Note");
 }
 
+TEST_F(EditItemTest, ALargerFontMovesTheRowsApartSoNoLabelIsCovered) {
+  const int design_top = dialog.ledPhoneHomeSummary->Top();
+  dialog.SetFont(kit::Font{.name = "Tahoma", .size = 14});
+  dialog.AdjustToFont();
+  const int spaced_top = dialog.ledPhoneHomeSummary->Top();
+  EXPECT_GT(spaced_top, design_top);
+  // Every label clear of the control of the row above it and of its own edit.
+  const auto bottom = [](const kit::Control& c) { return c.Top() + c.Height(); };
+  EXPECT_LE(bottom(*dialog.cbEmailPref), dialog.ledEmailWorkSummary->EditLabel().Top());
+  EXPECT_LE(bottom(*dialog.ledPostSummary), dialog.ledCompanySummary->EditLabel().Top());
+  for (kit::LabeledEdit* edit :
+       {dialog.ledFirstNameSummary, dialog.ledEmailHomeSummary, dialog.ledPhoneHomeSummary})
+    EXPECT_LE(bottom(edit->EditLabel()), edit->Top()) << edit->Name();
+  EXPECT_LE(bottom(*dialog.lbEmailPref), dialog.cbEmailPref->Top());
+  // Positions come from the design each time: the same font twice gives the same place, and
+  // the design font gives the design back.
+  dialog.AdjustToFont();
+  EXPECT_EQ(dialog.ledPhoneHomeSummary->Top(), spaced_top);
+  dialog.SetFont(kit::Font{.name = "Tahoma", .size = 8});
+  dialog.AdjustToFont();
+  EXPECT_EQ(dialog.ledPhoneHomeSummary->Top(), design_top);
+}
+
 TEST_F(EditItemTest, KeepsItsPlacementAndEscCancels) {
   settings->State.FirstRun = false;
   settings->State.EditContactWindow = {50, 60, 550, 700, false};
