@@ -1,6 +1,8 @@
 // The host's verbs through FsExecuteFileW.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/utf.h"
 #include "plugin/commands.h"
 #include "plugin/entry_points.h"
@@ -66,6 +68,36 @@ TEST_F(Commands, ReleasesTheAltKeyBeforePropertiesOfTheParentEntry) {
   Execute("\\Work\\..", "properties");
   ASSERT_FALSE(Host().posted.empty());
   EXPECT_EQ(Host().posted[0], 0x0101u);  // WM_KEYUP
+}
+
+TEST_F(Commands, PropertiesRenameAContactButNeverOntoAnother) {
+  AddContact("\\Anna");
+  AddContact("\\Ben");
+  Host().answers.push_back("set chbFileNameByFullName 0\nset ledFileName Ben\nclick btOk\n");
+  Execute("\\Anna.vcf", "properties");
+  EXPECT_EQ(Host().forms, (std::vector<std::string>{"fmEditItem", "fmMessage"}));
+  EXPECT_EQ(Host().messages[1],
+            "Can not copy/rename \"\\Anna.vcf\" to \"Phonebook:\\Ben.vcf\". Item with same name "
+            "already exists.");
+  EXPECT_TRUE(Host().posted.empty());
+  Host().Clear();
+  Host().answers.push_back("set chbFileNameByFullName 0\nset ledFileName Cleo\nclick btOk\n");
+  Execute("\\Anna.vcf", "properties");
+  EXPECT_EQ(Host().forms, std::vector<std::string>{"fmEditItem"});
+  EXPECT_EQ(Host().posted, std::vector<unsigned>{1075});
+  const std::vector<std::string> names = LsNames("\\");
+  EXPECT_NE(std::find(names.begin(), names.end(), "Cleo.vcf"), names.end());
+  EXPECT_EQ(std::find(names.begin(), names.end(), "Anna.vcf"), names.end());
+}
+
+TEST_F(Commands, CreateContactMakesTheTypedContactInTheItemsFolder) {
+  MkDir("\\Work");
+  Host().answers.push_back(
+      "set ledFirstNameSummary Anna\nset ledLastNameSummary Smith\nclick btOk\n");
+  Execute("\\Work\\# Create contact", "open");
+  EXPECT_EQ(Host().forms, std::vector<std::string>{"fmEditItem"});
+  EXPECT_EQ(LsNames("\\Work").back(), "Anna Smith.vcf");
+  EXPECT_EQ(Host().posted, std::vector<unsigned>{1075});
 }
 
 }  // namespace

@@ -2,9 +2,17 @@
 #include <gtest/gtest.h>
 
 #include "plugin/export_command.h"
+
+#include "base/utf.h"
+#include "platform/files.h"
+#include "plugin/entry_points.h"
 #include "plugin/module_state.h"
 #include "settings/language.h"
+#include "settings/settings.h"
+#include "tests/plugin/emulated_host.h"
 #include "tests/plugin/plugin_fixture.h"
+#include "ui/kit/dialogs.h"
+#include "ui/main_options.h"
 
 namespace linnet::testing {
 namespace {
@@ -37,6 +45,44 @@ TEST(ExportTarget, MakesTheExtensionVcf) {
 }
 
 class ExportFilterTest : public PluginTest {};
+
+class ExportCommandTest : public PluginTest {
+ protected:
+  void Export() {
+    std::u16string remote = u"\\# Export all in one file";
+    std::u16string verb = u"open";
+    EXPECT_EQ(FsExecuteFileW(7, remote.data(), verb.data()), 0);
+  }
+  kit::SaveDialog& Dialog() { return *Module().fmMainOptions->sdSaveDialog; }
+  std::string P(const std::string& name) const { return (dir_ / name).string(); }
+  static std::string ReadFile(const std::string& path) {
+    return platform::ReadWholeFile(path).value_or("");
+  }
+};
+
+TEST_F(ExportCommandTest, ProposesTheTargetPanelAndWritesTheChosenFileAsVcf) {
+  AddContact("\\Anna Smith");
+  Host().target_panel = P("panel");
+  const std::string chosen = P("all.txt");
+  Host().answers.push_back("set FileName " + chosen + "\nclick OK\n");
+  Export();
+  EXPECT_EQ(Host().copy_data, std::vector<std::string>{"22343 TP"});
+  EXPECT_EQ(Host().forms, std::vector<std::string>{"sdSaveDialog"});
+  EXPECT_EQ(Dialog().initial_dir, P("panel") + "\\");
+  EXPECT_EQ(Dialog().default_ext, "vcf");
+  const std::string written = P("all.vcf");
+  EXPECT_EQ(Module().settings->Export.ExportFileName, written);
+  EXPECT_NE(ReadFile(written).find("N:Anna Smith;;;;"), std::string::npos) << ReadFile(written);
+}
+
+TEST_F(ExportCommandTest, WithoutTheHostsAnswerStartsInTheFolderOfTheLastExport) {
+  Module().settings->Export.ExportFileName = P("old\\last.vcf");
+  Export();  // the save dialog is cancelled (Esc)
+  EXPECT_EQ(Host().copy_data, std::vector<std::string>{"22343 TP"});
+  EXPECT_EQ(Dialog().initial_dir, P("old\\"));
+  EXPECT_EQ(Dialog().file_name, "last.vcf");
+  EXPECT_EQ(Module().settings->Export.ExportFileName, P("old\\last.vcf"));
+}
 
 TEST_F(ExportFilterTest, ListsVCardFilesThenAllFiles) {
   EXPECT_EQ(ExportFilter(*Module().language),
