@@ -35,10 +35,9 @@ echo "== hostile (Linux)"
 bash tests/hostile/run.sh linux "$linux_build" "$inputs" || status=1
 if [ $wine = 1 ]; then
   echo "== hostile (Wine, 64-bit module)"
-  # names is left out under Wine until its finding there is understood (see
-  # docs/robustness.md); LINNET_HOSTILE_WINE_CASES chooses others.
+  # LINNET_HOSTILE_WINE_CASES chooses other cases.
   # shellcheck disable=SC2086
-  bash tests/hostile/run.sh wine "$win64_build" "$inputs" ${LINNET_HOSTILE_WINE_CASES:-huge_photo long_line} ||
+  bash tests/hostile/run.sh wine "$win64_build" "$inputs" ${LINNET_HOSTILE_WINE_CASES:-huge_photo long_line names} ||
     status=1
 fi
 exit $status

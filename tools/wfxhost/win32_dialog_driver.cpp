@@ -24,7 +24,14 @@ namespace wfxhost {
 namespace {
 
 constexpr UINT_PTR kTimerId = 0x1F00;
-std::set<HWND> g_answered;
+// Windows answered, with the number of the showing answered: the plugin's forms number each
+// modal showing (window property "LinnetShowing"), so a form shown again before the timer saw
+// it hidden is answered anew; system dialogs have no number (0).
+std::map<HWND, UINT_PTR> g_answered;
+
+UINT_PTR ShowingOf(HWND window) {
+  return reinterpret_cast<UINT_PTR>(GetPropW(window, L"LinnetShowing"));
+}
 // Windows seen shown, with the ticks since: a window is answered a few ticks after it appears,
 // once the window system has put it on the screen and it has painted.
 std::map<HWND, int> g_seen;
@@ -219,10 +226,11 @@ BOOL CALLBACK VisitWindow(HWND window, LPARAM host_window) {
   if (window == reinterpret_cast<HWND>(host_window) || !IsWindowVisible(window)) return TRUE;
   if (!IsWindowEnabled(window)) return TRUE;  // a window over it is modal
   if (ClassOf(window) != "#32770" && NameOf(window).empty()) return TRUE;
-  if (g_answered.count(window)) return TRUE;
+  if (auto it = g_answered.find(window); it != g_answered.end() && it->second == ShowingOf(window))
+    return TRUE;
   if (++g_seen[window] < kSettleTicks) return TRUE;
   g_seen.erase(window);
-  g_answered.insert(window);
+  g_answered[window] = ShowingOf(window);
   Answer(window);
   return TRUE;
 }
@@ -237,7 +245,7 @@ void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
     return !IsWindow(window) || !IsWindowVisible(window) || !IsWindowEnabled(window);
   };
   for (auto it = g_answered.begin(); it != g_answered.end();)
-    it = gone(*it) ? g_answered.erase(it) : std::next(it);
+    it = gone(it->first) ? g_answered.erase(it) : std::next(it);
   for (auto it = g_seen.begin(); it != g_seen.end();)
     it = gone(it->first) ? g_seen.erase(it) : std::next(it);
   EnumThreadWindows(GetCurrentThreadId(), VisitWindow,

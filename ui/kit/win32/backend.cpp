@@ -64,6 +64,7 @@ Win32Peer::~Win32Peer() {
     backend.Unregister(hwnd);
     if (IsWindow(hwnd)) {
       RemovePropW(hwnd, kNameProperty);
+      RemovePropW(hwnd, kShowingProperty);
       DestroyWindow(hwnd);
     }
   }
@@ -268,6 +269,10 @@ void Win32Backend::RunModal(Form& form) {
     }
   } restore{modal};
 
+  // Each showing carries a number of its own, so whoever drives the windows (the host emulator)
+  // tells a form shown again at once from the showing it has just answered.
+  static UINT_PTR showings = 0;
+  SetPropW(window, kShowingProperty, reinterpret_cast<HANDLE>(++showings));
   ShowWindow(window,
              form.GetWindowState() == WindowState::Maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
   SetForegroundWindow(window);

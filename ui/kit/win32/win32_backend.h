@@ -55,6 +55,8 @@ class Win32Peer : public Peer {
 };
 
 inline constexpr const wchar_t* kNameProperty = L"LinnetName";
+// The number of a form's current modal showing.
+inline constexpr const wchar_t* kShowingProperty = L"LinnetShowing";
 
 class Win32Backend : public Backend {
  public:
