@@ -48,18 +48,19 @@ std::optional<std::string> SelectedName(std::string_view text, int mode) {
   }
 }
 
-std::string ContactAddresses(TFileSystem& fs, const std::string& path) {
+std::vector<std::string> ContactAddresses(TFileSystem& fs, const std::string& path) {
   TPhoneBook& book = fs.phone_book();
   const int id = book.ResolvePath(path);
   if (id < 0) return {};
   const std::optional<TStoredValue> email = book.GetContactColumn(id, kColEmail);
   if (!email || email->IsNull) return {};
   std::vector<std::string> addresses;
+  // A piece may hold several addresses; each becomes one address of the link.
   for (int piece : {kPieceWork, kPieceHome, kPieceOther}) {
-    const std::string value(Trim(PackedPiece(email->Text, piece)));
-    if (!value.empty()) addresses.push_back(value);
+    for (std::string& value : SplitValues(PackedPiece(email->Text, piece)))
+      addresses.push_back(std::move(value));
   }
-  return Join(addresses, ", ");
+  return addresses;
 }
 
 std::string MailLink(const std::vector<std::string>& addresses) {
@@ -82,10 +83,8 @@ void MailCommand(TFileSystem& fs, const std::string& remote) {
   }
   std::vector<std::string> addresses;
   for (const std::string& name : names) {
-    // Each contact's addresses are split again so that every address is encoded on its own.
-    for (const std::string& address :
-         Split(ContactAddresses(fs, fs.StorageName(SiblingPath(remote, name))), ", "))
-      if (!address.empty()) addresses.push_back(address);
+    for (std::string& address : ContactAddresses(fs, fs.StorageName(SiblingPath(remote, name))))
+      addresses.push_back(std::move(address));
   }
   if (addresses.empty()) {
     ShowUserError(fs.language().Message(26));

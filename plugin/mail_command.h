@@ -17,9 +17,9 @@ class TFileSystem;
 // to the first CR (4) or CR LF (5). Nothing for other modes.
 std::optional<std::string> SelectedName(std::string_view text, int mode);
 
-// The addresses of the contact at `path`: its work, home and other e-mail pieces, each trimmed,
-// the non-empty ones joined with ", ".
-std::string ContactAddresses(TFileSystem& fs, const std::string& path);
+// The addresses of the contact at `path`: those of its work, home and other e-mail pieces (a
+// piece may hold several, separated by commas), each trimmed, in that order.
+std::vector<std::string> ContactAddresses(TFileSystem& fs, const std::string& path);
 
 // "mailto:" with the addresses joined by ", "; each address is percent-encoded where it would
 // otherwise add headers or parameters to the link.

@@ -64,12 +64,13 @@ TEST_F(MailCommandTest, OpensOneMailToTheAddressesOfTheSelectedContactsInTheirOr
   MkDir("\\Work");
   AddWithEmail("\\Work\\Anna Smith", "anna@work.org|||");
   AddWithEmail("\\Work\\Ben", "");
-  AddWithEmail("\\Work\\Cleo", " cleo@work.org |cleo@home.org||cleo@home.org");
+  AddWithEmail("\\Work\\Cleo", " cleo@work.org, cleo@desk.org |cleo@home.org||cleo@home.org");
   Module().GetTextMode = 1;
   Select({"Cleo.vcf\tx", "Ben.vcf\tx", "Anna Smith.vcf\tx"});
   Mail();
   EXPECT_EQ(Host().opened,
-            std::vector<std::string>{"mailto:cleo@work.org, cleo@home.org, anna@work.org"});
+            std::vector<std::string>{
+                "mailto:cleo@work.org, cleo@desk.org, cleo@home.org, anna@work.org"});
   EXPECT_TRUE(Host().messages.empty());
 }
 
