@@ -6,6 +6,7 @@
 
 #include "settings/language.h"
 #include "settings/settings.h"
+#include "ui/dialog_frame.h"
 #include "ui/edit_font_format.h"
 #include "ui/help.h"
 
@@ -21,10 +22,7 @@ constexpr char kSection[] = "EditFace";
 
 TfmEditFont::TfmEditFont(kit::Toolkit& toolkit, TSettings& settings, THelpOpener& help)
     : Form(toolkit, "fmEditFont"), settings_(settings), help_(help) {
-  SetBorderStyle(kit::BorderStyle::Single);
-  SetBorderIcons({.system_menu = true, .minimize = false, .maximize = false});
-  SetBorderWidth(8);
-  SetKeyPreview(true);
+  MakeFixedDialog(*this);
   SetIcon(1004, 16);
 
   pmFont = AddComponent<kit::PopupMenu>("pmFont");

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "settings/language.h"
+#include "ui/dialog_frame.h"
 #include "ui/help.h"
 #include "ui/input_box.h"
 
@@ -25,10 +26,7 @@ kit::BitButton* AddItemButton(kit::Form& form, const std::string& name, int left
 TfmEditMultiField::TfmEditMultiField(kit::Toolkit& toolkit, const TLanguage& language,
                                      TfmInputBox& input_box, THelpOpener& help)
     : Form(toolkit, "fmEditMultiField"), language_(language), input_box_(input_box), help_(help) {
-  SetBorderStyle(kit::BorderStyle::Single);
-  SetBorderIcons({.system_menu = true, .minimize = false, .maximize = false});
-  SetBorderWidth(8);
-  SetKeyPreview(true);
+  MakeFixedDialog(*this);
   SetShowHint(true);
   SetIcon(1002, 16);
 

@@ -7,6 +7,7 @@
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "store/phone_book.h"
+#include "ui/dialog_frame.h"
 #include "ui/help.h"
 #include "ui/message_box.h"
 
@@ -57,10 +58,7 @@ TfmEditUserField::TfmEditUserField(kit::Toolkit& toolkit, const TLanguage& langu
       phone_book_(phone_book),
       message_box_(message_box),
       help_(help) {
-  SetBorderStyle(kit::BorderStyle::Single);
-  SetBorderIcons({.system_menu = true, .minimize = false, .maximize = false});
-  SetBorderWidth(8);
-  SetKeyPreview(true);
+  MakeFixedDialog(*this);
   SetFont(kit::Font{.name = "Tahoma", .size = 8});
   SetIcon(1004, 16);
 

@@ -8,6 +8,7 @@
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "store/phone_book.h"
+#include "ui/dialog_frame.h"
 #include "ui/edit_multi_field.h"
 #include "ui/help.h"
 #include "ui/message_box.h"
@@ -32,10 +33,7 @@ TfmEditUserFieldValue::TfmEditUserFieldValue(kit::Toolkit& toolkit, const TLangu
       message_box_(message_box),
       multi_field_(multi_field),
       help_(help) {
-  SetBorderStyle(kit::BorderStyle::Single);
-  SetBorderIcons({.system_menu = true, .minimize = false, .maximize = false});
-  SetBorderWidth(8);
-  SetKeyPreview(true);
+  MakeFixedDialog(*this);
   SetShowHint(true);
   SetFont(kit::Font{.name = "Tahoma", .size = 8});
   SetIcon(1004, 16);

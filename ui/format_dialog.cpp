@@ -5,6 +5,7 @@
 #include "settings/full_name.h"
 #include "settings/language.h"
 #include "settings/settings.h"
+#include "ui/dialog_frame.h"
 #include "ui/help.h"
 #include "ui/message_box.h"
 
@@ -31,10 +32,7 @@ TfmFormat::TfmFormat(kit::Toolkit& toolkit, const TLanguage& language, const TSe
       settings_(settings),
       message_box_(message_box),
       help_(help) {
-  SetBorderStyle(kit::BorderStyle::Single);
-  SetBorderIcons({.system_menu = true, .minimize = false, .maximize = false});
-  SetBorderWidth(8);
-  SetKeyPreview(true);
+  MakeFixedDialog(*this);
   SetShowHint(true);
   SetIcon(1004, 16);
 

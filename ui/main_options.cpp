@@ -10,6 +10,7 @@
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/settings.h"
+#include "ui/dialog_frame.h"
 #include "ui/help.h"
 #include "ui/program_name.h"
 
@@ -41,10 +42,7 @@ std::string ProgramVersionText() { return LINNET_PROGRAM_VERSION; }
 TfmMainOptions::TfmMainOptions(kit::Toolkit& toolkit, TSettings& settings, TLanguage& language,
                                TMainOptionsWindows windows)
     : Form(toolkit, "fmMainOptions"), settings_(settings), language_(language), windows_(windows) {
-  SetBorderStyle(kit::BorderStyle::Single);
-  SetBorderIcons({.system_menu = true, .minimize = false, .maximize = false});
-  SetBorderWidth(8);
-  SetKeyPreview(true);
+  MakeFixedDialog(*this);
   SetShowHint(true);
   SetIcon(1004, 16);
   SetFont(kit::Font{.name = "Tahoma", .size = 8});

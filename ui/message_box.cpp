@@ -5,6 +5,7 @@
 
 #include "settings/format_text.h"
 #include "settings/language.h"
+#include "ui/dialog_frame.h"
 #include "ui/program_name.h"
 
 namespace linnet {
@@ -32,10 +33,7 @@ const std::vector<TfmMessage::ButtonKind>& TfmMessage::Kinds() {
 
 TfmMessage::TfmMessage(kit::Toolkit& toolkit, const TLanguage& language)
     : Form(toolkit, "fmMessage"), language_(language) {
-  SetBorderStyle(kit::BorderStyle::Single);
-  SetBorderIcons({.system_menu = true, .minimize = false, .maximize = false});
-  SetBorderWidth(kBorderWidth);
-  SetKeyPreview(true);
+  MakeFixedDialog(*this);
   SetFont(kit::Font{.name = "Tahoma", .size = 8});
   SetIcon(1005, 16);
   lbMessage = Add<kit::Label>("lbMessage");
