@@ -1,6 +1,7 @@
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <string>
 
 #include "platform/files.h"
 
@@ -37,7 +38,18 @@ bool RemoveFile(const std::string& path) {
 std::optional<std::string> ReadWholeFile(const std::string& path) {
   std::ifstream in(ToPath(path), std::ios::binary);
   if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // One read of the size the file has now; a file that grows meanwhile is read on in chunks.
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(ToPath(path), ec);
+  size_t chunk = ec ? 64 * 1024 : static_cast<size_t>(size) + 1;
+  std::string bytes;
+  while (in) {
+    const size_t at = bytes.size();
+    bytes.resize(at + chunk);
+    in.read(bytes.data() + at, static_cast<std::streamsize>(chunk));
+    bytes.resize(at + static_cast<size_t>(in.gcount()));
+    chunk = 64 * 1024;
+  }
   if (in.bad()) return std::nullopt;
   return bytes;
 }

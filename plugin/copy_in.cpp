@@ -46,10 +46,25 @@ int CheckImportFile(TFileSystem& fs, TVCardFile& vcard, const std::string& local
   return result;
 }
 
-// CreateItem for a path that CheckNewName has just allowed: the check is not run a second
-// time (an import holds the write lock, so nothing can have taken the name meanwhile). A name
-// ending in a vCard extension goes through CreateItem, which checks it without the extension.
-void AddCheckedContact(TFileSystem& fs, const std::string& path, uint32_t type,
+// The folder the many contacts of a file go to, made when it is missing; kNoItem when it is a
+// contact or cannot be made (the user has been told why).
+int ImportFolder(TFileSystem& fs, const std::string& folder) {
+  if (fs.ItemAttributes(folder) & kAttrFileBits) return kNoItem;
+  if (!fs.ItemExists(folder) && fs.CreateItem(folder, kAttrDirectory, nullptr) != kNameAllowed)
+    return kNoItem;
+  return fs.phone_book().ResolvePath(folder);
+}
+
+// CheckNewName of a contact's name in the import's folder, which exists: one lookup.
+int CheckImportName(TFileSystem& fs, int folder_id, std::string_view name) {
+  if (name.empty()) return kNameMissing;
+  if (fs.phone_book().FindChild(folder_id, name) != kNoItem) return kNameExists;
+  return fs.CheckNameText(name);
+}
+
+// Adds a contact whose name CheckImportName has just allowed. A name ending in a vCard
+// extension goes through CreateItem, which checks it again without the extension.
+void AddCheckedContact(TFileSystem& fs, int folder_id, const std::string& path, uint32_t type,
                        const TPhoneRec& record) {
   const std::string extension = AsciiLower(PathExtension(path));
   if (extension == ".vcf" || extension == ".vcard") {
@@ -57,11 +72,10 @@ void AddCheckedContact(TFileSystem& fs, const std::string& path, uint32_t type,
     return;
   }
   TItemProperties item;
-  item.Name = std::string(Trim(path));
   item.Type = type;
   item.DateTime = platform::NowUtc();
   item.DateTimeMod = item.DateTime;
-  fs.phone_book().AddItem(item, (type & kAttrDirectory) ? nullptr : &record);
+  fs.phone_book().AddContactToFolder(folder_id, std::string(FileNamePart(path)), item, record);
 }
 
 // Each card is mapped right before its contact is stored: a large file's records are never all
@@ -77,19 +91,21 @@ void ImportMany(TFileSystem& fs, TVCardFile& vcard, TImportQuestions& questions,
   const std::string folder = ParentFolder(remote);
   const std::string prefix = folder == "\\" ? "\\" : folder + "\\";
   kit::ModalResult replace = kit::mrNo;
-  // One transaction for the whole file: the file is written once. Each contact is a savepoint of
-  // its own inside it, and an abort keeps what was imported so far.
+  // One transaction for the whole file: the file is written once, and an abort keeps what was
+  // imported so far. A failure rolls the whole import back.
   Transaction batch(book.Database());
+  const int folder_id = ImportFolder(fs, folder);
+  if (folder_id == kNoItem) return;
   for (size_t i = 0; i < count; ++i) {
     TPhoneRec record = vcard.MapVCardRecord(i, default_name);
     const std::string name = SafeName(ContactFullName(fs.settings(), record, -1));
-    const std::string path = prefix + name;
+    const std::string path(Trim(prefix + name));
     const int percent = static_cast<int>(std::lround(100.0 / static_cast<double>(count) * (i + 1)));
     if (ReportProgress(local, path, percent) == 1) break;
-    const int code = fs.CheckNewName(path);
+    const int code = CheckImportName(fs, folder_id, FileNamePart(path));
     if (code == kNameAllowed) {
       vcard.PrepareImportedContact(record, fs.language(), questions);
-      AddCheckedContact(fs, path, type, record);
+      AddCheckedContact(fs, folder_id, path, type, record);
     } else if (code == kNameExists) {
       if (replace != kit::mrYesToAll) {
         replace =

@@ -78,7 +78,16 @@ int TFileSystem::CheckNewName(std::string_view raw_path) {
   const std::string_view name = FileNamePart(path);
   if (name.empty()) return kNameMissing;
   if (ItemExists(path)) return kNameExists;
-  if (IsServiceItem(path)) return kNameReserved;
+  if (const int code = CheckNameText(name); code != kNameAllowed) return code;
+  const std::string parent = ParentPath(ParentFolder(path));
+  if (ItemAttributes(parent) & kAttrFileBits) return kNameParentIsFile;
+  if (ItemExists(parent)) return kNameAllowed;
+  return CreateItem(parent, kAttrDirectory, nullptr) == kNameAllowed ? kNameAllowed
+                                                                     : kNameParentNotCreated;
+}
+
+int TFileSystem::CheckNameText(std::string_view name) const {
+  if (StartsWith(name, ServicePrefix())) return kNameReserved;
   if (name.find_first_of(kUnallowedSymbols) != std::string_view::npos) return kNameUnallowedSymbol;
   // "." and ".." are the host's own entries of every folder, and no file name holds a control
   // character: such an item could be neither opened nor copied out.
@@ -89,11 +98,7 @@ int TFileSystem::CheckNewName(std::string_view raw_path) {
   // A name the host could not list whole would be cut into another item's name.
   if (Utf16Length(name) + Utf16Length(DisplayExtension()) > kMaxListedNameUnits)
     return kNameTooLong;
-  const std::string parent = ParentPath(ParentFolder(path));
-  if (ItemAttributes(parent) & kAttrFileBits) return kNameParentIsFile;
-  if (ItemExists(parent)) return kNameAllowed;
-  return CreateItem(parent, kAttrDirectory, nullptr) == kNameAllowed ? kNameAllowed
-                                                                     : kNameParentNotCreated;
+  return kNameAllowed;
 }
 
 int TFileSystem::CreateItem(std::string_view raw_path, uint32_t type, const TPhoneRec* contact) {

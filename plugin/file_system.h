@@ -63,6 +63,8 @@ class TFileSystem {
   // Whether an item may be created at `path` (or given it as its new name); creates missing
   // parent folders on the way.
   int CheckNewName(std::string_view path);
+  // The checks of CheckNewName that look at the name alone (not empty), not at the folder.
+  int CheckNameText(std::string_view name) const;
   // Creates a folder (type 16, no contact) or a contact, telling the user why when it cannot.
   int CreateItem(std::string_view path, uint32_t type, const TPhoneRec* contact);
   // CheckNewName of `new_path` with the messages of renaming, moving and copying.

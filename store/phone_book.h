@@ -121,6 +121,12 @@ class TPhoneBook {
   // with a contact, its contact rows; one transaction. The new ID, -2 when the path exists,
   // -4 when a parent on the path is not a folder.
   int AddItem(const TItemProperties& item, const TPhoneRec* contact);
+  // Adds the contact `name` (times and type from `item`) to the folder `folder_id`, which the
+  // caller has found and in which it has found the name free. For an import of many contacts:
+  // it needs an open Transaction and takes no savepoint of its own, so a failure leaves this
+  // contact half-written until the caller's transaction rolls back. The new ID.
+  int AddContactToFolder(int folder_id, const std::string& name, const TItemProperties& item,
+                         const TPhoneRec& contact);
   // Renames the contact at `path` (a relative folder part in `new_name` moves it; an empty
   // name takes the formatted full name) and rewrites its row and custom values. 1, -2 when
   // the path does not resolve or the move fails, -3 when the target name is taken.
@@ -179,6 +185,12 @@ class TPhoneBook {
   void ReadCustomValues(int structure_id, TPhoneRec& contact);
   void ReadUnusedFields(int structure_id, TPhoneRec& contact);
   void InsertContactRows(int structure_id, const TPhoneRec& contact, bool by_full_name);
+  // The Structure row of a new item; its ID.
+  int InsertItemRow(int parent_id, const std::string& name, uint32_t type, double created,
+                    double modified);
+  // The Structure row and the contact rows of a new contact; its ID.
+  int InsertContact(int parent_id, const std::string& name, const TItemProperties& item,
+                    const TPhoneRec& contact);
   bool FirstRunCustomFields() const;
   void ClearFirstRunCustomFields();
   std::string DefaultUserFieldName(int key) const;

@@ -177,6 +177,35 @@ void TPhoneBook::InsertContactRows(int structure_id, const TPhoneRec& c, bool by
   }
 }
 
+int TPhoneBook::InsertItemRow(int parent_id, const std::string& name, uint32_t type, double created,
+                              double modified) {
+  auto st = db_.Cached(
+      "INSERT INTO Structure(ParentID,Name,Type,DateTime,DateTimeMod) VALUES(?1,?2,?3,?4,?5);");
+  st->Bind(1, parent_id);
+  st->Bind(2, name);
+  st->Bind(3, static_cast<int>(type));
+  st->Bind(4, created);
+  st->Bind(5, modified);
+  st->Execute();
+  return static_cast<int>(db_.LastInsertId());
+}
+
+int TPhoneBook::InsertContact(int parent_id, const std::string& name, const TItemProperties& item,
+                              const TPhoneRec& contact) {
+  const double modified = contact.HasDateTimeMod ? contact.DateTimeMod : item.DateTimeMod;
+  const int id = InsertItemRow(parent_id, name, item.Type, item.DateTime, modified);
+  // The name follows the full-name format only while the item is named by it.
+  std::string_view item_name = name;
+  const std::string_view extension =
+      settings_ ? std::string_view(settings_->Display.ContactExtension) : kDefaultExtension;
+  if (!extension.empty() && EndsWith(item_name, extension))
+    item_name.remove_suffix(extension.size());
+  const bool by_full_name =
+      contact.StrByFullName && item_name == ContactFullName(settings_, contact);
+  InsertContactRows(id, contact, by_full_name);
+  return id;
+}
+
 int TPhoneBook::AddItem(const TItemProperties& item, const TPhoneRec* contact) {
   const std::vector<std::string> pieces = PathPieces(ReplaceAll(item.Name, "\t", " "));
   // The root exists; an item without a name could never be reached again.
@@ -184,22 +213,11 @@ int TPhoneBook::AddItem(const TItemProperties& item, const TPhoneRec* contact) {
   // Folders made on the way and the item come and go together: a refusal or a failure
   // leaves the database as it was.
   Transaction transaction(db_);
-  auto insert = [&](int parent, const std::string& name, uint32_t type, double modified) {
-    auto st = db_.Cached(
-        "INSERT INTO Structure(ParentID,Name,Type,DateTime,DateTimeMod) VALUES(?1,?2,?3,?4,?5);");
-    st->Bind(1, parent);
-    st->Bind(2, name);
-    st->Bind(3, static_cast<int>(type));
-    st->Bind(4, item.DateTime);
-    st->Bind(5, modified);
-    st->Execute();
-    return static_cast<int>(db_.LastInsertId());
-  };
   int parent = kRootId;
   for (size_t i = 0; i + 1 < pieces.size(); ++i) {
     const int found = FindChild(parent, pieces[i]);
     if (found == kNoItem) {
-      parent = insert(parent, pieces[i], kAttrDirectory, item.DateTimeMod);
+      parent = InsertItemRow(parent, pieces[i], kAttrDirectory, item.DateTime, item.DateTimeMod);
     } else if (!IsFolderType(GetItemType(found))) {
       return kStoreParentIsFile;
     } else {
@@ -208,22 +226,17 @@ int TPhoneBook::AddItem(const TItemProperties& item, const TPhoneRec* contact) {
   }
   const std::string& name = pieces.back();
   if (FindChild(parent, name) != kNoItem) return kStoreExists;
-  const bool own_time = contact && contact->HasDateTimeMod;
-  const int id =
-      insert(parent, name, item.Type, own_time ? contact->DateTimeMod : item.DateTimeMod);
-  if (contact) {
-    // The name follows the full-name format only while the item is named by it.
-    std::string_view item_name = name;
-    const std::string_view extension =
-        settings_ ? std::string_view(settings_->Display.ContactExtension) : kDefaultExtension;
-    if (!extension.empty() && EndsWith(item_name, extension))
-      item_name.remove_suffix(extension.size());
-    const bool by_full_name =
-        contact->StrByFullName && item_name == ContactFullName(settings_, *contact);
-    InsertContactRows(id, *contact, by_full_name);
-  }
+  const int id = contact ? InsertContact(parent, name, item, *contact)
+                         : InsertItemRow(parent, name, item.Type, item.DateTime, item.DateTimeMod);
   transaction.Commit();
   return id;
+}
+
+int TPhoneBook::AddContactToFolder(int folder_id, const std::string& name,
+                                   const TItemProperties& item, const TPhoneRec& contact) {
+  if (!db_.InTransaction())
+    throw CppSQLite3Exception(CPPSQLITE_ERROR, "AddContactToFolder needs a transaction");
+  return InsertContact(folder_id, name, item, contact);
 }
 
 int TPhoneBook::UpdateContact(std::string_view path, const TPhoneRec& contact,

@@ -30,5 +30,21 @@ TEST(Files, ReadWriteCopyAndRemoveUnderNonAsciiNames) {
       std::filesystem::path(std::u8string(dir.begin(), dir.end())).parent_path());
 }
 
+TEST(Files, ReadsEmptyAndLargeFilesWhole) {
+  const std::string dir =
+      (std::filesystem::temp_directory_path() / ("linnet-read-" + std::to_string(::getpid())))
+          .string();
+  std::filesystem::create_directories(dir);
+  std::string large(300 * 1024 + 7, '\0');
+  for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7 % 251);
+  for (const std::string& bytes : {std::string(), std::string("\r\n"), large}) {
+    ASSERT_TRUE(WriteWholeFile(dir + "/f", bytes));
+    const auto read = ReadWholeFile(dir + "/f");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_TRUE(*read == bytes) << read->size() << " bytes read of " << bytes.size();
+  }
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace linnet::platform

@@ -157,6 +157,30 @@ TEST_F(Copy, AsksAboutEachExistingContactUntilYesToAll) {
   EXPECT_EQ(LsNames("\\").size(), 7u);
 }
 
+TEST_F(Copy, ImportsManyIntoAFolderMadeOnTheWay) {
+  const fs::path file = Local("two.vcf", Card("Smith", "Anna") + Card("Jones", "Bob"));
+  std::string remote = "\\New\\two.vcf";
+  Answer("btYes");
+  EXPECT_EQ(Put(file, remote, 0), 0);
+  EXPECT_EQ(TakeMessages().size(), 1u) << "only the question";
+  EXPECT_EQ(LsNames("\\New"),
+            (Names{"# E-mail to selected", "# Create contact", "Anna Smith.vcf", "Bob Jones.vcf"}));
+}
+
+TEST_F(Copy, AsksAboutASecondCardOfTheSameNameInOneFile) {
+  const fs::path file =
+      Local("twice.vcf", Card("Smith", "Anna") + Card("Smith", "Anna") + Card("Jones", "Bob"));
+  std::string remote = "\\twice.vcf";
+  Answer("btYes");  // import three
+  Answer("btNo");   // keep the first Anna
+  Put(file, remote, 0);
+  const Names messages = TakeMessages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_NE(messages[1].find("Anna Smith"), std::string::npos) << messages[1];
+  EXPECT_NE(Book().ResolvePath("\\Anna Smith"), -1);
+  EXPECT_NE(Book().ResolvePath("\\Bob Jones"), -1);
+}
+
 TEST_F(Copy, KeepsWhatWasImportedBeforeAnAbort) {
   ProgressLog::abort_at = 60;
   const fs::path file =

@@ -8,6 +8,7 @@
 #include "store/contact_name.h"
 #include "store/schema.h"
 #include "store/transaction.h"
+#include "store/user_field.h"
 
 namespace linnet {
 namespace {
@@ -100,6 +101,36 @@ TEST_F(Contacts, ContactComesBackAsItWasStored) {
   plain.UnusedFields.emplace("KEEP", "me");
   ASSERT_TRUE(book_->ReadContact(id, plain, false));
   EXPECT_EQ(plain.UnusedFields.size(), 1u);
+}
+
+TEST_F(Contacts, ContactAddedToAKnownFolderInsideABatchIsStoredWhole) {
+  const int folder = Add("\\Friends");
+  TItemProperties item;
+  item.Type = kAttrNormal;
+  item.DateTime = 41000.25;
+  item.DateTimeMod = 41000.5;
+  const TPhoneRec stored = FullContact();
+  // Outside a transaction the caller has broken the rule: nothing is written.
+  EXPECT_THROW(book_->AddContactToFolder(folder, "Shay", item, stored), CppSQLite3Exception);
+  EXPECT_EQ(book_->ResolvePath("\\Friends\\Shay"), -1);
+
+  Transaction batch(book_->Database());
+  const int id = book_->AddContactToFolder(folder, "Shay", item, stored);
+  const int by_name =
+      book_->AddContactToFolder(folder, ContactFullName(nullptr, stored), item, stored);
+  batch.Commit();
+  EXPECT_EQ(book_->ResolvePath("\\Friends\\Shay"), id);
+  TPhoneRec read;
+  ASSERT_TRUE(book_->ReadContact(id, read, true));
+  ExpectSameFields(read, stored);
+  EXPECT_EQ(read.UnusedFields, stored.UnusedFields);
+  EXPECT_DOUBLE_EQ(read.DateTimeMod, 41000.5);
+  EXPECT_FALSE(read.StrByFullName);
+  ASSERT_TRUE(book_->ReadContact(by_name, read, false));
+  EXPECT_TRUE(read.StrByFullName);
+  EXPECT_EQ(RawQuery(file_, "SELECT COUNT(*) FROM UserFieldsValues WHERE ContactID=" +
+                                std::to_string(id) + ";"),
+            (Rows{{std::to_string(std::size(kAllGroups))}}));
 }
 
 TEST_F(Contacts, MissingContactReadsAsClearedRecord) {
