@@ -78,8 +78,8 @@ void AddCheckedContact(TFileSystem& fs, int folder_id, const std::string& path, 
   fs.phone_book().AddContactToFolder(folder_id, std::string(FileNamePart(path)), item, record);
 }
 
-// Each card is mapped right before its contact is stored: a large file's records are never all
-// held at once.
+// The cards are mapped a batch ahead while the contacts of the batch before are stored: a
+// large file's records are never all held at once.
 void ImportMany(TFileSystem& fs, TVCardFile& vcard, TImportQuestions& questions,
                 const std::string& default_name, const std::string& remote,
                 const std::string& local, uint32_t type) {
@@ -96,8 +96,9 @@ void ImportMany(TFileSystem& fs, TVCardFile& vcard, TImportQuestions& questions,
   Transaction batch(book.Database());
   const int folder_id = ImportFolder(fs, folder);
   if (folder_id == kNoItem) return;
-  for (size_t i = 0; i < count; ++i) {
-    TPhoneRec record = vcard.MapVCardRecord(i, default_name);
+  const std::unique_ptr<TRecordStream> records = vcard.StreamRecords(default_name);
+  TPhoneRec record;
+  for (size_t i = 0; i < count && records->Next(record); ++i) {
     const std::string name = SafeName(ContactFullName(fs.settings(), record, -1));
     const std::string path(Trim(prefix + name));
     const int percent = static_cast<int>(std::lround(100.0 / static_cast<double>(count) * (i + 1)));

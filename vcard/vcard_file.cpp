@@ -77,6 +77,11 @@ TPhoneRec TVCardFile::MapVCardRecord(size_t index, std::string_view default_name
                                 MappingOptions(settings_, default_name));
 }
 
+std::unique_ptr<TRecordStream> TVCardFile::StreamRecords(std::string_view default_name) {
+  return std::make_unique<TRecordStream>(document_, platform::AnsiCodePage(),
+                                         MappingOptions(settings_, default_name));
+}
+
 void TVCardFile::PrepareImportedContact(TPhoneRec& record, const TLanguage& language,
                                         TImportQuestions& questions) {
   linnet::PrepareImportedContact(record, book_, language, questions);

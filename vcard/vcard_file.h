@@ -6,7 +6,7 @@
 // mapping marks in them which values it took.
 //
 // Keeps references to the settings and the phone book, which must outlive it. Not thread-safe:
-// used from one entry point at a time.
+// used from one entry point at a time (StreamRecords maps on a thread of its own).
 #pragma once
 
 #include <memory>
@@ -17,6 +17,7 @@
 
 #include "store/phone_rec.h"
 #include "vcard/import_questions.h"
+#include "vcard/record_stream.h"
 #include "vcard/value_decoder.h"
 #include "vcard/vcard_document.h"
 #include "vcard/writer.h"
@@ -65,6 +66,9 @@ class TVCardFile {
   // The record of card `index` (below CardCount) alone, as MapVCardRecords makes it: an import
   // maps one card at a time instead of holding every record of a large file.
   TPhoneRec MapVCardRecord(size_t index, std::string_view default_name);
+  // The records of every card, as MapVCardRecord makes them, mapped a batch ahead on a second
+  // thread (vcard/record_stream.h). The cards must not be touched while the stream lives.
+  std::unique_ptr<TRecordStream> StreamRecords(std::string_view default_name);
   // Turns the record's "X-" values into custom values, asking `questions` where needed.
   void PrepareImportedContact(TPhoneRec& record, const TLanguage& language,
                               TImportQuestions& questions);

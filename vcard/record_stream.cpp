@@ -1,0 +1,46 @@
+#include "vcard/record_stream.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace linnet {
+
+TRecordStream::TRecordStream(TVCardDocument& document, unsigned ansi_code_page,
+                             TMappingOptions options, size_t batch)
+    : document_(document),
+      options_(std::move(options)),
+      batch_size_(std::max<size_t>(batch, 1)),
+      decoder_(std::make_unique<TValueDecoder>(ansi_code_page, document.UnicodeText)) {
+  MapAhead();
+}
+
+TRecordStream::~TRecordStream() {
+  if (ahead_.valid()) ahead_.wait();
+}
+
+void TRecordStream::MapAhead() {
+  const size_t from = next_card_;
+  const size_t to = std::min(from + batch_size_, document_.Records.size());
+  if (from >= to) return;
+  next_card_ = to;
+  ahead_ = std::async(std::launch::async, [this, from, to] {
+    std::vector<TPhoneRec> records;
+    records.reserve(to - from);
+    for (size_t i = from; i < to; ++i)
+      records.push_back(MapVCardRecord(document_.Records[i], *decoder_, options_));
+    return records;
+  });
+}
+
+bool TRecordStream::Next(TPhoneRec& record) {
+  if (taken_ == batch_.size()) {
+    if (!ahead_.valid()) return false;
+    batch_ = ahead_.get();
+    taken_ = 0;
+    MapAhead();
+  }
+  record = std::move(batch_[taken_++]);
+  return true;
+}
+
+}  // namespace linnet
