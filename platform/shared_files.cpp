@@ -55,11 +55,24 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 bool WriteWholeFile(const std::string& path, std::string_view bytes) {
-  std::ofstream out(ToPath(path), std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return !out.fail();
+  TFileWriter file(path);
+  return file.Write(bytes) && file.Close();
+}
+
+TFileWriter::TFileWriter(const std::string& path)
+    : out_(std::make_unique<std::ofstream>(ToPath(path), std::ios::binary | std::ios::trunc)) {}
+
+TFileWriter::~TFileWriter() = default;
+
+bool TFileWriter::Write(std::string_view bytes) {
+  out_->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return out_->good();
+}
+
+bool TFileWriter::Close() {
+  if (!out_->is_open()) return false;
+  out_->close();
+  return !out_->fail();
 }
 
 }  // namespace linnet::platform

@@ -17,11 +17,15 @@
 namespace linnet {
 namespace {
 
-// The vCard writer ends every line with CR LF, as a file opened in text mode on Windows would.
-bool WriteLocalFile(TFileSystem& fs, const std::string& local, const std::string& bytes) {
-  if (platform::WriteWholeFile(local, bytes)) return true;
+// Tells the user that `local` could not be written; false.
+bool CannotWrite(const TFileSystem& fs, const std::string& local) {
   ShowUserError(FormatText(fs.language().Message(1), {DisplayPath(local)}));
   return false;
+}
+
+// The vCard writer ends every line with CR LF, as a file opened in text mode on Windows would.
+bool WriteLocalFile(const TFileSystem& fs, const std::string& local, const std::string& bytes) {
+  return platform::WriteWholeFile(local, bytes) || CannotWrite(fs, local);
 }
 
 }  // namespace
@@ -38,9 +42,10 @@ bool CopyOutContact(TFileSystem& fs, TVCardFile& vcard, const std::string& path,
 }
 
 bool ExportAll(TFileSystem& fs, TVCardFile& vcard, const std::string& local) {
-  std::string bytes;
-  vcard.WriteAllContacts(bytes);
-  return WriteLocalFile(fs, local, bytes);
+  platform::TFileWriter file(local);
+  const bool written =
+      vcard.WriteAllContacts([&file](std::string_view bytes) { return file.Write(bytes); }) >= 0;
+  return (file.Close() && written) || CannotWrite(fs, local);
 }
 
 int GetFile(TFileSystem& fs, TVCardFile& vcard, const std::string& remote, std::string& local,
@@ -59,11 +64,13 @@ int GetFile(TFileSystem& fs, TVCardFile& vcard, const std::string& remote, std::
   const bool resume = flags & host::kCopyFlagResume;
   if (!overwrite && !resume && platform::FileExists(local)) return host::kFileExistsResumeAllowed;
   if (resume && !overwrite) return host::kFileOk;
+  // A copy that failed is not reported as done: after a move the host would delete the contact.
   if (kind == export_kind)
-    ExportAll(fs, vcard, local);
-  else
-    CopyOutContact(fs, vcard, fs.StorageName(remote), local, listed_attributes);
-  return host::kFileOk;
+    return ExportAll(fs, vcard, local) ? host::kFileOk : host::kFileWriteError;
+  const std::string path = fs.StorageName(remote);
+  if (!fs.ItemExists(path)) return host::kFileNotFound;
+  return CopyOutContact(fs, vcard, path, local, listed_attributes) ? host::kFileOk
+                                                                   : host::kFileWriteError;
 }
 
 }  // namespace linnet

@@ -11,8 +11,9 @@ class TFileSystem;
 class TVCardFile;
 
 // FsGetFileW: `local` is the host's local name, which may change (the export item's file name,
-// the ".vcf" of a contact listed without extension). Returns the host's result: 0, or 7 when the
-// local file exists and neither overwrite nor resume was asked for.
+// the ".vcf" of a contact listed without extension). Returns the host's result: 0; 7 when the
+// local file exists and neither overwrite nor resume was asked for; 2 when the contact is gone;
+// 4 when the local file could not be written (the user has been told).
 int GetFile(TFileSystem& fs, TVCardFile& vcard, const std::string& remote, std::string& local,
             int flags, uint32_t listed_attributes);
 

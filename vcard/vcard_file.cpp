@@ -23,7 +23,17 @@ void TVCardFile::WriteContact(TPhoneRec& contact, std::string& out) const {
 }
 
 int TVCardFile::WriteAllContacts(std::string& out) const {
+  return WriteAllContacts([&out](std::string_view bytes) {
+    out += bytes;
+    return true;
+  });
+}
+
+int TVCardFile::WriteAllContacts(const std::function<bool(std::string_view)>& write) const {
+  constexpr size_t kPieceBytes = size_t{1} << 20;
   const TVCardWriter writer(settings_, book_.UserFields(), short_date_);
+  std::string piece;
+  piece.reserve(kPieceBytes + kPieceBytes / 4);
   int count = 0;
   // One read lock for the whole export: taken and dropped per contact, the lock and the check
   // of the file that comes with it cost more than reading the contact.
@@ -32,9 +42,13 @@ int TVCardFile::WriteAllContacts(std::string& out) const {
     // A contact whose row went missing is written from the empty record.
     TPhoneRec contact;
     book_.ReadContact(id, contact, true);
-    writer.WriteContact(contact, out);
+    writer.WriteContact(contact, piece);
     ++count;
+    if (piece.size() < kPieceBytes) continue;
+    if (!write(piece)) return -1;
+    piece.clear();
   }
+  if (!piece.empty() && !write(piece)) return -1;
   return count;
 }
 

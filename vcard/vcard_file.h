@@ -9,6 +9,7 @@
 // used from one entry point at a time (StreamRecords maps on a thread of its own).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,10 @@ class TVCardFile {
   void WriteContact(TPhoneRec& contact, std::string& out) const;
   // Appends a vCard for every contact of the phone book, in table order; returns how many.
   int WriteAllContacts(std::string& out) const;
+  // The same cards handed to `write` in pieces of about a megabyte, so that a large export is
+  // never held whole; a false from `write` stops it. How many contacts were written, or -1
+  // when a piece could not be.
+  int WriteAllContacts(const std::function<bool(std::string_view)>& write) const;
 
   // --- Reading ---
   // Reads the cards of a file: kReadOk (1), kReadCannotOpen (-1), kReadNotVCard (-2).

@@ -46,5 +46,27 @@ TEST(Files, ReadsEmptyAndLargeFilesWhole) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(Files, WriterReplacesTheFileWithItsPiecesAndTellsAFailure) {
+  const std::string dir =
+      (std::filesystem::temp_directory_path() / ("linnet-writer-" + std::to_string(::getpid())))
+          .string();
+  std::filesystem::create_directories(dir);
+  ASSERT_TRUE(WriteWholeFile(dir + "/f", "old and longer"));
+  {
+    TFileWriter file(dir + "/f");
+    EXPECT_TRUE(file.Write("BEGIN"));
+    EXPECT_TRUE(file.Write(""));
+    EXPECT_TRUE(file.Write(std::string(70000, 'x')));
+    EXPECT_TRUE(file.Close());
+  }
+  EXPECT_EQ(ReadWholeFile(dir + "/f"), "BEGIN" + std::string(70000, 'x'));
+  TFileWriter nowhere(dir + "/missing/f");
+  EXPECT_FALSE(nowhere.Write("x"));
+  EXPECT_FALSE(nowhere.Close());
+  TFileWriter unopened(dir + "/missing/g");
+  EXPECT_FALSE(unopened.Close()) << "nothing written, still a failure";
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace linnet::platform

@@ -104,6 +104,23 @@ TEST_F(Copy, ExportsEveryContactUnderTheConfiguredName) {
   EXPECT_EQ(cards, 2u);
 }
 
+TEST_F(Copy, FailsAndTellsWhenTheLocalFileCannotBeWritten) {
+  AddContact("\\Anna");
+  std::string local = (dir_ / "missing" / "contacts.vcf").string();
+  EXPECT_EQ(Get("\\# Export all in one file", local, 0), 4) << "a failed copy is not done";
+  const Names messages = TakeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("Can not open file", 0), 0u) << messages[0];
+  EXPECT_FALSE(fs::exists(dir_ / "missing"));
+  // A contact moved out where it cannot be written stays: the host deletes only what was copied.
+  local = (dir_ / "missing" / "Anna.vcf").string();
+  EXPECT_EQ(Get("\\Anna.vcf", local, host::kCopyFlagMove), 4);
+  EXPECT_EQ(TakeMessages().size(), 1u);
+  std::string gone = (dir_ / "Bob.vcf").string();
+  EXPECT_EQ(Get("\\Bob.vcf", gone, 0), 2);
+  EXPECT_FALSE(fs::exists(gone));
+}
+
 TEST_F(Copy, ImportsOneCardUnderTheHostsName) {
   std::string remote = "\\Anna.vcf";
   EXPECT_EQ(Put(Local("Anna.vcf", Card("Smith", "Anna")), remote, 0), 0);

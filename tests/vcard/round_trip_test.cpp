@@ -170,5 +170,39 @@ TEST_F(RoundTripTest, BirthdaysKeepTheirDayWestOfUtc) {
   EXPECT_EQ(FormatIsoDate(back[0].CustomPerson.at(0).Date), "2001-06-02");
 }
 
+TEST_F(RoundTripTest, LargeExportComesInPiecesThatMakeTheWholeFile) {
+  // Twelve contacts with notes of 100 KB: more than a megabyte, so more than one piece.
+  for (int i = 0; i < 12; ++i) {
+    TPhoneRec c;
+    c.FirstName = "Contact";
+    c.LastName = std::to_string(i);
+    c.Note = std::string(100 * 1024, static_cast<char>('a' + i));
+    AddContact("\\Contact " + std::to_string(i), c);
+  }
+  TVCardFile file(settings(), book());
+  std::string whole;
+  ASSERT_EQ(file.WriteAllContacts(whole), 12);
+  std::vector<std::string> pieces;
+  EXPECT_EQ(file.WriteAllContacts([&](std::string_view bytes) {
+    pieces.emplace_back(bytes);
+    return true;
+  }),
+            12);
+  ASSERT_GE(pieces.size(), 2u);
+  std::string joined;
+  for (const std::string& piece : pieces) {
+    EXPECT_EQ(piece.rfind("BEGIN:VCARD\r\n", 0), 0u) << "a piece holds whole cards";
+    joined += piece;
+  }
+  EXPECT_TRUE(joined == whole);
+  int calls = 0;
+  EXPECT_EQ(file.WriteAllContacts([&](std::string_view) {
+    ++calls;
+    return false;
+  }),
+            -1);
+  EXPECT_EQ(calls, 1) << "the first refused piece stops the export";
+}
+
 }  // namespace
 }  // namespace linnet
