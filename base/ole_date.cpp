@@ -12,7 +12,7 @@ constexpr int64_t kFileTimeEpochDays = 109205;
 constexpr double kTicksPerDay = 864000000000.0;
 
 // Days since 1970-01-01 of a proleptic Gregorian date (Howard Hinnant's algorithm).
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
+constexpr int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
   y -= m <= 2;
   const int64_t era = (y >= 0 ? y : y - 399) / 400;
   const unsigned yoe = static_cast<unsigned>(y - era * 400);
@@ -33,7 +33,8 @@ void CivilFromDays(int64_t z, int& y, int& m, int& d) {
   y = static_cast<int>(yoe + era * 400 + (m <= 2));
 }
 
-const int64_t kOleEpochUnixDays = DaysFromCivil(1899, 12, 30);
+constexpr int64_t kOleEpochUnixDays = DaysFromCivil(1899, 12, 30);
+static_assert(kOleEpochUnixDays == -25569);
 
 }  // namespace
 
