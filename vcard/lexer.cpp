@@ -152,9 +152,11 @@ class Lexer {
     return !v.empty() && v.back() == '=';
   }
 
+  // The card is built in one buffer kept from card to card; the document gets a copy of the
+  // card's own size, so a file of many small cards holds no spare room per card.
   void BeginCard() {
-    card_ = TVCardRecord{};
-    card_.Properties.reserve(24);
+    card_.Properties.clear();
+    card_.Version = kVCard21;
     card_.Utf8 = mode_ == 2;
     in_card_ = true;
     open_ = false;
@@ -170,7 +172,7 @@ class Lexer {
     std::stable_sort(
         card_.Properties.begin(), card_.Properties.end(),
         [](const TVCardProperty& a, const TVCardProperty& b) { return a.Name < b.Name; });
-    doc_.Records.push_back(std::move(card_));
+    doc_.Records.push_back(card_);
   }
 
   void DropCard() {
