@@ -75,6 +75,9 @@ void TPhoneBook::OpenSequence() {
   // Savepoint journals (one per contact of a batch) and the copy that DropColumn makes stay in
   // memory instead of temporary files.
   db_.Execute("PRAGMA temp_store=MEMORY;");
+  // An import changes more pages than SQLite's default 2 MB cache holds; spilled to the file
+  // before the commit, many would be written more than once. 16 MB at most.
+  db_.Execute("PRAGMA cache_size=-16384;");
   stored_version_ = {0, 0, 0, 0};
   const bool had_service = db_.TableExists("Service");
   if (had_service) {

@@ -15,8 +15,11 @@ CppSQLite3DB::~CppSQLite3DB() {
 void CppSQLite3DB::Open(const std::string& file_name) {
   Close();
   sqlite3* db = nullptr;
+  // A connection is used by one thread at a time (the module's entry points run on the host's
+  // thread), so SQLite need not lock it around every call.
   const int rc =
-      sqlite3_open_v2(file_name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      sqlite3_open_v2(file_name.c_str(), &db,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     // SQLite hands out a connection even on failure, to carry the error text.
     CppSQLite3Exception error(rc, db ? sqlite3_errmsg(db) : "out of memory");
