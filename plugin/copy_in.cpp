@@ -47,7 +47,7 @@ int CheckImportFile(TFileSystem& fs, TVCardFile& vcard, const std::string& local
 }
 
 // The folder the many contacts of a file go to, made when it is missing; kNoItem when it is a
-// contact or cannot be made (the user has been told why).
+// contact, or when it cannot be made (the user has then been told why).
 int ImportFolder(TFileSystem& fs, const std::string& folder) {
   if (fs.ItemAttributes(folder) & kAttrFileBits) return kNoItem;
   if (!fs.ItemExists(folder) && fs.CreateItem(folder, kAttrDirectory, nullptr) != kNameAllowed)
