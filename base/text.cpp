@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 
 namespace linnet {
 
@@ -92,6 +93,18 @@ std::string FormatReal(double value) {
   for (char& c : buffer)
     if (c == ',') c = '.';
   return buffer;
+}
+
+size_t FindLineBreak(std::string_view text, size_t from) {
+  if (from >= text.size()) return std::string_view::npos;
+  const char* begin = text.data() + from;
+  const size_t size = text.size() - from;
+  const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', size));
+  // An LF counts only before the first CR.
+  const auto* lf = static_cast<const char*>(
+      std::memchr(begin, '\n', cr ? static_cast<size_t>(cr - begin) : size));
+  const char* first = lf ? lf : cr;
+  return first ? static_cast<size_t>(first - text.data()) : std::string_view::npos;
 }
 
 }  // namespace linnet

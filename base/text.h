@@ -23,6 +23,9 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);  // ASCII letters
 bool StartsWith(std::string_view text, std::string_view prefix);
 bool EndsWith(std::string_view text, std::string_view suffix);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+// The position of the first CR or LF at or after `from`; npos when there is none. (Quicker on
+// long texts than find_first_of("\r\n"), which looks up the two characters for every byte.)
+size_t FindLineBreak(std::string_view text, size_t from = 0);
 
 // A decimal integer with an optional sign and nothing else; nullopt otherwise or on overflow.
 std::optional<long long> ParseInteger(std::string_view text);

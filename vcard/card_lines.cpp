@@ -7,7 +7,7 @@
 namespace linnet {
 namespace {
 
-bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+bool HasLineBreak(std::string_view s) { return FindLineBreak(s) != std::string_view::npos; }
 
 size_t FindUnquotedColon(std::string_view s) {
   bool quoted = false;

@@ -1,5 +1,7 @@
 #include "vcard/field_text.h"
 
+#include "base/text.h"
+
 namespace linnet {
 
 std::string UnescapeText(std::string_view text) {
@@ -52,7 +54,7 @@ std::vector<std::string> SplitComponents(std::string_view value, bool escaped) {
 
 std::string SingleLine(std::string_view text, bool escaped, std::string_view line_break) {
   const std::string unescaped = escaped ? UnescapeText(text) : std::string(text);
-  if (unescaped.find_first_of("\r\n") == std::string::npos) return unescaped;
+  if (FindLineBreak(unescaped) == std::string::npos) return unescaped;
   std::string out;
   out.reserve(unescaped.size());
   for (size_t i = 0; i < unescaped.size(); ++i) {
@@ -69,7 +71,7 @@ std::string SingleLine(std::string_view text, bool escaped, std::string_view lin
 
 std::string MultiLine(std::string_view text, bool escaped) {
   const std::string unescaped = escaped ? UnescapeText(text) : std::string(text);
-  if (unescaped.find_first_of("\r\n") == std::string::npos) return unescaped;
+  if (FindLineBreak(unescaped) == std::string::npos) return unescaped;
   return SingleLine(unescaped, false, "\r\n");
 }
 

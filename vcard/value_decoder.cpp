@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/text.h"
 #include "platform/code_page.h"
 #include "vcard/base64.h"
 #include "vcard/params.h"
@@ -24,8 +25,8 @@ void AppendJoinedAsBlanks(std::string_view raw, std::string& out) {
 void NormaliseLineBreaks(std::string& text) {
   // Mostly the breaks are CR LF already and nothing has to move.
   bool all_pairs = true;
-  for (size_t at = text.find_first_of("\r\n"); at != std::string::npos && all_pairs;
-       at = text.find_first_of("\r\n", at + 2))
+  for (size_t at = FindLineBreak(text); at != std::string::npos && all_pairs;
+       at = FindLineBreak(text, at + 2))
     all_pairs = text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n';
   if (all_pairs) return;
   std::string out;

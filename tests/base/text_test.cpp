@@ -48,5 +48,23 @@ TEST(Text, CaseAndAffixHelpers) {
   EXPECT_EQ(ReplaceAll("a'b'c", "'", "''"), "a''b''c");
 }
 
+TEST(Text, FindsTheFirstLineBreakOfEitherKind) {
+  constexpr size_t npos = std::string_view::npos;
+  const struct {
+    std::string_view text;
+    size_t from;
+    size_t want;
+  } cases[] = {
+      {"", 0, npos},      {"no break", 0, npos}, {"a\r\nb", 0, 1},  {"ab\ncd\r", 0, 2},
+      {"ab\rcd\n", 0, 2}, {"\n", 0, 0},          {"a\nb\nc", 2, 3}, {"a\nb", 2, npos},
+      {"a\nb", 9, npos},  {"x\r\n", 2, 2},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FindLineBreak(c.text, c.from), c.want) << c.text << " from " << c.from;
+  // A long text with the break far in, as the notes of a card have them.
+  const std::string note = std::string(5000, 'x') + "\n" + std::string(10, 'y') + "\r";
+  EXPECT_EQ(FindLineBreak(note), 5000u);
+}
+
 }  // namespace
 }  // namespace linnet
