@@ -154,21 +154,23 @@ bool IsValidUtf8(std::string_view text) {
 }
 
 void AppendValidUtf8(std::string_view bytes, std::string& out) {
-  while (!bytes.empty()) {
-    const size_t ascii = AsciiPrefix(bytes);
-    out.append(bytes.data(), ascii);
-    bytes.remove_prefix(ascii);
-    if (bytes.empty()) break;
+  // Valid bytes are appended in runs; only a broken sequence interrupts a run.
+  size_t run = 0;
+  size_t i = 0;
+  while (i < bytes.size()) {
+    i += AsciiPrefix(bytes.substr(i));
+    if (i == bytes.size()) break;
     char32_t cp;
-    const size_t n = ReadUtf8(bytes, cp);
-    if (n == 0) {
-      out += "\xEF\xBF\xBD";  // U+FFFD
-      bytes.remove_prefix(1);
-    } else {
-      out.append(bytes.data(), n);
-      bytes.remove_prefix(n);
+    const size_t n = ReadUtf8(bytes.substr(i), cp);
+    if (n != 0) {
+      i += n;
+      continue;
     }
+    out.append(bytes.data() + run, i - run);
+    out += "\xEF\xBF\xBD";  // U+FFFD
+    run = ++i;
   }
+  out.append(bytes.data() + run, bytes.size() - run);
 }
 
 TCodePageConverter::TCodePageConverter(unsigned code_page) : code_page_(code_page) {

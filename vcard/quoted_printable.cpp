@@ -15,31 +15,32 @@ bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 }  // namespace
 
 void AppendQuotedPrintableDecoded(std::string_view text, std::string& out) {
+  // The decoded bytes are never more than the encoded ones: they are written into room made
+  // once, which is cut to size at the end.
+  const size_t start = out.size();
+  out.resize(start + text.size());
+  char* o = out.data() + start;
   const char* p = text.data();
   const char* const end = p + text.size();
   while (p < end) {
-    // Copy the run up to the next "=" or line break in one step: most of a value is plain text.
-    const char* run = p;
-    while (run < end && *run != '=' && !IsLineBreak(*run)) ++run;
-    out.append(p, run);
-    p = run;
-    if (p == end) break;
-    if (IsLineBreak(*p)) {
-      ++p;
+    const char c = *p++;
+    if (IsLineBreak(c)) continue;
+    if (c != '=') {
+      *o++ = c;
       continue;
     }
-    ++p;  // the "="
     if (end - p >= 2) {
       const int high = HexValue(p[0]);
       const int low = HexValue(p[1]);
       if (high >= 0 && low >= 0) {
-        out += static_cast<char>(high << 4 | low);
+        *o++ = static_cast<char>(high << 4 | low);
         p += 2;
         continue;
       }
     }
     // A soft line break, or a stray "=": only the "=" goes; the break is dropped above.
   }
+  out.resize(static_cast<size_t>(o - out.data()));
 }
 
 std::string QuotedPrintableDecode(std::string_view text) {

@@ -1,5 +1,6 @@
 #include "vcard/value_decoder.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/text.h"
@@ -68,9 +69,12 @@ void TValueDecoder::Decode(std::string_view params, std::string_view raw, bool r
                            std::string& out) const {
   out.clear();
   if (IsBase64(params)) {
-    out.reserve(raw.size());
-    for (char c : raw)
-      if (c != '\r' && c != '\n' && c != ' ' && c != '\t') out += c;
+    // Folded Base64 (a photo) loses its line breaks and blanks.
+    out.resize(raw.size());
+    const auto last = std::remove_copy_if(raw.begin(), raw.end(), out.begin(), [](char c) {
+      return c == '\r' || c == '\n' || c == ' ' || c == '\t';
+    });
+    out.resize(static_cast<size_t>(last - out.begin()));
     return;
   }
   const bool qp = IsQuotedPrintable(params);
