@@ -184,6 +184,17 @@ TEST_F(Copy, ImportsManyIntoAFolderMadeOnTheWay) {
             (Names{"# E-mail to selected", "# Create contact", "Anna Smith.vcf", "Bob Jones.vcf"}));
 }
 
+TEST_F(Copy, ToldOnceWhenTheFolderOfManyCardsCannotBeMade) {
+  const fs::path file = Local("two.vcf", Card("Smith", "Anna") + Card("Jones", "Bob"));
+  std::string remote = "\\a|b\\two.vcf";
+  Answer("btYes");
+  EXPECT_EQ(Put(file, remote, 0), 0);
+  const Names messages = TakeMessages();
+  ASSERT_EQ(messages.size(), 2u) << "the question and one refusal, not one per card";
+  EXPECT_NE(messages[1].find("a|b"), std::string::npos) << messages[1];
+  EXPECT_EQ(LsNames("\\").size(), 2u) << "nothing made";
+}
+
 TEST_F(Copy, AsksAboutASecondCardOfTheSameNameInOneFile) {
   const fs::path file =
       Local("twice.vcf", Card("Smith", "Anna") + Card("Smith", "Anna") + Card("Jones", "Bob"));
