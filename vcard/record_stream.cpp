@@ -6,10 +6,11 @@
 namespace linnet {
 
 TRecordStream::TRecordStream(TVCardDocument& document, unsigned ansi_code_page,
-                             TMappingOptions options, size_t batch)
+                             TMappingOptions options, size_t batch, size_t batch_bytes)
     : document_(document),
       options_(std::move(options)),
       batch_size_(std::max<size_t>(batch, 1)),
+      batch_bytes_(batch_bytes),
       decoder_(std::make_unique<TValueDecoder>(ansi_code_page, document.UnicodeText)) {
   MapAhead();
 }
@@ -20,7 +21,11 @@ TRecordStream::~TRecordStream() {
 
 void TRecordStream::MapAhead() {
   const size_t from = next_card_;
-  const size_t to = std::min(from + batch_size_, document_.Records.size());
+  const size_t end = std::min(from + batch_size_, document_.Records.size());
+  // Called when no job runs: the cards' sizes are read alone.
+  size_t to = from;
+  for (size_t bytes = 0; to < end && (to == from || bytes < batch_bytes_); ++to)
+    for (const TVCardProperty& p : document_.Records[to].Properties) bytes += p.Value.size();
   if (from >= to) return;
   next_card_ = to;
   ahead_ = std::async(std::launch::async, [this, from, to] {

@@ -1,7 +1,8 @@
 // The contact records of a read file's cards, in file order, mapped a batch ahead on a second
 // thread: an import stores the records of one batch while the next batch is being mapped, so
 // a large file takes about as long as its storing alone. Only one batch of records is held at
-// a time besides the one being handed out.
+// a time besides the one being handed out, and a batch ends early once its cards' values reach
+// a few megabytes (cards with large photos come a few at a time).
 //
 // The mapping job reads only the cards of its batch (marking what it takes in them, as
 // MapVCardRecord does) and decodes with a decoder of its own; the caller must not read or
@@ -23,10 +24,13 @@ namespace linnet {
 class TRecordStream {
  public:
   static constexpr size_t kDefaultBatch = 256;
+  static constexpr size_t kDefaultBatchBytes = size_t{4} << 20;
 
-  // `ansi_code_page` and the document's UnicodeText make the decoder, as TVCardFile's.
+  // `ansi_code_page` and the document's UnicodeText make the decoder, as TVCardFile's. A batch
+  // holds up to `batch` cards, and more than one only while their raw values stay under
+  // `batch_bytes`.
   TRecordStream(TVCardDocument& document, unsigned ansi_code_page, TMappingOptions options,
-                size_t batch = kDefaultBatch);
+                size_t batch = kDefaultBatch, size_t batch_bytes = kDefaultBatchBytes);
   // Waits for the batch being mapped; its records are dropped.
   ~TRecordStream();
   TRecordStream(const TRecordStream&) = delete;
@@ -42,6 +46,7 @@ class TRecordStream {
   TVCardDocument& document_;
   const TMappingOptions options_;
   const size_t batch_size_;
+  const size_t batch_bytes_;
   std::unique_ptr<TValueDecoder> decoder_;  // used by the mapping jobs only, one at a time
   size_t next_card_ = 0;                    // the first card not yet given to a job
   std::future<std::vector<TPhoneRec>> ahead_;

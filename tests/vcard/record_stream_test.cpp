@@ -39,7 +39,9 @@ TEST(RecordStream, GivesEveryCardsRecordInFileOrderWhateverTheBatch) {
   ASSERT_EQ(want.size(), 10u);
   for (size_t batch : {1, 3, 10, 256}) {
     TVCardDocument doc = ReadText(TenCards(), 1);
-    TRecordStream stream(doc, platform::AnsiCodePage(), kOptions, batch);
+    // Batches also end at a byte bound: 2 kB cuts them after two cards here.
+    TRecordStream stream(doc, platform::AnsiCodePage(), kOptions, batch,
+                         batch == 256 ? 2048 : 1 << 20);
     const std::vector<TPhoneRec> got = Drain(stream);
     ASSERT_EQ(got.size(), want.size()) << "batch " << batch;
     for (size_t i = 0; i < want.size(); ++i) {
@@ -71,6 +73,18 @@ TEST(RecordStream, MapsOneBatchAheadAndStopsPartWay) {
   };
   for (size_t card = 0; card < 9; ++card) EXPECT_TRUE(touched(card)) << card;
   EXPECT_FALSE(touched(9)) << "never given to a job";
+
+  // A batch ends at the byte bound: with a bound of one byte, each card is a batch of its own.
+  TVCardDocument small = ReadText(TenCards(), 1);
+  {
+    TRecordStream stream(small, platform::AnsiCodePage(), kOptions, 256, 1);
+    TPhoneRec record;
+    ASSERT_TRUE(stream.Next(record));
+  }
+  EXPECT_TRUE(std::any_of(small.Records[1].Properties.begin(), small.Records[1].Properties.end(),
+                          [](const TVCardProperty& p) { return p.Used; }));
+  EXPECT_TRUE(std::none_of(small.Records[2].Properties.begin(), small.Records[2].Properties.end(),
+                           [](const TVCardProperty& p) { return p.Used; }));
 
   TVCardDocument empty;
   TRecordStream none(empty, platform::AnsiCodePage(), kOptions);
