@@ -66,8 +66,7 @@ int CheckImportName(TFileSystem& fs, int folder_id, std::string_view name) {
 // extension goes through CreateItem, which checks it again without the extension.
 void AddCheckedContact(TFileSystem& fs, int folder_id, const std::string& path, uint32_t type,
                        const TPhoneRec& record) {
-  const std::string extension = AsciiLower(PathExtension(path));
-  if (extension == ".vcf" || extension == ".vcard") {
+  if (IsVCardExtension(PathExtension(path))) {
     fs.CreateItem(path, type, &record);
     return;
   }
@@ -159,7 +158,7 @@ int PutFile(TFileSystem& fs, TVCardFile& vcard, TImportQuestions& questions,
   const std::string extension(PathExtension(remote));
   const std::string lower = AsciiLower(extension);
   remote.replace(remote.size() - extension.size(), extension.size(), lower);
-  if (!fs.settings().Display.ShowExt && (lower == ".vcf" || lower == ".vcard"))
+  if (!fs.settings().Display.ShowExt && IsVCardExtension(lower))
     remote.resize(remote.size() - lower.size());
 
   const bool overwrite = flags & host::kCopyFlagOverwrite;

@@ -1,6 +1,5 @@
 #include "plugin/copy_out.h"
 
-#include "base/text.h"
 #include "platform/files.h"
 #include "plugin/file_system.h"
 #include "plugin/host_api.h"
@@ -57,8 +56,7 @@ int GetFile(TFileSystem& fs, TVCardFile& vcard, const std::string& remote, std::
     const std::string& name = fs.settings().Export.ExportFileName;
     local = LocalFolder(local) + LocalBaseName(LocalFileName(name)) + ".vcf";
   } else if (!fs.settings().Display.ShowExt) {
-    const std::string extension = AsciiLower(LocalExtension(local));
-    if (extension != ".vcf" && extension != ".vcard") local += ".vcf";
+    if (!IsVCardExtension(LocalExtension(local))) local += ".vcf";
   }
   const bool overwrite = flags & host::kCopyFlagOverwrite;
   const bool resume = flags & host::kCopyFlagResume;

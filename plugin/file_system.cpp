@@ -103,8 +103,8 @@ int TFileSystem::CheckNameText(std::string_view name) const {
 
 int TFileSystem::CreateItem(std::string_view raw_path, uint32_t type, const TPhoneRec* contact) {
   std::string path(raw_path);
-  const std::string extension = AsciiLower(PathExtension(path));
-  if (extension == ".vcf" || extension == ".vcard") path.resize(path.size() - extension.size());
+  const std::string_view extension = PathExtension(path);
+  if (IsVCardExtension(extension)) path.resize(path.size() - extension.size());
 
   const int code = CheckNewName(path);
   const std::string shown = DisplayPath(path);

@@ -1,5 +1,7 @@
 #include "plugin/path_text.h"
 
+#include "base/text.h"
+
 namespace linnet {
 
 std::string_view FileNamePart(std::string_view path) {
@@ -22,6 +24,10 @@ std::string_view PathExtension(std::string_view path) {
   const std::string_view name = FileNamePart(path);
   const size_t dot = name.rfind('.');
   return dot == std::string_view::npos ? std::string_view() : name.substr(dot);
+}
+
+bool IsVCardExtension(std::string_view extension) {
+  return EqualsIgnoreCase(extension, ".vcf") || EqualsIgnoreCase(extension, ".vcard");
 }
 
 std::string StorageName(std::string_view path, std::string_view display_extension) {

@@ -22,6 +22,8 @@ std::string ParentPath(std::string_view folder_path);
 std::string DisplayPath(std::string_view path);
 // A path's extension from the last "." after the last "\" ("" when there is none).
 std::string_view PathExtension(std::string_view path);
+// ".vcf" or ".vcard" in any case: the extensions of the vCard files the plugin reads and writes.
+bool IsVCardExtension(std::string_view extension);
 
 // Characters a name may not contain: / | < > " ? : *
 inline constexpr std::string_view kUnallowedSymbols = "/|<>\"?:*";

@@ -11,7 +11,6 @@
 namespace linnet {
 namespace {
 
-constexpr int kBorderWidth = 8;
 constexpr int kButtonWidth = 100;
 constexpr int kButtonStep = 108;  // a button and the gap to the next
 constexpr int kButtonGap = 8;     // between the text and the buttons
@@ -72,16 +71,16 @@ void TfmMessage::LayOut(const std::string& text) {
   lbMessage->SetWordWrap(false);
   lbMessage->SetBounds(0, 0, lbMessage->Width(), lbMessage->Height());
   lbMessage->SetCaption(text);
-  if (owner_rect_ && owner_rect_->Width() / 2.0 < lbMessage->Width() + 2 * kBorderWidth) {
+  if (owner_rect_ && owner_rect_->Width() / 2.0 < lbMessage->Width() + 2 * kDialogBorderWidth) {
     // Rounded half to even, as the platform's rounding does.
     const int width =
-        static_cast<int>(std::nearbyint(owner_rect_->Width() / 2.0 - 2 * kBorderWidth));
+        static_cast<int>(std::nearbyint(owner_rect_->Width() / 2.0 - 2 * kDialogBorderWidth));
     lbMessage->SetWidth(width);
     lbMessage->SetWordWrap(true);
   }
   // At least as wide as the buttons with a border's room on each side; the height follows.
   lbMessage->SetAutoSize(false);
-  lbMessage->SetWidth(std::max(lbMessage->Width(), row_width + 2 * kBorderWidth));
+  lbMessage->SetWidth(std::max(lbMessage->Width(), row_width + 2 * kDialogBorderWidth));
   lbMessage->SetHeight(lbMessage->TextSize().height);
 
   const int shift = row_width < lbMessage->Width() ? (lbMessage->Width() - row_width) / 2 : 0;

@@ -32,6 +32,10 @@ TEST(PathText, SplitsAndStripsPaths) {
   EXPECT_EQ(ParentPath("\\"), "\\");
   EXPECT_EQ(ParentFolder("\\Anna"), "\\");
   EXPECT_EQ(DisplayPath("\\Work\\Anna Smith"), "Phonebook:\\Work\\Anna Smith");
+  for (const char* extension : {".vcf", ".VCF", ".vCard", ".vcard"})
+    EXPECT_TRUE(IsVCardExtension(extension)) << extension;
+  for (const char* extension : {"", ".vc", ".vcfx", "vcf", ".txt"})
+    EXPECT_FALSE(IsVCardExtension(extension)) << extension;
 }
 
 class PathModel : public PluginTest {
