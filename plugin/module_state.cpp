@@ -1,7 +1,7 @@
 #include "plugin/module_state.h"
 
 #include <exception>
-#include <initializer_list>
+#include <vector>
 
 #include "platform/date_format.h"
 #include "platform/module.h"
@@ -109,13 +109,18 @@ void TModuleState::CreatePhoneBookWindows() {
   fmMainOptions->SetHostWindow(HostWindow);
 }
 
+std::vector<kit::Form*> TModuleState::DisplayFontForms() const {
+  return {fmEditItem.get(),      fmShowItem.get(),           fmEditMultiField.get(),
+          fmEditUserField.get(), fmEditUserFieldValue.get(), fmMessage.get(),
+          fmInputBox.get()};
+}
+
 // Fonts, owners, texts and the links between the windows, once all of them exist.
 void TModuleState::StartWindows() {
+  std::vector<kit::Form*> forms = DisplayFontForms();
+  forms.insert(forms.end(), {fmMainOptions.get(), fmFormat.get(), fmEditFont.get()});
   const kit::Font display_font = ToKitFont(settings->Display.Font);
-  for (kit::Form* form : std::initializer_list<kit::Form*>{
-           fmMainOptions.get(), fmEditItem.get(), fmShowItem.get(), fmFormat.get(),
-           fmEditFont.get(), fmEditMultiField.get(), fmEditUserField.get(),
-           fmEditUserFieldValue.get(), fmMessage.get(), fmInputBox.get()}) {
+  for (kit::Form* form : forms) {
     form->SetOwnerWindow(HostWindow);
     form->SetFont(display_font);
   }
@@ -137,12 +142,10 @@ void TModuleState::StartWindows() {
   fmShowItem->on_change_appearance = [this](kit::WindowHandle owner) {
     return fmEditFont->Execute(owner);
   };
+  // The configuration and its own dialogs, open while the font changes, keep theirs until the
+  // next start.
   fmMainOptions->on_display_font_changed = [this](const kit::Font& font) {
-    for (kit::Form* form : std::initializer_list<kit::Form*>{
-             fmEditItem.get(), fmShowItem.get(), fmEditMultiField.get(), fmEditUserField.get(),
-             fmEditUserFieldValue.get(), fmMessage.get(), fmInputBox.get()}) {
-      form->SetFont(font);
-    }
+    for (kit::Form* form : DisplayFontForms()) form->SetFont(font);
     fmEditItem->AdjustToFont();
   };
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/host_window.h"
 #include "plugin/host_api.h"
@@ -32,6 +33,7 @@ class THelpOpener;
 struct TLastFindStruct;
 namespace kit {
 class Toolkit;
+class Form;
 }
 
 struct HostCallbacks {
@@ -98,6 +100,8 @@ class TModuleState {
   void OpenPhoneBook();
   void CreatePhoneBookWindows();
   void StartWindows();
+  // The windows that take the display font again when the configuration changes it.
+  std::vector<kit::Form*> DisplayFontForms() const;
   void ReleasePhoneBook();
 };
 
