@@ -8,9 +8,9 @@
 #include "plugin/mail_command.h"
 #include "plugin/module_state.h"
 #include "plugin/path_text.h"
-#include "ui/edit_item.h"
-#include "ui/main_options.h"
-#include "ui/show_item.h"
+#include "ui/edit_contact/edit_contact_dialog.h"
+#include "ui/options/options_dialog.h"
+#include "ui/view_contact/view_contact_window.h"
 
 namespace linnet {
 namespace {

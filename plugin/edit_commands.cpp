@@ -8,7 +8,7 @@
 #include "settings/language.h"
 #include "settings/settings.h"
 #include "store/phone_book.h"
-#include "ui/edit_item.h"
+#include "ui/edit_contact/edit_contact_dialog.h"
 #include "ui/kit/toolkit.h"
 
 namespace linnet {

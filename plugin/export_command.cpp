@@ -9,7 +9,7 @@
 #include "settings/settings.h"
 #include "ui/kit/dialogs.h"
 #include "ui/kit/toolkit.h"
-#include "ui/main_options.h"
+#include "ui/options/options_dialog.h"
 
 namespace linnet {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "plugin/module_state.h"
 #include "plugin/user_message.h"
-#include "ui/edit_user_field.h"
+#include "ui/custom_fields/field_definition_dialog.h"
 
 namespace linnet {
 

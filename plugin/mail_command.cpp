@@ -11,7 +11,7 @@
 #include "store/phone_book.h"
 #include "store/schema.h"
 #include "ui/kit/toolkit.h"
-#include "ui/show_item.h"
+#include "ui/view_contact/view_contact_window.h"
 
 namespace linnet {
 namespace {

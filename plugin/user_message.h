@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ui/message_box.h"
+#include "ui/dialogs/message_box.h"
 
 namespace linnet {
 

@@ -12,7 +12,7 @@
 #include "tests/plugin/emulated_host.h"
 #include "tests/plugin/plugin_fixture.h"
 #include "ui/kit/dialogs.h"
-#include "ui/main_options.h"
+#include "ui/options/options_dialog.h"
 
 namespace linnet::testing {
 namespace {

@@ -1,5 +1,5 @@
 // The contact grid: rows of each group, collapsing, selection, activation, hints and painting.
-#include "ui/contact_grid.h"
+#include "ui/view_contact/contact_grid.h"
 
 #include <gtest/gtest.h>
 #include <jpeglib.h>
@@ -15,7 +15,7 @@
 #include "tests/ui/ui_fixture.h"
 #include "ui/kit/headless/form_driver.h"
 #include "ui/kit/kit.h"
-#include "ui/own_draw_hint.h"
+#include "ui/view_contact/hint_window.h"
 #include "vcard/base64.h"
 
 namespace linnet {

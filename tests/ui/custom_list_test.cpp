@@ -1,7 +1,7 @@
 // The custom-field lists of the edit-contact dialog: values shown per group, added in field
 // order, merged, replaced after a question, edited into another field, deleted, hidden values
 // kept, the expand button's state and glyph.
-#include "ui/custom_list.h"
+#include "ui/edit_contact/custom_list.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,12 @@
 #include "platform/date_format.h"
 #include "store/phone_book.h"
 #include "tests/ui/ui_fixture.h"
-#include "ui/edit_item.h"
-#include "ui/edit_multi_field.h"
-#include "ui/edit_user_field_value.h"
-#include "ui/help.h"
-#include "ui/input_box.h"
-#include "ui/message_box.h"
+#include "ui/custom_fields/field_value_dialog.h"
+#include "ui/dialogs/help_opener.h"
+#include "ui/dialogs/input_box.h"
+#include "ui/dialogs/message_box.h"
+#include "ui/dialogs/multi_value_editor.h"
+#include "ui/edit_contact/edit_contact_dialog.h"
 
 namespace linnet {
 namespace {

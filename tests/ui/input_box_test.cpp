@@ -1,5 +1,5 @@
 // The plugin's input box: trimming, refusing blank text, Esc.
-#include "ui/input_box.h"
+#include "ui/dialogs/input_box.h"
 
 #include <gtest/gtest.h>
 

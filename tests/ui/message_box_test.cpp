@@ -1,5 +1,5 @@
 // The plugin's message box: button layout, wrapping, placement, the Esc rules, the caption.
-#include "ui/message_box.h"
+#include "ui/dialogs/message_box.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,263 @@
+#include "ui/custom_fields/field_definition_dialog.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/text.h"
+#include "settings/format_text.h"
+#include "settings/language.h"
+#include "store/phone_book.h"
+#include "ui/common/dialog_frame.h"
+#include "ui/dialogs/help_opener.h"
+#include "ui/dialogs/message_box.h"
+
+namespace linnet {
+namespace {
+
+constexpr int kWidth = 330;
+constexpr int kHeight = 180;
+constexpr int kHalf = 161;
+constexpr int kMessageGap = 8;
+
+constexpr int kMessageDuplicate = 31;
+constexpr int kMessageRequired = 32;
+constexpr int kMessageGroupChange = 35;
+
+const char* const kSection = "EditCustomFieldProperties";
+
+bool HasXPrefix(std::string_view attr) {
+  // Property names do not depend on case: "x-icq" already has the prefix.
+  return attr.size() >= 2 && EqualsIgnoreCase(attr.substr(0, 2), "X-");
+}
+
+}  // namespace
+
+std::string UserFieldGroupText(const TLanguage& language, int groups) {
+  static constexpr std::pair<int, const char*> kKeys[] = {
+      {kGroupPerson, "2"}, {kGroupWork, "5"}, {kGroupHome, "6"}, {kGroupOther, "7"}};
+  std::vector<std::string> names;
+  for (const auto& [bit, key] : kKeys)
+    if (groups & bit) names.push_back(language.Text("EditContact", key));
+  return Join(names, ", ");
+}
+
+std::string UserFieldTypeText(const TLanguage& language, int type) {
+  return language.Text(kSection, type == kFieldDate ? "1_3_1" : "1_3_0");
+}
+
+std::string UserFieldDialogCaption(const TLanguage& language, TUserFieldDialogMode mode) {
+  return language.Text("EditCustomFieldValue", "0") + ": " +
+         language.Text("Dialog", mode == TUserFieldDialogMode::kAdd ? "9" : "11");
+}
+
+TfmEditUserField::TfmEditUserField(kit::Toolkit& toolkit, const TLanguage& language,
+                                   TPhoneBook& phone_book, TfmMessage& message_box,
+                                   THelpOpener& help)
+    : Form(toolkit, "fmEditUserField"),
+      language_(language),
+      phone_book_(phone_book),
+      message_box_(message_box),
+      help_(help) {
+  MakeFixedDialog(*this);
+  SetFont(kit::Font{.name = "Tahoma", .size = 8});
+  SetIcon(1004, 16);
+
+  pnUserFieldMessage = Add<kit::Panel>("pnUserFieldMessage", {.width = kWidth});
+  pnUserFieldMessage->SetBevels(kit::Bevel::None, kit::Bevel::None);
+  lbUserFieldMessage = pnUserFieldMessage->Add<kit::Label>("lbUserFieldMessage");
+  lbUserFieldMessage->SetAlignment(kit::Alignment::Center);
+  lbUserFieldMessage->SetShowAccelChar(false);  // an imported value is shown as it is
+  lbUserFieldMessage->SetWordWrap(true);
+  lbUserFieldMessage->SetBounds(0, 0, kWidth, 13);
+
+  pnUserField = Add<kit::Panel>("pnUserField", {.width = kWidth, .height = kHeight});
+  pnUserField->SetBevels(kit::Bevel::None, kit::Bevel::None);
+  kit::Panel& p = *pnUserField;
+  ledUserFieldName =
+      p.Add<kit::LabeledEdit>("ledUserFieldName", {.left = 0, .top = 16, .width = kWidth});
+  ledUserFieldVCardAttr =
+      p.Add<kit::LabeledEdit>("ledUserFieldVCardAttr", {.left = 0, .top = 60, .width = kWidth});
+  lbUserFieldGroup = p.Add<kit::Label>("lbUserFieldGroup", {.left = 0, .top = 88});
+  cbUserFieldGroup =
+      p.Add<kit::ComboBox>("cbUserFieldGroup", {.left = 0, .top = 104, .width = kHalf});
+  cbUserFieldGroup->SetStyle(kit::ComboStyle::DropDownList);
+  lbUserFieldType = p.Add<kit::Label>("lbUserFieldType", {.left = kWidth - kHalf, .top = 88});
+  cbUserFieldType =
+      p.Add<kit::ComboBox>("cbUserFieldType", {.left = kWidth - kHalf, .top = 104, .width = kHalf});
+  cbUserFieldType->SetStyle(kit::ComboStyle::DropDownList);
+  btOk = p.Add<kit::Button>("btOk", {.left = kWidth - 241, .top = kHeight - 25});
+  btOk->SetCaption("OK");
+  btOk->SetDefault(true);
+  btOk->SetModalResult(kit::mrOk);
+  btCancel = p.Add<kit::Button>("btCancel", {.left = kWidth - 158, .top = kHeight - 25});
+  btCancel->SetCaption("Cancel");
+  btCancel->SetCancel(true);
+  btCancel->SetModalResult(kit::mrCancel);
+  btHelp = p.Add<kit::Button>("btHelp", {.left = kWidth - 75, .top = kHeight - 25});
+  btHelp->SetCaption("Help");
+  SetAutoSize(true);
+
+  // Esc in an edit must not reach the host once the dialog has closed.
+  auto flush_on_escape = [this](int& key, kit::ShiftState) {
+    if (key == kit::kKeyEscape) this->toolkit().FlushKeys();
+  };
+  ledUserFieldName->on_key_down = flush_on_escape;
+  ledUserFieldVCardAttr->on_key_down = flush_on_escape;
+  btOk->on_click = [this] {
+    if (!Accept()) SetModalResult(kit::mrNone);
+  };
+  btHelp->on_click = [this] { help_.OpenHelp(Handle(), "edit_custom_field_props"); };
+  on_key_down = [this](int& key, kit::ShiftState) {
+    if (key != kit::kKeyF1) return;
+    key = 0;
+    btHelp->Click();
+  };
+  on_show = [this] { OnShow(); };
+}
+
+void TfmEditUserField::RegisterTexts(TLanguage& language) {
+  language.RegisterControl(Name(), Name(), [this](const TLanguage& l) {
+    ledUserFieldName->EditLabel().SetCaption(l.Text(kSection, "1_0"));
+    ledUserFieldVCardAttr->EditLabel().SetCaption(l.Text(kSection, "1_1"));
+    lbUserFieldGroup->SetCaption(l.Text(kSection, "1_2"));
+    lbUserFieldType->SetCaption(l.Text(kSection, "1_3"));
+    const int type = cbUserFieldType->ItemIndex();
+    cbUserFieldType->SetItems({UserFieldTypeText(l, kFieldText), UserFieldTypeText(l, kFieldDate)});
+    cbUserFieldType->SetItemIndex(type);
+    btOk->SetCaption(l.Text("Dialog", "2"));
+    btCancel->SetCaption(l.Text("Dialog", "3"));
+    btHelp->SetCaption(l.Text("Dialog", "8"));
+  });
+}
+
+std::optional<TUserFieldProperty> TfmEditUserField::Execute(
+    kit::WindowHandle owner, TUserFieldDialogMode mode, const TUserFieldProperty& field,
+    const std::vector<TUserFieldProperty>& rows, const std::vector<int>& groups) {
+  return Run(owner, Call{.mode = mode, .field = field, .rows = &rows, .groups = groups}, "");
+}
+
+std::optional<TUserFieldProperty> TfmEditUserField::DefineField(const TUserFieldProperty& proposal,
+                                                                const std::vector<int>& groups,
+                                                                const std::string& message) {
+  return Run(OwnerWindow(),
+             Call{.mode = TUserFieldDialogMode::kAdd,
+                  .field = proposal,
+                  .rows = &phone_book_.UserFields(),
+                  .groups = groups,
+                  .import = true},
+             message);
+}
+
+std::optional<TUserFieldProperty> TfmEditUserField::Run(kit::WindowHandle owner, Call call,
+                                                        const std::string& message) {
+  if (call.groups.empty()) call.groups = kDefaultGroupChoices;
+  // A group outside the choices stays a choice, so that OK does not change it unasked.
+  if (std::find(call.groups.begin(), call.groups.end(), call.field.FieldGroup) == call.groups.end())
+    call.groups.push_back(call.field.FieldGroup);
+  call_ = std::move(call);
+
+  std::vector<std::string> names;
+  for (int group : call_.groups) names.push_back(UserFieldGroupText(language_, group));
+  cbUserFieldGroup->SetItems(std::move(names));
+  ledUserFieldVCardAttr->SetEnabled(!call_.import);
+  const bool add = call_.mode == TUserFieldDialogMode::kAdd;
+  lbUserFieldType->SetEnabled(add);
+  cbUserFieldType->SetEnabled(add);
+  SetCaption(UserFieldDialogCaption(language_, call_.mode));
+  LayOut(call_.import ? message : std::string());
+  CentreOver(owner);
+
+  if (ShowModal() != kit::mrOk) return std::nullopt;
+  return call_.field;
+}
+
+void TfmEditUserField::LayOut(const std::string& message) {
+  pnUserFieldMessage->SetVisible(!message.empty());
+  int top = 0;
+  if (!message.empty()) {
+    lbUserFieldMessage->SetCaption(message);
+    pnUserFieldMessage->SetBounds(0, 0, kWidth, lbUserFieldMessage->Height());
+    top = pnUserFieldMessage->Bottom() + kMessageGap;
+  }
+  pnUserField->SetBounds(0, top, kWidth, kHeight);
+}
+
+void TfmEditUserField::OnShow() {
+  ledUserFieldName->SetText(call_.field.Name);
+  ledUserFieldVCardAttr->SetText(call_.field.vCardAttr);
+  cbUserFieldType->SetItemIndex(call_.field.Type == kFieldDate ? 1 : 0);
+  const auto at = std::find(call_.groups.begin(), call_.groups.end(), call_.field.FieldGroup);
+  cbUserFieldGroup->SetItemIndex(static_cast<int>(at - call_.groups.begin()));
+  ledUserFieldName->SetFocus();
+  ledUserFieldName->SelectAll();
+}
+
+void TfmEditUserField::Tell(int message, const std::string& argument) {
+  message_box_.ShowMessageBox(Handle(), FormatText(language_.Message(message), {argument}),
+                              TMessageKind::Warning, kMbOK, kMbOK);
+}
+
+bool TfmEditUserField::Accept() {
+  const std::string name(Trim(ledUserFieldName->Text()));
+  std::string attr(Trim(ledUserFieldVCardAttr->Text()));
+  if (!attr.empty() && !HasXPrefix(attr)) attr = "X-" + attr;
+  ledUserFieldName->SetText(name);
+  ledUserFieldVCardAttr->SetText(attr);
+
+  if (name.empty()) {
+    Tell(kMessageRequired, language_.Text(kSection, "1_0"));
+    ledUserFieldName->SetFocus();
+    return false;
+  }
+  if (Duplicates(name, attr)) return false;
+  const int index = cbUserFieldGroup->ItemIndex();
+  if (index < 0) return false;
+  const int group = call_.groups[index];
+  if (!ConfirmGroupChange(group)) return false;
+
+  call_.field.Name = name;
+  call_.field.vCardAttr = attr;
+  call_.field.FieldGroup = group;
+  // An existing field keeps its type: its stored values are of that type.
+  if (call_.mode == TUserFieldDialogMode::kAdd)
+    call_.field.Type = cbUserFieldType->ItemIndex() == 1 ? kFieldDate : kFieldText;
+  return true;
+}
+
+bool TfmEditUserField::Duplicates(const std::string& name, const std::string& attr) {
+  bool name_taken = false;
+  bool attr_taken = false;
+  for (const TUserFieldProperty& row : *call_.rows) {
+    if (row.Name == name && name != call_.field.Name) name_taken = true;
+    // The import matches properties whatever their case, so case does not make them differ.
+    if (!attr.empty() && EqualsIgnoreCase(row.vCardAttr, attr) &&
+        !EqualsIgnoreCase(attr, call_.field.vCardAttr))
+      attr_taken = true;
+  }
+  if (name_taken) {
+    Tell(kMessageDuplicate, language_.Text(kSection, "1_0"));
+    ledUserFieldName->SetFocus();
+  }
+  if (attr_taken) {
+    Tell(kMessageDuplicate, language_.Text(kSection, "1_1"));
+    if (ledUserFieldVCardAttr->Enabled() && !name_taken) ledUserFieldVCardAttr->SetFocus();
+  }
+  return name_taken || attr_taken;
+}
+
+bool TfmEditUserField::ConfirmGroupChange(int group) {
+  if (call_.mode != TUserFieldDialogMode::kEdit || call_.field.ID <= 0) return true;
+  // Values stay stored, but those of the groups the field leaves are no longer shown.
+  const int left_groups = call_.field.FieldGroup & ~group;
+  int hidden = 0;
+  for (int bit : kAllGroups)
+    if (left_groups & bit) hidden += phone_book_.CountUserFieldValues(call_.field.ID, bit);
+  if (hidden == 0) return true;
+  const std::string question = FormatText(language_.Message(kMessageGroupChange),
+                                          {UserFieldGroupText(language_, call_.field.FieldGroup),
+                                           cbUserFieldGroup->Text(), std::to_string(hidden)});
+  return message_box_.ShowMessageBox(Handle(), question, TMessageKind::Confirmation, kMbYes | kMbNo,
+                                     kMbYes) == kit::mrYes;
+}
+
+}  // namespace linnet

@@ -1,0 +1,131 @@
+#include "ui/dialogs/message_box.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "settings/format_text.h"
+#include "settings/language.h"
+#include "ui/common/dialog_frame.h"
+#include "ui/common/program_name.h"
+
+namespace linnet {
+namespace {
+
+constexpr int kButtonWidth = 100;
+constexpr int kButtonStep = 108;  // a button and the gap to the next
+constexpr int kButtonGap = 8;     // between the text and the buttons
+
+}  // namespace
+
+const std::vector<TfmMessage::ButtonKind>& TfmMessage::Kinds() {
+  static const std::vector<ButtonKind> kinds{
+      {kMbYes, "btYes", "0", kit::mrYes},
+      {kMbYesToAll, "btYesToAll", "6", kit::mrYesToAll},
+      {kMbNo, "btNo", "1", kit::mrNo},
+      {kMbOK, "btOK", "2", kit::mrOk},
+      {kMbCancel, "btCancel", "3", kit::mrCancel},
+      {kMbIgnore, "btIgnore", "14", kit::mrIgnore},
+      {kMbAbort, "btAbort", "15", kit::mrAbort},
+  };
+  return kinds;
+}
+
+TfmMessage::TfmMessage(kit::Toolkit& toolkit, const TLanguage& language)
+    : Form(toolkit, "fmMessage"), language_(language) {
+  MakeFixedDialog(*this);
+  SetFont(kit::Font{.name = "Tahoma", .size = 8});
+  SetIcon(1005, 16);
+  lbMessage = Add<kit::Label>("lbMessage");
+  lbMessage->SetAlignment(kit::Alignment::Center);
+  // A message names paths and values as they are; "&" is no accelerator here.
+  lbMessage->SetShowAccelChar(false);
+  SetAutoSize(true);
+  on_show = [this] { SetCaption(FormatText(language_.Text("Message", "0"), {kProgramName})); };
+  on_activate = [this] { CentreOverOwner(); };
+  on_key_down = [this](int& key, kit::ShiftState shift) { OnKeyDown(key, shift); };
+}
+
+void TfmMessage::CentreOverOwner() {
+  if (owner_rect_) CentreOver(*owner_rect_);
+}
+
+void TfmMessage::OnKeyDown(int& key, kit::ShiftState shift) {
+  (void)shift;
+  if (key != kit::kKeyEscape) return;
+  // Checked in this order; the last rule that matches decides.
+  kit::ModalResult result = kit::mrNone;
+  if (buttons_ & kMbCancel) result = kit::mrCancel;
+  if (buttons_ & kMbNo) result = kit::mrNo;
+  if (buttons_ & kMbIgnore) result = kit::mrIgnore;
+  if (buttons_ == kMbOK) result = kit::mrOk;
+  if (result == kit::mrNone) return;
+  SetModalResult(result);
+  key = 0;
+}
+
+void TfmMessage::LayOut(const std::string& text) {
+  const int row_width = kButtonStep * static_cast<int>(created_.size()) - kButtonGap;
+
+  // The text on one line first; wrapped to half the owner's width when it would not fit there.
+  lbMessage->SetAutoSize(true);
+  lbMessage->SetWordWrap(false);
+  lbMessage->SetBounds(0, 0, lbMessage->Width(), lbMessage->Height());
+  lbMessage->SetCaption(text);
+  if (owner_rect_ && owner_rect_->Width() / 2.0 < lbMessage->Width() + 2 * kDialogBorderWidth) {
+    // Rounded half to even, as the platform's rounding does.
+    const int width =
+        static_cast<int>(std::nearbyint(owner_rect_->Width() / 2.0 - 2 * kDialogBorderWidth));
+    lbMessage->SetWidth(width);
+    lbMessage->SetWordWrap(true);
+  }
+  // At least as wide as the buttons with a border's room on each side; the height follows.
+  lbMessage->SetAutoSize(false);
+  lbMessage->SetWidth(std::max(lbMessage->Width(), row_width + 2 * kDialogBorderWidth));
+  lbMessage->SetHeight(lbMessage->TextSize().height);
+
+  const int shift = row_width < lbMessage->Width() ? (lbMessage->Width() - row_width) / 2 : 0;
+  for (kit::Button* button : created_) {
+    button->SetBounds(button->Left() + shift, lbMessage->Bottom() + kButtonGap, button->Width(),
+                      button->Height());
+  }
+  SetClientSize(lbMessage->Width(),
+                created_.empty() ? lbMessage->Bottom() : created_.front()->Bottom());
+}
+
+kit::ModalResult TfmMessage::ShowMessageBox(kit::WindowHandle owner, const std::string& text,
+                                            TMessageKind kind, TMessageButtons buttons,
+                                            TMessageButtons default_button) {
+  (void)kind;
+  buttons_ = buttons;
+  owner_rect_ = toolkit().OwnerRect(owner);
+  for (const ButtonKind& button : Kinds()) {
+    if (!(buttons & button.kind)) continue;
+    const int left = kButtonStep * static_cast<int>(created_.size());
+    kit::Button* created = Add<kit::Button>(button.name, {.left = left, .width = kButtonWidth});
+    created->SetCaption(language_.Text("Dialog", button.caption_key));
+    created->SetModalResult(button.result);
+    created->SetDefault(button.kind == default_button);
+    // The default button also has the focus, as in the system's message boxes.
+    if (button.kind == default_button) created->SetFocus();
+    created_.push_back(created);
+  }
+  LayOut(text);
+  CentreOverOwner();
+
+  // The buttons of this call go, and the box belongs to its start-up owner again, however the
+  // showing ends.
+  struct Restore {
+    TfmMessage& box;
+    kit::WindowHandle home;
+    ~Restore() {
+      box.SetOwnerWindow(home);
+      for (kit::Button* button : box.created_) box.Remove(button);
+      box.created_.clear();
+    }
+  } restore{*this, OwnerWindow()};
+  if (owner) SetOwnerWindow(owner);
+  const kit::ModalResult result = ShowModal();
+  return result;
+}
+
+}  // namespace linnet

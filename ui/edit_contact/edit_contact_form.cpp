@@ -1,0 +1,468 @@
+// The edit-contact dialog's controls: construction of the six pages, their texts, the layout of
+// a page by the controls' tags, and the start-up adjustments (font, address order).
+#include <algorithm>
+
+#include "settings/format_text.h"
+#include "settings/language.h"
+#include "settings/settings.h"
+#include "ui/dialogs/help_opener.h"
+#include "ui/edit_contact/edit_contact_dialog.h"
+
+namespace linnet {
+namespace {
+
+constexpr int kClientWidth = 451;
+constexpr int kClientHeight = 611;
+constexpr int kBorderWidth = 8;
+constexpr int kFileNamePanel = 42;
+constexpr int kButtonPanel = 33;
+constexpr int kEllipsis = 22;
+constexpr int kSwapWidth = 24;
+constexpr int kEditHeight = 21;
+constexpr int kLeft = 4;
+// Design-time column width of a page: (page width 443 - 16) / 2.
+constexpr int kHalf = 213;
+constexpr kit::Color kReadOnlyColor = 14869218;
+
+// Rows are 40 pixels apart at the design font; an edit's label sits 16 pixels above it, 3
+// pixels clear of it.
+constexpr int kRowPitch = 40;
+constexpr int kLabelOffset = 16;
+constexpr int kLabelGap = 3;
+constexpr int RowTop(int row) { return 32 + kRowPitch * (row - 1); }
+
+// Tags that drive the layout.
+constexpr int kTagLeft = 1;
+constexpr int kTagRight = 2;
+constexpr int kTagLeftWithButton = 3;
+constexpr int kTagRightWithButton = 4;
+constexpr int kTagFirstName = 5;
+constexpr int kTagLastName = 6;
+constexpr int kTagWhole = -1;
+constexpr int kTagSwap = -2;
+constexpr int kTagWide = -3;
+constexpr int kTagLeftButton = 1003;
+constexpr int kTagRightButton = 1004;
+constexpr int kTagWideButton = -1003;
+
+const char* const kPlaceSuffix[3] = {"Work", "Home", "Other"};
+
+}  // namespace
+
+TfmEditItem::TfmEditItem(kit::Toolkit& toolkit, TSettings& settings, const TLanguage& language,
+                         TPhoneBook& book, TfmMessage& message_box, TfmEditMultiField& multi_field,
+                         TfmEditUserFieldValue& value_dialog, THelpOpener* help,
+                         kit::WindowHandle host_window)
+    : Form(toolkit, "fmEditItem"),
+      settings_(settings),
+      language_(language),
+      book_(book),
+      message_box_(message_box),
+      multi_field_(multi_field),
+      help_(help),
+      host_window_(host_window),
+      lists_(*this, settings, language, book, message_box, value_dialog) {
+  SetBorderStyle(kit::BorderStyle::Sizeable);
+  SetBorderIcons({.system_menu = true, .minimize = false, .maximize = true});
+  SetBorderWidth(kBorderWidth);
+  SetDoubleBuffered(true);
+  SetKeyPreview(true);
+  SetShowHint(true);
+  SetFont(kit::Font{.name = "Tahoma", .size = 8});
+  SetIcon(1001, 16);
+  SetOwnerWindow(host_window);
+  SetClientSize(kClientWidth, kClientHeight);
+  SetMode(kEditItemCreate);
+
+  pnFileName = Add<kit::Panel>("pnFileName", {.height = kFileNamePanel, .align = kit::Align::Top});
+  pnFileName->SetBevels(kit::Bevel::None, kit::Bevel::None);
+  ledFileName = pnFileName->Add<kit::LabeledEdit>(
+      "ledFileName", {.left = 0, .top = 18, .width = kClientWidth, .height = kEditHeight});
+  chbFileNameByFullName = pnFileName->Add<kit::CheckBox>(
+      "chbFileNameByFullName",
+      {.left = kClientWidth / 2, .top = 0, .width = kClientWidth / 2, .height = 17});
+
+  pnButtons = Add<kit::Panel>("pnButtons", {.height = kButtonPanel, .align = kit::Align::Bottom});
+  pnButtons->SetBevels(kit::Bevel::None, kit::Bevel::None);
+  pnOk = pnButtons->Add<kit::Panel>("pnOk", {.width = 241, .align = kit::Align::Right});
+  pnOk->SetBevels(kit::Bevel::None, kit::Bevel::None);
+  btOk = pnOk->Add<kit::Button>("btOk", {.left = 0, .top = 8, .width = 75, .height = 25});
+  btOk->SetDefault(true);
+  btOk->SetModalResult(kit::mrOk);
+  btCancel = pnOk->Add<kit::Button>("btCancel", {.left = 83, .top = 8, .width = 75, .height = 25});
+  btCancel->SetCancel(true);
+  btCancel->SetModalResult(kit::mrCancel);
+  btHelp = pnOk->Add<kit::Button>("btHelp", {.left = 166, .top = 8, .width = 75, .height = 25});
+
+  pcContact = Add<kit::PageControl>("pcContact", {.align = kit::Align::Client});
+  TabInfos.reserve(kEditPageCount);  // never grows later: the lists' handlers point into it
+  sbxSummary = AddPage("Summary", tshSummary);
+  sbxPerson = AddPage("Person", tshPerson);
+  sbxWork = AddPage("Work", tshWork);
+  sbxHome = AddPage("Home", tshHome);
+  sbxOther = AddPage("Other", tshOther);
+  tshNote = pcContact->Add<kit::TabSheet>("tshNote");
+  TabInfos.emplace_back().Sheet = tshNote;
+  const int groups[kEditPageCount] = {0, kGroupPerson, kGroupWork, kGroupHome, kGroupOther, 0};
+  for (int i = 0; i < kEditPageCount; ++i) TabInfos[static_cast<size_t>(i)].Group = groups[i];
+
+  BuildSummary();
+  BuildPerson();
+  ledPost = AddEdit(*sbxWork, "ledPost", kTagLeft, 1, false, "2_1");
+  ledCompany = AddEdit(*sbxWork, "ledCompany", kTagRight, 1, true, "2_3");
+  ledDepartment = AddEdit(*sbxWork, "ledDepartment", kTagLeft, 2, false, "2_2");
+  ledOffice = AddEdit(*sbxWork, "ledOffice", kTagRight, 2, true, "2_5");
+  BuildPlacePage(0, *sbxWork, 3);
+  BuildPlacePage(1, *sbxHome, 1);
+  BuildPlacePage(2, *sbxOther, 1);
+  BuildNote();
+
+  const std::pair<kit::LabeledEdit*, kit::LabeledEdit*> mirrors[] = {
+      {ledEmailWorkSummary, Places[0].Email},
+      {ledEmailHomeSummary, Places[1].Email},
+      {ledPhoneWorkSummary, Places[0].Phone},
+      {ledPhoneHomeSummary, Places[1].Phone},
+      {ledPhoneMobileWorkSummary, Places[0].PhoneMobile},
+      {ledPhoneMobileHomeSummary, Places[1].PhoneMobile},
+      {ledPostSummary, ledPost},
+      {ledCompanySummary, ledCompany},
+      {ledCityWorkSummary, Places[0].City}};
+  for (const auto& [a, b] : mirrors) {
+    MirrorEdits[a] = b;
+    MirrorEdits[b] = a;
+  }
+  ConnectSync();
+
+  on_show = [this] { Showing(); };
+  on_close = [this](kit::CloseAction&) { Closing(); };
+  on_key_down = [this](int& key, kit::ShiftState shift) { FormKeyDown(key, shift); };
+  on_resize = [this] {
+    LayoutFileNamePanel();
+    LayoutShownPage();
+  };
+  on_can_resize = [this](int& width, int& height, bool& resize) {
+    if (GetWindowState() == kit::WindowState::Maximized) return;
+    if (width < pnOk->Width() + 2 * BorderWidth() + 16 || height < 200) resize = false;
+  };
+  pcContact->on_changing = [this](bool&) { CopyColumnWidthsFromShownPage(); };
+  pcContact->on_change = [this] { LayoutShownPage(); };
+  btOk->on_click = [this] {
+    if (!Accept()) SetModalResult(kit::mrNone);
+  };
+  btHelp->on_click = [this] {
+    if (help_) help_->OpenHelp(Handle(), "edit_contact");
+  };
+
+  if (settings_.State.FirstRun) {
+    CentreOver(host_window_);
+    const kit::Rect bounds = NormalBounds();
+    settings_.State.EditContactWindow = {bounds.left, bounds.top, bounds.right, bounds.bottom,
+                                         false};
+  }
+}
+
+TfmEditItem::~TfmEditItem() = default;
+
+kit::ScrollBox* TfmEditItem::AddPage(const std::string& suffix, kit::TabSheet*& sheet) {
+  sheet = pcContact->Add<kit::TabSheet>("tsh" + suffix);
+  auto* box = sheet->Add<kit::ScrollBox>("sbx" + suffix, {.align = kit::Align::Client});
+  TTabInfo& tab = TabInfos.emplace_back();
+  tab.Sheet = sheet;
+  tab.Box = box;
+  return box;
+}
+
+kit::LabeledEdit* TfmEditItem::AddEdit(kit::ScrollBox& box, const std::string& name, int tag,
+                                       int row, bool right, const char* key, int type_word) {
+  auto* edit = box.Add<kit::LabeledEdit>(name, {.left = right ? kHalf + 12 : kLeft,
+                                                .top = RowTop(row),
+                                                .width = kHalf,
+                                                .height = kEditHeight});
+  edit->SetTag(tag);
+  label_texts_.push_back({&edit->EditLabel(), key, type_word});
+  return edit;
+}
+
+kit::Button* TfmEditItem::AddEllipsis(kit::ScrollBox& box, const std::string& name, int tag,
+                                      kit::LabeledEdit* edit) {
+  auto* button = box.Add<kit::Button>(
+      name,
+      {.left = edit->Right() + 4, .top = edit->Top(), .width = kEllipsis, .height = kEllipsis});
+  button->SetTag(tag);
+  button->SetCaption("...");
+  ButtonEdits[button] = edit;
+  button->on_click = [this, button] { OpenSpecialEditor(*button); };
+  return button;
+}
+
+kit::Label* TfmEditItem::AddLabel(kit::ScrollBox& box, const std::string& name, int tag, int row,
+                                  bool right, const char* key, int type_word) {
+  auto* label =
+      box.Add<kit::Label>(name, {.left = right ? kHalf + 12 : kLeft, .top = RowTop(row) - 16});
+  label->SetTag(tag);
+  label_texts_.push_back({label, key, type_word});
+  return label;
+}
+
+void TfmEditItem::BuildSummary() {
+  kit::ScrollBox& box = *sbxSummary;
+  ledFirstNameSummary = AddEdit(box, "ledFirstNameSummary", kTagLeft, 1, false, "2_0_0");
+  ledLastNameSummary = AddEdit(box, "ledLastNameSummary", kTagRight, 1, true, "2_0_2");
+  ledFullNameSummary = AddEdit(box, "ledFullNameSummary", kTagWhole, 2, false, "2_0");
+  ledPostSummary = AddEdit(box, "ledPostSummary", kTagLeft, 3, false, "2_1");
+  lbEmailPref = AddLabel(box, "lbEmailPref", kTagRight, 3, true, "3_4", kTypePreferred);
+  cbEmailPref =
+      box.Add<kit::ComboBox>("cbEmailPref", {.left = kHalf + 12, .top = RowTop(3), .width = kHalf});
+  cbEmailPref->SetTag(kTagRight);
+  cbEmailPref->SetStyle(kit::ComboStyle::DropDownList);
+  cbEmailPref->SetSorted(true);
+  ledCompanySummary = AddEdit(box, "ledCompanySummary", kTagLeft, 4, false, "2_3");
+  ledEmailWorkSummary =
+      AddEdit(box, "ledEmailWorkSummary", kTagRightWithButton, 4, true, "3_4", kTypeWork);
+  AddEllipsis(box, "btEmailWorkSummary", kTagRightButton, ledEmailWorkSummary);
+  ledCityWorkSummary = AddEdit(box, "ledCityWorkSummary", kTagLeft, 5, false, "4_2", kTypeWork);
+  ledEmailHomeSummary =
+      AddEdit(box, "ledEmailHomeSummary", kTagRightWithButton, 5, true, "3_4", kTypeHome);
+  AddEllipsis(box, "btEmailHomeSummary", kTagRightButton, ledEmailHomeSummary);
+  ledPhoneWorkSummary =
+      AddEdit(box, "ledPhoneWorkSummary", kTagLeftWithButton, 6, false, "3_6", kTypeWork);
+  AddEllipsis(box, "btPhoneWorkSummary", kTagLeftButton, ledPhoneWorkSummary);
+  ledPhoneMobileWorkSummary =
+      AddEdit(box, "ledPhoneMobileWorkSummary", kTagRightWithButton, 6, true, "3_2", kTypeWork);
+  AddEllipsis(box, "btPhoneMobileWorkSummary", kTagRightButton, ledPhoneMobileWorkSummary);
+  ledPhoneHomeSummary =
+      AddEdit(box, "ledPhoneHomeSummary", kTagLeftWithButton, 7, false, "3_6", kTypeHome);
+  AddEllipsis(box, "btPhoneHomeSummary", kTagLeftButton, ledPhoneHomeSummary);
+  ledPhoneMobileHomeSummary =
+      AddEdit(box, "ledPhoneMobileHomeSummary", kTagRightWithButton, 7, true, "3_2", kTypeHome);
+  AddEllipsis(box, "btPhoneMobileHomeSummary", kTagRightButton, ledPhoneMobileHomeSummary);
+  lbNoteSummary = AddLabel(box, "lbNoteSummary", 0, 8, false, "1_0");
+  mmNoteSummary = box.Add<kit::Memo>(
+      "mmNoteSummary", {.left = kLeft, .top = RowTop(8), .width = 2 * kHalf + 8, .height = 40});
+  mmNoteSummary->SetTag(kTagWhole);
+  mmNoteSummary->SetScrollBars(kit::ScrollBars::Vertical);
+  for (kit::LabeledEdit* full : {ledFullNameSummary}) {
+    full->SetReadOnly(true);
+    full->SetColor(kReadOnlyColor);
+  }
+}
+
+void TfmEditItem::BuildPerson() {
+  kit::ScrollBox& box = *sbxPerson;
+  ledFirstName = AddEdit(box, "ledFirstName", kTagFirstName, 1, false, "2_0_0");
+  bbtSwapNames = box.Add<kit::BitButton>(
+      "bbtSwapNames", {.left = kHalf + 4, .top = RowTop(1), .width = kSwapWidth, .height = 22});
+  bbtSwapNames->SetTag(kTagSwap);
+  bbtSwapNames->SetGlyphResource("IDB_SWAP");
+  ledLastName = AddEdit(box, "ledLastName", kTagLastName, 1, true, "2_0_2");
+  ledMiddleName = AddEdit(box, "ledMiddleName", kTagLeft, 2, false, "2_0_1");
+  ledNickName = AddEdit(box, "ledNickName", kTagRight, 2, true, "2_0_4");
+  ledPrefix = AddEdit(box, "ledPrefix", kTagLeft, 3, false, "2_0_3");
+  ledSuffix = AddEdit(box, "ledSuffix", kTagRight, 3, true, "2_0_5");
+  ledFullName = AddEdit(box, "ledFullName", kTagWhole, 4, false, "2_0");
+  ledFullName->SetReadOnly(true);
+  ledFullName->SetColor(kReadOnlyColor);
+  lbBirthday = AddLabel(box, "lbBirthday", kTagLeft, 5, false, "2_4");
+  dtpBirthday = box.Add<kit::DateTimePicker>(
+      "dtpBirthday", {.left = kLeft, .top = RowTop(5), .width = kHalf, .height = kEditHeight});
+  dtpBirthday->SetTag(kTagLeft);
+  dtpBirthday->SetShowCheckBox(true);
+  TTabInfo& tab = TabInfos[kEditPagePerson];
+  CreateCustomListControls(tab, "Person", RowTop(6) - 16);
+  lists_.Connect(tab, [this] { LayoutShownPage(); });
+}
+
+void TfmEditItem::BuildPlacePage(int piece, kit::ScrollBox& box, int first_row) {
+  const std::string s = kPlaceSuffix[piece];
+  TPlaceEdits& p = Places[static_cast<size_t>(piece)];
+  p.Phone = AddEdit(box, "ledPhone" + s, kTagWide, first_row, false, "3_6");
+  p.Phone->SetWidth(2 * kHalf + 8 - kEllipsis);
+  AddEllipsis(box, "btPhone" + s, kTagWideButton, p.Phone);
+  p.PhoneMobile =
+      AddEdit(box, "ledPhoneMobile" + s, kTagLeftWithButton, first_row + 1, false, "3_2");
+  AddEllipsis(box, "btPhoneMobile" + s, kTagLeftButton, p.PhoneMobile);
+  p.PhoneFax = AddEdit(box, "ledPhoneFax" + s, kTagRightWithButton, first_row + 1, true, "3_3");
+  AddEllipsis(box, "btPhoneFax" + s, kTagRightButton, p.PhoneFax);
+  p.Email = AddEdit(box, "ledEmail" + s, kTagLeftWithButton, first_row + 2, false, "3_4");
+  AddEllipsis(box, "btEmail" + s, kTagLeftButton, p.Email);
+  p.WebPage = AddEdit(box, "ledWebPage" + s, kTagRightWithButton, first_row + 2, true, "3_5");
+  AddEllipsis(box, "btWebPage" + s, kTagRightButton, p.WebPage);
+  p.Address = AddEdit(box, "ledAddress" + s, kTagWhole, first_row + 3, false, "4_3");
+  p.City = AddEdit(box, "ledCity" + s, kTagLeft, first_row + 4, false, "4_2");
+  p.Region = AddEdit(box, "ledRegion" + s, kTagRight, first_row + 4, true, "4_1");
+  p.PostalCode = AddEdit(box, "ledPostalCode" + s, kTagLeft, first_row + 5, false, "4_4");
+  p.Country = AddEdit(box, "ledCountry" + s, kTagRight, first_row + 5, true, "4_0");
+  TTabInfo& tab = TabInfos[static_cast<size_t>(kEditPageWork + piece)];
+  CreateCustomListControls(tab, s, RowTop(first_row + 6) - 16);
+  lists_.Connect(tab, [this] { LayoutShownPage(); });
+}
+
+void TfmEditItem::BuildNote() {
+  tshNote->SetBorderWidth(4);
+  mmNote = tshNote->Add<kit::Memo>("mmNote", {.align = kit::Align::Client});
+  mmNote->SetScrollBars(kit::ScrollBars::Vertical);
+}
+
+void TfmEditItem::RegisterTexts(TLanguage& language) {
+  language.RegisterControl(Name(), Name(), [this](const TLanguage& l) { ApplyTexts(l); });
+}
+
+void TfmEditItem::ApplyTexts(const TLanguage& l) {
+  SetCaption(l.Text("EditContact", Mode() == kEditItemEdit ? "0_1" : "0_0"));
+  ledFileName->EditLabel().SetCaption(l.Text("EditContact", "10_0"));
+  chbFileNameByFullName->SetCaption(l.Text("EditContact", "10_1"));
+  const char* const pages[] = {"1", "2", "5", "6", "7", "1_0"};
+  for (int i = 0; i < kEditPageCount; ++i)
+    pcContact->Page(i)->SetCaption(l.Text("EditContact", pages[i]));
+  const std::vector<std::string>& words = l.TypeWords();
+  for (const TLabelText& text : label_texts_) {
+    std::string caption = l.Text("EditContact", text.key);
+    if (text.type_word >= 0) caption += " (" + words[static_cast<size_t>(text.type_word)] + ")";
+    text.label->SetCaption(caption);
+  }
+  for (const auto& [button, edit] : ButtonEdits) button->SetHint(l.Text("EditContact", "11"));
+  bbtSwapNames->SetHint(FormatText(l.Text("EditContact", "9"), {l.Text("EditContact", "2_0_0"),
+                                                                l.Text("EditContact", "2_0_2")}));
+  btOk->SetCaption(l.Text("Dialog", "2"));
+  btCancel->SetCaption(l.Text("Dialog", "3"));
+  btHelp->SetCaption(l.Text("Dialog", "8"));
+  for (TTabInfo& tab : TabInfos)
+    if (tab.List) lists_.ApplyTexts(tab);
+}
+
+void TfmEditItem::AdjustToFont() {
+  kit::Font bold = GetFont();
+  bold.style |= kit::kBold;
+  const int edit_height = ledEmailWorkSummary->Height();
+  for (const TTabInfo& tab : TabInfos) {
+    if (!tab.Box) continue;
+    for (const auto& child : tab.Box->Children()) {
+      if (child->Kind() == kit::ControlKind::Label) child->SetFont(bold);
+      const int tag = child->Tag();
+      if (tag == kTagLeftButton || tag == kTagRightButton || tag == kTagSwap)
+        child->SetHeight(edit_height);
+    }
+  }
+  SpaceRows();
+}
+
+// A larger font makes labels and edits higher than the design's 40-pixel rows hold: the rows
+// then move apart so that every label keeps its place over its edit. Positions are taken from
+// the design each time, so the font may change any number of times.
+void TfmEditItem::SpaceRows() {
+  const int label_height = ledEmailWorkSummary->EditLabel().Height();
+  const int edit_height = ledEmailWorkSummary->Height();
+  row_pitch_ = std::max(kRowPitch, label_height + kLabelGap + edit_height + kLabelGap);
+  for (const TTabInfo& tab : TabInfos) {
+    if (!tab.Box) continue;
+    for (const auto& child : tab.Box->Children()) {
+      kit::Control* control = child.get();
+      if (control->Name().ends_with(".EditLabel")) continue;  // placed by its edit
+      const int design_top = design_tops_.try_emplace(control, control->Top()).first->second;
+      const int row = (design_top - RowTop(1) + kLabelOffset) / kRowPitch + 1;
+      const int offset = design_top - RowTop(row);
+      const bool row_label = control->Kind() == kit::ControlKind::Label && offset == -kLabelOffset;
+      control->SetTop(row_label ? SpacedRowTop(row) - kLabelGap - control->Height()
+                                : SpacedRowTop(row) + offset);
+    }
+  }
+}
+
+int TfmEditItem::SpacedRowTop(int row) const {
+  return RowTop(1) + (row_pitch_ - kRowPitch) + row_pitch_ * (row - 1);
+}
+
+void TfmEditItem::PlacePostalCodeBeforeRegion() {
+  for (TPlaceEdits& p : Places) {
+    p.PostalCode->SetTag(kTagRight);
+    p.PostalCode->SetTop(p.City->Top());
+    p.Region->SetTag(kTagLeft);
+    p.Region->SetLeft(kLeft);
+    p.Region->SetTop(p.City->Top() + row_pitch_);
+  }
+}
+
+void TfmEditItem::LayoutFileNamePanel() {
+  const int width = pcContact->Width();
+  chbFileNameByFullName->SetBounds(width / 2, chbFileNameByFullName->Top(), width / 2,
+                                   chbFileNameByFullName->Height());
+  ledFileName->SetWidth(width);
+}
+
+void TfmEditItem::LayoutShownPage() {
+  if (pcContact->ActivePageIndex() >= 0) LayoutPage(pcContact->ActivePageIndex());
+}
+
+void TfmEditItem::LayoutPage(int index) {
+  if (index < 0 || index >= static_cast<int>(TabInfos.size())) return;
+  TTabInfo& tab = TabInfos[static_cast<size_t>(index)];
+  if (!tab.Box) return;
+  kit::ScrollBox& box = *tab.Box;
+  const int w = box.ClientWidth();
+  const int h = (w - 16) / 2;
+  const int d = kEllipsis;
+  const int s = bbtSwapNames->Width();
+  for (const auto& owned : box.Children()) {
+    kit::Control& c = *owned;
+    switch (c.Tag()) {
+      case kTagLeft:
+        c.SetWidth(h);
+        break;
+      case kTagRight:
+        c.SetBounds(h + 12, c.Top(), h, c.Height());
+        break;
+      case kTagLeftWithButton:
+        c.SetWidth(h - d);
+        break;
+      case kTagRightWithButton:
+        c.SetBounds(h + 12, c.Top(), h - d, c.Height());
+        break;
+      case kTagLeftButton:
+        c.SetLeft(h - d + 4);
+        break;
+      case kTagRightButton:
+      case kTagWideButton:
+        c.SetLeft(h + 12 + h - d);
+        break;
+      case kTagFirstName:
+        c.SetWidth(h + 2 - s / 2);
+        break;
+      case kTagLastName:
+        c.SetBounds(h + 12 + s / 2 - 2, c.Top(), h + 2 - s / 2, c.Height());
+        break;
+      case kTagSwap:
+        c.SetLeft(h + 12 - s / 2 - 4);
+        break;
+      case kTagWhole:
+        if (&c != tab.List) c.SetWidth(w - 8);
+        break;
+      case kTagWide: {
+        const int wide = w - d - 8;
+        c.SetWidth(wide % 2 != 0 ? wide - 1 : wide);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  const int page_height = box.ClientHeight();
+  kit::Control* last = nullptr;
+  if (tab.List) {
+    // The list keeps its margins of 6 pixels left and right.
+    tab.List->SetBounds(6, tab.List->Top(), std::max(0, w - 12),
+                        std::max(112, page_height - tab.List->Top() - 4));
+    last = tab.List->Visible() ? static_cast<kit::Control*>(tab.List)
+                               : static_cast<kit::Control*>(tab.ExpandButton);
+  }
+  if (index == kEditPageSummary) {
+    mmNoteSummary->SetHeight(std::max(40, page_height - mmNoteSummary->Top() - 4));
+    last = mmNoteSummary;
+  }
+  if (last) {
+    const int position = box.ScrollPos();
+    box.SetVertRange(last->Bottom() + 4);
+    box.SetScrollPos(position);
+  }
+}
+
+}  // namespace linnet

@@ -1,0 +1,375 @@
+#include "ui/options/options_dialog.h"
+
+#include <algorithm>
+
+#include <cstdio>
+
+#include "base/ole_date.h"
+#include "base/utf.h"
+#include "platform/clock.h"
+#include "settings/format_text.h"
+#include "settings/language.h"
+#include "settings/settings.h"
+#include "ui/common/dialog_frame.h"
+#include "ui/common/program_name.h"
+#include "ui/dialogs/help_opener.h"
+
+#ifndef LINNET_PROGRAM_VERSION
+#define LINNET_PROGRAM_VERSION "0.0.0"
+#endif
+
+namespace linnet {
+namespace {
+
+// The designed client area of 533 by 387 pixels less the border width on each side.
+constexpr int kClientWidth = 533 - 16;
+constexpr int kClientHeight = 387 - 16;
+constexpr int kListWidth = 154;
+constexpr int kPageLeft = kListWidth + 8;
+constexpr int kPageWidth = kClientWidth - kPageLeft;
+constexpr int kPageHeight = kClientHeight - 33;
+constexpr int kButtonsTop = kClientHeight - 25;
+constexpr int kGroupWidth = kPageWidth;
+
+const char* const kHelpAnchors[kPageCount] = {"config_display",       "config_export_import",
+                                              "config_export_import", "config_custom_fields",
+                                              "config_language",      "config"};
+
+}  // namespace
+
+std::string ProgramVersionText() { return LINNET_PROGRAM_VERSION; }
+
+TfmMainOptions::TfmMainOptions(kit::Toolkit& toolkit, TSettings& settings, TLanguage& language,
+                               TMainOptionsWindows windows)
+    : Form(toolkit, "fmMainOptions"), settings_(settings), language_(language), windows_(windows) {
+  MakeFixedDialog(*this);
+  SetShowHint(true);
+  SetIcon(1004, 16);
+  SetFont(kit::Font{.name = "Tahoma", .size = 8});
+  SetClientWidth(kClientWidth);
+  SetClientHeight(kClientHeight);
+
+  lbxOptionsPages = Add<kit::ListBox>(
+      "lbxOptionsPages", {.left = 0, .top = 0, .width = kListWidth, .height = kPageHeight});
+  lbxOptionsPages->SetItems(std::vector<std::string>(kPageCount));
+  BuildDisplayPage();
+  BuildExportPage();
+  BuildImportPage();
+  BuildUserFieldsPage();
+  BuildLanguagePage();
+  BuildAboutPage();
+
+  btOk = Add<kit::Button>("btOk", {.left = kClientWidth - 241, .top = kButtonsTop});
+  btOk->SetCaption("OK");
+  btOk->SetDefault(true);
+  btOk->SetModalResult(kit::mrOk);
+  btCancel = Add<kit::Button>("btCancel", {.left = kClientWidth - 158, .top = kButtonsTop});
+  btCancel->SetCaption("Cancel");
+  btCancel->SetCancel(true);
+  btCancel->SetModalResult(kit::mrCancel);
+  btHelp = Add<kit::Button>("btHelp", {.left = kClientWidth - 75, .top = kButtonsTop});
+  btHelp->SetCaption("Help");
+  fdMain = AddComponent<kit::FontDialog>("fdMain");
+  sdSaveDialog = AddComponent<kit::SaveDialog>("sdSaveDialog");
+  sdSaveDialog->overwrite_prompt = true;
+  sdSaveDialog->hide_read_only = true;
+  sdSaveDialog->enable_sizing = true;
+
+  lbxOptionsPages->on_click = [this] { ShowPage(lbxOptionsPages->ItemIndex()); };
+  btOk->on_click = [this] { OkClick(); };
+  btCancel->on_click = [this] { CancelClick(); };
+  btHelp->on_click = [this] { HelpClick(); };
+  on_key_down = [this](int& key, kit::ShiftState) {
+    if (key != kit::kKeyF1) return;
+    key = 0;
+    btHelp->Click();
+  };
+  on_show = [this] { OnShow(); };
+  on_close = [this](kit::CloseAction&) { OnClose(); };
+  on_copy_data = [this](kit::WindowHandle sender, std::uintptr_t kind, std::string_view bytes) {
+    return CopyData(sender, kind, bytes);
+  };
+  ShowPage(kPageDisplay);
+}
+
+TfmMainOptions::~TfmMainOptions() = default;
+
+kit::Panel* TfmMainOptions::AddPage(const char* name) {
+  kit::Panel* page = Add<kit::Panel>(
+      name, {.left = kPageLeft, .top = 0, .width = kPageWidth, .height = kPageHeight});
+  page->SetBevels(kit::Bevel::None, kit::Bevel::None);
+  page->SetVisible(false);
+  return page;
+}
+
+void TfmMainOptions::BuildDisplayPage() {
+  opnDisplay = AddPage("opnDisplay");
+  gbDisplay = opnDisplay->Add<kit::GroupBox>(
+      "gbDisplay", {.left = 0, .top = 0, .width = kGroupWidth, .height = 132});
+  btChangeFont = gbDisplay->Add<kit::Button>("btChangeFont", {.left = 12, .top = 22, .width = 160});
+  btAppearance = gbDisplay->Add<kit::Button>("btAppearance", {.left = 12, .top = 52, .width = 160});
+  btFullNameFormat =
+      gbDisplay->Add<kit::Button>("btFullNameFormat", {.left = 12, .top = 82, .width = 160});
+  chbShowExt = gbDisplay->Add<kit::CheckBox>("chbShowExt",
+                                             {.left = 12, .top = 110, .width = kGroupWidth - 24});
+  gbDisplayService = opnDisplay->Add<kit::GroupBox>(
+      "gbDisplayService", {.left = 0, .top = 140, .width = kGroupWidth, .height = 104});
+  const struct {
+    kit::CheckBox** box;
+    const char* name;
+  } boxes[] = {{&chbShowServiceItemConfig, "chbShowServiceItemConfig"},
+               {&chbShowServiceItemCreate, "chbShowServiceItemCreate"},
+               {&chbShowServiceItemSendMail, "chbShowServiceItemSendMail"},
+               {&chbShowServiceItemExportAllInOne, "chbShowServiceItemExportAllInOne"}};
+  int top = 20;
+  for (const auto& b : boxes) {
+    *b.box = gbDisplayService->Add<kit::CheckBox>(
+        b.name, {.left = 12, .top = top, .width = kGroupWidth - 24});
+    top += 20;
+  }
+  btChangeFont->on_click = [this] { ChangeFontClick(); };
+  btAppearance->on_click = [this] { AppearanceClick(); };
+  btFullNameFormat->on_click = [this] { FullNameFormatClick(); };
+}
+
+void TfmMainOptions::BuildExportPage() {
+  opnExport = AddPage("opnExport");
+  gbExport = opnExport->Add<kit::GroupBox>(
+      "gbExport", {.left = 0, .top = 0, .width = kGroupWidth, .height = 200});
+  const int width = kGroupWidth - 24;
+  chbExportInUTF8 =
+      gbExport->Add<kit::CheckBox>("chbExportInUTF8", {.left = 12, .top = 20, .width = width});
+  chbExportNProperty =
+      gbExport->Add<kit::CheckBox>("chbExportNProperty", {.left = 12, .top = 40, .width = width});
+  chbExportNMergeNames = gbExport->Add<kit::CheckBox>("chbExportNMergeNames",
+                                                      {.left = 28, .top = 60, .width = width - 16});
+  chbExportLabelProperty = gbExport->Add<kit::CheckBox>("chbExportLabelProperty",
+                                                        {.left = 12, .top = 80, .width = width});
+  rgExportDateFormat = gbExport->Add<kit::RadioGroup>(
+      "rgExportDateFormat", {.left = 12, .top = 106, .width = width, .height = 80});
+  rgExportDateFormat->SetItems({"", ""});
+  chbExportNProperty->on_click = [this] {
+    chbExportNMergeNames->SetEnabled(chbExportNProperty->Checked());
+  };
+}
+
+void TfmMainOptions::BuildImportPage() {
+  opnImport = AddPage("opnImport");
+  gbImport = opnImport->Add<kit::GroupBox>(
+      "gbImport", {.left = 0, .top = 0, .width = kGroupWidth, .height = 252});
+  const int width = kGroupWidth - 24;
+  rgContactNameSource = gbImport->Add<kit::RadioGroup>(
+      "rgContactNameSource", {.left = 12, .top = 20, .width = width, .height = 72});
+  rgContactNameSource->SetItems({"", ""});
+  rgWithoutEncodingAsUTF8 = gbImport->Add<kit::RadioGroup>(
+      "rgWithoutEncodingAsUTF8", {.left = 12, .top = 100, .width = width, .height = 92});
+  rgWithoutEncodingAsUTF8->SetItems({"", "", ""});
+  chbImportUnusedFields = gbImport->Add<kit::CheckBox>("chbImportUnusedFields",
+                                                       {.left = 12, .top = 204, .width = width});
+}
+
+void TfmMainOptions::BuildUserFieldsPage() {
+  opnUserFields = AddPage("opnUserFields");
+  gbUserFields = opnUserFields->Add<kit::GroupBox>(
+      "gbUserFields", {.left = 0, .top = 0, .width = kGroupWidth, .height = kPageHeight});
+  const struct {
+    kit::BitButton** button;
+    const char* name;
+    const char* glyph;
+  } buttons[] = {{&bbtItemAdd, "bbtItemAdd", "IDB_ADD"},
+                 {&bbtItemEdit, "bbtItemEdit", "IDB_EDIT"},
+                 {&bbtItemDelete, "bbtItemDelete", "IDB_DELETE"},
+                 {&bbtItemUp, "bbtItemUp", "IDB_UP"},
+                 {&bbtItemDown, "bbtItemDown", "IDB_DOWN"}};
+  int left = 8;
+  for (const auto& b : buttons) {
+    *b.button = gbUserFields->Add<kit::BitButton>(
+        b.name, {.left = left, .top = 18, .width = 25, .height = 25});
+    (*b.button)->SetGlyphResource(b.glyph);
+    left += 29;
+  }
+  bbtItemUp->SetTag(-1);
+  bbtItemDown->SetTag(1);
+  lvUserFields = gbUserFields->Add<kit::ListView>(
+      "lvUserFields",
+      {.left = 8, .top = 48, .width = kGroupWidth - 16, .height = kPageHeight - 58});
+  lvUserFields->SetOptions({.row_select = true,
+                            .grid_lines = true,
+                            .read_only = true,
+                            .hide_selection = false,
+                            .column_click = true});
+  for (int i = 0; i < 4; ++i) lvUserFields->AddColumn("", settings_.State.UserFieldsColWidths[i]);
+
+  bbtItemAdd->on_click = [this] { AddClick(); };
+  bbtItemEdit->on_click = [this] { EditClick(false); };
+  bbtItemDelete->on_click = [this] { DeleteClick(); };
+  bbtItemUp->on_click = [this] { MoveClick(bbtItemUp->Tag()); };
+  bbtItemDown->on_click = [this] { MoveClick(bbtItemDown->Tag()); };
+  lvUserFields->on_dbl_click = [this] { EditClick(true); };
+  lvUserFields->on_key_down = [this](int& key, kit::ShiftState) {
+    if (key != kit::kKeySpace) return;
+    key = 0;
+    EditClick(false);
+  };
+  lvUserFields->on_column_click = [this](int column) { SortByColumn(column); };
+}
+
+void TfmMainOptions::BuildLanguagePage() {
+  opnLanguage = AddPage("opnLanguage");
+  gbLanguage = opnLanguage->Add<kit::GroupBox>(
+      "gbLanguage", {.left = 0, .top = 0, .width = kGroupWidth, .height = 170});
+  cbLanguage = gbLanguage->Add<kit::ComboBox>("cbLanguage",
+                                              {.left = 12, .top = 22, .width = kGroupWidth - 60});
+  cbLanguage->SetStyle(kit::ComboStyle::DropDownList);
+  cbLanguage->SetSorted(true);
+  cbLanguage->SetDropDownCount(32);
+  cbLanguage->AddItem(std::string(kDefaultEnglishName));
+  btEditLang = gbLanguage->Add<kit::Button>(
+      "btEditLang", {.left = kGroupWidth - 42, .top = 22, .width = 30, .height = 21});
+  btEditLang->SetCaption("...");
+  int top = 60;
+  for (int i = 0; i < 4; ++i) {
+    const std::string n = std::to_string(i);
+    lbLangInfoCaptions[i] =
+        gbLanguage->Add<kit::Label>("lbLangInfoCaption" + n, {.left = 12, .top = top});
+    lbLangInfoValues[i] =
+        gbLanguage->Add<kit::Label>("lbLangInfoValue" + n, {.left = 110, .top = top});
+    top += 24;
+  }
+  MatchEditLangHeight();
+  cbLanguage->on_change = [this] { LanguageChanged(); };
+  btEditLang->on_click = [this] { EditLanguageClick(); };
+}
+
+void TfmMainOptions::BuildAboutPage() {
+  opnAbout = AddPage("opnAbout");
+  gbAbout = opnAbout->Add<kit::GroupBox>(
+      "gbAbout", {.left = 0, .top = 0, .width = kGroupWidth, .height = 170});
+  lbProgramName = gbAbout->Add<kit::Label>("lbProgramName", {.left = 12, .top = 24});
+  lbProgramName->SetFont(kit::Font{.name = "Arial",
+                                   .size = 12,
+                                   .style = kit::kBold,
+                                   .color = kit::kBlue});  // 16 pixels on the screen
+  lbProgramName->SetCaption(std::string(kProgramName) + " " + ProgramVersionText());
+  lbProgramDescription = gbAbout->Add<kit::Label>("lbProgramDescription", {.left = 12, .top = 56});
+  lbPlugin = gbAbout->Add<kit::Label>("lbPlugin", {.left = 12, .top = 76});
+  const kit::Font link{.name = "Tahoma", .size = 8, .style = kit::kUnderline, .color = kit::kBlue};
+  pnWebpage = gbAbout->Add<kit::Panel>(
+      "pnWebpage", {.left = 12, .top = 108, .width = kGroupWidth - 24, .height = 17});
+  pnEmail = gbAbout->Add<kit::Panel>(
+      "pnEmail", {.left = 12, .top = 130, .width = kGroupWidth - 24, .height = 17});
+  for (kit::Panel* panel : {pnWebpage, pnEmail}) {
+    panel->SetBevels(kit::Bevel::None, kit::Bevel::None);
+    panel->SetAlignment(kit::Alignment::Left);
+    panel->SetFont(link);
+    panel->SetCursor(kit::Cursor::Hand);
+  }
+  pnWebpage->SetCaption(std::string(kMakerWebPage));
+  pnEmail->SetCaption(std::string(kSupportEmail));
+  // A browser or mail program that cannot be started is not reported.
+  pnWebpage->on_click = [this] {
+    this->toolkit().shell().OpenDocument(std::string(kMakerWebPage), "");
+  };
+  pnEmail->on_click = [this] {
+    this->toolkit().shell().OpenDocument("mailto:" + std::string(kSupportEmail), "");
+  };
+}
+
+void TfmMainOptions::RegisterTexts(TLanguage& language) {
+  language.RegisterControl(Name(), Name(), [this](const TLanguage& l) {
+    auto text = [&l](const char* key) { return l.Text("Options", key); };
+    SetCaption(FormatText(text("0"), {std::string(kProgramName) + " " + ProgramVersionText()}));
+    const std::string pages[kPageCount] = {
+        text("1"), text("2"), text("3"), text("6"), l.LanguagePageName(), text("5")};
+    for (int i = 0; i < kPageCount; ++i) lbxOptionsPages->SetItem(i, pages[i]);
+    gbDisplay->SetCaption(pages[kPageDisplay]);
+    gbUserFields->SetCaption(pages[kPageUserFields]);
+    gbLanguage->SetCaption(pages[kPageLanguage]);
+    gbAbout->SetCaption(pages[kPageAbout]);
+
+    btChangeFont->SetCaption(text("1_0"));
+    btAppearance->SetCaption(text("1_2"));
+    btFullNameFormat->SetCaption(text("1_7"));
+    chbShowExt->SetCaption(FormatText(text("1_5"), {".vcf"}));
+    gbDisplayService->SetCaption(text("1_6"));
+    const auto& items = l.ServiceItemNames();
+    auto item = [&items](size_t key) { return key < items.size() ? items[key] : std::string(); };
+    // The service items by key: 0 create contact, 1 configuration, 2 e-mail, 3 export.
+    chbShowServiceItemConfig->SetCaption(FormatText(text("1_3"), {item(1)}));
+    chbShowServiceItemCreate->SetCaption(FormatText(text("1_4"), {item(0)}));
+    chbShowServiceItemSendMail->SetCaption(FormatText(text("1_4"), {item(2)}));
+    chbShowServiceItemExportAllInOne->SetCaption(FormatText(text("1_3"), {item(3)}));
+
+    gbExport->SetCaption(FormatText(text("2_4"), {"vCard"}));
+    chbExportInUTF8->SetCaption(text("2_0"));
+    chbExportNProperty->SetCaption(text("2_1"));
+    chbExportNMergeNames->SetCaption(
+        FormatText(text("2_1_0"), {l.FieldNames()[2], l.FieldNames()[3]}));
+    chbExportLabelProperty->SetCaption(text("2_2"));
+    rgExportDateFormat->SetCaption(text("2_3"));
+    const CivilTime today = DecodeOleDate(platform::NowLocal());
+    char basic[16];
+    char extended[16];
+    std::snprintf(basic, sizeof basic, "%04d%02d%02d", today.year, today.month, today.day);
+    std::snprintf(extended, sizeof extended, "%04d-%02d-%02d", today.year, today.month, today.day);
+    rgExportDateFormat->SetItem(0, FormatText(text("2_3_0"), {basic}));
+    rgExportDateFormat->SetItem(1, FormatText(text("2_3_1"), {extended}));
+
+    gbImport->SetCaption(FormatText(text("3_1"), {"vCard"}));
+    rgContactNameSource->SetCaption(text("3_3"));
+    rgContactNameSource->SetItem(0, text("3_3_0"));
+    rgContactNameSource->SetItem(1, text("3_3_1"));
+    rgWithoutEncodingAsUTF8->SetCaption(text("3_2"));
+    rgWithoutEncodingAsUTF8->SetItem(0, text("3_2_0"));
+    rgWithoutEncodingAsUTF8->SetItem(1, text("3_2_1"));
+    rgWithoutEncodingAsUTF8->SetItem(2, text("3_2_2"));
+    chbImportUnusedFields->SetCaption(text("3_4"));
+
+    for (int i = 0; i < 4; ++i)
+      lvUserFields->SetColumnCaption(
+          i, l.Text("EditCustomFieldProperties", ("1_" + std::to_string(i)).c_str()));
+    bbtItemAdd->SetHint(l.Text("Dialog", "9"));
+    bbtItemEdit->SetHint(l.Text("Dialog", "11"));
+    bbtItemDelete->SetHint(l.Text("Dialog", "10"));
+    bbtItemUp->SetHint(l.Text("Dialog", "12"));
+    bbtItemDown->SetHint(l.Text("Dialog", "13"));
+
+    btEditLang->SetHint(text("4_0"));
+    const char* info_keys[4] = {"4_1_0", "4_1_1", "4_1_2", "4_1_3"};
+    for (int i = 0; i < 4; ++i) lbLangInfoCaptions[i]->SetCaption(text(info_keys[i]) + " :");
+    ShowLanguageInfo();
+
+    lbProgramDescription->SetCaption(text("5_0"));
+    lbPlugin->SetCaption(text("5_1"));
+    btOk->SetCaption(l.Text("Dialog", "2"));
+    btCancel->SetCaption(l.Text("Dialog", "3"));
+    btHelp->SetCaption(l.Text("Dialog", "8"));
+  });
+}
+
+void TfmMainOptions::ShowPage(int index) {
+  if (index < 0 || index >= kPageCount) index = kPageDisplay;
+  kit::Panel* pages[kPageCount] = {opnDisplay,    opnExport,   opnImport,
+                                   opnUserFields, opnLanguage, opnAbout};
+  for (int i = 0; i < kPageCount; ++i) pages[i]->SetVisible(i == index);
+}
+
+void TfmMainOptions::HelpClick() {
+  const int page = lbxOptionsPages->ItemIndex();
+  windows_.help.OpenHelp(Handle(), page >= 0 && page < kPageCount ? kHelpAnchors[page] : "config");
+}
+
+bool TfmMainOptions::CopyData(kit::WindowHandle sender, std::uintptr_t kind,
+                              std::string_view bytes) {
+  if (sender != host_window_ || kind != kHostReplyKind) return false;
+  // UTF-16 text, usually with its terminating zero; an odd last byte is not part of it.
+  std::u16string text(bytes.size() / 2, u'\0');
+  for (size_t i = 0; i < text.size(); ++i)
+    text[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                    static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+  text.resize(std::min(text.size(), text.find(u'\0')));
+  last_host_reply_ = Utf16ToUtf8(text);
+  return true;
+}
+
+}  // namespace linnet

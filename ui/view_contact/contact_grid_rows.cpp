@@ -1,0 +1,375 @@
+// Building the rows of a contact, collapsing groups, and the selection and navigation rules.
+#include <algorithm>
+
+#include "base/text.h"
+#include "platform/date_format.h"
+#include "settings/language.h"
+#include "settings/settings.h"
+#include "store/contact_name.h"
+#include "store/packed_fields.h"
+#include "store/phone_book.h"
+#include "store/schema.h"
+#include "ui/kit/toolkit.h"
+#include "ui/view_contact/contact_grid.h"
+#include "ui/view_contact/hint_window.h"
+#include "vcard/base64.h"
+
+namespace linnet {
+
+bool TViewContactGrid::PhotoVisible = false;
+
+namespace {
+
+bool Blank(std::string_view text) { return Trim(text).empty(); }
+
+// Work, home and other pieces, each trimmed, the non-empty ones joined with ", ".
+std::string JoinPieces(const std::string& packed) {
+  std::vector<std::string> parts;
+  for (int piece = kPieceWork; piece <= kPieceOther; ++piece) {
+    std::string value(Trim(PackedPiece(packed, piece)));
+    if (!value.empty()) parts.push_back(std::move(value));
+  }
+  return Join(parts, ", ");
+}
+
+}  // namespace
+
+TViewContactGrid::TViewContactGrid(kit::DrawGrid& grid, TSettings& settings,
+                                   const TLanguage& language, TPhoneBook& book)
+    : short_date(platform::FormatShortDate),
+      grid_(grid),
+      settings_(settings),
+      language_(language),
+      book_(book) {
+  PhotoVisible = false;
+  // The cells draw their own lines, so the control adds none and row heights are pixel heights.
+  grid_.SetGridLineWidth(0);
+  grid_.SetColCount(2);
+  grid_.SetDefaultRowHeight(16);
+  grid_.SetRangeSelect(true);
+  grid_.SetDefaultDrawing(false);
+  grid_.on_mouse_down = [this](kit::MouseButton b, kit::ShiftState s, kit::Point at) {
+    MouseDown(b, s, at);
+  };
+  grid_.on_mouse_move = [this](kit::ShiftState s, kit::Point at) { MouseMove(s, at); };
+  grid_.on_mouse_up = [this](kit::MouseButton, kit::ShiftState, kit::Point) { MouseUp(); };
+}
+
+TViewContactGrid::~TViewContactGrid() {
+  grid_.on_mouse_down = nullptr;
+  grid_.on_mouse_move = nullptr;
+  grid_.on_mouse_up = nullptr;
+}
+
+const TZenkFont& TViewContactGrid::Element(int index) const { return settings_.Face[index]; }
+
+std::string TViewContactGrid::FieldName(const char* key) const {
+  return language_.Text("EditContact", key);
+}
+
+std::string TViewContactGrid::FieldName(const char* key, int type_word) const {
+  return FieldName(key) + " (" + language_.TypeWords()[type_word] + ")";
+}
+
+bool TViewContactGrid::IsFiller(int row) const {
+  return row >= 0 && row < RowCount() && Rows[row].Left && Rows[row].Left->Kind == kCellFiller;
+}
+
+bool TViewContactGrid::IsHeader(int row) const {
+  return row >= 0 && row < RowCount() && Rows[row].Left && Rows[row].Left->Kind == kCellHeader;
+}
+
+void TViewContactGrid::LoadPhoto(const std::string& packed) {
+  photo_.reset();
+  if (packed.empty()) return;
+  const std::vector<std::string> pieces = SplitPieces(packed);
+  if (pieces.size() <= 2 || (pieces[0] != "B" && pieces[0] != "BASE64")) return;
+  if (pieces[1] != "JPEG") return;
+  auto bitmap = std::make_unique<kit::Bitmap>(grid_.toolkit());
+  // A picture that cannot be decoded leaves the contact without one.
+  if (bitmap->LoadJpeg(Base64Decode(pieces[2])) && !bitmap->Empty()) photo_ = std::move(bitmap);
+}
+
+void TViewContactGrid::BuildRows(const TPhoneRec& contact, bool select_first_row) {
+  RowHeight = grid_.toolkit()
+                  .TextExtent(kit::Font{Element(kFaceFieldName).Name, Element(kFaceFieldName).Size,
+                                        kit::kBold},
+                              "Q@")
+                  .height +
+              2;
+  NameWidth = 0;
+  ContactId = contact.StructureID;
+  Rows.clear();
+  LoadPhoto(contact.Photo);
+  BuildGroups(contact);
+  if (Rows.empty()) AddFillerRow();
+  SyncRowCount();
+  // Heights of an earlier contact (collapsed groups) must not carry over to this one.
+  for (int row = 0; row < RowCount(); ++row) grid_.SetRowHeight(row, grid_.DefaultRowHeight());
+  for (int row = 0; row < RowCount(); ++row) {
+    if (!IsHeader(row)) continue;
+    const TGridCell& header = *Rows[row].Left;
+    if (header.Key.empty()) continue;
+    const auto entry = settings_.ViewCollapsedGroups.find(header.Key);
+    if (entry != settings_.ViewCollapsedGroups.end() && header.Collapsed) SetGroupState(1, row);
+  }
+  LayoutColumns();
+  FitPhotoRows();
+  if (select_first_row) SelectRow(0, true);
+  grid_.Invalidate();
+}
+
+void TViewContactGrid::BuildGroups(const TPhoneRec& c) {
+  std::vector<TFieldRowParams> rows;
+  // Summary.
+  rows.push_back({FieldName("2_0"), ContactFullName(settings_, c), kFieldFullName, 0});
+  rows.push_back({FieldName("2_1"), c.Post, kColPost, -1});
+  rows.push_back({FieldName("2_3"), c.Company, kColCompany, -1});
+  rows.push_back({FieldName("4_2", kTypeWork), PackedPiece(c.City, kPieceWork), kColCity, 0});
+  rows.push_back({FieldName("3_6", kTypeAll), JoinPieces(c.Phone), kFieldAllPhones, 0});
+  rows.push_back({FieldName("3_2", kTypeAll), JoinPieces(c.PhoneMobile), kFieldAllMobiles, 0});
+  rows.push_back({FieldName("3_4", kTypePreferred), PackedPiece(c.Email, kPiecePreferred),
+                  kColEmail, kPiecePreferred});
+  const std::string all_emails = JoinPieces(c.Email);
+  rows.push_back({FieldName("3_4", kTypeAll), all_emails, kFieldAllEmails, 0});
+  AllEmails = Split(all_emails, ",");
+  rows.push_back({FieldName("1_0"), ReplaceAll(c.Note, "\r\n", " "), kColNote, -1});
+  AddGroup(language_.Text("EditContact", "1"), "Summary", rows);
+  rows.clear();
+
+  // Contact person.
+  rows.push_back({FieldName("2_0_3"), c.Prefix, kColPrefix, -1});
+  rows.push_back({FieldName("2_0_0"), c.FirstName, kColFirstName, -1});
+  rows.push_back({FieldName("2_0_1"), c.MiddleName, kColMiddleName, -1});
+  rows.push_back({FieldName("2_0_2"), c.LastName, kColLastName, -1});
+  rows.push_back({FieldName("2_0_5"), c.Suffix, kColSuffix, -1});
+  rows.push_back({FieldName("2_0_4"), c.Nickname, kColNickname, -1});
+  if (c.HasBirthDay) rows.push_back({FieldName("2_4"), short_date(c.BirthDay), kColBirthDay, -1});
+  AddCustomRows(c.CustomPerson, rows);
+  AddGroup(language_.Text("EditContact", "2"), "Contact person", rows);
+  rows.clear();
+
+  struct Place {
+    int piece;
+    const char* text_key;
+    const char* key;
+    const std::vector<TUserFieldValue>* custom;
+  };
+  const Place places[] = {{kPieceWork, "5", "Work", &c.CustomWork},
+                          {kPieceHome, "6", "Personal", &c.CustomHome},
+                          {kPieceOther, "7", "Other", &c.CustomOther}};
+  const bool code_first = settings_.Display.ShowPostalCodeBeforeRegion;
+  for (const Place& place : places) {
+    const int p = place.piece;
+    if (p == kPieceWork) {
+      rows.push_back({FieldName("2_1"), c.Post, kColPost, -1});
+      rows.push_back({FieldName("2_3"), c.Company, kColCompany, -1});
+      rows.push_back(
+          {FieldName("2_2"), c.Department.substr(0, c.Department.find('|')), kColDepartment, 0});
+      rows.push_back({FieldName("2_5"), PackedPiece(c.Department, 1), kColDepartment, 1});
+    }
+    rows.push_back({FieldName("3_6"), PackedPiece(c.Phone, p), kColPhone, p});
+    rows.push_back({FieldName("3_2"), PackedPiece(c.PhoneMobile, p), kColPhoneMobile, p});
+    rows.push_back({FieldName("3_3"), PackedPiece(c.PhoneFax, p), kColPhoneFax, p});
+    rows.push_back({FieldName("3_4"), PackedPiece(c.Email, p), kColEmail, p});
+    rows.push_back({FieldName("3_5"), PackedPiece(c.WebPage, p), kColWebPage, p});
+    rows.push_back({FieldName("4_3"), PackedPiece(c.Address, p), kColAddress, p});
+    rows.push_back({FieldName("4_2"), PackedPiece(c.City, p), kColCity, p});
+    const TFieldRowParams postal{FieldName("4_4"), PackedPiece(c.PostalCode, p), kColPostalCode, p};
+    if (code_first) rows.push_back(postal);
+    rows.push_back({FieldName("4_1"), PackedPiece(c.Region, p), kColRegion, p});
+    if (!code_first) rows.push_back(postal);
+    rows.push_back({FieldName("4_0"), PackedPiece(c.Country, p), kColCountry, p});
+    AddCustomRows(*place.custom, rows);
+    AddGroup(language_.Text("EditContact", place.text_key), place.key, rows);
+    rows.clear();
+  }
+}
+
+void TViewContactGrid::AddCustomRows(const std::vector<TUserFieldValue>& values,
+                                     std::vector<TFieldRowParams>& rows) const {
+  for (const TUserFieldValue& value : values) {
+    std::string text;
+    if (value.Type == kFieldText) {
+      text = value.Text;
+    } else if (value.Type == kFieldDate && value.HasDate) {
+      text = short_date(value.Date);
+    } else {
+      continue;
+    }
+    rows.push_back({book_.UserFieldNameById(value.PropertyID), text, kFieldCustom, 0, value.ID,
+                    value.PropertyID});
+  }
+}
+
+void TViewContactGrid::AddGroup(const std::string& text, const std::string& key,
+                                const std::vector<TFieldRowParams>& rows) {
+  auto header = std::make_unique<TGridCell>();
+  header->Kind = kCellHeader;
+  header->Text = text;
+  header->Key = key;
+  header->Collapsed = settings_.ViewCollapsedGroups.try_emplace(key, false).first->second;
+  const size_t header_index = Rows.size();
+  Rows.push_back({std::move(header), nullptr});
+
+  const kit::Font name_font = ElementFont(Element(kFaceFieldName));
+  bool added = false;
+  for (const TFieldRowParams& params : rows) {
+    if (Blank(params.Value)) continue;
+    auto name = std::make_unique<TGridCell>();
+    name->Kind = kCellName;
+    name->Text = params.Name;
+    name->Code = params.Code;
+    name->Part = params.Part;
+    name->ValueRowId = params.ValueRowId;
+    name->FieldId = params.FieldId;
+    const int width = grid_.toolkit().TextExtent(name_font, params.Name).width;
+    NameWidth = std::min(grid_.ClientWidth() / 2, std::max(NameWidth, width));
+    auto value = std::make_unique<TGridCell>();
+    value->Kind = kCellValue;
+    value->Text = params.Value;
+    Rows.push_back({std::move(name), std::move(value)});
+    added = true;
+  }
+  if (!added) Rows.erase(Rows.begin() + static_cast<std::ptrdiff_t>(header_index));
+}
+
+void TViewContactGrid::AddFillerRow() {
+  auto left = std::make_unique<TGridCell>();
+  auto right = std::make_unique<TGridCell>();
+  Rows.push_back({std::move(left), std::move(right)});
+}
+
+void TViewContactGrid::SyncRowCount() { grid_.SetRowCount(std::max(1, RowCount())); }
+
+void TViewContactGrid::FitPhotoRows() {
+  if (photo_) {
+    while (RowsHeight(0, -1) < photo_->Height()) {
+      AddFillerRow();
+      SyncRowCount();
+    }
+  }
+  SyncRowCount();
+}
+
+void TViewContactGrid::ClearRows() {
+  for (const TFieldRow& row : Rows) {
+    if (!row.Left || row.Left->Kind != kCellHeader || row.Left->Key.empty()) continue;
+    auto entry = settings_.ViewCollapsedGroups.find(row.Left->Key);
+    if (entry != settings_.ViewCollapsedGroups.end()) entry->second = row.Left->Collapsed;
+  }
+  Rows.clear();
+  grid_.SetRowCount(1);
+}
+
+void TViewContactGrid::LayoutColumns() {
+  grid_.SetColCount(2);
+  const int first = NameWidth + LineWidth + 7;
+  grid_.SetColWidth(0, first);
+  grid_.SetColWidth(1, grid_.ClientWidth() - first);
+}
+
+void TViewContactGrid::SelectRow(int row, bool select) {
+  if (row < 0 || row >= RowCount() || IsFiller(row)) return;
+  FocusRow = row;
+  if (select) SetSelection(row, row);
+}
+
+void TViewContactGrid::SetSelection(int a, int b) {
+  if (a < 0 || a >= RowCount() || IsFiller(a)) return;
+  SelStart = a;
+  if (b == -1) {
+    SelEnd = a;
+  } else if (b >= 0 && b < RowCount() && !IsFiller(b)) {
+    SelEnd = b;
+  }
+  if (SelStart > SelEnd) std::swap(SelStart, SelEnd);
+  grid_.Invalidate();
+}
+
+void TViewContactGrid::ScrollToRow(int row, bool to_top, int which_to_select) {
+  if (row < 0 || row >= RowCount() || IsFiller(row)) return;
+  if (which_to_select == -1) {
+    SelectRow(row, true);
+  } else if (which_to_select >= 0) {
+    SelectRow(which_to_select, true);
+  }
+  const int last = LastFullyVisibleRow();
+  if (row < grid_.TopRow()) {
+    grid_.SetTopRow(row);
+  } else if (row > last) {
+    grid_.SetTopRow(RowAtDistance(grid_.TopRow(), RowsHeight(last, row)));
+  }
+  if (to_top) grid_.SetTopRow(row);
+}
+
+int TViewContactGrid::LastFullyVisibleRow() const {
+  int sum = 0;
+  for (int r = grid_.TopRow(); r < grid_.RowCount(); ++r) {
+    sum += grid_.RowHeight(r);
+    if (sum > grid_.ClientHeight()) return std::max(0, r - 1);
+  }
+  return grid_.RowCount() - 1;
+}
+
+int TViewContactGrid::RowsHeight(int first, int last) const {
+  if (last == -1) last = grid_.RowCount() - 1;
+  int sum = 0;
+  for (int r = std::max(0, first); r <= last && r < grid_.RowCount(); ++r)
+    sum += grid_.RowHeight(r);
+  return sum;
+}
+
+int TViewContactGrid::RowAtDistance(int start, int distance) const {
+  const int count = grid_.RowCount();
+  const int step = distance >= 0 ? 1 : -1;
+  const int target = distance >= 0 ? distance : -distance;
+  int sum = 0;
+  for (int r = start; r >= 0 && r < count; r += step) {
+    sum += grid_.RowHeight(r);
+    if (sum >= target) return r;
+  }
+  return step > 0 ? count - 1 : 0;
+}
+
+void TViewContactGrid::SetGroupState(int mode, int row) {
+  if (row == -1) row = SelStart;
+  if (!IsHeader(row)) return;
+  const int last_visible = LastVisibleRow();
+  for (int r = row + 1; r < RowCount(); ++r) {
+    TGridCell* left = Rows[r].Left.get();
+    if (!left || left->Kind == kCellHeader) break;
+    const int height = grid_.RowHeight(r);
+    if (mode == 2 || (mode == 0 && height < 2)) {
+      grid_.SetRowHeight(r, RowHeight + (r == last_visible ? 1 : 0));
+      left->Collapsed = false;
+    } else if ((mode == 1 || (mode == 0 && height > 1)) && left->Kind != kCellFiller) {
+      grid_.SetRowHeight(r, 0);
+      left->Collapsed = true;
+    }
+  }
+  TGridCell& header = *Rows[row].Left;
+  header.Collapsed = mode == 0 ? !header.Collapsed : mode == 1;
+  FitPhotoRows();
+}
+
+int TViewContactGrid::LastVisibleRow() const {
+  for (int r = RowCount() - 1; r >= 0; --r) {
+    if (grid_.RowHeight(r) > 1 && !IsFiller(r)) return r;
+  }
+  return -1;
+}
+
+int TViewContactGrid::NextVisibleRow(bool upwards, bool skip, int start) const {
+  if (start == -1) start = FocusRow;
+  const int last = RowCount() - 1;
+  int r = start;
+  if (skip) r = upwards ? std::max(0, start - 1) : std::min(last, start + 1);
+  const int step = upwards ? -1 : 1;
+  for (; r >= 0 && r <= last; r += step) {
+    if (grid_.RowHeight(r) > 1 && !IsFiller(r)) return r;
+  }
+  return start;
+}
+
+}  // namespace linnet

@@ -1,0 +1,567 @@
+#include "ui/view_contact/view_contact_window.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "base/text.h"
+#include "settings/full_name.h"
+#include "settings/language.h"
+#include "settings/settings.h"
+#include "store/contact_name.h"
+#include "store/packed_fields.h"
+#include "store/phone_book.h"
+#include "store/schema.h"
+#include "ui/dialogs/help_opener.h"
+#include "ui/view_contact/contact_grid.h"
+
+namespace linnet {
+namespace {
+
+constexpr int kBorderWidth = 8;
+constexpr const char* kGridHint = "IS";
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string EncodeLinkPart(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '?' || c == '&' || c == '#' || c == '%' || c <= 0x20 || c == 0x7F) {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+std::string MailtoLink(std::string_view addresses) {
+  std::vector<std::string> parts;
+  for (const std::string& address : Split(addresses, ",")) {
+    const std::string_view trimmed = Trim(address);
+    if (!trimmed.empty()) parts.push_back(EncodeLinkPart(trimmed));
+  }
+  return "mailto:" + Join(parts, ",");
+}
+
+std::string CalltoLink(std::string_view number) {
+  return "callto:" + EncodeLinkPart(number.substr(0, number.find('|')));
+}
+
+std::string WebPageUrl(std::string_view page) {
+  const std::string url(Trim(page));
+  if (StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://") ||
+      StartsWithNoCase(url, "ftp://")) {
+    return url;
+  }
+  return "http://" + url;
+}
+
+TfmShowItem::TfmShowItem(kit::Toolkit& toolkit, TSettings& settings, const TLanguage& language,
+                         TPhoneBook& book, THelpOpener* help, kit::WindowHandle host_window)
+    : Form(toolkit, "fmShowItem"),
+      settings_(settings),
+      language_(language),
+      book_(book),
+      help_(help),
+      host_window_(host_window) {
+  SetBorderStyle(kit::BorderStyle::Sizeable);
+  SetBorderIcons({.system_menu = true, .minimize = false, .maximize = true});
+  SetBorderWidth(kBorderWidth);
+  SetDoubleBuffered(true);
+  SetKeyPreview(true);
+  SetFont(kit::Font{.name = "Tahoma", .size = 8});
+  SetIcon(1003, 16);
+  SetOwnerWindow(host_window);
+  SetClientSize(397, 500);
+
+  pnButtons = Add<kit::Panel>("pnButtons", {.height = 60, .align = kit::Align::Bottom});
+  pnButtons->SetBevels(kit::Bevel::None, kit::Bevel::None);
+  pnTextAndBackground =
+      pnButtons->Add<kit::Panel>("pnTextAndBackground", {.width = 174, .align = kit::Align::Left});
+  pnTextAndBackground->SetBevels(kit::Bevel::None, kit::Bevel::None);
+  btEditContact = pnTextAndBackground->Add<kit::Button>("btEditContact",
+                                                        {.top = 6, .width = 174, .height = 25});
+  btAppearance = pnTextAndBackground->Add<kit::Button>("btAppearance",
+                                                       {.top = 34, .width = 174, .height = 25});
+  pnClose = pnButtons->Add<kit::Panel>("pnClose", {.width = 96, .align = kit::Align::Right});
+  pnClose->SetBevels(kit::Bevel::None, kit::Bevel::None);
+  btHelp = pnClose->Add<kit::Button>("btHelp", {.top = 6, .width = 96, .height = 25});
+  btClose = pnClose->Add<kit::Button>("btClose", {.top = 34, .width = 96, .height = 25});
+  btClose->SetModalResult(kit::mrOk);
+  pnGrid = Add<kit::Panel>("pnGrid", {.align = kit::Align::Client});
+  pnGrid->SetBevels(kit::Bevel::None, kit::Bevel::None);
+  dgrContact = pnGrid->Add<kit::DrawGrid>("dgrContact", {.align = kit::Align::Client});
+  dgrContact->SetShowHint(true);
+  edFieldEdit = pnGrid->Add<kit::Edit>("edFieldEdit");
+  dtpFieldEdit = pnGrid->Add<kit::DateTimePicker>("dtpFieldEdit");
+  dtpFieldEdit->SetShowCheckBox(true);
+  cbFieldEdit = pnGrid->Add<kit::ComboBox>("cbFieldEdit");
+  cbFieldEdit->SetStyle(kit::ComboStyle::DropDownList);
+  cbFieldEdit->SetSorted(true);
+  for (kit::Control* editor :
+       {static_cast<kit::Control*>(edFieldEdit), static_cast<kit::Control*>(dtpFieldEdit),
+        static_cast<kit::Control*>(cbFieldEdit)}) {
+    editor->SetVisible(false);
+    editor->on_key_down = [this](int& key, kit::ShiftState shift) { EditorKeyDown(key, shift); };
+    editor->on_exit = [this] { HideEditors(); };
+  }
+
+  // The edit-contact dialog belongs to the module (on_edit_contact); Showing enables the button
+  // when it is there.
+  btEditContact->SetEnabled(false);
+  btEditContact->on_click = [this] { EditContact(kEditNoStartPage); };
+  btAppearance->SetEnabled(false);
+  btAppearance->on_click = [this] { ChangeAppearance(); };
+  btHelp->on_click = [this] {
+    if (help_) help_->OpenHelp(Handle(), "view_contact");
+  };
+
+  on_show = [this] { Showing(); };
+  on_close = [this](kit::CloseAction&) { Closing(); };
+  on_key_down = [this](int& key, kit::ShiftState shift) { FormKeyDown(key, shift); };
+  on_can_resize = [this](int& width, int& height, bool& resize) {
+    if (GetWindowState() == kit::WindowState::Maximized) return;
+    const int min_width = pnTextAndBackground->Width() + pnClose->Width() + 2 * BorderWidth() + 16;
+    if (width < min_width || height < 200) resize = false;
+  };
+  on_resize = [this] {
+    HideEditors();
+    if (grid_) grid_->LayoutColumns();
+    dgrContact->Invalidate();
+  };
+
+  dgrContact->on_draw_cell = [this](kit::Canvas& canvas, int col, int row, const kit::Rect& rect,
+                                    kit::DrawCellState) {
+    if (grid_ && col < dgrContact->ColCount() && row < dgrContact->RowCount())
+      grid_->DrawCell(canvas, col, row, rect);
+  };
+  dgrContact->on_key_down = [this](int& key, kit::ShiftState shift) { GridKeyDown(key, shift); };
+  dgrContact->on_click = [this] { ActOnRow(1); };
+  dgrContact->on_dbl_click = [this] { ActOnRow(0); };
+  dgrContact->on_mouse_leave = [this] {
+    if (!grid_) return;
+    grid_->HotRow = -1;
+    grid_->PhotoButton = 0;
+    dgrContact->Invalidate();
+  };
+  dgrContact->on_mouse_wheel = [this](kit::ShiftState, int delta, kit::Point, bool& handled) {
+    GridWheel(delta, handled);
+  };
+  dgrContact->on_top_left_changed = [this] { HideEditors(); };
+
+  kit::HintManager& hints = toolkit.hints();
+  saved_hint_class_ = hints.WindowClass();
+  own_hint_class_ = std::make_shared<TOwnDrawHintWindow>();
+  hints.SetWindowClass(own_hint_class_);
+  hints.hide_pause = 1000000000;
+  saved_on_hint_ = hints.on_hint;
+  saved_on_show_hint_ = hints.on_show_hint;
+  hints.on_hint = [this] {
+    kit::HintManager& h = this->toolkit().hints();
+    h.SetWindowClass(h.CurrentHint() == kGridHint ? own_hint_class_ : saved_hint_class_);
+  };
+  hints.on_show_hint = [this](std::string& hint, bool& can_show, kit::HintInfo& info) {
+    ShowHint(hint, can_show, info);
+  };
+
+  if (settings_.State.FirstRun) {
+    CentreOver(host_window_);
+    const kit::Rect bounds = NormalBounds();
+    settings_.State.ViewContactWindow = {bounds.left, bounds.top, bounds.right, bounds.bottom,
+                                         false};
+  }
+}
+
+TfmShowItem::~TfmShowItem() {
+  kit::HintManager& hints = toolkit().hints();
+  hints.Cancel();
+  hints.on_hint = saved_on_hint_;
+  hints.on_show_hint = saved_on_show_hint_;
+  hints.SetWindowClass(saved_hint_class_);
+  grid_.reset();
+}
+
+kit::ModalResult TfmShowItem::ViewContact(const std::string& path) {
+  TPhoneRec contact;
+  if (!book_.ReadContact(path, contact)) return kit::mrCancel;
+  Contact = std::move(contact);
+  ContactId = book_.ResolvePath(path);
+  ItemPath = path;
+  return Execute();
+}
+
+kit::ModalResult TfmShowItem::Execute() { return ShowModal(); }
+
+void TfmShowItem::Showing() {
+  toolkit().hints().pause = 100;
+  SetCaption(language_.Text("ShowContact", "0"));
+  btEditContact->SetCaption(language_.Text("ShowContact", "2"));
+  btAppearance->SetCaption(language_.Text("ShowContact", "1"));
+  btHelp->SetCaption(language_.Text("Dialog", "8"));
+  btClose->SetCaption(language_.Text("Dialog", "7"));
+  btEditContact->SetEnabled(static_cast<bool>(on_edit_contact));
+  btAppearance->SetEnabled(static_cast<bool>(on_change_appearance));
+  if (!grid_) grid_ = std::make_unique<TViewContactGrid>(*dgrContact, settings_, language_, book_);
+  if (!settings_.State.FirstRun) {
+    const TWindowState& placement = settings_.State.ViewContactWindow;
+    SetNormalBounds({placement.Left, placement.Top, placement.Right, placement.Bottom});
+    if (placement.Maximized) SetWindowState(kit::WindowState::Maximized);
+  }
+  // Filler cells and the room below the last row take the list element's background.
+  dgrContact->SetColor(static_cast<kit::Color>(settings_.Face[kFaceFieldList].BackColor));
+  grid_->BuildRows(Contact, true);
+  ApplyEditorFonts();
+  dgrContact->SetFocus();
+}
+
+void TfmShowItem::Closing() {
+  toolkit().hints().pause = 500;
+  HideEditors();
+  if (grid_) grid_->ClearRows();
+  const kit::Rect bounds = NormalBounds();
+  settings_.State.ViewContactWindow = {bounds.left, bounds.top, bounds.right, bounds.bottom,
+                                       GetWindowState() == kit::WindowState::Maximized};
+}
+
+void TfmShowItem::ChangeAppearance() {
+  if (!on_change_appearance || !on_change_appearance(Handle())) return;
+  dgrContact->SetColor(static_cast<kit::Color>(settings_.Face[kFaceFieldList].BackColor));
+  ReloadContact();
+  ApplyEditorFonts();
+}
+
+void TfmShowItem::ApplyEditorFonts() {
+  const TZenkFont& element = settings_.Face[kFaceFieldValue];
+  for (kit::Control* editor :
+       {static_cast<kit::Control*>(edFieldEdit), static_cast<kit::Control*>(dtpFieldEdit),
+        static_cast<kit::Control*>(cbFieldEdit)}) {
+    editor->SetFont(ElementFont(element));
+    editor->SetColor(static_cast<kit::Color>(element.BackColor));
+  }
+}
+
+void TfmShowItem::FormKeyDown(int& key, kit::ShiftState shift) {
+  if (shift & kit::kModifierKeys) return;
+  if (key == kit::kKeyEscape) {
+    if (EditorVisible()) {
+      HideEditors();
+      toolkit().FlushKeys();
+    } else {
+      SetModalResult(kit::mrOk);
+    }
+    key = 0;
+  } else if (key == kit::kKeyF4) {
+    if (btEditContact->Enabled()) btEditContact->Click();
+    key = 0;
+  } else if (key == kit::kKeyF1) {
+    btHelp->Click();
+    key = 0;
+  }
+}
+
+void TfmShowItem::GridKeyDown(int& key, kit::ShiftState shift) {
+  if (!grid_) return;
+  TViewContactGrid& g = *grid_;
+  const int client = dgrContact->ClientHeight();
+  switch (key) {
+    case kit::kKeyPageUp:
+    case kit::kKeyPageDown: {
+      const int distance = key == kit::kKeyPageUp ? -client : client;
+      const int target = g.RowAtDistance(g.FocusRow, distance);
+      const int top = g.RowAtDistance(dgrContact->TopRow(), distance);
+      g.ScrollToRow(top, key == kit::kKeyPageDown, target);
+      g.ScrollToRow(g.FocusRow, false, -1);
+      break;
+    }
+    case kit::kKeyEnd:
+      // The last row may be a filler beside the photo or hidden in a collapsed group.
+      g.ScrollToRow(g.LastVisibleRow(), false, -1);
+      break;
+    case kit::kKeyHome:
+      g.ScrollToRow(0, false, -1);
+      break;
+    case kit::kKeyLeft:
+      g.SetGroupState(1, g.SelStart);
+      g.LayoutColumns();
+      break;
+    case kit::kKeyRight:
+      g.SetGroupState(2, g.SelStart);
+      g.LayoutColumns();
+      break;
+    case kit::kKeyUp:
+    case kit::kKeyDown: {
+      const bool up = key == kit::kKeyUp;
+      const int next = g.NextVisibleRow(up, true, g.FocusRow);
+      if (shift & kit::kShift) {
+        if (g.SelStart == g.FocusRow) {
+          g.SetSelection(next, g.SelEnd);
+        } else {
+          g.SetSelection(g.SelStart, next);
+        }
+        g.SelectRow(next, false);
+        g.ScrollToRow(next, false, -2);
+      } else if (!g.HasRangeSelection()) {
+        g.ScrollToRow(next, false, -1);
+      } else {
+        g.SelectRow(g.NextVisibleRow(up, false, g.FocusRow), true);
+      }
+      break;
+    }
+    case kit::kKeyF2:
+      if (!g.HasRangeSelection()) ActOnRow(2);
+      break;
+    case kit::kKeyF3:
+      if (!g.HasRangeSelection()) ActOnRow(3);
+      break;
+    default:
+      return;
+  }
+  dgrContact->Invalidate();
+  key = 0;
+}
+
+void TfmShowItem::GridWheel(int delta, bool& handled) {
+  if (!grid_) return;
+  TViewContactGrid& g = *grid_;
+  if (delta < 0) {
+    g.ScrollToRow(g.NextVisibleRow(false, true, g.LastFullyVisibleRow()), false, -2);
+  } else {
+    g.ScrollToRow(g.NextVisibleRow(true, true, dgrContact->TopRow()), false, -2);
+  }
+  kit::HintManager& hints = toolkit().hints();
+  hints.SetEnabled(false);
+  hints.SetEnabled(true);
+  handled = true;
+}
+
+void TfmShowItem::ShowHint(std::string& hint, bool& can_show, kit::HintInfo& info) {
+  if (hint.empty()) {
+    can_show = false;
+    return;
+  }
+  HintInfo.Active = false;
+  if (info.control != dgrContact) {
+    if (saved_on_show_hint_) saved_on_show_hint_(hint, can_show, info);
+    return;
+  }
+  if (!grid_ || !grid_->GetCellHint(grid_->HintCol, grid_->HintRow, HintInfo)) {
+    can_show = false;
+    return;
+  }
+  HintInfo.Active = true;
+  HintInfo.Selected = grid_->SelStart <= grid_->HintRow && grid_->HintRow <= grid_->SelEnd;
+  info.hint_pos = {HintInfo.Left + 2, HintInfo.Top + 1};
+  info.data = &HintInfo;
+}
+
+void TfmShowItem::EditContact(int page) {
+  if (!on_edit_contact) return;
+  HideEditors();
+  on_edit_contact(ItemPath, page);
+  ReloadContact();
+}
+
+// ---- Acting on rows: links and editors. ----
+
+void TfmShowItem::OpenLink(const std::string& target) {
+  // The address is one argument of the shell's "open"; nothing of it reaches a command line.
+  toolkit().shell().OpenDocument(target, "");
+}
+
+void TfmShowItem::ActOnRow(int action) {
+  if (!grid_) return;
+  TViewContactGrid& g = *grid_;
+  int col = -1;
+  int row = -1;
+  if (action <= 1) {
+    if (!dgrContact->MouseToCell(g.MousePos(), col, row)) return;
+  } else {
+    col = action == 2 ? 1 : 0;
+    row = g.SelStart;
+  }
+  if (col < 0 || col >= dgrContact->ColCount() || row < 0 || row >= dgrContact->RowCount()) return;
+  if (!g.ActivateRow(col, row, action)) return;
+  EditText.reset();
+  EditDate.reset();
+  const int code = g.ActiveCode;
+
+  if (code >= -99 && code <= -1) {
+    if (action != 0 && action != 3) return;
+    if (code == kFieldAllEmails) OpenLink(MailtoLink(g.ActiveValue));
+    if (code == kFieldAllPhones || code == kFieldAllMobiles) OpenLink(CalltoLink(g.ActiveValue));
+    return;
+  }
+  if (code == kFieldCustom) {
+    const auto stored = book_.ReadUserFieldValue(g.ActiveValueRowId, g.ActiveFieldId);
+    if (!stored) return;
+    if (stored->IsText) {
+      if ((action == 0 || action == 2) && col == 1) StartTextEdit(stored->Text);
+    } else if (action == 0 || action == 2) {
+      StartDateEdit(stored->Number);
+    }
+    return;
+  }
+  if (code < 0) return;
+  const auto stored = book_.GetContactColumn(ContactId, code);
+  if (!stored) return;
+  if (code == kColBirthDay) {
+    if (action == 0 || action == 2) StartDateEdit(stored->IsNull ? 0 : stored->Number);
+    return;
+  }
+  std::string text = stored->Text;
+  if (g.ActivePart != -1) text = PackedPiece(text, g.ActivePart);
+  if (action == 1) return;
+  const bool link_field = code >= kColPhone && code <= kColWebPage;
+  if (col == 1 || (col == 0 && !link_field && action != 3)) {
+    if (code == kColEmail && g.ActivePart == kPiecePreferred) {
+      StartChoiceEdit(text);
+      cbFieldEdit->SetDroppedDown(true);
+    } else if (code == kColNote && text.find_first_of("\r\n") != std::string::npos) {
+      // A single-line editor would lose the line breaks.
+      EditContact(kEditNotePage);
+    } else {
+      StartTextEdit(text);
+    }
+    return;
+  }
+  if (code == kColWebPage) {
+    OpenLink(WebPageUrl(text));
+  } else if (code == kColEmail) {
+    OpenLink(MailtoLink(text));
+  } else if (link_field) {
+    OpenLink(CalltoLink(text));
+  }
+}
+
+void TfmShowItem::PlaceEditor(kit::Control& editor) {
+  const kit::Rect cell = dgrContact->CellRect(1, grid_->SelStart);
+  const kit::Point cell_origin = dgrContact->ClientToScreen({cell.left, cell.top});
+  const kit::Point panel_origin = pnGrid->ClientToScreen({0, 0});
+  editor.SetBounds(cell_origin.x - panel_origin.x + 2, cell_origin.y - panel_origin.y, cell.Width(),
+                   cell.Height() + 4);
+  editor.SetVisible(true);
+  editor.SetFocus();
+}
+
+void TfmShowItem::StartTextEdit(const std::string& text) {
+  EditText = text;
+  edFieldEdit->SetText(text);
+  PlaceEditor(*edFieldEdit);
+  edFieldEdit->SelectAll();
+}
+
+void TfmShowItem::StartChoiceEdit(const std::string& text) {
+  EditText = text;
+  cbFieldEdit->ClearItems();
+  for (const std::string& address : grid_->AllEmails)
+    cbFieldEdit->AddItem(std::string(Trim(address)));
+  cbFieldEdit->SetItemIndex(cbFieldEdit->IndexOf(text));
+  PlaceEditor(*cbFieldEdit);
+}
+
+void TfmShowItem::StartDateEdit(double date) {
+  EditDate = date;
+  dtpFieldEdit->SetDate(date);
+  dtpFieldEdit->SetChecked(true);
+  PlaceEditor(*dtpFieldEdit);
+}
+
+bool TfmShowItem::EditorVisible() const {
+  return edFieldEdit->Visible() || dtpFieldEdit->Visible() || cbFieldEdit->Visible();
+}
+
+void TfmShowItem::HideEditors() {
+  if (hiding_ || !EditorVisible()) return;
+  hiding_ = true;
+  edFieldEdit->SetVisible(false);
+  dtpFieldEdit->SetVisible(false);
+  cbFieldEdit->SetVisible(false);
+  if (dgrContact->Visible()) dgrContact->SetFocus();
+  hiding_ = false;
+}
+
+void TfmShowItem::EditorKeyDown(int& key, kit::ShiftState shift) {
+  if (key != kit::kKeyReturn || (shift & kit::kModifierKeys)) return;
+  key = 0;
+  SaveEdit();
+  HideEditors();
+  toolkit().FlushKeys();
+  ReloadContact();
+}
+
+void TfmShowItem::SaveEdit() {
+  TViewContactGrid& g = *grid_;
+  const bool date_editor = dtpFieldEdit->Visible();
+  if (g.ActiveCode == kFieldCustom) {
+    if (date_editor) {
+      book_.SetUserFieldReal(g.ActiveValueRowId, g.ActiveFieldId, ContactId, dtpFieldEdit->Date(),
+                             !dtpFieldEdit->Checked());
+    } else {
+      book_.SetUserFieldText(g.ActiveValueRowId, g.ActiveFieldId, ContactId, edFieldEdit->Text());
+    }
+    return;
+  }
+  if (g.ActiveCode < 0) return;
+  if (date_editor) {
+    book_.SetContactReal(ContactId, g.ActiveCode, dtpFieldEdit->Date(), !dtpFieldEdit->Checked());
+    return;
+  }
+  const bool plain_edit = edFieldEdit->Visible();
+  std::string value = plain_edit ? edFieldEdit->Text() : cbFieldEdit->Text();
+  if (g.ActivePart != -1) {
+    // The stored column as it is now, not as the grid showed it.
+    const auto stored = book_.GetContactColumn(ContactId, g.ActiveCode);
+    std::vector<std::string> pieces = SplitPieces(stored ? stored->Text : std::string());
+    while (static_cast<int>(pieces.size()) <= g.ActivePart) pieces.emplace_back();
+    std::string& piece = pieces[static_cast<size_t>(g.ActivePart)];
+    if (plain_edit && pieces.size() > 3 && !pieces[3].empty() &&
+        piece.find(pieces[3]) != std::string::npos && value.find(pieces[3]) == std::string::npos) {
+      pieces[3].clear();
+    }
+    piece = value;
+    value = Join(pieces, "|");
+  }
+  if (Trim(value).empty()) {
+    const std::optional<int> part = FullNamePartOfField(settings_, g.ActiveCode);
+    if (part && ContactFullName(settings_, Contact, *part).empty()) return;
+  }
+  book_.SetContactText(ContactId, g.ActiveCode, value);
+}
+
+void TfmShowItem::ReloadContact() {
+  if (!grid_) return;
+  TViewContactGrid& g = *grid_;
+  const int top = dgrContact->TopRow();
+  const int sel_start = g.SelStart;
+  const int sel_end = g.SelEnd;
+  const int focus = g.FocusRow;
+  g.ClearRows();
+  book_.ReadContact(ContactId, Contact, true);
+  const std::string full_name = ContactFullName(settings_, Contact);
+  const size_t slash = ItemPath.rfind('\\');
+  const std::string folder =
+      slash == std::string::npos ? std::string() : ItemPath.substr(0, slash + 1);
+  ItemPath = folder + (Contact.StrByFullName ? full_name : book_.GetItemName(ContactId));
+  if (Contact.StrByFullName && g.ActiveCode >= kColFirstName && g.ActiveCode <= kColPrefix) {
+    book_.RenameItem(ContactId, full_name);
+  }
+  g.BuildRows(Contact, false);
+  g.SetSelection(g.NextVisibleRow(true, false, sel_start), g.NextVisibleRow(true, false, sel_end));
+  g.SelectRow(g.NextVisibleRow(true, false, focus), false);
+  dgrContact->SetTopRow(std::min(top, std::max(0, dgrContact->RowCount() - 1)));
+  dgrContact->SetFocus();
+}
+
+}  // namespace linnet
