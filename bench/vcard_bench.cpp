@@ -162,7 +162,7 @@ int Run(const std::string& work_folder) {
   const double floor_write = BestSeconds([&](int) { sink += AppendPlain(contacts, plain); });
   for (const bool utf8 : {false, true}) {
     settings.Export.ExportInUTF8 = utf8;
-    const TVCardWriter writer(settings, fields);
+    const TVCardWriter writer(settings, fields, TVCardVersion::k21);
     const double write = BestSeconds([&](int) {
       written.clear();
       for (TPhoneRec c : contacts) writer.WriteContact(c, written);

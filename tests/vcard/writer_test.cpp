@@ -69,7 +69,7 @@ class VCardWriterTest : public ::testing::Test {
 
   std::string Write(TPhoneRec& contact) {
     std::string out;
-    TVCardWriter(env_.settings(), fields_).WriteContact(contact, out);
+    TVCardWriter(env_.settings(), fields_, version_).WriteContact(contact, out);
     return out;
   }
   std::string Write(TPhoneRec&& contact) { return Write(contact); }
@@ -83,6 +83,7 @@ class VCardWriterTest : public ::testing::Test {
 
   testing::SettingsFixture env_;
   std::vector<TUserFieldProperty> fields_;
+  TVCardVersion version_ = TVCardVersion::k21;
 };
 
 TEST_F(VCardWriterTest, WritesTheDefaultCardByteForByte) {
@@ -99,7 +100,7 @@ TEST_F(VCardWriterTest, WritesTheDefaultCardByteForByte) {
 
 TEST_F(VCardWriterTest, WritesCardsOneAfterAnother) {
   std::string out;
-  const TVCardWriter writer(env_.settings(), fields_);
+  const TVCardWriter writer(env_.settings(), fields_, version_);
   TPhoneRec a = Anna(), b = Anna();
   writer.WriteContact(a, out);
   writer.WriteContact(b, out);
@@ -140,8 +141,8 @@ TEST_F(VCardWriterTest, WritesOneLinePerValueOfMultiValueColumns) {
       {"separators inside a value", "a;b", "TEL;WORK;VOICE:a_b\r\n"},
   };
   for (const auto& c : cases) {
-    TCardLines lines;
-    AddMultiValueLines("TEL", c.packed, ";VOICE", lines);
+    TCardLines lines(TVCardVersion::k21);
+    AddMultiValueLines("TEL", c.packed, kWordVoice, lines);
     std::string out;
     lines.Serialize(false, TCodePageConverter(1252), out);
     EXPECT_EQ(out, c.want) << c.name;
@@ -239,28 +240,33 @@ TEST_F(VCardWriterTest, MarksEveryEncodedLineInUtf8ExportButPhotoAndUnusedLines)
   c.DateTimeMod = Date(2020, 1, 1, 12);
   EXPECT_EQ(Write(c),
             Lines({"BEGIN:VCARD", "VERSION:2.1", "PRODID:-//Quorvell//NONSGML Linnet//EN",
-                   "FN;CHARSET=UTF-8:Anna M\xC3\xBCller", "N;CHARSET=UTF-8:M\xC3\xBCller;Anna;;;",
+                   "FN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Anna M=C3=BCller",
+                   "N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BCller;Anna;;;",
                    "BDAY;CHARSET=UTF-8:19800517", "PHOTO;ENCODING=B;TYPE=PNG:iVBO", "ROLE:Lead",
                    "TZ:+01:00", "REV;CHARSET=UTF-8:20200101T130000Z", "END:VCARD"}));
 }
 
-TEST_F(VCardWriterTest, WritesAnsiExportInTheCodePageAndWhatDoesNotFitInUtf8) {
+// Readers apply a declared character set only to quoted-printable values and take plain 8-bit
+// bytes as UTF-8: each value beyond ASCII names its character set and is quoted-printable.
+TEST_F(VCardWriterTest, DeclaresTheCharsetOfEveryValueBeyondAscii) {
   TPhoneRec plain = Anna();
   plain.Post =
       "Gesch\xC3\xA4"
       "ftsf\xC3\xBChrer";
-  EXPECT_EQ(Body(plain),
-            "FN:Anna Smith\r\nN:Smith;Anna;;;\r\nTITLE:Gesch\xE4"
-            "ftsf\xFChrer\r\n");
+  EXPECT_EQ(Body(plain), Lines({"FN:Anna Smith", "N:Smith;Anna;;;",
+                                "TITLE;CHARSET=WINDOWS-1252;ENCODING=QUOTED-PRINTABLE:"
+                                "Gesch=E4ftsf=FChrer"}));
 
   TPhoneRec mixed = plain;
-  mixed.Nickname = "\xD0\x90\xD0\xBD\xD1\x8F";  // Аня
+  mixed.Nickname = "\xD0\x90\xD0\xBD\xD1\x8F";  // Аня does not fit windows-1252
   mixed.UnusedFields = {{"ROLE", "CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:\xE6\x97\xA5"}};
-  EXPECT_EQ(Body(mixed), Lines({"FN:Anna Smith", "N:Smith;Anna;;;",
-                                "NICKNAME;CHARSET=UTF-8:\xD0\x90\xD0\xBD\xD1\x8F",
-                                "TITLE;CHARSET=WINDOWS-1252:Gesch\xE4"
-                                "ftsf\xFChrer",
-                                "ROLE;CHARSET=UTF-8:\xE6\x97\xA5"}));
+  mixed.Note = "Zo\xC3\xAB = 1\r\n";
+  EXPECT_EQ(Body(mixed),
+            Lines({"FN:Anna Smith", "N:Smith;Anna;;;",
+                   "NICKNAME;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:=D0=90=D0=BD=D1=8F",
+                   "TITLE;CHARSET=WINDOWS-1252;ENCODING=QUOTED-PRINTABLE:Gesch=E4ftsf=FChrer",
+                   "ROLE;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:=E6=97=A5",
+                   "NOTE;CHARSET=WINDOWS-1252;ENCODING=QUOTED-PRINTABLE:Zo=EB =3D 1=0D=0A"}));
 }
 
 TEST_F(VCardWriterTest, ShiftsDateTimesButNotDates) {
