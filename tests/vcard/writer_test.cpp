@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,99 @@ TEST_F(VCardWriterTest, WritesExtendedDates) {
   const std::string text = Write(c);
   EXPECT_NE(text.find("BDAY:1980-05-17\r\n"), std::string::npos);
   EXPECT_NE(text.find("REV:2014-05-17T10:30:00Z\r\n"), std::string::npos);
+}
+
+TEST_F(VCardWriterTest, WritesVersion3And4ByteForByte) {
+  testing::ScopedEnv tz("TZ", "Asia/Tokyo");
+  TPhoneRec c = Anna();
+  c.Phone = "555|666||555";
+  c.PhoneMobile = "|0170 1";
+  c.Email = "a@w.example|a@h.example||a@w.example";
+  c.WebPage = "||http://example.com";
+  c.HasBirthDay = true;
+  c.BirthDay = Date(1980, 5, 17);
+  c.Company = "ACME; Ltd";
+  c.Department = "Sales";
+  c.Address = "Main St 1";
+  c.City = "Berlin";
+  c.Photo = "BASE64|JPEG|/9j/4AAQ";
+  c.Note = "a, b; c\\d\r\nline 2";
+  c.DateTimeMod = Date(2014, 5, 17, 10, 30);  // UTC
+  struct Case {
+    TVCardVersion version;
+    int date_format;
+    std::string want;
+  } const cases[] = {
+      {TVCardVersion::k30, 0,
+       Lines({"BEGIN:VCARD", "VERSION:3.0", "PRODID:-//Quorvell//NONSGML Linnet//EN",
+              "FN:Anna Smith", "N:Smith;Anna;;;", "BDAY:19800517", "ORG:ACME\\; Ltd;Sales",
+              "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ", "TEL;TYPE=WORK,VOICE,PREF:555",
+              "TEL;TYPE=HOME,VOICE:666", "TEL;TYPE=HOME,CELL,VOICE:0170 1",
+              "EMAIL;TYPE=WORK,INTERNET,PREF:a@w.example", "EMAIL;TYPE=HOME,INTERNET:a@h.example",
+              "URL:http://example.com", "ADR;TYPE=WORK:;;Main St 1;Berlin;;;",
+              "NOTE:a\\, b\\; c\\\\d\\nline 2", "REV:20140517T103000Z", "END:VCARD"})},
+      {TVCardVersion::k40, 0,
+       Lines({"BEGIN:VCARD", "VERSION:4.0", "PRODID:-//Quorvell//NONSGML Linnet//EN",
+              "FN:Anna Smith", "N:Smith;Anna;;;", "BDAY:19800517", "ORG:ACME\\; Ltd;Sales",
+              "PHOTO:data:image/jpeg;base64,/9j/4AAQ", "TEL;TYPE=work,voice;PREF=1:555",
+              "TEL;TYPE=home,voice:666", "TEL;TYPE=home,cell,voice:0170 1",
+              "EMAIL;TYPE=work;PREF=1:a@w.example", "EMAIL;TYPE=home:a@h.example",
+              "URL:http://example.com", "ADR;TYPE=work:;;Main St 1;Berlin;;;",
+              "NOTE:a\\, b\\; c\\\\d\\nline 2", "REV:20140517T103000Z", "END:VCARD"})},
+  };
+  for (const Case& k : cases) {
+    version_ = k.version;
+    env_.settings().Export.ExportDateFormat = k.date_format;
+    EXPECT_EQ(Write(TPhoneRec(c)), k.want) << VCardVersionText(k.version);
+  }
+  // 3.0 writes the extended form when it is chosen; 4.0 knows only the basic one.
+  env_.settings().Export.ExportDateFormat = 1;
+  version_ = TVCardVersion::k30;
+  std::string text = Write(TPhoneRec(c));
+  EXPECT_NE(text.find("\r\nBDAY:1980-05-17\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\nREV:2014-05-17T10:30:00Z\r\n"), std::string::npos);
+  version_ = TVCardVersion::k40;
+  text = Write(TPhoneRec(c));
+  EXPECT_NE(text.find("\r\nBDAY:19800517\r\nORG"), std::string::npos);
+  EXPECT_NE(text.find("\r\nREV:20140517T103000Z\r\n"), std::string::npos);
+}
+
+TEST_F(VCardWriterTest, WritesLabelsUnusedAndCustomPropertiesInTheVersionsForm) {
+  env_.settings().Export.ExportLabelProperty = true;
+  TPhoneRec c = Anna();
+  c.Address = "|Home Rd 2";
+  c.City = "|Town, North";
+  c.UnusedFields = {{"ROLE", "WORK:Lead\r\nTeam"},
+                    {"LOGO", "ENCODING=BASE64;TYPE=GIF:R0lG"},
+                    {"CATEGORIES", ":a\\,b,c"}};
+  c.CustomWork = {TextValue(10, "anna.w|||anna.w")};
+  version_ = TVCardVersion::k30;
+  EXPECT_EQ(Body(c),
+            Lines({"FN:Anna Smith", "N:Smith;Anna;;;", "ADR;TYPE=HOME:;;Home Rd 2;Town\\, North;;;",
+                   "LABEL;TYPE=HOME:Home Rd 2\\, Town\\, North", "CATEGORIES:a\\,b,c",
+                   "LOGO;TYPE=GIF;ENCODING=b:R0lG", "ROLE;TYPE=WORK:Lead\\nTeam",
+                   "X-SKYPE;TYPE=WORK,PREF:anna.w"}));
+  version_ = TVCardVersion::k40;
+  EXPECT_EQ(Body(c),
+            Lines({"FN:Anna Smith", "N:Smith;Anna;;;", "ADR;TYPE=home:;;Home Rd 2;Town\\, North;;;",
+                   "CATEGORIES:a\\,b,c", "LOGO:data:image/gif;base64,R0lG",
+                   "ROLE;TYPE=WORK:Lead\\nTeam", "X-SKYPE;TYPE=work;PREF=1:anna.w"}));
+}
+
+TEST_F(VCardWriterTest, FoldsLongLinesOfVersion3And4Only) {
+  TPhoneRec c = Anna();
+  c.Photo = "B|PNG|" + std::string(200, 'A');
+  for (TVCardVersion v : {TVCardVersion::k21, TVCardVersion::k30, TVCardVersion::k40}) {
+    version_ = v;
+    const std::string text = Write(TPhoneRec(c));
+    size_t longest = 0;
+    for (const std::string& line : Split(text, "\r\n")) longest = std::max(longest, line.size());
+    if (v == TVCardVersion::k21) {
+      EXPECT_GT(longest, 200u);
+    } else {
+      EXPECT_EQ(longest, 75u) << VCardVersionText(v);
+    }
+  }
 }
 
 }  // namespace
