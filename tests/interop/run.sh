@@ -13,7 +13,8 @@
 # "Z", as earlier versions wrote and read it, and a note's ";" is written as "_" as it always was
 # (ez-vcard also takes a backslash in 2.1 text as an escape). Then Linnet reads each export back
 # into a fresh phone book and exports it in 3.0: ez-vcard must read the same again, and a 3.0 or
-# 4.0 file must give back the very bytes of the first 3.0 export.
+# 4.0 file must give back the very bytes of the first 3.0 export. With KEEP=1 the work folder
+# (named in the output of a failed check) is kept.
 set -uo pipefail
 mode="$1"
 build=$(readlink -f "$2")
