@@ -26,7 +26,6 @@
 
 namespace linnet {
 
-class TSettings;
 class TCardLines;
 
 // Formats a date (a day number) for the summary of custom values in the note; by default as
@@ -37,6 +36,7 @@ inline constexpr std::string_view kProductId = "-//Quorvell//NONSGML Linnet//EN"
 
 class TVCardWriter {
  public:
+  // Every card it writes is of `version`.
   TVCardWriter(const TSettings& settings, const std::vector<TUserFieldProperty>& fields,
                TVCardVersion version, TShortDateFormat short_date = {});
 
