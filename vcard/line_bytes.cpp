@@ -1,7 +1,5 @@
 #include "vcard/line_bytes.h"
 
-#include <cstring>
-
 #include "base/text.h"
 #include "vcard/quoted_printable.h"
 
