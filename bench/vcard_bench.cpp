@@ -5,6 +5,8 @@
 // Each figure is the best of a few runs and stands next to a floor measured in the same run on
 // the same bytes: for the reader, cutting the text into lines and finding each line's colon
 // (the least any reader does); for the writer, appending the same field texts with line ends.
+// The writer is measured in every vCard version; 2.1 in the ANSI code page is the baseline that
+// 3.0 and 4.0 must not be slower than.
 // Usage: vcard_bench [work folder]
 #include <stdlib.h>
 #include <unistd.h>
@@ -160,20 +162,37 @@ int Run(const std::string& work_folder) {
   const std::vector<TUserFieldProperty> fields;
   std::string plain, written;
   const double floor_write = BestSeconds([&](int) { sink += AppendPlain(contacts, plain); });
-  for (const bool utf8 : {false, true}) {
-    settings.Export.ExportInUTF8 = utf8;
-    const TVCardWriter writer(settings, fields);
+  // Every version of the export, with 2.1 in the ANSI code page (the default) as the baseline:
+  // 3.0 and 4.0 must not take longer.
+  const struct {
+    const char* operation;
+    TVCardVersion version;
+    bool utf8;
+  } forms[] = {{"write 2.1, ANSI export (baseline)", TVCardVersion::k21, false},
+               {"write 2.1, UTF-8 export", TVCardVersion::k21, true},
+               {"write 3.0", TVCardVersion::k30, false},
+               {"write 4.0", TVCardVersion::k40, false}};
+  double baseline = 0;
+  bool writer_goals_met = true;
+  for (const auto& form : forms) {
+    settings.Export.ExportInUTF8 = form.utf8;
+    const TVCardWriter writer(settings, fields, form.version);
     const double write = BestSeconds([&](int) {
       written.clear();
       for (TPhoneRec c : contacts) writer.WriteContact(c, written);
     });
-    // Rates are of the plain texts, so that both exports compare with the same floor.
-    PrintRow(utf8 ? "write, UTF-8 export" : "write, ANSI export", plain.size(), options.Contacts,
-             write, floor_write);
-    std::printf("%-40s %10.1f MB written\n", "", MB(written.size()));
+    if (baseline == 0) baseline = write;
+    const bool compared = form.version != TVCardVersion::k21;
+    const bool met = !compared || write <= baseline;
+    writer_goals_met = writer_goals_met && met;
+    // Rates are of the plain texts, so that every export compares with the same floor.
+    PrintRow(form.operation, plain.size(), options.Contacts, write, floor_write,
+             compared ? "time <= 2.1's" : "", met);
+    std::printf("%-40s %10.1f MB written, %.2fx the time of 2.1\n", "", MB(written.size()),
+                write / baseline);
   }
   if (sink == 0) std::printf("(nothing measured)\n");
-  return read_rate > kReaderGoalMBps ? 0 : 1;
+  return read_rate > kReaderGoalMBps && writer_goals_met ? 0 : 1;
 }
 
 }  // namespace

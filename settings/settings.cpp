@@ -154,8 +154,28 @@ void TSettings::LoadFace() {
   }
 }
 
+std::string_view VCardVersionText(TVCardVersion version) {
+  switch (version) {
+    case TVCardVersion::k30:
+      return "3.0";
+    case TVCardVersion::k40:
+      return "4.0";
+    default:
+      return "2.1";
+  }
+}
+
+TVCardVersion VCardVersionOf(std::string_view text) {
+  text = Trim(text);
+  for (TVCardVersion v : {TVCardVersion::k30, TVCardVersion::k40})
+    if (text == VCardVersionText(v)) return v;
+  return TVCardVersion::k21;
+}
+
 void TSettings::LoadExport() {
   TIniFile& ini = *ini_;
+  Export.ExportVCardVersion =
+      VCardVersionOf(ini.ReadString(kImportExport, "ExportVCardVersion", "2.1"));
   Export.ExportInUTF8 = ini.ReadBool(kImportExport, "ExportInUTF8", false);
   Export.ExportLabelProperty = ini.ReadBool(kImportExport, "ExportLabelProperty", false);
   Export.ExportNProperty = ini.ReadBool(kImportExport, "ExportNProperty", true);
@@ -225,6 +245,7 @@ void TSettings::Save() {
     ini.WriteInteger(kFace, FaceKey(i, "HIndent"), f.HIndent);
   }
 
+  ini.WriteString(kImportExport, "ExportVCardVersion", VCardVersionText(Export.ExportVCardVersion));
   ini.WriteBool(kImportExport, "ExportInUTF8", Export.ExportInUTF8);
   ini.WriteBool(kImportExport, "ExportLabelProperty", Export.ExportLabelProperty);
   ini.WriteBool(kImportExport, "ExportNProperty", Export.ExportNProperty);

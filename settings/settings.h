@@ -55,7 +55,16 @@ struct TDisplay {
   std::string ServicePrefix = "# ";       // begins every service item's name
 };
 
+// The vCard version that copy out and the export of all contacts write.
+enum class TVCardVersion { k21, k30, k40 };
+
+// "2.1", "3.0", "4.0": the form of the settings file and of the VERSION property.
+std::string_view VCardVersionText(TVCardVersion version);
+// The version a text names; 2.1 for any text that names none.
+TVCardVersion VCardVersionOf(std::string_view text);
+
 struct TExport {
+  TVCardVersion ExportVCardVersion = TVCardVersion::k21;
   bool ExportInUTF8 = false;
   bool ExportLabelProperty = false;
   bool ExportNProperty = true;

@@ -9,6 +9,7 @@ packages=(
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64
   wine wine64 xvfb xauth x11-utils imagemagick fonts-wine zip unzip
   clang libclang-rt-14-dev time
+  default-jdk-headless libez-vcard-java libvinnie-java
 )
 command -v npm >/dev/null || packages+=(npm)
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Everything that proves a change: installs what is missing, builds the four presets, runs the
 # unit tests under the sanitizers, checks the Windows modules statically, and runs the
-# end-to-end scripts on Linux and on the 64-bit module under Wine, the fuzz targets for a bounded
-# time and the hostile-input suite.
+# end-to-end scripts on Linux and on the 64-bit module under Wine, the check of the exported vCard
+# files with an independent reader (ez-vcard), the fuzz targets for a bounded time and the
+# hostile-input suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -26,6 +27,10 @@ bash tools/screenshots.sh build/win64
 echo "== end-to-end"
 bash tests/e2e/run.sh linux build/linux
 bash tests/e2e/run.sh wine build/win64
+
+echo "== vCard export read by ez-vcard"
+bash tests/interop/run.sh linux build/linux
+bash tests/interop/run.sh wine build/win64
 
 echo "== fuzzing"
 bash tools/fuzz.sh 20

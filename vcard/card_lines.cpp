@@ -1,13 +1,31 @@
 #include "vcard/card_lines.h"
 
+#include <span>
+
 #include "base/text.h"
+#include "vcard/line_bytes.h"
 #include "vcard/params.h"
-#include "vcard/quoted_printable.h"
 
 namespace linnet {
 namespace {
 
-bool HasLineBreak(std::string_view s) { return FindLineBreak(s) != std::string_view::npos; }
+struct TypeName {
+  TTypeWord word;
+  std::string_view name;
+};
+
+// In the order each version writes them; 4.0 has no INTERNET and writes PREF as a parameter.
+constexpr TypeName kTypes21[] = {
+    {kWordPref, "PREF"},   {kWordWork, "WORK"}, {kWordHome, "HOME"},        {kWordCell, "CELL"},
+    {kWordVoice, "VOICE"}, {kWordFax, "FAX"},   {kWordInternet, "INTERNET"}};
+constexpr TypeName kTypes30[] = {
+    {kWordWork, "WORK"}, {kWordHome, "HOME"},         {kWordCell, "CELL"}, {kWordVoice, "VOICE"},
+    {kWordFax, "FAX"},   {kWordInternet, "INTERNET"}, {kWordPref, "PREF"}};
+constexpr TypeName kTypes40[] = {{kWordWork, "work"},
+                                 {kWordHome, "home"},
+                                 {kWordCell, "cell"},
+                                 {kWordVoice, "voice"},
+                                 {kWordFax, "fax"}};
 
 size_t FindUnquotedColon(std::string_view s) {
   bool quoted = false;
@@ -18,14 +36,82 @@ size_t FindUnquotedColon(std::string_view s) {
   return std::string_view::npos;
 }
 
+// The media type of a Base64 value of property `name` whose TYPE parameter is `type`, for a
+// 4.0 data: URI.
+std::string MediaType(std::string_view name, std::string_view type) {
+  const std::string_view kind = name == "SOUND"                     ? "audio/"
+                                : name == "LOGO" || name == "PHOTO" ? "image/"
+                                                                    : "application/";
+  return std::string(kind) + (type.empty() ? "octet-stream" : AsciiLower(type));
+}
+
 }  // namespace
+
+std::string TCardLines::Head(std::string_view name, unsigned types) const {
+  std::string head(name);
+  if (version_ == TVCardVersion::k21) {
+    for (const TypeName& t : kTypes21)
+      if (types & t.word) (head += ';') += t.name;
+    return head;
+  }
+  const bool v40 = version_ == TVCardVersion::k40;
+  char separator = ';';
+  const std::span<const TypeName> names =
+      v40 ? std::span<const TypeName>(kTypes40) : std::span<const TypeName>(kTypes30);
+  for (const TypeName& t : names) {
+    if (!(types & t.word)) continue;
+    head += separator;
+    if (separator == ';') head += "TYPE=";
+    head += t.name;
+    separator = ',';
+  }
+  if (v40 && (types & kWordPref)) head += ";PREF=1";
+  return head;
+}
+
+void TCardLines::AppendValue(std::string_view text, bool replace, std::string& out) const {
+  if (version_ != TVCardVersion::k21) return AppendEscaped(text, out);
+  const size_t start = out.size();
+  out += text;
+  if (!replace) return;
+  for (size_t i = start; i < out.size(); ++i)
+    if (out[i] == '|' || out[i] == ';') out[i] = '_';
+}
 
 void TCardLines::AddRaw(std::string_view head, std::string_view value) {
   lines_.push_back({std::string(head), std::string(value), Kind::kRaw});
 }
 
-void TCardLines::AddEncoded(std::string_view head, std::string_view value) {
-  lines_.push_back({std::string(head), std::string(value), Kind::kEncoded});
+void TCardLines::AddText(std::string_view name, unsigned types, std::string_view text,
+                         bool replace) {
+  Line line{Head(name, types), {}, Kind::kText};
+  AppendValue(text, replace, line.value);
+  lines_.push_back(std::move(line));
+}
+
+void TCardLines::AddStructured(std::string_view name, unsigned types,
+                               std::initializer_list<std::string_view> components, bool replace) {
+  Line line{Head(name, types), {}, Kind::kText};
+  bool first = true;
+  for (std::string_view component : components) {
+    if (!first) line.value += ';';
+    first = false;
+    AppendValue(component, replace, line.value);
+  }
+  lines_.push_back(std::move(line));
+}
+
+void TCardLines::AddPhoto(std::string_view encoding, std::string_view type,
+                          std::string_view base64) {
+  switch (version_) {
+    case TVCardVersion::k21:
+      return AddRaw("PHOTO;ENCODING=" + std::string(encoding) + ";TYPE=" + std::string(type),
+                    base64);
+    case TVCardVersion::k30:
+      return AddRaw("PHOTO;ENCODING=b;TYPE=" + std::string(type), base64);
+    case TVCardVersion::k40:
+      return AddRaw("PHOTO", "data:" + MediaType("PHOTO", type) + ";base64," + std::string(base64));
+  }
 }
 
 void TCardLines::AddUnused(std::string_view name, std::string_view stored) {
@@ -33,35 +119,58 @@ void TCardLines::AddUnused(std::string_view name, std::string_view stored) {
   const std::string_view params = colon == std::string_view::npos ? "" : stored.substr(0, colon);
   const std::string_view value =
       colon == std::string_view::npos ? stored : stored.substr(colon + 1);
-  const std::string upper_params = AsciiUpper(params);
-  if (IsBase64(upper_params)) {
-    // Base64 text is ASCII and was stored as it was read.
-    std::string head(name);
-    if (!params.empty()) head += ";" + std::string(params);
-    lines_.push_back({std::move(head), std::string(value), Kind::kRaw});
+  const bool base64 = IsBase64(AsciiUpper(params));
+  std::string head(name);
+  if (version_ == TVCardVersion::k21) {
+    // Base64 text is ASCII and was stored as it was read. Any other value was decoded when it
+    // was read: parameters of its old encoding no longer hold.
+    const std::string lasting = base64 ? std::string(params) : TextEncodingFree(params);
+    if (!lasting.empty()) (head += ';') += lasting;
+    lines_.push_back({std::move(head), std::string(value), base64 ? Kind::kRaw : Kind::kUnused});
     return;
   }
-  // The value was decoded when it was read: parameters of its old encoding no longer hold.
-  const std::string lasting = TextEncodingFree(params);
-  lines_.push_back({std::string(name) + (lasting.empty() ? "" : ";" + lasting), std::string(value),
-                    Kind::kUnused});
+  std::string type;
+  for (const std::string& item : Split(TextEncodingFree(params), ";")) {
+    if (item.empty()) continue;
+    const std::string upper = AsciiUpper(item);
+    if (base64 && (StartsWith(upper, "ENCODING=") || upper == "BASE64")) continue;
+    const bool bare = item.find('=') == std::string::npos;
+    if (base64 && version_ == TVCardVersion::k40 && (bare || StartsWith(upper, "TYPE="))) {
+      type = bare ? item : item.substr(5);  // goes into the data: URI
+      continue;
+    }
+    (head += bare ? ";TYPE=" : ";") += item;
+  }
+  if (!base64) {
+    Line line{std::move(head), {}, Kind::kUnused};
+    AppendEscaped(value, line.value, /*breaks_only=*/true);
+    lines_.push_back(std::move(line));
+    return;
+  }
+  if (version_ == TVCardVersion::k30) {
+    lines_.push_back({head + ";ENCODING=b", std::string(value), Kind::kRaw});
+  } else {
+    lines_.push_back({std::move(head),
+                      "data:" + MediaType(name, type) + ";base64," + std::string(value),
+                      Kind::kRaw});
+  }
 }
 
 void TCardLines::Serialize(bool utf8_export, const TCodePageConverter& ansi,
                            std::string& out) const {
-  // Convert first: whether one value needs UTF-8 decides how the others are marked.
-  std::vector<std::string> bytes(lines_.size());
-  std::vector<bool> kept(lines_.size(), true);
-  bool card_has_utf8 = false;
-  for (size_t i = 0; i < lines_.size(); ++i) {
-    if (utf8_export) continue;
-    kept[i] = ansi.AppendBytes(lines_[i].value, bytes[i]);
-    if (!kept[i] && lines_[i].kind != Kind::kRaw) card_has_utf8 = true;
+  if (version_ != TVCardVersion::k21) {
+    std::string line;
+    for (const Line& l : lines_) {
+      line.assign(l.head);
+      line += ':';
+      line += l.value;
+      AppendFolded(line, out);
+    }
+    return;
   }
   const std::string ansi_charset = CharsetOfCodePage(ansi.CodePage());
-
-  for (size_t i = 0; i < lines_.size(); ++i) {
-    const Line& line = lines_[i];
+  TValueForm21 form{.Utf8Export = utf8_export, .AnsiCharset = ansi_charset};
+  for (const Line& line : lines_) {
     if (utf8_export) {
       out += line.head;
     } else {
@@ -69,29 +178,16 @@ void TCardLines::Serialize(bool utf8_export, const TCodePageConverter& ansi,
     }
     if (line.kind == Kind::kRaw) {
       out += ':';
-      out += utf8_export ? line.value : bytes[i];
+      if (utf8_export) {
+        out += line.value;
+      } else {
+        ansi.AppendBytes(line.value, out);
+      }
       out += "\r\n";
       continue;
     }
-    const bool ascii = IsAscii(line.value);
-    const std::string* value = &bytes[i];
-    if (utf8_export) {
-      if (line.kind == Kind::kEncoded || !ascii) out += ";CHARSET=UTF-8";
-      value = &line.value;
-    } else if (!kept[i]) {
-      out += ";CHARSET=UTF-8";
-      value = &line.value;
-    } else if (card_has_utf8 && !ascii && !ansi_charset.empty()) {
-      out += ";CHARSET=" + ansi_charset;
-    }
-    if (HasLineBreak(*value)) {
-      out += ";ENCODING=QUOTED-PRINTABLE:";
-      out += QuotedPrintableEncode(*value);
-    } else {
-      out += ':';
-      out += *value;
-    }
-    out += "\r\n";
+    form.CharsetWhenAscii = utf8_export && line.kind == Kind::kText;
+    AppendValue21(line.value, form, ansi, out);
   }
 }
 

@@ -1,46 +1,80 @@
-// The lines of one card on their way to bytes.
+// The lines of one card on their way to bytes, in the vCard version being written.
 //
-// The writer adds lines in order; Serialize turns them into the bytes of the file, each line
-// ending in CR LF. What the bytes look like depends on the card as a whole:
-//   - UTF-8 export: encoded lines carry ";CHARSET=UTF-8" and their UTF-8 text.
-//   - ANSI export: lines are converted to the ANSI code page. A value the code page cannot hold
-//     is written in UTF-8 with ";CHARSET=UTF-8" instead of losing characters to "?"; the other
-//     non-ASCII values of that card then name their code page (";CHARSET=WINDOWS-1252"), so that
-//     a reader that takes one UTF-8 property as the card's default still reads them right.
-//   - A value with a line break (a note of several lines) is written quoted-printable, so the
-//     break survives and the file keeps one property per line.
+// The writer says what a line holds (a name, type words, a text or the components of a
+// structured value); the lines spell it as the version does:
+//   - 2.1: type words bare (";WORK;VOICE"); "|" and ";" inside a value replaced by "_" where the
+//     writer asks for it. Serialize gives every value that carries more than ASCII its character
+//     set and quoted-printable, as phones and mail programs write 2.1: readers apply a declared
+//     CHARSET only to quoted-printable values and take plain 8-bit bytes as UTF-8. The character
+//     set is the ANSI code page ("WINDOWS-1252"), or UTF-8 in a UTF-8 export and for a value the
+//     code page cannot hold. An ASCII value with a line break (a note) is quoted-printable too,
+//     so the break survives and the file keeps one property per line. In a UTF-8 export every
+//     text value carries ";CHARSET=UTF-8", as earlier versions wrote it.
+//   - 3.0 and 4.0: UTF-8; parameters as "TYPE=" lists (4.0: lower-case names, "PREF=1", no
+//     "INTERNET"); "\", ",", ";" and line breaks in text escaped ("\\", "\,", "\;", "\n"); lines
+//     longer than 75 octets folded, never inside a UTF-8 sequence (vcard/line_bytes.h).
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "settings/settings.h"
 #include "vcard/charset.h"
 
 namespace linnet {
 
+// Type words of a property, or-ed together.
+enum TTypeWord : unsigned {
+  kWordPref = 1,
+  kWordWork = 2,
+  kWordHome = 4,
+  kWordCell = 8,
+  kWordVoice = 16,
+  kWordFax = 32,
+  kWordInternet = 64,
+};
+
 class TCardLines {
  public:
-  // A line written as it is ("BEGIN:VCARD", the PHOTO line): ASCII, no CHARSET.
+  explicit TCardLines(TVCardVersion version) : version_(version) {}
+
+  TVCardVersion Version() const { return version_; }
+
+  // A line written as it is in every version ("BEGIN:VCARD"): ASCII, no CHARSET, no escapes.
   void AddRaw(std::string_view head, std::string_view value);
-  // A text value under the value encoding rules; `head` is the name and its parameters.
-  void AddEncoded(std::string_view head, std::string_view value);
+  // A text value. `replace`: 2.1 replaces "|" and ";" in it by "_" (3.0 and 4.0 escape them).
+  void AddText(std::string_view name, unsigned types, std::string_view text, bool replace = true);
+  // A structured value (N, ADR, ORG): its components joined by ";", each replaced (2.1, with
+  // `replace`) or escaped (3.0, 4.0) on its own.
+  void AddStructured(std::string_view name, unsigned types,
+                     std::initializer_list<std::string_view> components, bool replace = true);
+  // A Base64 picture; `type` as stored ("JPEG"). 2.1 keeps the stored encoding word, 3.0 writes
+  // ENCODING=b, 4.0 a data: URI.
+  void AddPhoto(std::string_view encoding, std::string_view type, std::string_view base64);
   // A stored unused property: `stored` is its parameters, ":" and its decoded value. Parameters
   // that described the encoding of the value it was read from (CHARSET, quoted-printable) are
-  // left out; the value is encoded as it needs now, and ASCII values get no CHARSET.
+  // left out; the value is encoded as it needs now. In 3.0 and 4.0 bare type words become
+  // "TYPE=" items, Base64 values take the version's form, and line breaks become "\n"; the
+  // value is otherwise written as it was read, as a value read from a 3.0 file is still escaped.
   void AddUnused(std::string_view name, std::string_view stored);
 
-  // Appends the card's bytes to `out`.
+  // Appends the card's bytes to `out`. `utf8_export` and `ansi` matter to 2.1 only.
   void Serialize(bool utf8_export, const TCodePageConverter& ansi, std::string& out) const;
 
  private:
-  enum class Kind { kRaw, kEncoded, kUnused };
+  enum class Kind { kRaw, kText, kUnused };
   struct Line {
     std::string head;
     std::string value;
     Kind kind;
   };
 
+  std::string Head(std::string_view name, unsigned types) const;
+  void AppendValue(std::string_view text, bool replace, std::string& out) const;
+
+  TVCardVersion version_;
   std::vector<Line> lines_;
 };
 

@@ -98,7 +98,7 @@ class RecordMapper {
       c_.HasBirthDay = date.has_value();
       c_.BirthDay = date.value_or(0);
     } else if (name == "REV") {
-      const auto date = ParseVCardDate(Trim(Collect(occ, "")));
+      const auto date = ParseVCardDate(Trim(Collect(occ, "")), record_.Version >= kVCard30);
       c_.HasDateTimeMod = date.has_value();
       c_.DateTimeMod = date.value_or(0);
     } else if (name == "TEL") {

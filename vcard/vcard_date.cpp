@@ -81,12 +81,13 @@ std::optional<double> ParseTime(std::string_view time, bool extended) {
 
 }  // namespace
 
-std::optional<double> ParseVCardDate(std::string_view text) {
+std::optional<double> ParseVCardDate(std::string_view text, bool z_is_utc) {
   const std::optional<DateParts> parts = ParseDatePart(text);
   if (!parts) return std::nullopt;
   if (!parts->has_time_part) return parts->date;
   double local = parts->date;
   if (const auto time = ParseTime(parts->time_part, parts->extended)) local += *time;
+  if (z_is_utc && EndsWith(Trim(parts->time_part), "Z")) return local;
   return platform::LocalToUtc(local);
 }
 

@@ -13,9 +13,11 @@ namespace linnet {
 
 // "19800517", "1980-05-17", "19800517T103000", "1980-05-17T10:30:00Z". A time part is read as
 // local time and the result converted to UTC (a trailing "Z" or zone offset is not read); an
-// unusable time part leaves the date at midnight, still converted. nullopt when the date part
-// is not a valid date.
-std::optional<double> ParseVCardDate(std::string_view text);
+// unusable time part leaves the date at midnight, still converted. With `z_is_utc` a time that
+// ends in "Z" is taken as UTC as it stands: 3.0 and 4.0 writers mean it so, while earlier
+// versions of this program wrote local time with a "Z" into 2.1 files. nullopt when the date
+// part is not a valid date.
+std::optional<double> ParseVCardDate(std::string_view text, bool z_is_utc = false);
 
 // The calendar date of the same forms, at midnight, without any time-zone conversion: the time
 // part is ignored.

@@ -19,7 +19,8 @@ TVCardFile::TVCardFile(const TSettings& settings, TPhoneBook& book)
 TVCardFile::~TVCardFile() = default;
 
 void TVCardFile::WriteContact(TPhoneRec& contact, std::string& out) const {
-  TVCardWriter(settings_, book_.UserFields(), short_date_).WriteContact(contact, out);
+  TVCardWriter(settings_, book_.UserFields(), settings_.Export.ExportVCardVersion, short_date_)
+      .WriteContact(contact, out);
 }
 
 int TVCardFile::WriteAllContacts(std::string& out) const {
@@ -31,7 +32,8 @@ int TVCardFile::WriteAllContacts(std::string& out) const {
 
 int TVCardFile::WriteAllContacts(const std::function<bool(std::string_view)>& write) const {
   constexpr size_t kPieceBytes = size_t{1} << 20;
-  const TVCardWriter writer(settings_, book_.UserFields(), short_date_);
+  const TVCardWriter writer(settings_, book_.UserFields(), settings_.Export.ExportVCardVersion,
+                            short_date_);
   std::string piece;
   piece.reserve(kPieceBytes + kPieceBytes / 4);
   int count = 0;

@@ -1,6 +1,8 @@
 #include "vcard/writer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "base/ole_date.h"
 #include "base/text.h"
@@ -14,33 +16,34 @@
 namespace linnet {
 namespace {
 
-// The characters that separate values in vCard lines and in the store.
-std::string Replaced(std::string_view value) {
-  std::string out(value);
-  for (char& c : out)
-    if (c == '|' || c == ';') c = '_';
-  return out;
-}
-
 std::string Piece(const std::vector<std::string>& pieces, size_t n) {
   return n < pieces.size() ? pieces[n] : std::string();
 }
 
-// Lines of the values of pieces 0 to 2; `params_of` gives the parameters of a piece.
-template <typename ParamsOf>
-void AddValueLines(std::string_view name, std::string_view packed, ParamsOf params_of,
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+
+std::string_view TrimStart(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  return s;
+}
+
+std::string_view TrimEnd(std::string_view s) {
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Lines of the values of pieces 0 to 2; `types_of` gives the type words of a piece.
+template <typename TypesOf>
+void AddValueLines(std::string_view name, std::string_view packed, TypesOf types_of,
                    TCardLines& lines) {
   const std::vector<std::string> pieces = Split(packed, "|");
   const std::string preferred = pieces.size() > 3 ? std::string(Trim(pieces[3])) : std::string();
-  std::string head;
   for (size_t i = 0; i < 3 && i < pieces.size(); ++i) {
     for (const std::string& part : Split(pieces[i], ",")) {
       if (part.empty()) continue;
       const std::string_view value = Trim(part);
-      head = name;
-      if (!preferred.empty() && value == preferred) head += ";PREF";
-      head += params_of(i);
-      lines.AddEncoded(head, Replaced(value));
+      const bool pref = !preferred.empty() && value == preferred;
+      lines.AddText(name, types_of(i) | (pref ? kWordPref : 0u), value);
     }
   }
 }
@@ -49,21 +52,21 @@ std::string DefaultShortDate(double day_number) { return FormatIsoDate(day_numbe
 
 }  // namespace
 
-void AddMultiValueLines(std::string_view name, std::string_view packed, std::string_view type_param,
+void AddMultiValueLines(std::string_view name, std::string_view packed, unsigned types,
                         TCardLines& lines) {
   AddValueLines(
       name, packed,
-      [&](size_t piece) {
-        const std::string type(type_param);
-        return piece == 0 ? ";WORK" + type : piece == 1 ? ";HOME" + type : type;
+      [types](size_t piece) {
+        return types | (piece == 0 ? kWordWork : piece == 1 ? kWordHome : 0u);
       },
       lines);
 }
 
 TVCardWriter::TVCardWriter(const TSettings& settings, const std::vector<TUserFieldProperty>& fields,
-                           TShortDateFormat short_date)
+                           TVCardVersion version, TShortDateFormat short_date)
     : settings_(settings),
       fields_(fields),
+      version_(version),
       short_date_(short_date ? std::move(short_date) : DefaultShortDate),
       ansi_(platform::AnsiCodePage()) {}
 
@@ -75,55 +78,66 @@ const TUserFieldProperty* TVCardWriter::Field(int id) const {
 
 void TVCardWriter::AddDate(std::string_view name, double value, bool with_time,
                            TCardLines& lines) const {
-  // A date-time is a moment, shown in local time. A date is a calendar day and keeps it; only a
-  // date stored with a time of day (imported by earlier versions from a value with a time) is
-  // turned into local time first, which gives back the day it was read with.
-  const bool shift = with_time || value != std::floor(value);
+  // A date is a calendar day and keeps it; only a date stored with a time of day (imported by
+  // earlier versions from a value with a time) is turned into local time first, which gives back
+  // the day it was read with. A date-time is a moment: UTC where "Z" says so, local time in 2.1.
+  const bool v21 = version_ == TVCardVersion::k21;
+  const bool shift = with_time ? v21 : value != std::floor(value);
   const double shown = shift ? platform::UtcToLocal(value) : value;
-  lines.AddEncoded(name, FormatVCardDate(shown, with_time, settings_.Export.ExportDateFormat));
+  const int format = version_ == TVCardVersion::k40 ? 0 : settings_.Export.ExportDateFormat;
+  lines.AddText(name, 0, FormatVCardDate(shown, with_time, format));
 }
 
 void TVCardWriter::AddName(const TPhoneRec& c, TCardLines& lines) const {
-  lines.AddEncoded("FN", Replaced(BuildName(settings_, c.FirstName, c.MiddleName, c.LastName,
-                                            c.Prefix, c.Suffix, c.Nickname, -1, "")));
+  lines.AddText("FN", 0,
+                BuildName(settings_, c.FirstName, c.MiddleName, c.LastName, c.Prefix, c.Suffix,
+                          c.Nickname, -1, ""));
   if (!settings_.Export.ExportNProperty) return;
-  // Parts keep a ";" of their own: the N value is written without replacement.
-  const std::string n =
-      settings_.Export.ExportNMergeNames
-          ? c.LastName + ";" + c.FirstName + " " + c.MiddleName + ";;" + c.Prefix + ";" + c.Suffix
-          : c.LastName + ";" + c.FirstName + ";" + c.MiddleName + ";" + c.Prefix + ";" + c.Suffix;
-  lines.AddEncoded("N", n);
+  // In 2.1 parts keep a ";" of their own: the N value is written without replacement.
+  if (settings_.Export.ExportNMergeNames) {
+    lines.AddStructured(
+        "N", 0, {c.LastName, c.FirstName + " " + c.MiddleName, "", c.Prefix, c.Suffix}, false);
+  } else {
+    lines.AddStructured("N", 0, {c.LastName, c.FirstName, c.MiddleName, c.Prefix, c.Suffix}, false);
+  }
 }
 
 void TVCardWriter::AddOrganisation(const TPhoneRec& c, TCardLines& lines) const {
   if (c.Company.empty() && c.Department.empty() && c.Office.empty()) return;
-  std::string value(Trim(Replaced(c.Company) + ";" + Replaced(c.Department)));
-  const std::string office = Replaced(Trim(c.Office));
-  if (!office.empty()) value += ";" + office;
-  lines.AddEncoded("ORG", value);
+  // Company and department are trimmed as the one text they were in 2.1: at its two ends.
+  const std::string_view company = TrimStart(c.Company);
+  const std::string_view department = TrimEnd(c.Department);
+  if (const std::string_view office = Trim(c.Office); !office.empty()) {
+    lines.AddStructured("ORG", 0, {company, department, office});
+  } else {
+    lines.AddStructured("ORG", 0, {company, department});
+  }
 }
 
 void TVCardWriter::AddAddresses(const TPhoneRec& c, TCardLines& lines) const {
-  static constexpr std::string_view kParams[] = {";WORK", ";HOME", ""};
+  static constexpr unsigned kGroups[] = {kWordWork, kWordHome, 0};
   const std::vector<std::string> address = Split(c.Address, "|");
   const std::vector<std::string> city = Split(c.City, "|");
   const std::vector<std::string> region = Split(c.Region, "|");
   const std::vector<std::string> postal = Split(c.PostalCode, "|");
   const std::vector<std::string> country = Split(c.Country, "|");
+  // 4.0 has no LABEL property; its readers make the label from ADR.
+  const bool label = settings_.Export.ExportLabelProperty && version_ != TVCardVersion::k40;
+  const bool postal_first = settings_.Display.ShowPostalCodeBeforeRegion;
   for (size_t i = 0; i < 3; ++i) {
-    const std::string parts[] = {Replaced(Piece(address, i)), Replaced(Piece(city, i)),
-                                 Replaced(Piece(region, i)), Replaced(Piece(postal, i)),
-                                 Replaced(Piece(country, i))};
-    const std::string adr =
-        parts[0] + ";" + parts[1] + ";" + parts[2] + ";" + parts[3] + ";" + parts[4];
-    if (adr != ";;;;") lines.AddEncoded("ADR" + std::string(kParams[i]), ";;" + adr);
-    if (!settings_.Export.ExportLabelProperty) continue;
-    const bool postal_first = settings_.Display.ShowPostalCodeBeforeRegion;
-    std::vector<std::string> label;
+    const std::string parts[] = {Piece(address, i), Piece(city, i), Piece(region, i),
+                                 Piece(postal, i), Piece(country, i)};
+    if (std::all_of(std::begin(parts), std::end(parts), [](auto& p) { return p.empty(); }))
+      continue;
+    // Post-office box and extended address stay empty.
+    lines.AddStructured("ADR", kGroups[i],
+                        {"", "", parts[0], parts[1], parts[2], parts[3], parts[4]});
+    if (!label) continue;
+    std::vector<std::string> shown;
     for (const std::string& part : {parts[0], parts[1], postal_first ? parts[3] : parts[2],
                                     postal_first ? parts[2] : parts[3], parts[4]})
-      if (!part.empty()) label.push_back(part);
-    if (!label.empty()) lines.AddEncoded("LABEL" + std::string(kParams[i]), Join(label, ", "));
+      if (!part.empty()) shown.push_back(part);
+    lines.AddText("LABEL", kGroups[i], Join(shown, ", "));
   }
 }
 
@@ -131,9 +145,11 @@ void TVCardWriter::AddCustomValues(const TPhoneRec& c, TCardLines& lines,
                                    std::string& summary) const {
   struct List {
     const std::vector<TUserFieldValue>& values;
-    std::string_view group_word;
-  } const lists[] = {
-      {c.CustomPerson, ""}, {c.CustomWork, "WORK"}, {c.CustomHome, "HOME"}, {c.CustomOther, ""}};
+    unsigned group;
+  } const lists[] = {{c.CustomPerson, 0},
+                     {c.CustomWork, kWordWork},
+                     {c.CustomHome, kWordHome},
+                     {c.CustomOther, 0}};
   for (const List& list : lists) {
     for (const TUserFieldValue& v : list.values) {
       const TUserFieldProperty* field = Field(v.PropertyID);
@@ -148,10 +164,8 @@ void TVCardWriter::AddCustomValues(const TPhoneRec& c, TCardLines& lines,
         continue;
       }
       if (!attr.empty()) {
-        const std::string params =
-            list.group_word.empty() ? "" : ";" + std::string(list.group_word);
         AddValueLines(
-            attr, v.Text, [&](size_t) { return params; }, lines);
+            attr, v.Text, [&list](size_t) { return list.group; }, lines);
         continue;
       }
       const std::vector<std::string> pieces = Split(v.Text, "|");
@@ -163,22 +177,22 @@ void TVCardWriter::AddCustomValues(const TPhoneRec& c, TCardLines& lines,
 }
 
 void TVCardWriter::WriteContact(TPhoneRec& c, std::string& out) const {
-  TCardLines lines;
+  TCardLines lines(version_);
   lines.AddRaw("BEGIN", "VCARD");
-  lines.AddRaw("VERSION", "2.1");
+  lines.AddRaw("VERSION", VCardVersionText(version_));
   lines.AddRaw("PRODID", kProductId);
   AddName(c, lines);
-  if (!c.Nickname.empty()) lines.AddEncoded("NICKNAME", Replaced(c.Nickname));
+  if (!c.Nickname.empty()) lines.AddText("NICKNAME", 0, c.Nickname);
   if (c.HasBirthDay) AddDate("BDAY", c.BirthDay, false, lines);
   AddOrganisation(c, lines);
-  if (!c.Post.empty()) lines.AddEncoded("TITLE", Replaced(c.Post));
+  if (!c.Post.empty()) lines.AddText("TITLE", 0, c.Post);
   if (const std::vector<std::string> photo = Split(c.Photo, "|"); photo.size() > 2)
-    lines.AddRaw("PHOTO;ENCODING=" + photo[0] + ";TYPE=" + photo[1], photo[2]);
-  AddMultiValueLines("TEL", c.Phone, ";VOICE", lines);
-  AddMultiValueLines("TEL", c.PhoneMobile, ";CELL;VOICE", lines);
-  AddMultiValueLines("TEL", c.PhoneFax, ";FAX", lines);
-  AddMultiValueLines("EMAIL", c.Email, ";INTERNET", lines);
-  AddMultiValueLines("URL", c.WebPage, "", lines);
+    lines.AddPhoto(photo[0], photo[1], photo[2]);
+  AddMultiValueLines("TEL", c.Phone, kWordVoice, lines);
+  AddMultiValueLines("TEL", c.PhoneMobile, kWordCell | kWordVoice, lines);
+  AddMultiValueLines("TEL", c.PhoneFax, kWordFax, lines);
+  AddMultiValueLines("EMAIL", c.Email, kWordInternet, lines);
+  AddMultiValueLines("URL", c.WebPage, 0, lines);
   AddAddresses(c, lines);
   for (const auto& [name, stored] : c.UnusedFields) lines.AddUnused(name, stored);
 
@@ -186,7 +200,7 @@ void TVCardWriter::WriteContact(TPhoneRec& c, std::string& out) const {
   AddCustomValues(c, lines, summary);
   if (const std::string_view trimmed = Trim(summary); !trimmed.empty())
     c.Note += " (" + std::string(trimmed) + ")";
-  if (!c.Note.empty()) lines.AddEncoded("NOTE", Replaced(c.Note));
+  if (!c.Note.empty()) lines.AddText("NOTE", 0, c.Note);
   AddDate("REV", c.DateTimeMod, true, lines);
   lines.AddRaw("END", "VCARD");
   lines.Serialize(settings_.Export.ExportInUTF8, ansi_, out);

@@ -6,7 +6,7 @@
 namespace linnet::texts {
 
 std::span<const TTextEntry> Options() {
-  static constexpr std::array<TTextEntry, 38> kEntries{{
+  static constexpr std::array<TTextEntry, 39> kEntries{{
       {"0", "%0 - Configuration"},
       {"1", "Display"},
       {"2", "Export"},
@@ -29,6 +29,7 @@ std::span<const TTextEntry> Options() {
       {"2_3", "Date export format"},
       {"2_3_0", "Basic (%0)"},
       {"2_3_1", "Extended (%0)"},
+      {"2_5", "vCard version"},
       {"3_1", "%0 Import"},
       {"3_2", "Assume property text to be UTF-8 if encoding is not specified"},
       {"3_2_0", "Never"},

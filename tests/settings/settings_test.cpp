@@ -170,6 +170,26 @@ TEST_F(SettingsTest, ReadsEveryKindOfValue) {
   EXPECT_EQ(s.Formats.FullName, "%L, %F");
 }
 
+TEST_F(SettingsTest, ExportVCardVersionIsReadAndSavedAsItsText) {
+  const struct {
+    std::string_view stored;
+    TVCardVersion version;
+    std::string_view saved;
+  } cases[] = {
+      {"", TVCardVersion::k21, "2.1"},      {"3.0", TVCardVersion::k30, "3.0"},
+      {" 4.0 ", TVCardVersion::k40, "4.0"}, {"4", TVCardVersion::k21, "2.1"},
+      {"2.1", TVCardVersion::k21, "2.1"},
+  };
+  for (const auto& c : cases) {
+    WriteIni("[ImportExport]\nExportVCardVersion=" + std::string(c.stored) + "\n");
+    {
+      TSettings s(Module(), TFontDescription{});
+      EXPECT_EQ(s.Export.ExportVCardVersion, c.version) << c.stored;
+    }
+    EXPECT_EQ(SavedIni().ReadString("ImportExport", "ExportVCardVersion", ""), c.saved) << c.stored;
+  }
+}
+
 TEST_F(SettingsTest, DisplayFontDefaultsToTheGivenFont) {
   WriteIni("[Display]\nFont.Size=12\n");
   const TFontDescription form_font{"MS Sans Serif", 9, kFontBold, 0, 0x123456};

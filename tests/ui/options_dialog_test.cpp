@@ -96,6 +96,7 @@ TEST_F(MainOptionsTest, OkAtOnceLeavesEverySettingAsItWas) {
   settings->Export.ExportNProperty = false;
   settings->Export.ExportNMergeNames = true;
   settings->Export.ExportDateFormat = 1;
+  settings->Export.ExportVCardVersion = TVCardVersion::k40;
   settings->Export.ImportNameSource = 1;
   settings->Export.ImportWithoutEncodingAsUTF8 = 2;
   settings->Export.ImportUnusedFields = false;
@@ -115,6 +116,7 @@ TEST_F(MainOptionsTest, OkAtOnceLeavesEverySettingAsItWas) {
   EXPECT_EQ(settings->Export.ExportNProperty, exported.ExportNProperty);
   EXPECT_EQ(settings->Export.ExportNMergeNames, exported.ExportNMergeNames);
   EXPECT_EQ(settings->Export.ExportDateFormat, 1);
+  EXPECT_EQ(settings->Export.ExportVCardVersion, TVCardVersion::k40);
   EXPECT_EQ(settings->Export.ImportNameSource, 1);
   EXPECT_EQ(settings->Export.ImportWithoutEncodingAsUTF8, 2);
   EXPECT_EQ(settings->Export.ImportUnusedFields, false);
@@ -140,6 +142,8 @@ TEST_F(MainOptionsTest, ControlsChangeTheirSettingsOnOk) {
     d.SetChecked("chbExportNProperty", true);
     d.SetChecked("chbExportNMergeNames", true);
     d.Select("rgExportDateFormat", 1);
+    EXPECT_EQ(d.Get<kit::RadioGroup>("rgExportVCardVersion").ItemIndex(), 0);
+    d.Select("rgExportVCardVersion", 1);
     d.Select("lbxOptionsPages", kPageImport);
     d.Select("rgWithoutEncodingAsUTF8", 0);
     d.SetChecked("chbImportUnusedFields", false);
@@ -150,6 +154,7 @@ TEST_F(MainOptionsTest, ControlsChangeTheirSettingsOnOk) {
   EXPECT_FALSE(settings->Display.ShowServiceItemCreate);
   EXPECT_TRUE(settings->Export.ExportNMergeNames);
   EXPECT_EQ(settings->Export.ExportDateFormat, 1);
+  EXPECT_EQ(settings->Export.ExportVCardVersion, TVCardVersion::k30);
   EXPECT_EQ(settings->Export.ImportWithoutEncodingAsUTF8, 0);
   EXPECT_FALSE(settings->Export.ImportUnusedFields);
   EXPECT_EQ(settings->State.ConfigPage, kPageImport);

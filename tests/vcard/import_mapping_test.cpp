@@ -214,7 +214,8 @@ TEST(VCardMapping, MapsVersion3CardsWithGroupsEscapesAndLabels) {
   EXPECT_EQ(a.Photo, "B|JPEG|" + ReadSample("photo.jpg.b64"));
   EXPECT_EQ(a.XOther.at("X-ABLABEL"), "_$!<Other>!$_, _$!<HomePage>!$_");
   EXPECT_EQ(a.XOther.at("X-SOCIALPROFILE"), "http://twitter.com/johnny");
-  EXPECT_NEAR(a.DateTimeMod, platform::LocalToUtc(Date(2020, 1, 2, 3, 4, 5)), 1e-7);
+  // A 3.0 writer means its "Z": the time is UTC as it stands.
+  EXPECT_NEAR(a.DateTimeMod, Date(2020, 1, 2, 3, 4, 5), 1e-7);
 
   const TPhoneRec& b = r[1];
   EXPECT_EQ(b.Prefix + " " + b.FirstName + " " + b.MiddleName + " " + b.LastName + " " + b.Suffix,

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "base/ole_date.h"
+#include "base/text.h"
 #include "book_fixture.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "vcard/reader.h"
 #include "vcard/vcard_file.h"
@@ -19,9 +21,13 @@ std::string Describe(const TPhoneRec& c) {
        {&c.FirstName, &c.MiddleName, &c.LastName,   &c.Nickname, &c.Prefix, &c.Suffix,
         &c.Post,      &c.Company,    &c.Department, &c.Office,   &c.Phone,  &c.PhoneMobile,
         &c.PhoneFax,  &c.Email,      &c.WebPage,    &c.Country,  &c.Region, &c.City,
-        &c.Address,   &c.PostalCode, &c.Note,       &c.Photo})
+        &c.Address,   &c.PostalCode, &c.Note})
     out += *f + "\n";
+  // The picture and its type; the encoding word ("B", "BASE64") is the version's spelling.
+  const std::vector<std::string> photo = Split(c.Photo, "|");
+  if (photo.size() > 2) out += "photo " + photo[1] + " " + photo[2] + "\n";
   out += c.HasBirthDay ? FormatIsoDate(c.BirthDay) + "\n" : "no birthday\n";
+  out += "modified " + FormatIsoDateTime(c.DateTimeMod) + "\n";
   const std::pair<const char*, const std::vector<TUserFieldValue>*> lists[] = {
       {"person", &c.CustomPerson},
       {"work", &c.CustomWork},
@@ -69,7 +75,7 @@ class RoundTripTest : public ::testing::Test, protected testing::BookFixture {
     c.CustomWork = {Text("X-SKYPE", "jw")};
     c.CustomHome = {Text("X-SKYPE", "jh"), Text("X-ICQ", "12345")};
     c.CustomOther = {Text("X-SKYPE", "jo")};
-    c.UnusedFields = {{"CATEGORIES", ":friends,golf"}, {"ROLE", "WORK:Lead " + script}};
+    c.UnusedFields = {{"CATEGORIES", ":friends,golf"}, {"ROLE", "TYPE=WORK:Lead " + script}};
     return c;
   }
 
@@ -93,11 +99,25 @@ class RoundTripTest : public ::testing::Test, protected testing::BookFixture {
                                          std::vector<TPhoneRec>* stored = nullptr) {
     for (size_t i = 0; i < contacts.size(); ++i)
       AddContact("\\Contact " + std::to_string(i), contacts[i]);
+    std::vector<TPhoneRec> records = ExportAll();
+    if (stored) {
+      for (int id : book().ListContactIds()) book().ReadContact(id, stored->emplace_back(), true);
+    }
+    return records;
+  }
+
+  // Exports every contact of the book, reads the file back and maps every card.
+  std::vector<TPhoneRec> ExportAll() {
     TVCardFile file(settings(), book());
     std::string bytes;
-    EXPECT_EQ(file.WriteAllContacts(bytes), static_cast<int>(contacts.size()));
+    EXPECT_EQ(file.WriteAllContacts(bytes), static_cast<int>(book().ListContactIds().size()));
     exported_ = bytes;
-    const std::string path = folder().Write("export.vcf", bytes);
+    return Import(folder().Write("export.vcf", bytes));
+  }
+
+  // Reads a file and maps every card with its custom values.
+  std::vector<TPhoneRec> Import(const std::string& path) {
+    TVCardFile file(settings(), book());
     EXPECT_EQ(file.ReadVCardFile(path), kReadOk);
     EXPECT_EQ(file.SkippedCards(), 0);
     std::vector<TPhoneRec> records = file.MapVCardRecords("unnamed");
@@ -105,12 +125,6 @@ class RoundTripTest : public ::testing::Test, protected testing::BookFixture {
     for (TPhoneRec& r : records) file.PrepareImportedContact(r, language(), questions);
     EXPECT_TRUE(questions.questions_asked.empty());
     EXPECT_TRUE(questions.definitions_asked.empty());
-    if (stored) {
-      for (int id : book().ListContactIds()) {
-        stored->emplace_back();
-        book().ReadContact(id, stored->back(), true);
-      }
-    }
     return records;
   }
 
@@ -122,8 +136,10 @@ TEST_F(RoundTripTest, AnsiExportGivesBackEveryField) {
   const std::vector<TPhoneRec> back = ExportAndImport({EveryField("\xC3\xBC")}, &stored);
   ASSERT_EQ(back.size(), 1u);
   EXPECT_EQ(Describe(back[0]), Describe(stored[0]));
-  EXPECT_EQ(exported_.find("CHARSET"), std::string::npos);  // all of it fits windows-1252
-  EXPECT_NE(exported_.find("N:M\xFCller;J\xFCrgen;Maria;Dr.;PhD\r\n"), std::string::npos);
+  EXPECT_EQ(exported_.find("CHARSET=UTF-8"), std::string::npos);  // all of it fits windows-1252
+  EXPECT_NE(exported_.find("\r\nN;CHARSET=WINDOWS-1252;ENCODING=QUOTED-PRINTABLE:"
+                           "M=FCller;J=FCrgen;Maria;Dr.;PhD\r\n"),
+            std::string::npos);
 }
 
 TEST_F(RoundTripTest, Utf8ExportGivesBackEveryField) {
@@ -136,6 +152,62 @@ TEST_F(RoundTripTest, Utf8ExportGivesBackEveryField) {
   EXPECT_EQ(Describe(back[1]), Describe(stored[1]));
 }
 
+// Every version, in either export setting, gives back every field of contacts in Latin,
+// Cyrillic, CJK and emoji text, their modification time included, in a time zone far from UTC.
+TEST_F(RoundTripTest, EveryVersionGivesBackEveryField) {
+  testing::ScopedEnv tz("TZ", "Asia/Tokyo");
+  std::vector<TPhoneRec> contacts;
+  for (const char* script : {"\xC3\xBC", "\xD0\x96", "\xE6\x97\xA5", "\xF0\x9F\x98\x80"})
+    contacts.push_back(EveryField(script));
+  std::vector<TPhoneRec> stored;
+  ExportAndImport(contacts, &stored);
+  for (TVCardVersion version : {TVCardVersion::k21, TVCardVersion::k30, TVCardVersion::k40}) {
+    for (bool utf8 : {false, true}) {
+      settings().Export.ExportVCardVersion = version;
+      settings().Export.ExportInUTF8 = utf8;
+      const std::vector<TPhoneRec> back = ExportAll();
+      const std::string label = std::string(VCardVersionText(version)) + (utf8 ? " UTF-8" : "");
+      ASSERT_EQ(back.size(), stored.size()) << label;
+      for (size_t i = 0; i < back.size(); ++i)
+        EXPECT_EQ(Describe(back[i]), Describe(stored[i])) << label << ", contact " << i;
+      EXPECT_EQ(exported_.find('?'), std::string::npos) << label;
+    }
+  }
+}
+
+// Files written by earlier versions (text in the ANSI code page without CHARSET, and UTF-8 only
+// where the code page could not hold a value) still import as they did.
+TEST_F(RoundTripTest, ImportsFilesOfEarlierVersions) {
+  const std::vector<TPhoneRec> r = Import(testing::SampleFolder() + "linnet_earlier_21.vcf");
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(r[0].FirstName + " " + r[0].LastName, "J\xC3\xBCrgen M\xC3\xBCller");
+  EXPECT_EQ(r[0].Post,
+            "Gesch\xC3\xA4"
+            "ftsf\xC3\xBChrer");
+  EXPECT_EQ(r[0].Note,
+            "Gr\xC3\xBC\xC3\x9F"
+            "e\r\nZeile zwei");
+  EXPECT_EQ(r[1].FirstName + " " + r[1].LastName, "Zo\xC3\xAB Dubois");
+  EXPECT_EQ(r[1].Nickname, "\xD0\x96\xD0\xB5\xD0\xBD\xD1\x8F");
+  EXPECT_EQ(r[1].Company, "Caf\xC3\xA9 de Flore");
+  EXPECT_NEAR(r[1].DateTimeMod, platform::LocalToUtc(EncodeOleDate(CivilTime{2014, 5, 17, 10, 30})),
+              1e-7);
+}
+
+// What the 2.1 export writes reads the same whatever the reader assumes of values without a
+// CHARSET: each value beyond ASCII declares its own.
+TEST_F(RoundTripTest, AnsiExportReadsTheSameUnderEveryImportSetting) {
+  std::vector<TPhoneRec> stored;
+  ExportAndImport({EveryField("\xC3\xBC"), EveryField("\xD0\x96")}, &stored);
+  for (int mode : {0, 1, 2}) {
+    settings().Export.ImportWithoutEncodingAsUTF8 = mode;
+    const std::vector<TPhoneRec> back = Import(folder().Path("export.vcf"));
+    ASSERT_EQ(back.size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+      EXPECT_EQ(Describe(back[i]), Describe(stored[i])) << "mode " << mode << ", contact " << i;
+  }
+}
+
 TEST_F(RoundTripTest, AnsiExportKeepsWhatTheCodePageCannotHold) {
   std::vector<TPhoneRec> stored;
   TPhoneRec mixed = EveryField("\xD0\x96");  // Cyrillic Ж does not fit windows-1252
@@ -144,7 +216,8 @@ TEST_F(RoundTripTest, AnsiExportKeepsWhatTheCodePageCannotHold) {
   ASSERT_EQ(back.size(), 1u);
   EXPECT_EQ(Describe(back[0]), Describe(stored[0]));
   EXPECT_EQ(exported_.find('?'), std::string::npos);
-  EXPECT_NE(exported_.find("NICKNAME;CHARSET=WINDOWS-1252:J\xF6\r\n"), std::string::npos);
+  EXPECT_NE(exported_.find("NICKNAME;CHARSET=WINDOWS-1252;ENCODING=QUOTED-PRINTABLE:J=F6\r\n"),
+            std::string::npos);
 }
 
 TEST_F(RoundTripTest, CyrillicAnsiCodePageExportGivesBackEveryField) {
@@ -153,7 +226,9 @@ TEST_F(RoundTripTest, CyrillicAnsiCodePageExportGivesBackEveryField) {
   const std::vector<TPhoneRec> back = ExportAndImport({EveryField("\xD0\x96")}, &stored);
   ASSERT_EQ(back.size(), 1u);
   EXPECT_EQ(Describe(back[0]), Describe(stored[0]));
-  EXPECT_NE(exported_.find("N:M\xC6ller;J\xC6rgen;"), std::string::npos);  // Ж in windows-1251
+  // Ж in windows-1251
+  EXPECT_NE(exported_.find("N;CHARSET=WINDOWS-1251;ENCODING=QUOTED-PRINTABLE:M=C6ller;J=C6rgen;"),
+            std::string::npos);
 }
 
 TEST_F(RoundTripTest, BirthdaysKeepTheirDayWestOfUtc) {

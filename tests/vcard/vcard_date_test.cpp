@@ -42,6 +42,21 @@ TEST(VCardDate, ReadsBasicAndExtendedForms) {
   }
 }
 
+TEST(VCardDate, TakesAZAsUtcWhenAsked) {
+  struct Case {
+    std::string_view text;
+    double want;
+  } cases[] = {
+      {"20140517T103000Z", Date(2014, 5, 17, 10, 30)},
+      {"2014-05-17T10:30:00Z", Date(2014, 5, 17, 10, 30)},
+      {"20140517T103000", Date(2014, 5, 17, 8, 30)},  // no "Z": local time, UTC+2 in Berlin
+      {"20140517", Date(2014, 5, 17)},
+  };
+  for (const auto& c : cases)
+    EXPECT_NEAR(ParseVCardDate(c.text, true).value(), c.want, 1e-7) << c.text;
+  EXPECT_NEAR(ParseVCardDate("20140517T103000Z").value(), Date(2014, 5, 17, 8, 30), 1e-7);
+}
+
 TEST(VCardDate, CalendarDatesKeepTheirDayInEveryTimeZone) {
   for (const char* zone : {"America/Los_Angeles", "Europe/Berlin", "Pacific/Auckland"}) {
     testing::ScopedEnv tz("TZ", zone);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,7 @@ class VCardWriterTest : public ::testing::Test {
 
   std::string Write(TPhoneRec& contact) {
     std::string out;
-    TVCardWriter(env_.settings(), fields_).WriteContact(contact, out);
+    TVCardWriter(env_.settings(), fields_, version_).WriteContact(contact, out);
     return out;
   }
   std::string Write(TPhoneRec&& contact) { return Write(contact); }
@@ -83,6 +84,7 @@ class VCardWriterTest : public ::testing::Test {
 
   testing::SettingsFixture env_;
   std::vector<TUserFieldProperty> fields_;
+  TVCardVersion version_ = TVCardVersion::k21;
 };
 
 TEST_F(VCardWriterTest, WritesTheDefaultCardByteForByte) {
@@ -99,7 +101,7 @@ TEST_F(VCardWriterTest, WritesTheDefaultCardByteForByte) {
 
 TEST_F(VCardWriterTest, WritesCardsOneAfterAnother) {
   std::string out;
-  const TVCardWriter writer(env_.settings(), fields_);
+  const TVCardWriter writer(env_.settings(), fields_, version_);
   TPhoneRec a = Anna(), b = Anna();
   writer.WriteContact(a, out);
   writer.WriteContact(b, out);
@@ -140,8 +142,8 @@ TEST_F(VCardWriterTest, WritesOneLinePerValueOfMultiValueColumns) {
       {"separators inside a value", "a;b", "TEL;WORK;VOICE:a_b\r\n"},
   };
   for (const auto& c : cases) {
-    TCardLines lines;
-    AddMultiValueLines("TEL", c.packed, ";VOICE", lines);
+    TCardLines lines(TVCardVersion::k21);
+    AddMultiValueLines("TEL", c.packed, kWordVoice, lines);
     std::string out;
     lines.Serialize(false, TCodePageConverter(1252), out);
     EXPECT_EQ(out, c.want) << c.name;
@@ -239,28 +241,33 @@ TEST_F(VCardWriterTest, MarksEveryEncodedLineInUtf8ExportButPhotoAndUnusedLines)
   c.DateTimeMod = Date(2020, 1, 1, 12);
   EXPECT_EQ(Write(c),
             Lines({"BEGIN:VCARD", "VERSION:2.1", "PRODID:-//Quorvell//NONSGML Linnet//EN",
-                   "FN;CHARSET=UTF-8:Anna M\xC3\xBCller", "N;CHARSET=UTF-8:M\xC3\xBCller;Anna;;;",
+                   "FN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Anna M=C3=BCller",
+                   "N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BCller;Anna;;;",
                    "BDAY;CHARSET=UTF-8:19800517", "PHOTO;ENCODING=B;TYPE=PNG:iVBO", "ROLE:Lead",
                    "TZ:+01:00", "REV;CHARSET=UTF-8:20200101T130000Z", "END:VCARD"}));
 }
 
-TEST_F(VCardWriterTest, WritesAnsiExportInTheCodePageAndWhatDoesNotFitInUtf8) {
+// Readers apply a declared character set only to quoted-printable values and take plain 8-bit
+// bytes as UTF-8: each value beyond ASCII names its character set and is quoted-printable.
+TEST_F(VCardWriterTest, DeclaresTheCharsetOfEveryValueBeyondAscii) {
   TPhoneRec plain = Anna();
   plain.Post =
       "Gesch\xC3\xA4"
       "ftsf\xC3\xBChrer";
-  EXPECT_EQ(Body(plain),
-            "FN:Anna Smith\r\nN:Smith;Anna;;;\r\nTITLE:Gesch\xE4"
-            "ftsf\xFChrer\r\n");
+  EXPECT_EQ(Body(plain), Lines({"FN:Anna Smith", "N:Smith;Anna;;;",
+                                "TITLE;CHARSET=WINDOWS-1252;ENCODING=QUOTED-PRINTABLE:"
+                                "Gesch=E4ftsf=FChrer"}));
 
   TPhoneRec mixed = plain;
-  mixed.Nickname = "\xD0\x90\xD0\xBD\xD1\x8F";  // Аня
+  mixed.Nickname = "\xD0\x90\xD0\xBD\xD1\x8F";  // Аня does not fit windows-1252
   mixed.UnusedFields = {{"ROLE", "CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:\xE6\x97\xA5"}};
-  EXPECT_EQ(Body(mixed), Lines({"FN:Anna Smith", "N:Smith;Anna;;;",
-                                "NICKNAME;CHARSET=UTF-8:\xD0\x90\xD0\xBD\xD1\x8F",
-                                "TITLE;CHARSET=WINDOWS-1252:Gesch\xE4"
-                                "ftsf\xFChrer",
-                                "ROLE;CHARSET=UTF-8:\xE6\x97\xA5"}));
+  mixed.Note = "Zo\xC3\xAB = 1\r\n";
+  EXPECT_EQ(Body(mixed),
+            Lines({"FN:Anna Smith", "N:Smith;Anna;;;",
+                   "NICKNAME;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:=D0=90=D0=BD=D1=8F",
+                   "TITLE;CHARSET=WINDOWS-1252;ENCODING=QUOTED-PRINTABLE:Gesch=E4ftsf=FChrer",
+                   "ROLE;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:=E6=97=A5",
+                   "NOTE;CHARSET=WINDOWS-1252;ENCODING=QUOTED-PRINTABLE:Zo=EB =3D 1=0D=0A"}));
 }
 
 TEST_F(VCardWriterTest, ShiftsDateTimesButNotDates) {
@@ -296,6 +303,99 @@ TEST_F(VCardWriterTest, WritesExtendedDates) {
   const std::string text = Write(c);
   EXPECT_NE(text.find("BDAY:1980-05-17\r\n"), std::string::npos);
   EXPECT_NE(text.find("REV:2014-05-17T10:30:00Z\r\n"), std::string::npos);
+}
+
+TEST_F(VCardWriterTest, WritesVersion3And4ByteForByte) {
+  testing::ScopedEnv tz("TZ", "Asia/Tokyo");
+  TPhoneRec c = Anna();
+  c.Phone = "555|666||555";
+  c.PhoneMobile = "|0170 1";
+  c.Email = "a@w.example|a@h.example||a@w.example";
+  c.WebPage = "||http://example.com";
+  c.HasBirthDay = true;
+  c.BirthDay = Date(1980, 5, 17);
+  c.Company = "ACME; Ltd";
+  c.Department = "Sales";
+  c.Address = "Main St 1";
+  c.City = "Berlin";
+  c.Photo = "BASE64|JPEG|/9j/4AAQ";
+  c.Note = "a, b; c\\d\r\nline 2";
+  c.DateTimeMod = Date(2014, 5, 17, 10, 30);  // UTC
+  struct Case {
+    TVCardVersion version;
+    int date_format;
+    std::string want;
+  } const cases[] = {
+      {TVCardVersion::k30, 0,
+       Lines({"BEGIN:VCARD", "VERSION:3.0", "PRODID:-//Quorvell//NONSGML Linnet//EN",
+              "FN:Anna Smith", "N:Smith;Anna;;;", "BDAY:19800517", "ORG:ACME\\; Ltd;Sales",
+              "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ", "TEL;TYPE=WORK,VOICE,PREF:555",
+              "TEL;TYPE=HOME,VOICE:666", "TEL;TYPE=HOME,CELL,VOICE:0170 1",
+              "EMAIL;TYPE=WORK,INTERNET,PREF:a@w.example", "EMAIL;TYPE=HOME,INTERNET:a@h.example",
+              "URL:http://example.com", "ADR;TYPE=WORK:;;Main St 1;Berlin;;;",
+              "NOTE:a\\, b\\; c\\\\d\\nline 2", "REV:20140517T103000Z", "END:VCARD"})},
+      {TVCardVersion::k40, 0,
+       Lines({"BEGIN:VCARD", "VERSION:4.0", "PRODID:-//Quorvell//NONSGML Linnet//EN",
+              "FN:Anna Smith", "N:Smith;Anna;;;", "BDAY:19800517", "ORG:ACME\\; Ltd;Sales",
+              "PHOTO:data:image/jpeg;base64,/9j/4AAQ", "TEL;TYPE=work,voice;PREF=1:555",
+              "TEL;TYPE=home,voice:666", "TEL;TYPE=home,cell,voice:0170 1",
+              "EMAIL;TYPE=work;PREF=1:a@w.example", "EMAIL;TYPE=home:a@h.example",
+              "URL:http://example.com", "ADR;TYPE=work:;;Main St 1;Berlin;;;",
+              "NOTE:a\\, b\\; c\\\\d\\nline 2", "REV:20140517T103000Z", "END:VCARD"})},
+  };
+  for (const Case& k : cases) {
+    version_ = k.version;
+    env_.settings().Export.ExportDateFormat = k.date_format;
+    EXPECT_EQ(Write(TPhoneRec(c)), k.want) << VCardVersionText(k.version);
+  }
+  // 3.0 writes the extended form when it is chosen; 4.0 knows only the basic one.
+  env_.settings().Export.ExportDateFormat = 1;
+  version_ = TVCardVersion::k30;
+  std::string text = Write(TPhoneRec(c));
+  EXPECT_NE(text.find("\r\nBDAY:1980-05-17\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\nREV:2014-05-17T10:30:00Z\r\n"), std::string::npos);
+  version_ = TVCardVersion::k40;
+  text = Write(TPhoneRec(c));
+  EXPECT_NE(text.find("\r\nBDAY:19800517\r\nORG"), std::string::npos);
+  EXPECT_NE(text.find("\r\nREV:20140517T103000Z\r\n"), std::string::npos);
+}
+
+TEST_F(VCardWriterTest, WritesLabelsUnusedAndCustomPropertiesInTheVersionsForm) {
+  env_.settings().Export.ExportLabelProperty = true;
+  TPhoneRec c = Anna();
+  c.Address = "|Home Rd 2";
+  c.City = "|Town, North";
+  c.UnusedFields = {{"ROLE", "WORK:Lead\r\nTeam"},
+                    {"LOGO", "ENCODING=BASE64;TYPE=GIF:R0lG"},
+                    {"CATEGORIES", ":a\\,b,c"}};
+  c.CustomWork = {TextValue(10, "anna.w|||anna.w")};
+  version_ = TVCardVersion::k30;
+  EXPECT_EQ(Body(c),
+            Lines({"FN:Anna Smith", "N:Smith;Anna;;;", "ADR;TYPE=HOME:;;Home Rd 2;Town\\, North;;;",
+                   "LABEL;TYPE=HOME:Home Rd 2\\, Town\\, North", "CATEGORIES:a\\,b,c",
+                   "LOGO;TYPE=GIF;ENCODING=b:R0lG", "ROLE;TYPE=WORK:Lead\\nTeam",
+                   "X-SKYPE;TYPE=WORK,PREF:anna.w"}));
+  version_ = TVCardVersion::k40;
+  EXPECT_EQ(Body(c),
+            Lines({"FN:Anna Smith", "N:Smith;Anna;;;", "ADR;TYPE=home:;;Home Rd 2;Town\\, North;;;",
+                   "CATEGORIES:a\\,b,c", "LOGO:data:image/gif;base64,R0lG",
+                   "ROLE;TYPE=WORK:Lead\\nTeam", "X-SKYPE;TYPE=work;PREF=1:anna.w"}));
+}
+
+TEST_F(VCardWriterTest, FoldsLongLinesOfVersion3And4Only) {
+  TPhoneRec c = Anna();
+  c.Photo = "B|PNG|" + std::string(200, 'A');
+  for (TVCardVersion v : {TVCardVersion::k21, TVCardVersion::k30, TVCardVersion::k40}) {
+    version_ = v;
+    const std::string text = Write(TPhoneRec(c));
+    size_t longest = 0;
+    for (const std::string& line : Split(text, "\r\n")) longest = std::max(longest, line.size());
+    if (v == TVCardVersion::k21) {
+      EXPECT_GT(longest, 200u);
+    } else {
+      EXPECT_EQ(longest, 75u) << VCardVersionText(v);
+    }
+  }
 }
 
 }  // namespace

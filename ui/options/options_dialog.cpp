@@ -135,7 +135,7 @@ void TfmMainOptions::BuildDisplayPage() {
 void TfmMainOptions::BuildExportPage() {
   opnExport = AddPage("opnExport");
   gbExport = opnExport->Add<kit::GroupBox>(
-      "gbExport", {.left = 0, .top = 0, .width = kGroupWidth, .height = 200});
+      "gbExport", {.left = 0, .top = 0, .width = kGroupWidth, .height = 250});
   const int width = kGroupWidth - 24;
   chbExportInUTF8 =
       gbExport->Add<kit::CheckBox>("chbExportInUTF8", {.left = 12, .top = 20, .width = width});
@@ -148,6 +148,12 @@ void TfmMainOptions::BuildExportPage() {
   rgExportDateFormat = gbExport->Add<kit::RadioGroup>(
       "rgExportDateFormat", {.left = 12, .top = 106, .width = width, .height = 80});
   rgExportDateFormat->SetItems({"", ""});
+  rgExportVCardVersion = gbExport->Add<kit::RadioGroup>(
+      "rgExportVCardVersion", {.left = 12, .top = 194, .width = width, .height = 44});
+  rgExportVCardVersion->SetColumns(3);
+  rgExportVCardVersion->SetItems({std::string(VCardVersionText(TVCardVersion::k21)),
+                                  std::string(VCardVersionText(TVCardVersion::k30)),
+                                  std::string(VCardVersionText(TVCardVersion::k40))});
   chbExportNProperty->on_click = [this] {
     chbExportNMergeNames->SetEnabled(chbExportNProperty->Checked());
   };
@@ -314,6 +320,7 @@ void TfmMainOptions::RegisterTexts(TLanguage& language) {
     std::snprintf(extended, sizeof extended, "%04d-%02d-%02d", today.year, today.month, today.day);
     rgExportDateFormat->SetItem(0, FormatText(text("2_3_0"), {basic}));
     rgExportDateFormat->SetItem(1, FormatText(text("2_3_1"), {extended}));
+    rgExportVCardVersion->SetCaption(text("2_5"));
 
     gbImport->SetCaption(FormatText(text("3_1"), {"vCard"}));
     rgContactNameSource->SetCaption(text("3_3"));

@@ -131,6 +131,7 @@ class TfmMainOptions : public kit::Form {
   kit::CheckBox* chbExportNMergeNames;
   kit::CheckBox* chbExportLabelProperty;
   kit::RadioGroup* rgExportDateFormat;
+  kit::RadioGroup* rgExportVCardVersion;  // items in the order of TVCardVersion
 
   kit::GroupBox* gbImport;
   kit::RadioGroup* rgContactNameSource;

@@ -53,6 +53,7 @@ void TfmMainOptions::LoadSettings() {
   chbExportLabelProperty->SetChecked(e.ExportLabelProperty);
   chbExportNMergeNames->SetEnabled(chbExportNProperty->Checked());
   SelectItem(*rgExportDateFormat, e.ExportDateFormat);
+  SelectItem(*rgExportVCardVersion, static_cast<int>(e.ExportVCardVersion));
   SelectItem(*rgContactNameSource, e.ImportNameSource);
   SelectItem(*rgWithoutEncodingAsUTF8, e.ImportWithoutEncodingAsUTF8);
   chbImportUnusedFields->SetChecked(e.ImportUnusedFields);
@@ -91,6 +92,7 @@ void TfmMainOptions::StoreSettings() {
   e.ExportNMergeNames = chbExportNMergeNames->Checked();
   e.ExportLabelProperty = chbExportLabelProperty->Checked();
   e.ExportDateFormat = rgExportDateFormat->ItemIndex();
+  e.ExportVCardVersion = static_cast<TVCardVersion>(std::max(rgExportVCardVersion->ItemIndex(), 0));
   e.ImportNameSource = rgContactNameSource->ItemIndex();
   e.ImportWithoutEncodingAsUTF8 = rgWithoutEncodingAsUTF8->ItemIndex();
   e.ImportUnusedFields = chbImportUnusedFields->Checked();
