@@ -112,11 +112,11 @@ int Run(const std::string& work_folder) {
           : fs::path(work_folder);
   fs::remove_all(folder);
   fs::create_directories(folder);
-  TModuleState& state = Module();
-  state.Attach((folder / "Linnet.wfx").string());
-  if (!state.file_system) throw std::runtime_error(state.startup_error.value_or("no phone book"));
-  TFileSystem& file_system = *state.file_system;
-  Fill(*state.phone_book);
+  AttachModule((folder / "Linnet.wfx").string());
+  TModuleState& state = *Module();
+  if (!state.FileSystem) throw std::runtime_error(state.StartupError.value_or("no phone book"));
+  TFileSystem& file_system = *state.FileSystem;
+  Fill(*state.PhoneBook);
   const std::vector<std::u16string> paths = ListContacts();
   if (paths.size() != kContacts) throw std::runtime_error("the listing misses contacts");
 
@@ -124,7 +124,7 @@ int Run(const std::string& work_folder) {
   const int buffer_bytes = static_cast<int>(buffer.size() * 2);
   size_t filled = 0;  // keeps the work from being optimised away
 
-  const uint64_t reads_before = ContentCache().reads();
+  const uint64_t reads_before = state.ContentCache.reads();
   const double module_seconds = BestSeconds([&] {
     for (std::u16string path : paths) {
       for (int index = 0; index < kContentFields; ++index) {
@@ -133,9 +133,9 @@ int Run(const std::string& work_folder) {
     }
   });
   const double reads_per_contact =
-      double(ContentCache().reads() - reads_before) / (double(kRuns) * kContacts);
+      double(state.ContentCache.reads() - reads_before) / (double(kRuns) * kContacts);
 
-  TPhoneBook& book = *state.phone_book;
+  TPhoneBook& book = *state.PhoneBook;
   const double floor_seconds = BestSeconds([&] {
     TPhoneRec contact;
     for (const std::u16string& path : paths) {
@@ -166,7 +166,7 @@ int Run(const std::string& work_folder) {
               "", one_read ? "1: met" : "1: MISSED");
   std::printf("(%zu values filled)\n", filled);
 
-  state.Detach();
+  DetachModule();
   if (work_folder.empty()) fs::remove_all(folder);
   return row.goal_met && one_read ? 0 : 2;
 }

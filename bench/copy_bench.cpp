@@ -189,14 +189,14 @@ int Run(const fs::path& work) {
   for (int run = 0; run < kRuns; ++run) {
     const fs::path folder = work / std::to_string(run);
     fs::create_directories(folder);
-    Module().Attach((folder / "Linnet.wfx").string());
-    if (!Module().file_system) return 1;
+    AttachModule((folder / "Linnet.wfx").string());
+    if (!Module()->FileSystem) return 1;
     std::u16string local = Utf8ToUtf16(cards.string());
     std::u16string remote = Utf8ToUtf16("\\Import\\cards.vcf");
     remote.resize(host::kMaxPath);
     import_seconds =
         std::min(import_seconds, Seconds([&] { FsPutFileW(local.data(), remote.data(), 0); }));
-    imported = Module().phone_book->ListContactIds().size();
+    imported = Module()->PhoneBook->ListContactIds().size();
 
     std::u16string item = Utf8ToUtf16("\\# Export all in one file");
     std::u16string out = Utf8ToUtf16((folder / "export.vcf").string());
@@ -205,7 +205,7 @@ int Run(const fs::path& work) {
     export_seconds = std::min(
         export_seconds,
         Seconds([&] { FsGetFileW(item.data(), out.data(), host::kCopyFlagOverwrite, &info); }));
-    Module().Detach();
+    DetachModule();
 
     floor_seconds =
         std::min(floor_seconds, FloorSeconds(folder / "floor.db", contacts, FloorRows::kSameRows));

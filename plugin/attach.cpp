@@ -19,18 +19,18 @@ static_assert(sizeof(char16_t) == sizeof(WCHAR));
 
 BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
   if (reason == DLL_PROCESS_ATTACH) {
-    linnet::Guarded([] { linnet::Module().Attach(linnet::platform::ModuleFileName()); });
+    linnet::Guarded([] { linnet::AttachModule(linnet::platform::ModuleFileName()); });
   } else if (reason == DLL_PROCESS_DETACH) {
-    linnet::Guarded([] { linnet::Module().Detach(); });
+    linnet::Guarded([] { linnet::DetachModule(); });
   }
   return TRUE;
 }
 #else
 // A shared object has no DllMain: loading and unloading run these instead.
 __attribute__((constructor)) static void LinnetAttach() {
-  linnet::Guarded([] { linnet::Module().Attach(linnet::platform::ModuleFileName()); });
+  linnet::Guarded([] { linnet::AttachModule(linnet::platform::ModuleFileName()); });
 }
 __attribute__((destructor)) static void LinnetDetach() {
-  linnet::Guarded([] { linnet::Module().Detach(); });
+  linnet::Guarded([] { linnet::DetachModule(); });
 }
 #endif

@@ -1,36 +1,23 @@
 // The exception barrier of the exported functions: no exception ever crosses into the host.
-// A failure inside an entry point is shown to the user once and the entry point returns its
-// failure value.
+// A failure inside an entry point is shown to the user once, in the language's words, and the
+// entry point returns its failure value.
 #pragma once
 
 #include <exception>
-#include <new>
-#include <string>
 #include <utility>
 
-#include "plugin/user_message.h"
-
 namespace linnet {
+
+// Tells the user about the exception being handled (`failure`): a lack of memory, or what
+// failed. Never throws.
+void ReportFailure(const std::exception_ptr& failure) noexcept;
 
 template <typename Result, typename Body>
 Result Guarded(Result failure, Body&& body) noexcept {
   try {
     return std::forward<Body>(body)();
-  } catch (const std::bad_alloc&) {
-    try {
-      ShowUserError("Not enough memory to complete the operation.");
-    } catch (...) {
-    }
-  } catch (const std::exception& e) {
-    try {
-      ShowUserError(std::string("The operation failed: ") + e.what());
-    } catch (...) {
-    }
   } catch (...) {
-    try {
-      ShowUserError("The operation failed.");
-    } catch (...) {
-    }
+    ReportFailure(std::current_exception());
   }
   return failure;
 }

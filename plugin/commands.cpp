@@ -4,9 +4,8 @@
 #include "plugin/edit_commands.h"
 #include "plugin/export_command.h"
 #include "plugin/file_system.h"
-#include "plugin/host_commands.h"
+#include "plugin/host_link.h"
 #include "plugin/mail_command.h"
-#include "plugin/module_state.h"
 #include "plugin/path_text.h"
 #include "ui/edit_contact/edit_contact_dialog.h"
 #include "ui/options/options_dialog.h"
@@ -20,18 +19,17 @@ constexpr unsigned kVkMenu = 18;  // the Alt key
 
 bool Has(uint32_t kind, ServiceItem item) { return kind & ServiceListingFlag(item); }
 
-void ViewContactCommand(TFileSystem& fs, platform::WindowHandle window, const std::string& remote) {
-  TfmShowItem* form = Module().fmShowItem.get();
-  if (!form) return;
-  if (form->ViewContact(fs.StorageName(remote)) == kit::mrOk) {
+void ViewContactCommand(TFileSystem& fs, TfmShowItem& form, platform::WindowHandle window,
+                        const std::string& remote) {
+  if (form.ViewContact(fs.StorageName(remote)) == kit::mrOk) {
     platform::PostWindowMessage(window, host::kHostCommandMessage, host::kHostCommandRereadSource,
                                 0);
   }
 }
 
-void ConfigCommand(TfmMainOptions& form) {
-  form.CentreOver(Module().HostWindow);
-  if (form.ShowModal() == kit::mrOk) RereadSourcePanel();
+void ConfigCommand(THostLink& host, TfmMainOptions& form) {
+  form.CentreOver(host.HostWindow());
+  if (form.ShowModal() == kit::mrOk) host.RereadSourcePanel();
 }
 
 }  // namespace
@@ -61,31 +59,29 @@ TCommand CommandFor(TFileSystem& fs, const std::string& remote, const std::strin
   return TCommand::kNone;
 }
 
-void ExecuteFile(TFileSystem& fs, platform::WindowHandle window, const std::string& remote,
-                 const std::string& verb) {
+void ExecuteFile(TFileSystem& fs, const TCommandContext& context, platform::WindowHandle window,
+                 const std::string& remote, const std::string& verb) {
   // "properties" on ".." comes with the Alt key still down in the host: release it there first.
   if (verb == "properties" && FileNamePart(remote) == "..")
     platform::PostWindowMessage(window, kWmKeyUp, kVkMenu, 0);
   switch (CommandFor(fs, remote, verb)) {
     case TCommand::kView:
-      ViewContactCommand(fs, window, remote);
+      ViewContactCommand(fs, context.ShowItem, window, remote);
       break;
     case TCommand::kEdit:
-      if (TfmEditItem* dialog = Module().fmEditItem.get()) EditContact(fs, *dialog, remote, -1);
+      EditContact(fs, context.Host, context.EditItem, remote, -1);
       break;
     case TCommand::kCreate:
-      if (TfmEditItem* dialog = Module().fmEditItem.get())
-        CreateContactCommand(fs, *dialog, remote);
+      CreateContactCommand(fs, context.Host, context.EditItem, remote);
       break;
     case TCommand::kConfig:
-      if (TfmMainOptions* form = Module().fmMainOptions.get()) ConfigCommand(*form);
+      ConfigCommand(context.Host, context.MainOptions);
       break;
     case TCommand::kMail:
-      MailCommand(fs, remote);
+      MailCommand(fs, context.Host, context.Toolkit, context.GetTextMode, remote);
       break;
     case TCommand::kExport:
-      if (TfmMainOptions* form = Module().fmMainOptions.get())
-        ExportCommand(fs, *Module().vcard_file, *form);
+      ExportCommand(fs, context.Host, context.VCardFile, context.MainOptions);
       break;
     default:
       break;

@@ -11,6 +11,26 @@
 namespace linnet {
 
 class TFileSystem;
+class THostLink;
+class TVCardFile;
+class TfmShowItem;
+class TfmEditItem;
+class TfmMainOptions;
+namespace kit {
+class Toolkit;
+}  // namespace kit
+
+// What the commands work with besides the path model: the host, the windows they show, the
+// vCard writer of the export, the host's text mode of its file list (for the e-mail command).
+struct TCommandContext {
+  THostLink& Host;
+  kit::Toolkit& Toolkit;
+  TfmShowItem& ShowItem;
+  TfmEditItem& EditItem;
+  TfmMainOptions& MainOptions;
+  TVCardFile& VCardFile;
+  int GetTextMode = 1;
+};
 
 enum class TCommand { kNone, kView, kEdit, kCreate, kConfig, kMail, kExport };
 
@@ -18,7 +38,7 @@ enum class TCommand { kNone, kView, kEdit, kCreate, kConfig, kMail, kExport };
 TCommand CommandFor(TFileSystem& fs, const std::string& remote, const std::string& verb);
 
 // Runs the command; `window` is the window the host passed.
-void ExecuteFile(TFileSystem& fs, platform::WindowHandle window, const std::string& remote,
-                 const std::string& verb);
+void ExecuteFile(TFileSystem& fs, const TCommandContext& context, platform::WindowHandle window,
+                 const std::string& remote, const std::string& verb);
 
 }  // namespace linnet

@@ -19,26 +19,20 @@ TContentCache::Stamp TContentCache::CurrentStamp(TPhoneBook& book) {
   return stamp;
 }
 
-const TPhoneRec* TContentCache::Contact(TFileSystem& fs, std::string& cached_path,
-                                        std::string_view path) {
+const TPhoneRec* TContentCache::Contact(TFileSystem& fs, std::string_view path) {
   TPhoneBook& book = fs.phone_book();
   const Stamp now = CurrentStamp(book);
-  if (!path.empty() && path == cached_path && now == stamp_) return &record_;
+  if (!path.empty() && path == path_ && now == stamp_) return &record_;
 
-  cached_path.clear();
+  path_.clear();
   if (path.empty() || (fs.ItemAttributes(path) & (kAttrService | kAttrDirectory))) return nullptr;
   ++reads_;
   // Custom values and unused vCard properties are no columns: the row alone is read.
   if (!book.ReadContact(book.ResolvePath(fs.StorageName(path)), record_, false)) return nullptr;
-  cached_path = std::string(path);
+  path_ = std::string(path);
   // Reading may have noticed another connection's commit: the stamp is taken after it.
   stamp_ = CurrentStamp(book);
   return &record_;
-}
-
-TContentCache& ContentCache() {
-  static TContentCache cache;
-  return cache;
 }
 
 }  // namespace linnet

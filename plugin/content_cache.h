@@ -1,6 +1,6 @@
 // The contact record behind the content columns. The host asks for many fields of one file in
 // a row, so the record of the last contact asked for is kept, together with the path it was
-// asked for (the module state's ContentCachePath, cleared at every attach).
+// asked for. The module state makes the cache at attach (empty) and drops it at detach.
 //
 // A kept record is used only while the phone book is unchanged: every change made through the
 // module's connection (a column edited in place, a contact edited in a window, a rename, an
@@ -21,10 +21,12 @@ class TPhoneBook;
 
 class TContentCache {
  public:
-  // The contact of `path` (a host path, with the display extension), read once and kept under
-  // `cached_path`; nullptr, with `cached_path` cleared, when the path names a folder, the root,
-  // a service item or nothing that holds a contact.
-  const TPhoneRec* Contact(TFileSystem& fs, std::string& cached_path, std::string_view path);
+  // The contact of `path` (a host path, with the display extension), read once and kept;
+  // nullptr, with nothing kept, when the path names a folder, the root, a service item or
+  // nothing that holds a contact.
+  const TPhoneRec* Contact(TFileSystem& fs, std::string_view path);
+  // The path of the contact kept, "" when none is.
+  const std::string& Path() const { return path_; }
 
   // How many times a contact was read from the store (for benchmarks and tests).
   uint64_t reads() const { return reads_; }
@@ -38,12 +40,10 @@ class TContentCache {
   };
   static Stamp CurrentStamp(TPhoneBook& book);
 
+  std::string path_;
   TPhoneRec record_;
   Stamp stamp_;
   uint64_t reads_ = 0;
 };
-
-// The module's cache; its key is Module().ContentCachePath.
-TContentCache& ContentCache();
 
 }  // namespace linnet

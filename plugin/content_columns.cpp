@@ -6,8 +6,8 @@
 #include "base/ole_date.h"
 #include "base/text.h"
 #include "plugin/file_system.h"
+#include "plugin/host_link.h"
 #include "plugin/path_text.h"
-#include "plugin/user_message.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/settings.h"
@@ -157,25 +157,27 @@ std::optional<double> ValidDate(const host::ContentDate& date) {
   return day_number;
 }
 
-void Tell(const TFileSystem& fs, int key, std::initializer_list<std::string_view> args) {
-  ShowUserError(FormatText(fs.language().Message(key), args));
+void Tell(const TFileSystem& fs, THostLink& host, int key,
+          std::initializer_list<std::string_view> args) {
+  host.ShowError(FormatText(fs.language().Message(key), args));
 }
 
 // Gives the contact at `storage_path` the name the full-name format makes of `contact`, when
 // it may have it.
-void RenameByFullName(TFileSystem& fs, const std::string& storage_path, const TPhoneRec& contact) {
+void RenameByFullName(TFileSystem& fs, THostLink& host, const std::string& storage_path,
+                      const TPhoneRec& contact) {
   const std::string name = ReplaceAll(ContactFullName(fs.settings(), contact), "\t", " ");
   // Without any name part left the item keeps its name rather than vanish from listings.
   if (Trim(name).empty() || name == FileNamePart(storage_path)) return;
   if (name.find('\\') != std::string::npos) {
     // A separator inside the name would make the item unreachable.
-    Tell(fs, 4, {name, std::string(kUnallowedSymbols) + "\\"});
+    Tell(fs, host, 4, {name, std::string(kUnallowedSymbols) + "\\"});
     return;
   }
   const std::string folder = ParentFolder(storage_path);
   const std::string target = (folder == "\\" ? folder : folder + "\\") + name;
   const int check = fs.CheckRenameTarget(storage_path, target);
-  if (check == kNameExists) Tell(fs, 6, {DisplayPath(storage_path), DisplayPath(target)});
+  if (check == kNameExists) Tell(fs, host, 6, {DisplayPath(storage_path), DisplayPath(target)});
   if (check != kNameAllowed) return;
   fs.phone_book().RenameItem(storage_path, name);
 }
@@ -264,7 +266,7 @@ TContentValue ContentFieldValue(const TSettings& settings, const TPhoneRec& cont
   return text;
 }
 
-int SetContentField(TFileSystem& fs, std::string_view path, int index,
+int SetContentField(TFileSystem& fs, THostLink& host, std::string_view path, int index,
                     const std::variant<std::string, host::ContentDate>& value) {
   if (path.empty() || !ContentFieldEditable(index)) return host::ft_nosuchfield;
   const FieldSpec& field = kFields[index];
@@ -288,7 +290,7 @@ int SetContentField(TFileSystem& fs, std::string_view path, int index,
   const bool packed = field.source != Source::kColumn;
   if (packed && text.find(kPieceSeparator) != std::string::npos) {
     // The separator would shift every later piece of the column into the wrong field.
-    Tell(fs, 19, {std::string_view(&kPieceSeparator, 1)});
+    Tell(fs, host, 19, {std::string_view(&kPieceSeparator, 1)});
     return host::ft_fileerror;
   }
   switch (field.source) {
@@ -310,7 +312,7 @@ int SetContentField(TFileSystem& fs, std::string_view path, int index,
       return host::ft_nosuchfield;
   }
   if (index >= kFieldFirstName && index <= kFieldPrefix && contact.StrByFullName)
-    RenameByFullName(fs, storage, contact);
+    RenameByFullName(fs, host, storage, contact);
   return host::ft_setsuccess;
 }
 

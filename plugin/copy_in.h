@@ -1,4 +1,5 @@
-// Copying into the plugin's drive: a .vcf or .vcard file is imported, one contact or many.
+// Copying into the plugin's drive: a .vcf or .vcard file is read and its cards imported, one
+// contact or many (plugin/importer.h).
 #pragma once
 
 #include <string>
@@ -6,18 +7,17 @@
 namespace linnet {
 
 class TFileSystem;
-class TVCardFile;
+class THostLink;
 class TImportQuestions;
 
-// FsPutFileW: `remote` is the host's remote name, which becomes the final name. Returns the
-// host's result: 0, or 7 when the target exists and neither overwrite nor resume was asked for.
-int PutFile(TFileSystem& fs, TVCardFile& vcard, TImportQuestions& questions,
-            const std::string& local, std::string& remote, int flags);
-
-// Imports the cards of the file last read by `vcard` to the storage path `remote` (one card) or
-// into its folder (many cards, named by their full names).
-void ImportFile(TFileSystem& fs, TVCardFile& vcard, TImportQuestions& questions,
-                const std::string& remote, const std::string& local, std::string name,
-                bool overwrite);
+// FsPutFileW: `remote` is the host's remote name, which becomes the final name. The file's
+// cards are held only during the call. Returns the host's result: 0 when every card was
+// imported (or kept by the user's answer); 7 when the target exists and neither overwrite nor
+// resume was asked for; 6 for a file that holds no vCard and for a resume, which imports
+// nothing; 3 when the file cannot be read or a card of it was damaged; 5 when the user stopped
+// the import (what was imported before stays); 4 when a card's name or folder cannot be made.
+// The user is told through `host`; every question goes to `questions`.
+int PutFile(TFileSystem& fs, THostLink& host, TImportQuestions& questions, const std::string& local,
+            std::string& remote, int flags);
 
 }  // namespace linnet

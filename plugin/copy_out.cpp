@@ -3,9 +3,9 @@
 #include "platform/files.h"
 #include "plugin/file_system.h"
 #include "plugin/host_api.h"
+#include "plugin/host_link.h"
 #include "plugin/local_path.h"
 #include "plugin/path_text.h"
-#include "plugin/user_message.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/settings.h"
@@ -17,41 +17,38 @@ namespace linnet {
 namespace {
 
 // Tells the user that `local` could not be written; false.
-bool CannotWrite(const TFileSystem& fs, const std::string& local) {
-  ShowUserError(FormatText(fs.language().Message(1), {DisplayPath(local)}));
+bool CannotWrite(const TFileSystem& fs, THostLink& host, const std::string& local) {
+  host.ShowError(FormatText(fs.language().Message(1), {DisplayPath(local)}));
   return false;
-}
-
-// The vCard writer ends every line with CR LF, as a file opened in text mode on Windows would.
-bool WriteLocalFile(const TFileSystem& fs, const std::string& local, const std::string& bytes) {
-  return platform::WriteWholeFile(local, bytes) || CannotWrite(fs, local);
 }
 
 }  // namespace
 
-bool CopyOutContact(TFileSystem& fs, TVCardFile& vcard, const std::string& path,
+bool CopyOutContact(TFileSystem& fs, THostLink& host, TVCardFile& vcard, const std::string& path,
                     const std::string& local, uint32_t listed_attributes) {
   TPhoneRec contact;
   if (!fs.phone_book().ReadContact(path, contact)) return false;
   std::string bytes;
+  // The vCard writer ends every line with CR LF, as a file opened in text mode on Windows would.
   vcard.WriteContact(contact, bytes);
-  if (!WriteLocalFile(fs, local, bytes)) return false;
+  if (!platform::WriteWholeFile(local, bytes)) return CannotWrite(fs, host, local);
   platform::SetFileAttributeWord(local, listed_attributes);
   return true;
 }
 
-bool ExportAll(TFileSystem& fs, TVCardFile& vcard, const std::string& local) {
+bool ExportAll(TFileSystem& fs, THostLink& host, TVCardFile& vcard, const std::string& local) {
   platform::TFileWriter file(local);
   const bool written =
       vcard.WriteAllContacts([&file](std::string_view bytes) { return file.Write(bytes); }) >= 0;
-  return (file.Close() && written) || CannotWrite(fs, local);
+  return (file.Close() && written) || CannotWrite(fs, host, local);
 }
 
-int GetFile(TFileSystem& fs, TVCardFile& vcard, const std::string& remote, std::string& local,
-            int flags, uint32_t listed_attributes) {
+int GetFile(TFileSystem& fs, THostLink& host, TVCardFile& vcard, const std::string& remote,
+            std::string& local, int flags, uint32_t listed_attributes) {
   const uint32_t kind = fs.ServiceItemKind(remote);
   const uint32_t export_kind = kAttrService + ServiceListingFlag(ServiceItem::kExport);
-  if (kind != 0 && kind != export_kind) return host::kFileOk;
+  // The other service items start commands; there is nothing to copy.
+  if (kind != 0 && kind != export_kind) return host::kFileNotSupported;
   if (kind == export_kind) {
     const std::string& name = fs.settings().Export.ExportFileName;
     local = LocalFolder(local) + LocalBaseName(LocalFileName(name)) + ".vcf";
@@ -61,14 +58,15 @@ int GetFile(TFileSystem& fs, TVCardFile& vcard, const std::string& remote, std::
   const bool overwrite = flags & host::kCopyFlagOverwrite;
   const bool resume = flags & host::kCopyFlagResume;
   if (!overwrite && !resume && platform::FileExists(local)) return host::kFileExistsResumeAllowed;
-  if (resume && !overwrite) return host::kFileOk;
+  // Nothing is resumed: the file stays as it is, and so does the source of a move.
+  if (resume && !overwrite) return host::kFileNotSupported;
   // A copy that failed is not reported as done: after a move the host would delete the contact.
   if (kind == export_kind)
-    return ExportAll(fs, vcard, local) ? host::kFileOk : host::kFileWriteError;
+    return ExportAll(fs, host, vcard, local) ? host::kFileOk : host::kFileWriteError;
   const std::string path = fs.StorageName(remote);
   if (!fs.ItemExists(path)) return host::kFileNotFound;
-  return CopyOutContact(fs, vcard, path, local, listed_attributes) ? host::kFileOk
-                                                                   : host::kFileWriteError;
+  return CopyOutContact(fs, host, vcard, path, local, listed_attributes) ? host::kFileOk
+                                                                         : host::kFileWriteError;
 }
 
 }  // namespace linnet

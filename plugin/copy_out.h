@@ -8,17 +8,20 @@
 namespace linnet {
 
 class TFileSystem;
+class THostLink;
 class TVCardFile;
 
 // FsGetFileW: `local` is the host's local name, which may change (the export item's file name,
-// the ".vcf" of a contact listed without extension). Returns the host's result: 0; 7 when the
-// local file exists and neither overwrite nor resume was asked for; 2 when the contact is gone;
-// 4 when the local file could not be written (the user has been told).
-int GetFile(TFileSystem& fs, TVCardFile& vcard, const std::string& remote, std::string& local,
-            int flags, uint32_t listed_attributes);
+// the ".vcf" of a contact listed without extension). Returns the host's result: 0 when the file
+// was written; 7 when the local file exists and neither overwrite nor resume was asked for; 2
+// when the contact is gone; 4 when the local file could not be written (the user has been told
+// through `host`); 6 for a service item that is no file (only the export item is one) and for a
+// resume, which writes nothing. Only a 0 lets the host delete the source of a move.
+int GetFile(TFileSystem& fs, THostLink& host, TVCardFile& vcard, const std::string& remote,
+            std::string& local, int flags, uint32_t listed_attributes);
 
-bool CopyOutContact(TFileSystem& fs, TVCardFile& vcard, const std::string& path,
+bool CopyOutContact(TFileSystem& fs, THostLink& host, TVCardFile& vcard, const std::string& path,
                     const std::string& local, uint32_t listed_attributes);
-bool ExportAll(TFileSystem& fs, TVCardFile& vcard, const std::string& local);
+bool ExportAll(TFileSystem& fs, THostLink& host, TVCardFile& vcard, const std::string& local);
 
 }  // namespace linnet

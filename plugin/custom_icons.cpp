@@ -29,9 +29,4 @@ IconHandle TIconCache::Get(int number, bool small) {
   return icon;
 }
 
-TIconCache& CustomIcons() {
-  static TIconCache icons;
-  return icons;
-}
-
 }  // namespace linnet

@@ -3,7 +3,8 @@
 // shows the host's default icon.
 //
 // The host keeps using an icon it was given and never destroys it, so each icon is loaded once
-// per resource number and size and kept until the module is unloaded.
+// per resource number and size and kept until the module is unloaded: the module state makes
+// the cache at attach and drops it, with every icon, at detach.
 #pragma once
 
 #include <map>
@@ -42,8 +43,5 @@ class TIconCache {
  private:
   std::map<std::pair<int, int>, IconHandle> icons_;  // by number and size
 };
-
-// The module's icons, destroyed when the module is unloaded.
-TIconCache& CustomIcons();
 
 }  // namespace linnet

@@ -1,9 +1,8 @@
 #include "plugin/edit_commands.h"
 
 #include "plugin/file_system.h"
-#include "plugin/host_commands.h"
+#include "plugin/host_link.h"
 #include "plugin/path_text.h"
-#include "plugin/user_message.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/settings.h"
@@ -18,7 +17,8 @@ constexpr uint32_t kContactType = 128;
 
 }  // namespace
 
-void EditContact(TFileSystem& fs, TfmEditItem& dialog, const std::string& remote, int page) {
+void EditContact(TFileSystem& fs, THostLink& host, TfmEditItem& dialog, const std::string& remote,
+                 int page) {
   const std::string old_path = fs.StorageName(remote);
   const std::string old_name(FileNamePart(old_path));
   dialog.SetMode(kEditItemEdit);
@@ -34,20 +34,21 @@ void EditContact(TFileSystem& fs, TfmEditItem& dialog, const std::string& remote
   const int code = fs.CheckRenameTarget(old_path, new_path);
   const std::string shown = DisplayPath(SiblingPath(remote, new_name + fs.DisplayExtension()));
   if (code == kNameExists && new_name != old_name) {
-    ShowUserError(FormatText(fs.language().Message(6), {remote, shown}));
+    host.ShowError(FormatText(fs.language().Message(6), {remote, shown}));
     return;
   }
   if (code != kNameAllowed && code != kNameExists) return;  // the user has been told why
   if (fs.phone_book().UpdateContact(old_path, dialog.Contact, new_name) != 1)
-    ShowUserError(FormatText(fs.language().Message(9), {remote, shown}));
-  RereadSourcePanel();
+    host.ShowError(FormatText(fs.language().Message(9), {remote, shown}));
+  host.RereadSourcePanel();
 }
 
-void CreateContactCommand(TFileSystem& fs, TfmEditItem& dialog, const std::string& remote) {
+void CreateContactCommand(TFileSystem& fs, THostLink& host, TfmEditItem& dialog,
+                          const std::string& remote) {
   dialog.SetMode(kEditItemCreate);
   if (dialog.ShowModal() != kit::mrOk) return;
   if (fs.CreateItem(SiblingPath(remote, dialog.FileName()), kContactType, &dialog.Contact) == 0)
-    RereadSourcePanel();
+    host.RereadSourcePanel();
 }
 
 }  // namespace linnet

@@ -8,13 +8,17 @@
 namespace linnet {
 
 class TFileSystem;
+class THostLink;
 class TfmEditItem;
 
 // Edits the contact at `remote` and stores it, renamed (or moved) when its file name changed;
-// `page` (0 or more) is the page the dialog opens on, -1 the one it showed last.
-void EditContact(TFileSystem& fs, TfmEditItem& dialog, const std::string& remote, int page);
+// `page` (0 or more) is the page the dialog opens on, -1 the one it showed last. Refusals are
+// told through `host`, which is asked to reread its panel after a change.
+void EditContact(TFileSystem& fs, THostLink& host, TfmEditItem& dialog, const std::string& remote,
+                 int page);
 
 // Creates a contact in the folder of `remote` from what the user fills in.
-void CreateContactCommand(TFileSystem& fs, TfmEditItem& dialog, const std::string& remote);
+void CreateContactCommand(TFileSystem& fs, THostLink& host, TfmEditItem& dialog,
+                          const std::string& remote);
 
 }  // namespace linnet

@@ -1,5 +1,5 @@
-// The exported functions of the module and its attach/detach hooks. Every function runs its body
-// inside the exception barrier; ANSI functions convert and call their UTF-16 twins.
+// The exported functions of the module's start: the host's callbacks and parameters, the root
+// name. Every function runs its body inside the exception barrier.
 #include <cstdio>
 #include <string>
 
@@ -15,12 +15,10 @@ extern "C" {
 LINNET_EXPORT int LINNET_CALL FsInit(int plugin_nr, host::ProgressProcA progress,
                                      host::LogProcA log, host::RequestProcA request) {
   return Guarded(0, [&] {
-    auto& state = Module();
-    state.PluginNumber = plugin_nr;
-    state.Callbacks.progress_a = progress;
-    state.Callbacks.log_a = log;
-    state.Callbacks.request_a = request;
-    ReportStartupErrorOnce();
+    if (TModuleState* state = Module()) {
+      state->Host.SetAnsiCallbacks(plugin_nr, progress, log, request);
+      state->ReportStartupErrorOnce();
+    }
     return 0;
   });
 }
@@ -28,22 +26,21 @@ LINNET_EXPORT int LINNET_CALL FsInit(int plugin_nr, host::ProgressProcA progress
 LINNET_EXPORT int LINNET_CALL FsInitW(int plugin_nr, host::ProgressProcW progress,
                                       host::LogProcW log, host::RequestProcW request) {
   return Guarded(0, [&] {
-    auto& state = Module();
-    state.PluginNumber = plugin_nr;
-    state.Callbacks.progress_w = progress;
-    state.Callbacks.log_w = log;
-    state.Callbacks.request_w = request;
-    ReportStartupErrorOnce();
+    if (TModuleState* state = Module()) {
+      state->Host.SetWideCallbacks(plugin_nr, progress, log, request);
+      state->ReportStartupErrorOnce();
+    }
     return 0;
   });
 }
 
 LINNET_EXPORT void LINNET_CALL FsSetDefaultParams(host::DefaultParams* params) {
   Guarded([&] {
-    if (!params) return;
+    TModuleState* state = Module();
+    if (!params || !state) return;
     // The host's default INI name is not used: the plugin keeps its settings beside the module.
-    Module().InterfaceVersion = std::to_string(params->PluginInterfaceVersionHi) + "." +
-                                std::to_string(params->PluginInterfaceVersionLow);
+    state->InterfaceVersion = std::to_string(params->PluginInterfaceVersionHi) + "." +
+                              std::to_string(params->PluginInterfaceVersionLow);
   });
 }
 

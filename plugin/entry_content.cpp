@@ -44,7 +44,8 @@ extern "C" {
 
 LINNET_EXPORT int LINNET_CALL FsContentGetSupportedField(int index, char* name, char*, int size) {
   return Guarded(static_cast<int>(host::ft_nomorefields), [&] {
-    const TLanguage* language = Module().language.get();
+    const TModuleState* state = Module();
+    const TLanguage* language = state ? state->Language.get() : nullptr;
     const int type = ContentFieldType(index);
     if (!language || type == host::ft_nomorefields) return static_cast<int>(host::ft_nomorefields);
     CopyAnsi(ContentFieldName(*language, index), name, size);
@@ -55,7 +56,8 @@ LINNET_EXPORT int LINNET_CALL FsContentGetSupportedField(int index, char* name, 
 LINNET_EXPORT int LINNET_CALL FsContentGetDefaultView(char* contents, char* headers, char* widths,
                                                       char* options, int size) {
   return Guarded(0, [&] {
-    const TLanguage* language = Module().language.get();
+    const TModuleState* state = Module();
+    const TLanguage* language = state ? state->Language.get() : nullptr;
     if (!language) return 0;
     const TContentDefaultView view = ContentDefaultView(*language);
     CopyAnsi(view.contents, contents, size);
@@ -78,12 +80,12 @@ LINNET_EXPORT int LINNET_CALL FsContentGetValueW(char16_t* path, int index, int,
                                                  int size, int) {
   return Guarded(static_cast<int>(host::ft_fileerror), [&]() -> int {
     if (ContentFieldType(index) == host::ft_nomorefields) return host::ft_nosuchfield;
-    TFileSystem* fs = RequireFileSystem();
-    if (!fs) return host::ft_fileerror;
-    const TPhoneRec* contact =
-        ContentCache().Contact(*fs, Module().ContentCachePath, Utf16ToUtf8(Utf16View(path)));
+    TModuleState* state = ModuleWithPhoneBook();
+    if (!state) return host::ft_fileerror;
+    TFileSystem& fs = *state->FileSystem;
+    const TPhoneRec* contact = state->ContentCache.Contact(fs, Utf16ToUtf8(Utf16View(path)));
     if (!contact) return host::ft_fieldempty;
-    return WriteValue(ContentFieldValue(fs->settings(), *contact, index), value, size);
+    return WriteValue(ContentFieldValue(fs.settings(), *contact, index), value, size);
   });
 }
 
@@ -116,8 +118,8 @@ LINNET_EXPORT int LINNET_CALL FsContentSetValueW(char16_t* path, int index, int,
   return Guarded(static_cast<int>(host::ft_fileerror), [&]() -> int {
     // The host ends an edit with index -1 or without a path: nothing to do.
     if (!path || !*path || !value || !ContentFieldEditable(index)) return host::ft_nosuchfield;
-    TFileSystem* fs = RequireFileSystem();
-    if (!fs) return host::ft_fileerror;
+    TModuleState* state = ModuleWithPhoneBook();
+    if (!state) return host::ft_fileerror;
     std::variant<std::string, host::ContentDate> input;
     if (ContentFieldType(index) == host::ft_date) {
       host::ContentDate date;
@@ -126,7 +128,8 @@ LINNET_EXPORT int LINNET_CALL FsContentSetValueW(char16_t* path, int index, int,
     } else {
       input = Utf16ToUtf8(Utf16View(static_cast<const char16_t*>(value)));
     }
-    return SetContentField(*fs, Utf16ToUtf8(Utf16View(path)), index, input);
+    return SetContentField(*state->FileSystem, state->Host, Utf16ToUtf8(Utf16View(path)), index,
+                           input);
   });
 }
 

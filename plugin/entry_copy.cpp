@@ -28,12 +28,13 @@ extern "C" {
 LINNET_EXPORT int LINNET_CALL FsGetFileW(char16_t* remote, char16_t* local, int flags,
                                          host::RemoteInfo* info) {
   return Guarded(static_cast<int>(host::kFileReadError), [&] {
-    TFileSystem* fs = RequireFileSystem();
-    if (!fs) return static_cast<int>(host::kFileReadError);
+    TModuleState* state = ModuleWithPhoneBook();
+    if (!state) return static_cast<int>(host::kFileReadError);
     std::string local_name = Text(local);
     const std::string before = local_name;
-    const int result = GetFile(*fs, *Module().vcard_file, Text(remote), local_name, flags,
-                               info ? static_cast<uint32_t>(info->Attr) : kAttrNormal);
+    const int result =
+        GetFile(*state->FileSystem, state->Host, *state->VCardFile, Text(remote), local_name, flags,
+                info ? static_cast<uint32_t>(info->Attr) : kAttrNormal);
     if (local_name != before) WriteBack(local_name, local);
     return result;
   });
@@ -41,12 +42,12 @@ LINNET_EXPORT int LINNET_CALL FsGetFileW(char16_t* remote, char16_t* local, int 
 
 LINNET_EXPORT int LINNET_CALL FsPutFileW(char16_t* local, char16_t* remote, int flags) {
   return Guarded(static_cast<int>(host::kFileWriteError), [&] {
-    TFileSystem* fs = RequireFileSystem();
-    if (!fs) return static_cast<int>(host::kFileWriteError);
+    TModuleState* state = ModuleWithPhoneBook();
+    if (!state) return static_cast<int>(host::kFileWriteError);
     std::string remote_name = Text(remote);
-    TDialogImportQuestions questions;
+    TDialogImportQuestions questions(state->Host, *state->Language, *state->fmEditUserField);
     const int result =
-        PutFile(*fs, *Module().vcard_file, questions, Text(local), remote_name, flags);
+        PutFile(*state->FileSystem, state->Host, questions, Text(local), remote_name, flags);
     WriteBack(remote_name, remote);
     return result;
   });

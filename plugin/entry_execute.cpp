@@ -12,9 +12,12 @@ extern "C" {
 
 LINNET_EXPORT int LINNET_CALL FsExecuteFileW(intptr_t window, char16_t* remote, char16_t* verb) {
   return Guarded(static_cast<int>(host::kExecOk), [&] {
-    if (TFileSystem* fs = RequireFileSystem()) {
-      ExecuteFile(*fs, static_cast<platform::WindowHandle>(window), Utf16ToUtf8(Utf16View(remote)),
-                  Utf16ToUtf8(Utf16View(verb)));
+    if (TModuleState* state = ModuleWithPhoneBook()) {
+      const TCommandContext context{state->Host,        *state->Toolkit,       *state->fmShowItem,
+                                    *state->fmEditItem, *state->fmMainOptions, *state->VCardFile,
+                                    state->GetTextMode};
+      ExecuteFile(*state->FileSystem, context, static_cast<platform::WindowHandle>(window),
+                  Utf16ToUtf8(Utf16View(remote)), Utf16ToUtf8(Utf16View(verb)));
     }
     return static_cast<int>(host::kExecOk);
   });

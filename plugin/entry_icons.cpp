@@ -15,11 +15,11 @@ extern "C" {
 
 LINNET_EXPORT int LINNET_CALL FsExtractCustomIconW(char16_t* name, int flags, void** icon) {
   return Guarded(static_cast<int>(host::kIconUseDefault), [&]() -> int {
-    TFileSystem* fs = RequireFileSystem();
-    if (!fs || !icon) return host::kIconUseDefault;
-    const int number = CustomIconNumber(*fs, Utf16ToUtf8(Utf16View(name)));
+    TModuleState* state = ModuleWithPhoneBook();
+    if (!state || !icon) return host::kIconUseDefault;
+    const int number = CustomIconNumber(*state->FileSystem, Utf16ToUtf8(Utf16View(name)));
     if (number == 0) return host::kIconUseDefault;
-    IconHandle handle = CustomIcons().Get(number, (flags & host::kIconFlagSmall) != 0);
+    IconHandle handle = state->Icons.Get(number, (flags & host::kIconFlagSmall) != 0);
     if (!handle) return host::kIconUseDefault;
     // The host does not destroy it: the module keeps every icon until it is unloaded.
     *icon = handle;

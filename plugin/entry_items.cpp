@@ -22,12 +22,13 @@ std::optional<double> DayNumber(const host::FileTime* time) {
                            time->dwLowDateTime);
 }
 
-// Runs `body` with the path model; `failure` when the phone book is missing.
+// Runs `body` with the path model and the module's link to the host; `failure` when the phone
+// book is missing.
 template <typename Result, typename Body>
 Result WithFileSystem(Result failure, Body&& body) {
   return Guarded(failure, [&]() -> Result {
-    TFileSystem* fs = RequireFileSystem();
-    return fs ? body(*fs) : failure;
+    TModuleState* state = ModuleWithPhoneBook();
+    return state ? body(*state->FileSystem, state->Host) : failure;
   });
 }
 
@@ -36,33 +37,36 @@ Result WithFileSystem(Result failure, Body&& body) {
 extern "C" {
 
 LINNET_EXPORT int LINNET_CALL FsMkDirW(char16_t* path) {
-  return WithFileSystem(1, [&](TFileSystem& fs) { return MakeFolder(fs, Path(path)) ? 1 : 0; });
+  return WithFileSystem(
+      1, [&](TFileSystem& fs, THostLink&) { return MakeFolder(fs, Path(path)) ? 1 : 0; });
 }
 
 LINNET_EXPORT int LINNET_CALL FsRemoveDirW(char16_t* path) {
-  return WithFileSystem(0, [&](TFileSystem& fs) { return RemoveFolder(fs, Path(path)) ? 1 : 0; });
+  return WithFileSystem(
+      0, [&](TFileSystem& fs, THostLink&) { return RemoveFolder(fs, Path(path)) ? 1 : 0; });
 }
 
 LINNET_EXPORT int LINNET_CALL FsDeleteFileW(char16_t* path) {
-  return WithFileSystem(0, [&](TFileSystem& fs) { return DeleteContact(fs, Path(path)) ? 1 : 0; });
+  return WithFileSystem(
+      0, [&](TFileSystem& fs, THostLink&) { return DeleteContact(fs, Path(path)) ? 1 : 0; });
 }
 
 LINNET_EXPORT int LINNET_CALL FsRenMovFileW(char16_t* old_name, char16_t* new_name, int move,
                                             int overwrite, host::RemoteInfo*) {
-  return WithFileSystem(static_cast<int>(host::kFileOk), [&](TFileSystem& fs) {
-    return RenameMoveFile(fs, Path(old_name), Path(new_name), move != 0, overwrite != 0);
+  return WithFileSystem(static_cast<int>(host::kFileOk), [&](TFileSystem& fs, THostLink& host) {
+    return RenameMoveFile(fs, host, Path(old_name), Path(new_name), move != 0, overwrite != 0);
   });
 }
 
 LINNET_EXPORT int LINNET_CALL FsSetAttrW(char16_t* path, int attributes) {
-  return WithFileSystem(0, [&](TFileSystem& fs) {
+  return WithFileSystem(0, [&](TFileSystem& fs, THostLink&) {
     return SetAttributes(fs, Path(path), static_cast<uint32_t>(attributes)) ? 1 : 0;
   });
 }
 
 LINNET_EXPORT int LINNET_CALL FsSetTimeW(char16_t* path, host::FileTime* creation, host::FileTime*,
                                          host::FileTime* last_write) {
-  return WithFileSystem(0, [&](TFileSystem& fs) {
+  return WithFileSystem(0, [&](TFileSystem& fs, THostLink&) {
     return SetTimes(fs, Path(path), DayNumber(creation), DayNumber(last_write)) ? 1 : 0;
   });
 }

@@ -1,5 +1,6 @@
 // Exported functions of directory listings.
 #include <cstring>
+#include <utility>
 
 #include "base/utf.h"
 #include "platform/code_page.h"
@@ -16,11 +17,13 @@ using namespace linnet;
 
 namespace {
 
-const intptr_t kInvalidHandle = -1;
+using host::kInvalidHandle;
 
-TLastFindStruct* FromHandle(intptr_t handle) {
-  auto* listing = reinterpret_cast<TLastFindStruct*>(handle);
-  return Module().listings.count(listing) ? listing : nullptr;
+// The open listing the host's handle names, or null.
+TLastFindStruct* FromHandle(TModuleState* state, intptr_t handle) {
+  if (!state) return nullptr;
+  const auto it = state->Listings.find(handle);
+  return it == state->Listings.end() ? nullptr : it->second.get();
 }
 
 void ToAnsi(const host::FindDataW& wide, host::FindDataA& ansi) {
@@ -42,40 +45,38 @@ extern "C" {
 
 LINNET_EXPORT intptr_t LINNET_CALL FsFindFirstW(char16_t* path, host::FindDataW* record) {
   return Guarded(kInvalidHandle, [&]() -> intptr_t {
-    TFileSystem* fs = RequireFileSystem();
-    if (!fs || !record) {
+    TModuleState* state = ModuleWithPhoneBook();
+    if (!state || !record) {
       platform::SetLastErrorCode(host::kErrorPathNotFound);
       return kInvalidHandle;
     }
-    auto& state = Module();
     const THostListingOptions options =
-        ReadHostListingOptions(state.settings->Files.HostIniFileName);
-    state.GetTextMode = options.GetTextMode;
-    auto listing = StartListing(*fs, Utf16ToUtf8(Utf16View(path)), options, *record);
+        ReadHostListingOptions(state->Settings->Files.HostIniFileName);
+    state->GetTextMode = options.GetTextMode;
+    auto listing = StartListing(*state->FileSystem, state->Host, state->LongNamesTold,
+                                Utf16ToUtf8(Utf16View(path)), options, *record);
     if (!listing) {
       platform::SetLastErrorCode(host::kErrorPathNotFound);
       return kInvalidHandle;
     }
-    state.listings.insert(listing.get());
-    return reinterpret_cast<intptr_t>(listing.release());
+    const auto handle = reinterpret_cast<intptr_t>(listing.get());
+    state->Listings.emplace(handle, std::move(listing));
+    return handle;
   });
 }
 
 LINNET_EXPORT int LINNET_CALL FsFindNextW(intptr_t handle, host::FindDataW* record) {
   return Guarded(0, [&] {
-    TLastFindStruct* listing = FromHandle(handle);
-    TFileSystem* fs = Module().file_system.get();
-    if (!listing || !fs || !record) return 0;
-    return NextEntry(*fs, *listing, *record) ? 1 : 0;
+    TModuleState* state = Module();
+    TLastFindStruct* listing = FromHandle(state, handle);
+    if (!listing || !state->FileSystem || !record) return 0;
+    return NextEntry(*state->FileSystem, *listing, *record) ? 1 : 0;
   });
 }
 
 LINNET_EXPORT int LINNET_CALL FsFindClose(intptr_t handle) {
   return Guarded(0, [&] {
-    if (TLastFindStruct* listing = FromHandle(handle)) {
-      Module().listings.erase(listing);
-      delete listing;
-    }
+    if (TModuleState* state = Module()) state->Listings.erase(handle);
     return 0;
   });
 }

@@ -3,8 +3,8 @@
 #include "platform/host_window.h"
 #include "plugin/copy_out.h"
 #include "plugin/file_system.h"
+#include "plugin/host_link.h"
 #include "plugin/local_path.h"
-#include "plugin/module_state.h"
 #include "settings/language.h"
 #include "settings/settings.h"
 #include "ui/kit/dialogs.h"
@@ -52,12 +52,12 @@ std::string ExportTarget(std::string_view chosen) {
          std::string(kVCardExtension);
 }
 
-void ExportCommand(TFileSystem& fs, TVCardFile& vcard, TfmMainOptions& form) {
+void ExportCommand(TFileSystem& fs, THostLink& host, TVCardFile& vcard, TfmMainOptions& form) {
   form.ClearLastHostReply();
   // The host answers with a copy-data message to the form; the emulated host on Linux returns
   // its answer here instead.
   if (std::optional<std::string> reply =
-          platform::SendCopyData(Module().HostWindow, form.Handle(), kTargetPanelRequest, "TP")) {
+          platform::SendCopyData(host.HostWindow(), form.Handle(), kTargetPanelRequest, "TP")) {
     form.ReceiveHostReply(*reply);
   }
   for (int round = 0; round < kReplyRounds && form.LastHostReply().empty(); ++round)
@@ -74,7 +74,7 @@ void ExportCommand(TFileSystem& fs, TVCardFile& vcard, TfmMainOptions& form) {
   dialog.file_name = proposal.file_name;
   if (!dialog.Execute()) return;
   export_file = ExportTarget(dialog.file_name);
-  ExportAll(fs, vcard, export_file);
+  ExportAll(fs, host, vcard, export_file);
 }
 
 }  // namespace linnet

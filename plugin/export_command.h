@@ -9,6 +9,7 @@
 namespace linnet {
 
 class TFileSystem;
+class THostLink;
 class TLanguage;
 class TVCardFile;
 class TfmMainOptions;
@@ -32,6 +33,6 @@ std::string ExportTarget(std::string_view chosen);
 
 // Asks the host for its target panel (the answer goes to the configuration form), lets the user
 // choose the file in the form's save dialog, and writes every contact into it.
-void ExportCommand(TFileSystem& fs, TVCardFile& vcard, TfmMainOptions& form);
+void ExportCommand(TFileSystem& fs, THostLink& host, TVCardFile& vcard, TfmMainOptions& form);
 
 }  // namespace linnet

@@ -5,8 +5,8 @@
 #include "base/text.h"
 #include "base/utf.h"
 #include "platform/clock.h"
+#include "plugin/host_link.h"
 #include "plugin/path_text.h"
-#include "plugin/user_message.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/settings.h"
@@ -30,8 +30,9 @@ uint32_t ServiceListingFlag(ServiceItem item) {
   return 0;
 }
 
-TFileSystem::TFileSystem(TSettings& settings, const TLanguage& language, TPhoneBook& phone_book)
-    : settings_(settings), language_(language), phone_book_(phone_book) {}
+TFileSystem::TFileSystem(TSettings& settings, const TLanguage& language, TPhoneBook& phone_book,
+                         THostLink& host)
+    : settings_(settings), language_(language), phone_book_(phone_book), host_(host) {}
 
 const std::string& TFileSystem::DisplayExtension() const {
   return settings_.Display.ContactExtension;
@@ -107,19 +108,30 @@ int TFileSystem::CreateItem(std::string_view raw_path, uint32_t type, const TPho
   if (IsVCardExtension(extension)) path.resize(path.size() - extension.size());
 
   const int code = CheckNewName(path);
+  if (code != kNameAllowed) {
+    TellCreateRefusal(code, path);
+    return code;
+  }
+  TItemProperties item;
+  item.Name = std::string(Trim(path));
+  item.Type = type;
+  item.DateTime = platform::NowUtc();
+  item.DateTimeMod = item.DateTime;
+  // The store may still refuse what the checks allowed: then nothing was created.
+  switch (phone_book_.AddItem(item, (type & kAttrDirectory) ? nullptr : contact)) {
+    case -4:
+      ShowMessage(15, {DisplayPath(path)});
+      return kNameParentIsFile;
+    case -2:
+      ShowMessage(16, {DisplayPath(path)});
+      return kNameExists;
+  }
+  return kNameAllowed;
+}
+
+void TFileSystem::TellCreateRefusal(int code, std::string_view path) const {
   const std::string shown = DisplayPath(path);
   switch (code) {
-    case kNameAllowed: {
-      TItemProperties item;
-      item.Name = std::string(Trim(path));
-      item.Type = type;
-      item.DateTime = platform::NowUtc();
-      item.DateTimeMod = item.DateTime;
-      const int added = phone_book_.AddItem(item, (type & kAttrDirectory) ? nullptr : contact);
-      if (added == -4) ShowMessage(15, {shown});
-      if (added == -2) ShowMessage(16, {shown});
-      break;
-    }
     case kNameMissing:
       ShowMessage(13, {});
       break;
@@ -142,7 +154,6 @@ int TFileSystem::CreateItem(std::string_view raw_path, uint32_t type, const TPho
       ShowMessage(40, {shown});
       break;
   }
-  return code;
 }
 
 int TFileSystem::CheckRenameTarget(std::string_view old_path, std::string_view new_path) {
@@ -178,7 +189,7 @@ int TFileSystem::CheckRenameTarget(std::string_view old_path, std::string_view n
 }
 
 void TFileSystem::ShowMessage(int key, std::initializer_list<std::string_view> args) const {
-  ShowUserError(FormatText(language_.Message(key), args));
+  host_.ShowError(FormatText(language_.Message(key), args));
 }
 
 }  // namespace linnet

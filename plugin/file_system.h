@@ -15,6 +15,7 @@ namespace linnet {
 class TPhoneBook;
 class TSettings;
 class TLanguage;
+class THostLink;
 struct TPhoneRec;
 
 // Attribute words of paths beside those of stored items (store/item_properties.h).
@@ -46,7 +47,9 @@ inline constexpr size_t kMaxListedNameUnits = 259;
 
 class TFileSystem {
  public:
-  TFileSystem(TSettings& settings, const TLanguage& language, TPhoneBook& phone_book);
+  // `host` shows the messages of name checks and creation.
+  TFileSystem(TSettings& settings, const TLanguage& language, TPhoneBook& phone_book,
+              THostLink& host);
 
   const std::string& DisplayExtension() const;
   const std::string& ServicePrefix() const;
@@ -67,6 +70,9 @@ class TFileSystem {
   int CheckNameText(std::string_view name) const;
   // Creates a folder (type 16, no contact) or a contact, telling the user why when it cannot.
   int CreateItem(std::string_view path, uint32_t type, const TPhoneRec* contact);
+  // Tells the user why an item cannot be created at `path`: the message of a CheckNewName code
+  // other than kNameAllowed.
+  void TellCreateRefusal(int code, std::string_view path) const;
   // CheckNewName of `new_path` with the messages of renaming, moving and copying.
   int CheckRenameTarget(std::string_view old_path, std::string_view new_path);
 
@@ -80,6 +86,7 @@ class TFileSystem {
   TSettings& settings_;
   const TLanguage& language_;
   TPhoneBook& phone_book_;
+  THostLink& host_;
 };
 
 }  // namespace linnet

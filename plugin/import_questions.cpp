@@ -1,23 +1,47 @@
 #include "plugin/import_questions.h"
 
-#include "plugin/module_state.h"
-#include "plugin/user_message.h"
+#include "plugin/host_link.h"
+#include "settings/format_text.h"
+#include "settings/language.h"
 #include "ui/custom_fields/field_definition_dialog.h"
 
 namespace linnet {
+namespace {
+
+std::string Message(const TLanguage& language, int key,
+                    std::initializer_list<std::string_view> args) {
+  return FormatText(language.Message(key), args);
+}
+
+}  // namespace
+
+bool TDialogImportQuestions::ConfirmImportMany(size_t count, const std::string& file_name) {
+  const std::string text = Message(language_, 22, {std::to_string(count), file_name});
+  return host_.Ask(text, kMbYes | kMbNo, kMbYes) == kit::mrYes;
+}
+
+TImportQuestions::TReplaceAnswer TDialogImportQuestions::AskReplace(const std::string& name) {
+  switch (
+      host_.Ask(Message(language_, 23, {name}), kMbYes | kMbYesToAll | kMbNo | kMbCancel, kMbYes)) {
+    case kit::mrYes:
+      return TReplaceAnswer::kYes;
+    case kit::mrYesToAll:
+      return TReplaceAnswer::kYesToAll;
+    case kit::mrNo:
+      return TReplaceAnswer::kNo;
+    default:
+      return TReplaceAnswer::kCancel;
+  }
+}
 
 std::optional<TUserFieldProperty> TDialogImportQuestions::DefineField(
     const TUserFieldProperty& proposal, const std::vector<int>& groups,
     const std::string& message) {
-  // Without the dialog (a phone book that could not be opened has none) the property is left
-  // without a field, as when the user cancels.
-  TfmEditUserField* dialog = Module().fmEditUserField.get();
-  if (!dialog) return std::nullopt;
-  return dialog->DefineField(proposal, groups, message);
+  return field_dialog_.DefineField(proposal, groups, message);
 }
 
 TImportQuestions::TAnswer TDialogImportQuestions::AskGroupConflict(int, const std::string& text) {
-  switch (AskUser(text, kMbYes | kMbIgnore | kMbAbort, kMbYes)) {
+  switch (host_.Ask(text, kMbYes | kMbIgnore | kMbAbort, kMbYes)) {
     case kit::mrYes:
       return TAnswer::kYes;
     case kit::mrIgnore:

@@ -1,17 +1,33 @@
-// The questions of an import, answered by the user through the plugin's windows.
+// The questions of an import, answered by the user through the plugin's windows: the message box
+// (owned by the host's window) and the custom-field dialog.
 #pragma once
 
 #include "vcard/import_questions.h"
 
 namespace linnet {
 
+class THostLink;
+class TLanguage;
+class TfmEditUserField;
+
 class TDialogImportQuestions : public TImportQuestions {
  public:
+  // `language` gives the questions' texts; `field_dialog` is the custom-field dialog.
+  TDialogImportQuestions(THostLink& host, const TLanguage& language, TfmEditUserField& field_dialog)
+      : host_(host), language_(language), field_dialog_(field_dialog) {}
+
+  bool ConfirmImportMany(size_t count, const std::string& file_name) override;
+  TReplaceAnswer AskReplace(const std::string& name) override;
   // The custom-field dialog in its import mode, for an unknown "X-" property.
   std::optional<TUserFieldProperty> DefineField(const TUserFieldProperty& proposal,
                                                 const std::vector<int>& groups,
                                                 const std::string& message) override;
   TAnswer AskGroupConflict(int message_key, const std::string& text) override;
+
+ private:
+  THostLink& host_;
+  const TLanguage& language_;
+  TfmEditUserField& field_dialog_;
 };
 
 }  // namespace linnet

@@ -2,8 +2,8 @@
 
 #include "base/text.h"
 #include "plugin/file_system.h"
+#include "plugin/host_link.h"
 #include "plugin/path_text.h"
-#include "plugin/user_message.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "store/phone_book.h"
@@ -27,14 +27,14 @@ bool ReplaceTarget(TFileSystem& fs, const std::string& path) {
   return fs.phone_book().DeleteItem(path, true);
 }
 
-void RenameMoveItem(TFileSystem& fs, const std::string& old_path, std::string new_path, bool move,
-                    bool overwrite) {
+void RenameMoveItem(TFileSystem& fs, THostLink& host, const std::string& old_path,
+                    std::string new_path, bool move, bool overwrite) {
   new_path = std::string(Trim(new_path));
   if (old_path == new_path) return;
   const int code = fs.CheckRenameTarget(old_path, new_path);
   if (code != kNameAllowed && code != kNameExists) return;
   if (CopyOrMove(fs, old_path, new_path, move, overwrite) != 1)
-    ShowUserError(
+    host.ShowError(
         FormatText(fs.language().Message(9), {DisplayPath(old_path), DisplayPath(new_path)}));
 }
 
@@ -54,12 +54,12 @@ bool DeleteContact(TFileSystem& fs, const std::string& path) {
   return fs.phone_book().DeleteItem(fs.StorageName(path), true);
 }
 
-int RenameMoveFile(TFileSystem& fs, const std::string& old_path, const std::string& new_path,
-                   bool move, bool overwrite) {
+int RenameMoveFile(TFileSystem& fs, THostLink& host, const std::string& old_path,
+                   const std::string& new_path, bool move, bool overwrite) {
   if (old_path == new_path) return 0;
   if (fs.ServiceItemKind(old_path) != 0) return 0;
   if (!overwrite && fs.ItemExists(TrimRight(fs.StorageName(new_path)))) return 1;
-  RenameMoveItem(fs, fs.StorageName(old_path), fs.StorageName(new_path), move, overwrite);
+  RenameMoveItem(fs, host, fs.StorageName(old_path), fs.StorageName(new_path), move, overwrite);
   return 0;
 }
 

@@ -9,14 +9,15 @@
 namespace linnet {
 
 class TFileSystem;
+class THostLink;
 
 bool MakeFolder(TFileSystem& fs, const std::string& path);
 bool RemoveFolder(TFileSystem& fs, const std::string& path);
 bool DeleteContact(TFileSystem& fs, const std::string& path);
-// The host's result: 0 done or refused (with a message), 1 the target exists and overwriting
-// was not asked for.
-int RenameMoveFile(TFileSystem& fs, const std::string& old_path, const std::string& new_path,
-                   bool move, bool overwrite);
+// The host's result: 0 done or refused (with a message through `host`), 1 the target exists
+// and overwriting was not asked for.
+int RenameMoveFile(TFileSystem& fs, THostLink& host, const std::string& old_path,
+                   const std::string& new_path, bool move, bool overwrite);
 // 1 done, -2 refused, 0 the old item does not exist (storage paths, no extension).
 int CopyOrMove(TFileSystem& fs, const std::string& old_path, std::string new_path, bool move,
                bool overwrite);

@@ -1,15 +1,14 @@
 #include "plugin/listing.h"
 
 #include <cstring>
-#include <set>
 
 #include "base/ole_date.h"
 #include "base/text.h"
 #include "base/utf.h"
 #include "platform/profile.h"
 #include "plugin/file_system.h"
+#include "plugin/host_link.h"
 #include "plugin/path_text.h"
-#include "plugin/user_message.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/settings.h"
@@ -54,13 +53,12 @@ void FillItem(const TFileSystem& fs, const TItemProperties& item, host::FindData
 }
 
 // Names too long for the host are left out of listings; the user hears of it once per folder.
-void TellAboutLongNamesOnce(TFileSystem& fs, const std::string& folder,
-                            const std::vector<TItemProperties>& items) {
-  static std::set<std::string> told;
+void TellAboutLongNamesOnce(TFileSystem& fs, THostLink& host, TToldFolders& told,
+                            const std::string& folder, const std::vector<TItemProperties>& items) {
   for (const TItemProperties& item : items) {
     if (FitsNameBuffer(fs, item)) continue;
     if (told.insert(folder).second)
-      ShowUserError(FormatText(fs.language().Message(41), {DisplayPath(folder)}));
+      host.ShowError(FormatText(fs.language().Message(41), {DisplayPath(folder)}));
     return;
   }
 }
@@ -80,19 +78,20 @@ THostListingOptions ReadHostListingOptions(const std::string& host_ini_file) {
   return options;
 }
 
-std::unique_ptr<TLastFindStruct> StartListing(TFileSystem& fs, const std::string& path,
+std::unique_ptr<TLastFindStruct> StartListing(TFileSystem& fs, THostLink& host, TToldFolders& told,
+                                              const std::string& path,
                                               const THostListingOptions& options,
                                               host::FindDataW& record) {
   std::memset(&record, 0, sizeof record);
   if (!(fs.ItemAttributes(path) & kAttrDirectory) && !FileNamePart(path).empty()) {
-    ShowUserError(FormatText(fs.language().Message(0), {DisplayPath(path)}));
+    host.ShowError(FormatText(fs.language().Message(0), {DisplayPath(path)}));
     return nullptr;
   }
   auto listing = std::make_unique<TLastFindStruct>();
   listing->ShowHiddenSystem = options.ShowHiddenSystem;
   const std::string folder = ParentPath(path);
   listing->Items = fs.phone_book().ListChildItems(folder).value_or(std::vector<TItemProperties>{});
-  TellAboutLongNamesOnce(fs, folder, listing->Items);
+  TellAboutLongNamesOnce(fs, host, told, folder, listing->Items);
 
   const auto& display = fs.settings().Display;
   const bool root = path == "\\";

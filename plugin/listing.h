@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 namespace linnet {
 
 class TFileSystem;
+class THostLink;
 
 struct TLastFindStruct {
   size_t NextName = 0;
@@ -33,9 +35,14 @@ struct THostListingOptions {
 };
 THostListingOptions ReadHostListingOptions(const std::string& host_ini_file);
 
-// Starts a listing of `path`: nullptr (after telling the user) when the path names no folder;
-// otherwise a listing whose first entry has been put into `record`.
-std::unique_ptr<TLastFindStruct> StartListing(TFileSystem& fs, const std::string& path,
+// The folders whose too long names the user has been told about: once per folder while the
+// module is loaded.
+using TToldFolders = std::set<std::string>;
+
+// Starts a listing of `path`: nullptr (after telling the user through `host`) when the path
+// names no folder; otherwise a listing whose first entry has been put into `record`.
+std::unique_ptr<TLastFindStruct> StartListing(TFileSystem& fs, THostLink& host, TToldFolders& told,
+                                              const std::string& path,
                                               const THostListingOptions& options,
                                               host::FindDataW& record);
 // Puts the next entry into `record` (cleared first); false when the listing is exhausted.

@@ -3,9 +3,8 @@
 #include "base/text.h"
 #include "platform/host_list.h"
 #include "plugin/file_system.h"
-#include "plugin/module_state.h"
+#include "plugin/host_link.h"
 #include "plugin/path_text.h"
-#include "plugin/user_message.h"
 #include "settings/language.h"
 #include "store/packed_fields.h"
 #include "store/phone_book.h"
@@ -69,16 +68,16 @@ std::string MailLink(const std::vector<std::string>& addresses) {
   return "mailto:" + Join(encoded, ", ");
 }
 
-void MailCommand(TFileSystem& fs, const std::string& remote) {
+void MailCommand(TFileSystem& fs, THostLink& host, kit::Toolkit& toolkit, int get_text_mode,
+                 const std::string& remote) {
   const std::optional<platform::FocusedListItems> list = platform::ReadFocusedList(kHostListClass);
   if (!list) return;
   std::vector<std::string> names;
   for (const std::string& text : list->texts) {
-    if (std::optional<std::string> name = SelectedName(text, Module().GetTextMode))
-      names.push_back(*name);
+    if (std::optional<std::string> name = SelectedName(text, get_text_mode)) names.push_back(*name);
   }
   if (!list->selection && !names.empty() && names.front().starts_with(fs.ServicePrefix())) {
-    ShowUserError(fs.language().Message(25));
+    host.ShowError(fs.language().Message(25));
     return;
   }
   std::vector<std::string> addresses;
@@ -87,11 +86,10 @@ void MailCommand(TFileSystem& fs, const std::string& remote) {
       addresses.push_back(std::move(address));
   }
   if (addresses.empty()) {
-    ShowUserError(fs.language().Message(26));
+    host.ShowError(fs.language().Message(26));
     return;
   }
-  if (kit::Toolkit* toolkit = Module().toolkit.get())
-    toolkit->shell().OpenDocument(MailLink(addresses), "");
+  toolkit.shell().OpenDocument(MailLink(addresses), "");
 }
 
 }  // namespace linnet

@@ -10,6 +10,10 @@
 namespace linnet {
 
 class TFileSystem;
+class THostLink;
+namespace kit {
+class Toolkit;
+}  // namespace kit
 
 // The item name in a text of the host's file list, read by the host's text mode (the
 // "GetTextMode" of its INI file): 0 the text up to the first blank, 1 up to the first tab, 2 up
@@ -25,7 +29,10 @@ std::vector<std::string> ContactAddresses(TFileSystem& fs, const std::string& pa
 // otherwise add headers or parameters to the link.
 std::string MailLink(const std::vector<std::string>& addresses);
 
-// Reads the host's file list and opens a new e-mail (remote: the e-mail service item's path).
-void MailCommand(TFileSystem& fs, const std::string& remote);
+// Reads the host's file list (its texts laid out as `get_text_mode` says) and opens a new e-mail
+// through the toolkit's shell (remote: the e-mail service item's path); tells the user through
+// `host` when there is nothing to send to.
+void MailCommand(TFileSystem& fs, THostLink& host, kit::Toolkit& toolkit, int get_text_mode,
+                 const std::string& remote);
 
 }  // namespace linnet

@@ -1,14 +1,14 @@
 #include "plugin/module_state.h"
 
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "platform/date_format.h"
 #include "platform/module.h"
 #include "plugin/edit_commands.h"
 #include "plugin/file_system.h"
-#include "plugin/listing.h"
-#include "plugin/user_message.h"
+#include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/settings.h"
 #include "store/phone_book.h"
@@ -43,27 +43,21 @@ const kit::Font kConfigurationFont{.name = "Tahoma", .size = 8};
 
 }  // namespace
 
-TModuleState::TModuleState() = default;
-TModuleState::~TModuleState() { Detach(); }
-
-void TModuleState::Attach(const std::string& module_file_name) {
-  Callbacks = {};
-  ModuleFileName = module_file_name;
+TModuleState::TModuleState(const std::string& module_file_name)
+    : ModuleFileName(module_file_name), Host(platform::FindTopLevelWindow(host::kHostWindowClass)) {
   const size_t slash = ModuleFileName.find_last_of("\\/");
   ModuleDir = slash == std::string::npos ? std::string() : ModuleFileName.substr(0, slash + 1);
   DatabaseFileName = ReplaceExtension(ModuleFileName, ".db");
-  ContentCachePath.clear();
   if (!ModuleDir.empty()) platform::ChangeCurrentDirectory(ModuleDir);
-  HostWindow = platform::FindTopLevelWindow(host::kHostWindowClass);
 
-  settings = std::make_unique<TSettings>(ModuleFileName, ToFontDescription(kConfigurationFont));
-  language = std::make_unique<TLanguage>(*settings);
-  toolkit = kit::MakeToolkit();
+  Settings = std::make_unique<TSettings>(ModuleFileName, ToFontDescription(kConfigurationFont));
+  Language = std::make_unique<TLanguage>(*Settings);
+  Toolkit = kit::MakeToolkit();
   CreateWindows();
   // A start-up error is told in the user's language.
-  const std::string chosen_language = language->ApplyStartupLanguage();
+  const std::string chosen_language = Language->ApplyStartupLanguage();
   OpenPhoneBook();
-  if (phone_book) {
+  if (PhoneBook) {
     CreatePhoneBookWindows();
     StartWindows();
     fmMainOptions->FillLanguageList(chosen_language);
@@ -71,42 +65,42 @@ void TModuleState::Attach(const std::string& module_file_name) {
 }
 
 void TModuleState::CreateWindows() {
-  fmMessage = std::make_unique<TfmMessage>(*toolkit, *language);
-  fmInputBox = std::make_unique<TfmInputBox>(*toolkit);
-  help = std::make_unique<THelpOpener>(*toolkit, *settings, *language, *fmMessage);
-  fmFormat = std::make_unique<TfmFormat>(*toolkit, *language, *settings, *fmMessage, *help);
-  fmEditFont = std::make_unique<TfmEditFont>(*toolkit, *settings, *help);
-  fmEditMultiField = std::make_unique<TfmEditMultiField>(*toolkit, *language, *fmInputBox, *help);
+  fmMessage = std::make_unique<TfmMessage>(*Toolkit, *Language);
+  Host.SetMessageBox(fmMessage.get());
+  fmInputBox = std::make_unique<TfmInputBox>(*Toolkit);
+  Help = std::make_unique<THelpOpener>(*Toolkit, *Settings, *Language, *fmMessage);
+  fmFormat = std::make_unique<TfmFormat>(*Toolkit, *Language, *Settings, *fmMessage, *Help);
+  fmEditFont = std::make_unique<TfmEditFont>(*Toolkit, *Settings, *Help);
+  fmEditMultiField = std::make_unique<TfmEditMultiField>(*Toolkit, *Language, *fmInputBox, *Help);
 }
 
 void TModuleState::OpenPhoneBook() {
   try {
-    phone_book = std::make_unique<TPhoneBook>(DatabaseFileName, settings.get(), language.get());
-    vcard_file = std::make_unique<TVCardFile>(*settings, *phone_book);
-    vcard_file->SetShortDateFormat(platform::FormatShortDate);
-    file_system = std::make_unique<TFileSystem>(*settings, *language, *phone_book);
+    PhoneBook = std::make_unique<TPhoneBook>(DatabaseFileName, Settings.get(), Language.get());
+    VCardFile = std::make_unique<TVCardFile>(*Settings, *PhoneBook);
+    VCardFile->SetShortDateFormat(platform::FormatShortDate);
+    FileSystem = std::make_unique<TFileSystem>(*Settings, *Language, *PhoneBook, Host);
   } catch (const std::exception& e) {
     ReleasePhoneBook();
-    startup_error = "The phone book file \"" + DatabaseFileName +
-                    "\" could not be opened or created: " + e.what();
+    StartupError = FormatText(Language->Message(43), {DatabaseFileName, e.what()});
   }
 }
 
 void TModuleState::CreatePhoneBookWindows() {
   fmEditUserField =
-      std::make_unique<TfmEditUserField>(*toolkit, *language, *phone_book, *fmMessage, *help);
+      std::make_unique<TfmEditUserField>(*Toolkit, *Language, *PhoneBook, *fmMessage, *Help);
   fmEditUserFieldValue = std::make_unique<TfmEditUserFieldValue>(
-      *toolkit, *language, *phone_book, *fmMessage, *fmEditMultiField, *help);
-  fmEditItem = std::make_unique<TfmEditItem>(*toolkit, *settings, *language, *phone_book,
-                                             *fmMessage, *fmEditMultiField, *fmEditUserFieldValue,
-                                             help.get(), HostWindow);
-  fmShowItem = std::make_unique<TfmShowItem>(*toolkit, *settings, *language, *phone_book,
-                                             help.get(), HostWindow);
+      *Toolkit, *Language, *PhoneBook, *fmMessage, *fmEditMultiField, *Help);
+  fmEditItem = std::make_unique<TfmEditItem>(*Toolkit, *Settings, *Language, *PhoneBook, *fmMessage,
+                                             *fmEditMultiField, *fmEditUserFieldValue, Help.get(),
+                                             Host.HostWindow());
+  fmShowItem = std::make_unique<TfmShowItem>(*Toolkit, *Settings, *Language, *PhoneBook, Help.get(),
+                                             Host.HostWindow());
   fmMainOptions = std::make_unique<TfmMainOptions>(
-      *toolkit, *settings, *language,
-      TMainOptionsWindows{*fmMessage, *help, *fmFormat, *fmEditFont, *fmEditUserField});
-  fmMainOptions->SetPhoneBook(phone_book.get());
-  fmMainOptions->SetHostWindow(HostWindow);
+      *Toolkit, *Settings, *Language,
+      TMainOptionsWindows{*fmMessage, *Help, *fmFormat, *fmEditFont, *fmEditUserField});
+  fmMainOptions->SetPhoneBook(PhoneBook.get());
+  fmMainOptions->SetHostWindow(Host.HostWindow());
 }
 
 std::vector<kit::Form*> TModuleState::DisplayFontForms() const {
@@ -119,25 +113,25 @@ std::vector<kit::Form*> TModuleState::DisplayFontForms() const {
 void TModuleState::StartWindows() {
   std::vector<kit::Form*> forms = DisplayFontForms();
   forms.insert(forms.end(), {fmMainOptions.get(), fmFormat.get(), fmEditFont.get()});
-  const kit::Font display_font = ToKitFont(settings->Display.Font);
+  const kit::Font display_font = ToKitFont(Settings->Display.Font);
   for (kit::Form* form : forms) {
-    form->SetOwnerWindow(HostWindow);
+    form->SetOwnerWindow(Host.HostWindow());
     form->SetFont(display_font);
   }
   fmEditItem->AdjustToFont();
-  if (settings->Display.ShowPostalCodeBeforeRegion) fmEditItem->PlacePostalCodeBeforeRegion();
+  if (Settings->Display.ShowPostalCodeBeforeRegion) fmEditItem->PlacePostalCodeBeforeRegion();
 
-  fmMainOptions->RegisterTexts(*language);
-  fmEditItem->RegisterTexts(*language);
-  fmFormat->RegisterTexts(*language);
-  fmEditFont->RegisterTexts(*language);
-  fmEditMultiField->RegisterTexts(*language);
-  fmEditUserField->RegisterTexts(*language);
-  fmEditUserFieldValue->RegisterTexts(*language);
-  fmInputBox->RegisterTexts(*language);
+  fmMainOptions->RegisterTexts(*Language);
+  fmEditItem->RegisterTexts(*Language);
+  fmFormat->RegisterTexts(*Language);
+  fmEditFont->RegisterTexts(*Language);
+  fmEditMultiField->RegisterTexts(*Language);
+  fmEditUserField->RegisterTexts(*Language);
+  fmEditUserFieldValue->RegisterTexts(*Language);
+  fmInputBox->RegisterTexts(*Language);
 
   fmShowItem->on_edit_contact = [this](const std::string& path, int page) {
-    EditContact(*file_system, *fmEditItem, path, page);
+    EditContact(*FileSystem, Host, *fmEditItem, path, page);
   };
   fmShowItem->on_change_appearance = [this](kit::WindowHandle owner) {
     return fmEditFont->Execute(owner);
@@ -156,57 +150,53 @@ void TModuleState::ReleasePhoneBook() {
   fmEditItem.reset();
   fmEditUserFieldValue.reset();
   fmEditUserField.reset();
-  file_system.reset();
-  vcard_file.reset();
-  try {
-    phone_book.reset();
-  } catch (...) {
-  }
+  FileSystem.reset();
+  VCardFile.reset();
+  PhoneBook.reset();
 }
 
-void TModuleState::Detach() {
-  // At detach nobody is left to tell about a failure: each step runs whatever the one before did.
-  for (TLastFindStruct* listing : listings) delete listing;
-  listings.clear();
+TModuleState::~TModuleState() {
   ReleasePhoneBook();
   fmEditMultiField.reset();
   fmEditFont.reset();
   fmFormat.reset();
-  help.reset();
+  Help.reset();
   fmInputBox.reset();
+  Host.SetMessageBox(nullptr);
   fmMessage.reset();
-  toolkit.reset();
-  try {
-    language.reset();
-  } catch (...) {
-  }
-  try {
-    settings.reset();
-  } catch (...) {
-  }
+  Toolkit.reset();
+  Language.reset();
+  Settings.reset();
 }
 
-TModuleState& Module() {
-  static TModuleState state;
-  return state;
+void TModuleState::ReportStartupErrorOnce() {
+  if (!StartupError) return;
+  const std::string text = std::move(*StartupError);
+  StartupError.reset();
+  Host.ShowError(text);
 }
 
-void ReportStartupErrorOnce() {
-  auto& state = Module();
-  if (!state.startup_error) return;
-  const std::string text = std::move(*state.startup_error);
-  state.startup_error.reset();
-  ShowUserError(text);
+namespace {
+
+// Not a function-local static: the state is made at attach and dropped at detach, and nothing
+// else keeps it.
+TModuleState* g_module = nullptr;
+
+}  // namespace
+
+TModuleState* Module() { return g_module; }
+
+void AttachModule(const std::string& module_file_name) {
+  DetachModule();
+  g_module = std::make_unique<TModuleState>(module_file_name).release();
 }
 
-TFileSystem* RequireFileSystem() {
-  ReportStartupErrorOnce();
-  return Module().file_system.get();
-}
+void DetachModule() { delete std::exchange(g_module, nullptr); }
 
-TPhoneBook* RequirePhoneBook() {
-  ReportStartupErrorOnce();
-  return Module().phone_book.get();
+TModuleState* ModuleWithPhoneBook() {
+  if (!g_module) return nullptr;
+  g_module->ReportStartupErrorOnce();
+  return g_module->FileSystem ? g_module : nullptr;
 }
 
 }  // namespace linnet

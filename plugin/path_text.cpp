@@ -43,4 +43,11 @@ std::string ParentPath(std::string_view folder_path) {
 
 std::string DisplayPath(std::string_view path) { return "Phonebook:" + std::string(path); }
 
+std::string SafeImportName(std::string name) {
+  constexpr std::string_view kImportNameSymbols = "\\/|<>\"?:*";
+  for (char& c : name)
+    if (kImportNameSymbols.find(c) != std::string_view::npos) c = '_';
+  return name;
+}
+
 }  // namespace linnet

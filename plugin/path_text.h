@@ -28,4 +28,8 @@ bool IsVCardExtension(std::string_view extension);
 // Characters a name may not contain: / | < > " ? : *
 inline constexpr std::string_view kUnallowedSymbols = "/|<>\"?:*";
 
+// `name` with every character that a name taken from a card or a file may not keep
+// (\ / | < > " ? : *) replaced by "_".
+std::string SafeImportName(std::string name);
+
 }  // namespace linnet

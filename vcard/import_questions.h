@@ -1,7 +1,11 @@
-// The questions the import of "X-" properties asks the user. The plugin answers them with its
-// dialogs (the custom-field dialog, the message box); tests answer them from a script.
+// Every question an import asks the user: whether to import the many contacts of a file,
+// whether a card replaces the contact of its name, and, for "X-" properties, the custom-field
+// dialog and the group questions. The plugin answers them with its dialogs (the message box, the
+// custom-field dialog); tests answer them from a script, and a check of duplicates may answer
+// some itself.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +18,18 @@ class TImportQuestions {
  public:
   // Buttons of the group questions; kClosed when the box was closed without one.
   enum class TAnswer { kYes, kIgnore, kAbort, kClosed };
+  // Buttons of the replace question; a box closed without one answers kCancel.
+  enum class TReplaceAnswer { kYes, kYesToAll, kNo, kCancel };
 
   virtual ~TImportQuestions() = default;
+
+  // Message 22, before anything of a file with more than one card is imported: whether to import
+  // its `count` contacts (`file_name`: the local file). False stops the import.
+  virtual bool ConfirmImportMany(size_t count, const std::string& file_name) = 0;
+
+  // Message 23: whether the card named `name` replaces the stored contact of that name in the
+  // import's folder. The import remembers kYesToAll for the rest of the file.
+  virtual TReplaceAnswer AskReplace(const std::string& name) = 0;
 
   // The custom-field dialog in its add mode, for an "X-" property that no custom field has.
   // `proposal` holds Name and vCardAttr (the property name), FieldGroup 14 and Type (a date

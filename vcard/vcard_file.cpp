@@ -1,20 +1,13 @@
 #include "vcard/vcard_file.h"
 
-#include "platform/code_page.h"
 #include "settings/settings.h"
 #include "store/phone_book.h"
 #include "store/transaction.h"
-#include "vcard/import_mapping.h"
-#include "vcard/imported_fields.h"
-#include "vcard/reader.h"
-#include "vcard/record_values.h"
 
 namespace linnet {
 
 TVCardFile::TVCardFile(const TSettings& settings, TPhoneBook& book)
-    : settings_(settings),
-      book_(book),
-      decoder_(std::make_unique<TValueDecoder>(platform::AnsiCodePage(), false)) {}
+    : settings_(settings), book_(book) {}
 
 TVCardFile::~TVCardFile() = default;
 
@@ -52,55 +45,6 @@ int TVCardFile::WriteAllContacts(const std::function<bool(std::string_view)>& wr
   }
   if (!piece.empty() && !write(piece)) return -1;
   return count;
-}
-
-int TVCardFile::ReadVCardFile(const std::string& path) {
-  file_name_ = path;
-  const int result =
-      linnet::ReadVCardFile(path, settings_.Export.ImportWithoutEncodingAsUTF8, document_);
-  decoder_ = std::make_unique<TValueDecoder>(platform::AnsiCodePage(), document_.UnicodeText);
-  return result;
-}
-
-std::optional<std::string> TVCardFile::FirstRecordValue(std::string_view name,
-                                                        std::string_view word,
-                                                        std::string_view word2,
-                                                        bool exclude) const {
-  return linnet::FirstRecordValue(*decoder_, document_, name, word, word2, exclude);
-}
-
-std::string TVCardFile::ImportName() const {
-  return linnet::ImportName(document_, *decoder_, settings_);
-}
-
-namespace {
-
-TMappingOptions MappingOptions(const TSettings& settings, std::string_view default_name) {
-  TMappingOptions options;
-  options.DefaultName = default_name;
-  options.KeepUnusedFields = settings.Export.ImportUnusedFields;
-  return options;
-}
-
-}  // namespace
-
-std::vector<TPhoneRec> TVCardFile::MapVCardRecords(std::string_view default_name) {
-  return linnet::MapVCardRecords(document_, *decoder_, MappingOptions(settings_, default_name));
-}
-
-TPhoneRec TVCardFile::MapVCardRecord(size_t index, std::string_view default_name) {
-  return linnet::MapVCardRecord(document_.Records.at(index), *decoder_,
-                                MappingOptions(settings_, default_name));
-}
-
-std::unique_ptr<TRecordStream> TVCardFile::StreamRecords(std::string_view default_name) {
-  return std::make_unique<TRecordStream>(document_, platform::AnsiCodePage(),
-                                         MappingOptions(settings_, default_name));
-}
-
-void TVCardFile::PrepareImportedContact(TPhoneRec& record, const TLanguage& language,
-                                        TImportQuestions& questions) {
-  linnet::PrepareImportedContact(record, book_, language, questions);
 }
 
 }  // namespace linnet

@@ -1,5 +1,3 @@
-#include <array>
-
 #include "plugin/icon_loader.h"
 
 namespace linnet {
@@ -14,17 +12,13 @@ constexpr int kLargeIconSize = 32;
 
 int LargeIconSize() { return kLargeIconSize; }
 
+// A handle stays valid until it is destroyed, as a Windows icon handle does.
 IconHandle LoadModuleIcon(int number, int size) {
-  // One record per resource and size: a handle stays valid as long as the module is loaded,
-  // as a Windows icon handle does until it is destroyed.
-  static std::array<TIconRecord, kLastIcon - kFirstIcon + 1> small{}, large{};
   if (number < kFirstIcon || number > kLastIcon) return nullptr;
   if (size != kSmallIconSize && size != kLargeIconSize) return nullptr;
-  TIconRecord& record = (size == kSmallIconSize ? small : large)[number - kFirstIcon];
-  record = {number, size};
-  return &record;
+  return new TIconRecord{number, size};
 }
 
-void DestroyModuleIcon(IconHandle) {}
+void DestroyModuleIcon(IconHandle icon) { delete static_cast<TIconRecord*>(icon); }
 
 }  // namespace linnet

@@ -1,6 +1,7 @@
 // Section "Messages": Message texts; there is no key 18. Keys 30, 37, 38 and 39 are read with
 // escapes. Keys 40 and 41 tell about names too long for the host's file list, 42 about cards
-// an import skipped.
+// an import skipped, 43 about a phone book that cannot be opened at start-up, 44 to 46 about an
+// operation that failed inside the plugin.
 #include <array>
 
 #include "settings/text_table.h"
@@ -8,7 +9,7 @@
 namespace linnet::texts {
 
 std::span<const TTextEntry> Messages() {
-  static constexpr std::array<TTextEntry, 42> kEntries{{
+  static constexpr std::array<TTextEntry, 46> kEntries{{
       {"0", "Can not go to folder \"%0\"."},
       {"1", "Can not open file \"%0\"."},
       {"2",
@@ -80,6 +81,10 @@ std::span<const TTextEntry> Messages() {
       {"40", "Can not create \"%0\". The name is too long."},
       {"41", "Some items of folder \"%0\" are not listed: their names are too long."},
       {"42", "%0 damaged vCard(s) in file \"%1\" could not be read and were skipped."},
+      {"43", "The phone book file \"%0\" could not be opened or created: %1"},
+      {"44", "Not enough memory to complete the operation."},
+      {"45", "The operation failed: %0"},
+      {"46", "The operation failed."},
   }};
   return kEntries;
 }

@@ -16,7 +16,7 @@ namespace {
 class Commands : public PluginTest {
  protected:
   TCommand For(const std::string& remote, const std::string& verb) {
-    return CommandFor(*Module().file_system, remote, verb);
+    return CommandFor(*Module()->FileSystem, remote, verb);
   }
   int Execute(const std::string& remote, const std::string& verb) {
     std::u16string r = Utf8ToUtf16(remote);

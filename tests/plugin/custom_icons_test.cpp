@@ -8,6 +8,7 @@
 #include "plugin/custom_icons.h"
 #include "plugin/entry_points.h"
 #include "plugin/icon_loader.h"
+#include "plugin/module_state.h"
 #include "tests/plugin/plugin_fixture.h"
 
 namespace linnet::testing {
@@ -79,16 +80,18 @@ TEST_F(CustomIcons, LoadsEachIconOncePerSize) {
   void* again = nullptr;
   void* large = nullptr;
   ASSERT_EQ(FsExtractCustomIconW(path.data(), host::kIconFlagSmall, &first), 1);
-  const size_t loaded = linnet::CustomIcons().size();
+  EXPECT_EQ(Module()->Icons.size(), 1u);
   ASSERT_EQ(FsExtractCustomIconW(path.data(), host::kIconFlagSmall, &again), 1);
   EXPECT_EQ(first, again);
-  EXPECT_EQ(linnet::CustomIcons().size(), loaded);
+  EXPECT_EQ(Module()->Icons.size(), 1u);
   ASSERT_EQ(FsExtractCustomIconW(path.data(), 0, &large), 1);
   EXPECT_NE(first, large);
-  // Reattaching the module keeps the icons the host may still be drawing.
+  EXPECT_EQ(Module()->Icons.size(), 2u);
+  // The icons go with the module's state at detach; the next attach loads them anew.
   Reload();
+  EXPECT_EQ(Module()->Icons.size(), 0u);
   ASSERT_EQ(FsExtractCustomIconW(path.data(), 0, &again), 1);
-  EXPECT_EQ(large, again);
+  EXPECT_EQ(static_cast<const TIconRecord*>(again)->number, kIconConfiguration);
 }
 
 TEST_F(CustomIcons, ExtractsForTheAnsiHostWithoutChangingTheName) {

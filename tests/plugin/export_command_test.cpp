@@ -53,7 +53,7 @@ class ExportCommandTest : public PluginTest {
     std::u16string verb = u"open";
     EXPECT_EQ(FsExecuteFileW(7, remote.data(), verb.data()), 0);
   }
-  kit::SaveDialog& Dialog() { return *Module().fmMainOptions->sdSaveDialog; }
+  kit::SaveDialog& Dialog() { return *Module()->fmMainOptions->sdSaveDialog; }
   std::string P(const std::string& name) const { return (dir_ / name).string(); }
   static std::string ReadFile(const std::string& path) {
     return platform::ReadWholeFile(path).value_or("");
@@ -71,21 +71,21 @@ TEST_F(ExportCommandTest, ProposesTheTargetPanelAndWritesTheChosenFileAsVcf) {
   EXPECT_EQ(Dialog().initial_dir, P("panel") + "\\");
   EXPECT_EQ(Dialog().default_ext, "vcf");
   const std::string written = P("all.vcf");
-  EXPECT_EQ(Module().settings->Export.ExportFileName, written);
+  EXPECT_EQ(Module()->Settings->Export.ExportFileName, written);
   EXPECT_NE(ReadFile(written).find("N:Anna Smith;;;;"), std::string::npos) << ReadFile(written);
 }
 
 TEST_F(ExportCommandTest, WithoutTheHostsAnswerStartsInTheFolderOfTheLastExport) {
-  Module().settings->Export.ExportFileName = P("old\\last.vcf");
+  Module()->Settings->Export.ExportFileName = P("old\\last.vcf");
   Export();  // the save dialog is cancelled (Esc)
   EXPECT_EQ(Host().copy_data, std::vector<std::string>{"22343 TP"});
   EXPECT_EQ(Dialog().initial_dir, P("old\\"));
   EXPECT_EQ(Dialog().file_name, "last.vcf");
-  EXPECT_EQ(Module().settings->Export.ExportFileName, P("old\\last.vcf"));
+  EXPECT_EQ(Module()->Settings->Export.ExportFileName, P("old\\last.vcf"));
 }
 
 TEST_F(ExportFilterTest, ListsVCardFilesThenAllFiles) {
-  EXPECT_EQ(ExportFilter(*Module().language),
+  EXPECT_EQ(ExportFilter(*Module()->Language),
             "Electronic business cards (*.vcf)|*.vcf|All files (*.*)|*.*");
 }
 

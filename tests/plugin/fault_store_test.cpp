@@ -210,9 +210,9 @@ class StoreFault : public PluginTest {
   }
   // After the fault: the file is sound and holds what was stored before.
   void ExpectStoredDataKept() {
-    Module().Detach();
+    DetachModule();
     EXPECT_EQ(IntegrityCheck(Database()), "ok");
-    Module().Attach((dir_ / "Linnet.wfx").string());
+    AttachModule((dir_ / "Linnet.wfx").string());
     EXPECT_THAT(LsNames("\\"), ::testing::IsSupersetOf({"Work", "Empty", "Bob.vcf"}));
     EXPECT_THAT(LsNames("\\Work"), ::testing::Contains("Anna.vcf"));
     EXPECT_TRUE(TakeMessages().empty());
@@ -227,22 +227,22 @@ TEST_F(StoreFault, LockedByAnotherProcessPastTheBusyTimeOut) {
 }
 
 TEST_F(StoreFault, LockedWhileTheModuleAttachesThenReleased) {
-  Module().Detach();
+  DetachModule();
   {
     LockingProcess holder(Database());
     ASSERT_TRUE(holder.locked());
-    Module().Attach((dir_ / "Linnet.wfx").string());
-    EXPECT_EQ(Module().file_system, nullptr);
+    AttachModule((dir_ / "Linnet.wfx").string());
+    EXPECT_EQ(Module()->FileSystem, nullptr);
     ExpectEveryOperationFails("locked at attach", /*told_once=*/true);
   }
   ExpectStoredDataKept();
 }
 
 TEST_F(StoreFault, ReadOnlyFile) {
-  Module().Detach();
+  DetachModule();
   Faults().read_only_database = true;
-  Module().Attach((dir_ / "Linnet.wfx").string());
-  ASSERT_NE(Module().file_system, nullptr) << "a current file opens read-only";
+  AttachModule((dir_ / "Linnet.wfx").string());
+  ASSERT_NE(Module()->FileSystem, nullptr) << "a current file opens read-only";
   EXPECT_THAT(LsNames("\\Work"), ::testing::Contains("Anna.vcf")) << "reading still works";
   for (const Operation& op : Operations()) {
     if (op.reads_only) continue;
@@ -279,9 +279,9 @@ TEST_F(StoreFault, DiskFullHalfWayThroughAnImport) {
       << "the host must keep the source of a move";
   EXPECT_EQ(TakeMessages().size(), 2u) << "the question, then the failure";
   Faults().free_bytes = -1;
-  Module().Detach();
+  DetachModule();
   EXPECT_EQ(IntegrityCheck(Database()), "ok");
-  Module().Attach((dir_ / "Linnet.wfx").string());
+  AttachModule((dir_ / "Linnet.wfx").string());
   EXPECT_THAT(LsNames("\\Work"), ::testing::Contains("Anna.vcf"));
   EXPECT_THAT(LsNames("\\"), ::testing::Contains("Bob.vcf"));
 }
@@ -294,7 +294,7 @@ class DamagedFile : public PluginTest, public ::testing::WithParamInterface<cons
     PluginTest::SetUp();
     MkDir("\\Work");
     AddContact("\\Work\\Anna");
-    Module().Detach();
+    DetachModule();
     const fs::path db = dir_ / "Linnet.db";
     const std::string damage = GetParam();
     if (damage == "random bytes") {
@@ -313,12 +313,12 @@ class DamagedFile : public PluginTest, public ::testing::WithParamInterface<cons
       file.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
     }
     Host().Clear();
-    Module().Attach((dir_ / "Linnet.wfx").string());
+    AttachModule((dir_ / "Linnet.wfx").string());
   }
 };
 
 TEST_P(DamagedFile, EveryEntryPointFailsWithOneMessage) {
-  const bool opened = Module().file_system != nullptr;
+  const bool opened = Module()->FileSystem != nullptr;
   int shown = 0;
   for (const Operation& op : Operations()) {
     const int result = op.call(dir_);

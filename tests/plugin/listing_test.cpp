@@ -45,7 +45,7 @@ TEST_F(Listing, SkipsHiddenItemsUnlessTheHostShowsThem) {
   EXPECT_EQ(LsNames("\\").back(), "Anna Smith.vcf");
   WriteHostIni("[Configuration]\nShowHiddenSystem=1\nGetTextMode=3\n");
   EXPECT_EQ(Ls("\\").back(), "00000022\tSecret.vcf");
-  EXPECT_EQ(Module().GetTextMode, 3);
+  EXPECT_EQ(Module()->GetTextMode, 3);
 }
 
 TEST_F(Listing, LeavesOutBlankNames) {

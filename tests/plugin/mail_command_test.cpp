@@ -65,7 +65,7 @@ TEST_F(MailCommandTest, OpensOneMailToTheAddressesOfTheSelectedContactsInTheirOr
   AddWithEmail("\\Work\\Anna Smith", "anna@work.org|||");
   AddWithEmail("\\Work\\Ben", "");
   AddWithEmail("\\Work\\Cleo", " cleo@work.org, cleo@desk.org |cleo@home.org||cleo@home.org");
-  Module().GetTextMode = 1;
+  Module()->GetTextMode = 1;
   Select({"Cleo.vcf\tx", "Ben.vcf\tx", "Anna Smith.vcf\tx"});
   Mail();
   EXPECT_EQ(Host().opened,
@@ -76,7 +76,7 @@ TEST_F(MailCommandTest, OpensOneMailToTheAddressesOfTheSelectedContactsInTheirOr
 
 TEST_F(MailCommandTest, ReadsTheCurrentItemWhenNothingIsSelected) {
   AddWithEmail("\\Anna Smith", "||anna@other.org");
-  Module().GetTextMode = 1;
+  Module()->GetTextMode = 1;
   Host().list_focused = true;
   Host().list_texts = {"Anna Smith.vcf"};
   Mail("\\# E-mail to selected");
@@ -86,14 +86,14 @@ TEST_F(MailCommandTest, ReadsTheCurrentItemWhenNothingIsSelected) {
 TEST_F(MailCommandTest, CutsTheNameAtTheFirstBlankInTextModeZero) {
   AddWithEmail("\\Anna Smith", "anna@work.org");
   AddWithEmail("\\Anna", "plain@work.org");
-  Module().GetTextMode = 0;
+  Module()->GetTextMode = 0;
   Select({"Anna Smith.vcf"});
   Mail("\\# E-mail to selected");
   EXPECT_EQ(Host().opened, std::vector<std::string>{"mailto:plain@work.org"});
 }
 
 TEST_F(MailCommandTest, TellsTheUserWhenTheCursorStandsOnAServiceItem) {
-  Module().GetTextMode = 1;
+  Module()->GetTextMode = 1;
   Host().list_focused = true;
   Host().list_texts = {"# Configuration"};
   Mail("\\# E-mail to selected");
@@ -104,7 +104,7 @@ TEST_F(MailCommandTest, TellsTheUserWhenTheCursorStandsOnAServiceItem) {
 
 TEST_F(MailCommandTest, TellsTheUserWhenNoSelectedContactHasAnAddress) {
   AddWithEmail("\\Ben", "|||");
-  Module().GetTextMode = 1;
+  Module()->GetTextMode = 1;
   Select({"Ben.vcf", "Nobody.vcf"});
   Mail("\\# E-mail to selected");
   EXPECT_TRUE(Host().opened.empty());

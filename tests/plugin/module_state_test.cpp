@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/utf.h"
 #include "plugin/entry_points.h"
-#include "plugin/host_commands.h"
 #include "plugin/module_state.h"
-#include "plugin/progress.h"
+#include "store/schema.h"
 #include "tests/plugin/emulated_host.h"
+#include "tests/plugin/plugin_fixture.h"
 
 namespace linnet {
 namespace {
@@ -38,38 +39,38 @@ class ModuleState : public ::testing::Test {
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("linnet-state-" + std::to_string(::getpid()));
     fs::create_directories(dir_);
-    Module().Attach((dir_ / "Linnet.wfx").string());
+    AttachModule((dir_ / "Linnet.wfx").string());
     ProgressLog::last.clear();
     ProgressLog::answer = 0;
     testing::Host().Clear();
   }
   void TearDown() override {
-    Module().Detach();
+    DetachModule();
     fs::remove_all(dir_);
   }
   fs::path dir_;
 };
 
 TEST_F(ModuleState, DerivesItsFileNamesFromTheModule) {
-  const auto& state = Module();
+  const TModuleState& state = *Module();
   EXPECT_EQ(state.ModuleDir, dir_.string() + "/");
   EXPECT_EQ(state.DatabaseFileName, (dir_ / "Linnet.db").string());
-  EXPECT_EQ(state.HostWindow, 7u);
+  EXPECT_EQ(state.Host.HostWindow(), 7u);
   EXPECT_EQ(fs::current_path(), dir_);
 }
 
 TEST_F(ModuleState, ReportsProgressThroughTheWideCallbackFirst) {
-  EXPECT_EQ(ReportProgress("\xC3\xA4.vcf", "target", 10), 0) << "no callback: go on";
+  EXPECT_EQ(Module()->Host.ReportProgress("\xC3\xA4.vcf", "target", 10), 0) << "no callback: go on";
   FsInitW(3, ProgressW, nullptr, nullptr);
   FsInit(4, ProgressA, nullptr, nullptr);  // the ANSI set does not replace the wide one
   ProgressLog::answer = 1;
-  EXPECT_EQ(ReportProgress("\xC3\xA4.vcf", "target", 50), 1);
+  EXPECT_EQ(Module()->Host.ReportProgress("\xC3\xA4.vcf", "target", 50), 1);
   EXPECT_EQ(ProgressLog::last, "W 4 11 50");
 }
 
 TEST_F(ModuleState, ReportsProgressInTheAnsiCodePageWithoutAWideCallback) {
   FsInit(2, ProgressA, nullptr, nullptr);
-  EXPECT_EQ(ReportProgress("\xC3\xA4.vcf", "t", 100), 0);
+  EXPECT_EQ(Module()->Host.ReportProgress("\xC3\xA4.vcf", "t", 100), 0);
   EXPECT_EQ(ProgressLog::last, "A 2 1 100");  // "ä" is 0xE4 in windows-1252
 }
 
@@ -78,27 +79,80 @@ TEST_F(ModuleState, KeepsTheInterfaceVersionAndNothingElse) {
   params.size = sizeof params;
   params.PluginInterfaceVersionHi = 2;
   params.PluginInterfaceVersionLow = 1;
-  const std::string db = Module().DatabaseFileName;
+  const std::string db = Module()->DatabaseFileName;
   FsSetDefaultParams(&params);
-  EXPECT_EQ(Module().InterfaceVersion, "2.1");
-  EXPECT_EQ(Module().DatabaseFileName, db);
+  EXPECT_EQ(Module()->InterfaceVersion, "2.1");
+  EXPECT_EQ(Module()->DatabaseFileName, db);
   FsSetDefaultParams(nullptr);  // a host that passes nothing changes nothing
-  EXPECT_EQ(Module().InterfaceVersion, "2.1");
+  EXPECT_EQ(Module()->InterfaceVersion, "2.1");
 }
 
 TEST_F(ModuleState, AsksTheHostToRereadItsPanel) {
-  RereadSourcePanel();
+  Module()->Host.RereadSourcePanel();
   ASSERT_EQ(testing::Host().posted.size(), 1u);
   EXPECT_EQ(testing::Host().posted[0], 1075u);
 }
 
 TEST_F(ModuleState, DetachWithoutInitCallsNoCallbackAndClosesTheDatabase) {
-  EXPECT_NE(Module().phone_book, nullptr);
-  Module().Detach();
-  EXPECT_EQ(Module().phone_book, nullptr);
+  EXPECT_NE(Module()->PhoneBook, nullptr);
+  DetachModule();
+  EXPECT_EQ(Module(), nullptr);
   EXPECT_TRUE(ProgressLog::last.empty());
   // The file is closed: it can be removed and written again.
   EXPECT_TRUE(fs::remove(dir_ / "Linnet.db"));
+}
+
+// Everything the entry points keep between calls lives in the state that attach makes: after a
+// detach and a new attach nothing of it is left.
+class ModuleLifetime : public testing::PluginTest {
+ protected:
+  int ContentType(const std::string& path) {
+    std::u16string wide = Utf8ToUtf16(path);
+    char16_t value[256] = {};
+    return FsContentGetValueW(wide.data(), 0, 0, value, sizeof value, 0);
+  }
+  int ExtractIcon(const std::string& path) {
+    std::u16string wide = Utf8ToUtf16(path);
+    void* icon = nullptr;
+    return FsExtractCustomIconW(wide.data(), host::kIconFlagSmall, &icon);
+  }
+};
+
+TEST_F(ModuleLifetime, AttachStartsFreshAndDetachDropsEverything) {
+  AddContact("\\Anna");
+  AddContact("\\" + std::string(256, 'x'));  // too long for the host: told once per attach
+  const auto use = [&] {
+    EXPECT_EQ(ContentType("\\Anna.vcf"), host::ft_stringw);
+    EXPECT_EQ(ExtractIcon("\\# Configuration"), host::kIconExtracted);
+    EXPECT_EQ(Ls("\\").size(), 5u);
+    std::u16string root = u"\\";
+    host::FindDataW record{};
+    EXPECT_NE(FsFindFirstW(root.data(), &record), -1) << "left open";
+    EXPECT_EQ(TakeMessages().size(), 1u) << "the long name told once per attach";
+  };
+  use();
+  const TModuleState* first = Module();
+  EXPECT_EQ(first->ContentCache.Path(), "\\Anna.vcf");
+  EXPECT_EQ(first->ContentCache.reads(), 1u);
+  EXPECT_EQ(first->Icons.size(), 1u);
+  EXPECT_EQ(first->Listings.size(), 1u);
+  EXPECT_EQ(first->LongNamesTold.size(), 1u);
+
+  Reload();
+  const TModuleState* again = Module();
+  EXPECT_EQ(again->ContentCache.Path(), "");
+  EXPECT_EQ(again->ContentCache.reads(), 0u);
+  EXPECT_EQ(again->Icons.size(), 0u);
+  EXPECT_TRUE(again->Listings.empty());
+  EXPECT_TRUE(again->LongNamesTold.empty());
+  use();
+  EXPECT_EQ(again->ContentCache.reads(), 1u) << "read anew, not from the state before";
+
+  DetachModule();
+  EXPECT_EQ(Module(), nullptr);
+  EXPECT_EQ(ContentType("\\Anna.vcf"), host::ft_fileerror) << "no state: the failure value";
+  EXPECT_EQ(ExtractIcon("\\# Configuration"), host::kIconUseDefault);
+  AttachModule((dir_ / "Linnet.wfx").string());
 }
 
 }  // namespace

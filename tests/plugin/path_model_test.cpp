@@ -40,7 +40,7 @@ TEST(PathText, SplitsAndStripsPaths) {
 
 class PathModel : public PluginTest {
  protected:
-  TFileSystem& Fs() { return *Module().file_system; }
+  TFileSystem& Fs() { return *Module()->FileSystem; }
 };
 
 TEST_F(PathModel, MakesFoldersWithoutTheContactExtension) {

@@ -23,19 +23,19 @@ void PluginTest::SetUp() {
   unsetenv("COMMANDER_INI");
   if (const std::string text = SettingsText(); !text.empty())
     std::ofstream(dir_ / "Linnet.ini", std::ios::binary) << text;
-  Module().Attach((dir_ / "Linnet.wfx").string());
-  ASSERT_NE(Module().file_system, nullptr) << Module().startup_error.value_or("");
+  AttachModule((dir_ / "Linnet.wfx").string());
+  ASSERT_NE(Module()->FileSystem, nullptr) << Module()->StartupError.value_or("");
   Host().Clear();
 }
 
 void PluginTest::TearDown() {
-  Module().Detach();
+  DetachModule();
   std::filesystem::remove_all(dir_);
 }
 
 void PluginTest::Reload() {
-  Module().Detach();
-  Module().Attach((dir_ / "Linnet.wfx").string());
+  DetachModule();
+  AttachModule((dir_ / "Linnet.wfx").string());
 }
 
 void PluginTest::WriteHostIni(const std::string& text) {
@@ -45,7 +45,7 @@ void PluginTest::WriteHostIni(const std::string& text) {
   Reload();
 }
 
-TPhoneBook& PluginTest::Book() { return *Module().phone_book; }
+TPhoneBook& PluginTest::Book() { return *Module()->PhoneBook; }
 
 std::vector<std::string> PluginTest::Ls(const std::string& path) {
   std::u16string wide = Utf8ToUtf16(path);

@@ -53,8 +53,25 @@ class ScriptedQuestions : public TImportQuestions {
   // Answers to the group questions, in order; kClosed when the script runs out.
   std::vector<TAnswer> answers;
 
+  // The answer to the question before many contacts, and to the replace questions in order
+  // (kCancel when the script runs out).
+  bool import_many = true;
+  std::vector<TReplaceAnswer> replace_answers;
+
   std::vector<Definition> definitions_asked;
   std::vector<Question> questions_asked;
+  std::vector<size_t> many_asked;          // the counts of the question before many contacts
+  std::vector<std::string> replace_asked;  // the names of the replace questions
+
+  bool ConfirmImportMany(size_t count, const std::string&) override {
+    many_asked.push_back(count);
+    return import_many;
+  }
+  TReplaceAnswer AskReplace(const std::string& name) override {
+    replace_asked.push_back(name);
+    if (replace_asked.size() > replace_answers.size()) return TReplaceAnswer::kCancel;
+    return replace_answers[replace_asked.size() - 1];
+  }
 
   std::optional<TUserFieldProperty> DefineField(const TUserFieldProperty& proposal,
                                                 const std::vector<int>& groups,

@@ -8,8 +8,10 @@
 #include "book_fixture.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "vcard/imported_fields.h"
 #include "vcard/reader.h"
 #include "vcard/vcard_file.h"
+#include "vcard/vcard_import.h"
 
 namespace linnet {
 namespace {
@@ -117,12 +119,12 @@ class RoundTripTest : public ::testing::Test, protected testing::BookFixture {
 
   // Reads a file and maps every card with its custom values.
   std::vector<TPhoneRec> Import(const std::string& path) {
-    TVCardFile file(settings(), book());
-    EXPECT_EQ(file.ReadVCardFile(path), kReadOk);
+    TVCardImport file(path, settings());
+    EXPECT_EQ(file.Result(), kReadOk);
     EXPECT_EQ(file.SkippedCards(), 0);
     std::vector<TPhoneRec> records = file.MapVCardRecords("unnamed");
     testing::ScriptedQuestions questions;
-    for (TPhoneRec& r : records) file.PrepareImportedContact(r, language(), questions);
+    for (TPhoneRec& r : records) PrepareImportedContact(r, book(), language(), questions);
     EXPECT_TRUE(questions.questions_asked.empty());
     EXPECT_TRUE(questions.definitions_asked.empty());
     return records;

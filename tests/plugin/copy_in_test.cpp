@@ -1,18 +1,17 @@
-// Copying contacts out as vCard files and vCard files in, through the exported functions.
+// Copying vCard files into the plugin's drive, through FsPutFileW: one card or many, the
+// questions on the way, and the result the host acts on.
 #include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
-#include "base/utf.h"
 #include "plugin/entry_points.h"
-#include "plugin/module_state.h"
 #include "store/phone_book.h"
 #include "store/phone_rec.h"
 #include "store/schema.h"
 #include "store/user_field.h"
+#include "tests/plugin/copy_fixture.h"
 #include "tests/plugin/emulated_host.h"
-#include "tests/plugin/plugin_fixture.h"
 
 namespace linnet::testing {
 namespace {
@@ -20,106 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 
-std::string Card(const std::string& family, const std::string& given) {
-  return "BEGIN:VCARD\r\nVERSION:2.1\r\nN:" + family + ";" + given +
-         "\r\nTEL;WORK:+49 30 1234\r\n" + "END:VCARD\r\n";
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-struct ProgressLog {
-  static inline std::vector<int> percents;
-  static inline int abort_at = 101;
-};
-
-int LINNET_CALL Progress(int, char16_t*, char16_t*, int percent) {
-  ProgressLog::percents.push_back(percent);
-  return percent >= ProgressLog::abort_at ? 1 : 0;
-}
-
-class Copy : public PluginTest {
- protected:
-  void SetUp() override {
-    PluginTest::SetUp();
-    ProgressLog::percents.clear();
-    ProgressLog::abort_at = 101;
-    FsInitW(1, Progress, nullptr, nullptr);
-  }
-
-  fs::path Local(const std::string& name, const std::string& content) {
-    const fs::path path = dir_ / name;
-    std::ofstream(path, std::ios::binary) << content;
-    return path;
-  }
-  // FsPutFileW; `remote` receives the final name.
-  int Put(const fs::path& local, std::string& remote, int flags) {
-    std::u16string wide_local = Utf8ToUtf16(local.string());
-    std::u16string buffer = Utf8ToUtf16(remote);
-    buffer.resize(host::kMaxPath);
-    const int result = FsPutFileW(wide_local.data(), buffer.data(), flags);
-    remote = Utf16ToUtf8(Utf16View(buffer.data()));
-    return result;
-  }
-  int Get(const std::string& remote, std::string& local, int flags, int attributes = 0x80) {
-    std::u16string wide_remote = Utf8ToUtf16(remote);
-    std::u16string buffer = Utf8ToUtf16(local);
-    buffer.resize(host::kMaxPath);
-    host::RemoteInfo info{};
-    info.Attr = attributes;
-    const int result = FsGetFileW(wide_remote.data(), buffer.data(), flags, &info);
-    local = Utf16ToUtf8(Utf16View(buffer.data()));
-    return result;
-  }
-  void Answer(const std::string& button) { Host().answers.push_back("click " + button + "\n"); }
-};
-
-TEST_F(Copy, WritesAContactAsOneVCardWithCrLfLines) {
-  MkDir("\\Work");
-  const int id = AddContact("\\Work\\Anna Smith");
-  Book().SetContactText(id, kColFirstName, "Anna");
-  std::string local = (dir_ / "Anna Smith.vcf").string();
-  EXPECT_EQ(Get("\\Work\\Anna Smith.vcf", local, 0), 0);
-  const std::string text = ReadFile(local);
-  EXPECT_EQ(text.rfind("BEGIN:VCARD\r\n", 0), 0u) << text;
-  EXPECT_NE(text.find("\r\nEND:VCARD\r\n"), std::string::npos);
-  for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
-    ASSERT_EQ(text[at - 1], '\r') << "line " << at;
-  EXPECT_EQ(Get("\\Work\\Anna Smith.vcf", local, 0), 7) << "exists: the host asks first";
-  EXPECT_EQ(Get("\\Work\\Anna Smith.vcf", local, 2), 0) << "resume alone writes nothing";
-  EXPECT_EQ(Get("\\# Configuration", local, 1), 0);
-}
-
-TEST_F(Copy, ExportsEveryContactUnderTheConfiguredName) {
-  AddContact("\\Anna");
-  AddContact("\\Bob");
-  std::string local = (dir_ / "whatever.txt").string();
-  EXPECT_EQ(Get("\\# Export all in one file", local, 0), 0);
-  EXPECT_EQ(local, (dir_ / "contacts.vcf").string());
-  const std::string text = ReadFile(local);
-  size_t cards = 0;
-  for (size_t at = 0; (at = text.find("BEGIN:VCARD", at)) != std::string::npos; ++at) ++cards;
-  EXPECT_EQ(cards, 2u);
-}
-
-TEST_F(Copy, FailsAndTellsWhenTheLocalFileCannotBeWritten) {
-  AddContact("\\Anna");
-  std::string local = (dir_ / "missing" / "contacts.vcf").string();
-  EXPECT_EQ(Get("\\# Export all in one file", local, 0), 4) << "a failed copy is not done";
-  const Names messages = TakeMessages();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].rfind("Can not open file", 0), 0u) << messages[0];
-  EXPECT_FALSE(fs::exists(dir_ / "missing"));
-  // A contact moved out where it cannot be written stays: the host deletes only what was copied.
-  local = (dir_ / "missing" / "Anna.vcf").string();
-  EXPECT_EQ(Get("\\Anna.vcf", local, host::kCopyFlagMove), 4);
-  EXPECT_EQ(TakeMessages().size(), 1u);
-  std::string gone = (dir_ / "Bob.vcf").string();
-  EXPECT_EQ(Get("\\Bob.vcf", gone, 0), 2);
-  EXPECT_FALSE(fs::exists(gone));
-}
+std::string Three() { return Card("Smith", "Anna") + Card("Jones", "Bob") + Card("Brown", "Carl"); }
 
 TEST_F(Copy, ImportsOneCardUnderTheHostsName) {
   std::string remote = "\\Anna.vcf";
@@ -129,20 +29,20 @@ TEST_F(Copy, ImportsOneCardUnderTheHostsName) {
   ASSERT_NE(id, -1);
   EXPECT_EQ(Book().GetContactColumn(id, kColLastName)->Text, "Smith");
   EXPECT_TRUE(TakeMessages().empty());
-  // The same name again: the host is asked first, then the old contact is replaced.
+  EXPECT_TRUE(percents.empty()) << "one card: no progress of its own";
+  // The same name again: the host is asked first, then the old contact is replaced in place.
   EXPECT_EQ(Put(Local("Anna.vcf", Card("Jones", "Anna")), remote, 0), 7);
   EXPECT_EQ(Put(Local("Anna.vcf", Card("Jones", "Anna")), remote, 1), 0);
-  const int replaced = Book().ResolvePath("\\Anna");
-  EXPECT_NE(replaced, id);
-  EXPECT_EQ(Book().GetContactColumn(replaced, kColLastName)->Text, "Jones");
+  EXPECT_EQ(Book().ResolvePath("\\Anna"), id);
+  EXPECT_EQ(Book().GetContactColumn(id, kColLastName)->Text, "Jones");
+  EXPECT_EQ(LsNames("\\").back(), "Anna.vcf") << "the host's name stays";
 }
 
 TEST_F(Copy, AsksBeforeImportingManyCards) {
-  const fs::path file =
-      Local("three.vcf", Card("Smith", "Anna") + Card("Jones", "Bob") + Card("Brown", "Carl"));
+  const fs::path file = Local("three.vcf", Three());
   std::string remote = "\\three.vcf";
   Answer("btNo");
-  EXPECT_EQ(Put(file, remote, 0), 0);
+  EXPECT_EQ(Put(file, remote, 0), host::kFileUserAbort);
   const Names asked = TakeMessages();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].rfind("You are trying to import 3 contacts contained in file", 0), 0u);
@@ -152,12 +52,11 @@ TEST_F(Copy, AsksBeforeImportingManyCards) {
   EXPECT_EQ(LsNames("\\"),
             (Names{"# Configuration", "# E-mail to selected", "# Export all in one file",
                    "# Create contact", "Anna Smith.vcf", "Bob Jones.vcf", "Carl Brown.vcf"}));
-  EXPECT_EQ(ProgressLog::percents, (std::vector<int>({33, 67, 100})));
+  EXPECT_EQ(percents, (std::vector<int>({33, 67, 100})));
 }
 
 TEST_F(Copy, AsksAboutEachExistingContactUntilYesToAll) {
-  const fs::path file =
-      Local("three.vcf", Card("Smith", "Anna") + Card("Jones", "Bob") + Card("Brown", "Carl"));
+  const fs::path file = Local("three.vcf", Three());
   std::string remote = "\\three.vcf";
   Answer("btYes");
   Put(file, remote, 0);
@@ -167,7 +66,7 @@ TEST_F(Copy, AsksAboutEachExistingContactUntilYesToAll) {
   Answer("btYes");       // import three
   Answer("btNo");        // keep Anna
   Answer("btYesToAll");  // replace Bob and, unasked, Carl
-  Put(file, remote, 0);
+  EXPECT_EQ(Put(file, remote, 0), 0) << "a contact kept by the user's answer is no failure";
   EXPECT_EQ(TakeMessages().size(), 3u);
   EXPECT_EQ(Book().ResolvePath("\\Bob Jones"), bob) << "replaced in place";
   EXPECT_EQ(Book().GetContactColumn(bob, kColNote)->Text, "");
@@ -188,7 +87,7 @@ TEST_F(Copy, ToldOnceWhenTheFolderOfManyCardsCannotBeMade) {
   const fs::path file = Local("two.vcf", Card("Smith", "Anna") + Card("Jones", "Bob"));
   std::string remote = "\\a|b\\two.vcf";
   Answer("btYes");
-  EXPECT_EQ(Put(file, remote, 0), 0);
+  EXPECT_EQ(Put(file, remote, 0), host::kFileWriteError);
   const Names messages = TakeMessages();
   ASSERT_EQ(messages.size(), 2u) << "the question and one refusal, not one per card";
   EXPECT_NE(messages[1].find("a|b"), std::string::npos) << messages[1];
@@ -210,12 +109,11 @@ TEST_F(Copy, AsksAboutASecondCardOfTheSameNameInOneFile) {
 }
 
 TEST_F(Copy, KeepsWhatWasImportedBeforeAnAbort) {
-  ProgressLog::abort_at = 60;
-  const fs::path file =
-      Local("three.vcf", Card("Smith", "Anna") + Card("Jones", "Bob") + Card("Brown", "Carl"));
+  abort_at = 60;
   std::string remote = "\\three.vcf";
   Answer("btYes");
-  Put(file, remote, 0);
+  EXPECT_EQ(Put(Local("three.vcf", Three()), remote, 0), host::kFileUserAbort)
+      << "the host stops the rest of its batch";
   EXPECT_NE(Book().ResolvePath("\\Anna Smith"), -1);
   EXPECT_EQ(Book().ResolvePath("\\Bob Jones"), -1);
   EXPECT_EQ(Book().ResolvePath("\\Carl Brown"), -1);
@@ -227,7 +125,7 @@ TEST_F(Copy, TellsAboutDamagedCardsAndImportsTheRest) {
                              Card("Jones", "Bob"));
   std::string remote = "\\mixed.vcf";
   Answer("btYes");
-  Put(file, remote, 0);
+  EXPECT_EQ(Put(file, remote, 0), host::kFileReadError) << "a card of the file was not read";
   const Names messages = TakeMessages();
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_NE(messages[1].find("1 damaged vCard(s)"), std::string::npos) << messages[1];
@@ -237,10 +135,10 @@ TEST_F(Copy, TellsAboutDamagedCardsAndImportsTheRest) {
 
 TEST_F(Copy, RefusesFilesThatHoldNoVCard) {
   std::string remote = "\\notes.vcf";
-  EXPECT_EQ(Put(Local("notes.txt", "just some text\r\n"), remote, 0), 0);
+  EXPECT_EQ(Put(Local("notes.txt", "just some text\r\n"), remote, 0), host::kFileNotSupported);
   ASSERT_EQ(TakeMessages().size(), 1u);
   std::string missing = "\\gone.vcf";
-  EXPECT_EQ(Put(dir_ / "gone.vcf", missing, 0), 0);
+  EXPECT_EQ(Put(dir_ / "gone.vcf", missing, 0), host::kFileReadError);
   const Names messages = TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].rfind("Can not open file", 0), 0u);
@@ -252,6 +150,104 @@ TEST_F(Copy, GivesServiceNamesToNoImportedContact) {
   EXPECT_EQ(Put(Local("# Memo.vcf", Card("Memo", "")), remote, 0), 0);
   EXPECT_EQ(remote, "\\__Memo.vcf");
   EXPECT_NE(Book().ResolvePath("\\__Memo"), -1);
+}
+
+// A move deletes the source file only when everything in it was imported; every refusal, and
+// every import the user stopped, keeps it and tells the host why.
+TEST_F(Copy, MovesInOnlyWhatWasImportedWhole) {
+  const std::string too_long(300, 'x');
+  const struct {
+    const char* what;
+    std::string content;
+    std::string remote;
+    std::vector<std::string> answers;  // buttons of the windows that come
+    int flags;
+    int result;
+    std::vector<std::string> stored;  // contacts there afterwards
+  } cases[] = {
+      {"not a vCard", "just some text\r\n", "\\notes.vcf", {}, 0, host::kFileNotSupported, {}},
+      {"No to importing many", Three(), "\\three.vcf", {"btNo"}, 0, host::kFileUserAbort, {}},
+      {"Cancel on replacing", Three(), "\\three.vcf", {"btYes", "btCancel"}, 0,
+       host::kFileUserAbort, {"\\Anna Smith", "\\Bob Jones"}},
+      {"a name that cannot be made", Card("Smith", "Anna"), "\\a|b.vcf", {}, 0,
+       host::kFileWriteError, {}},
+      {"one name of many that cannot be made", Card(too_long, "") + Card("Jones", "Ben"),
+       "\\two.vcf", {"btYes"}, 0, host::kFileWriteError, {"\\Ben Jones"}},
+      {"a folder that cannot be made", Card("Smith", "Anna"), "\\a|b\\Anna.vcf", {}, 0,
+       host::kFileWriteError, {}},
+      {"a contact as the folder", Card("Smith", "Anna"), "\\Bob Jones\\Anna.vcf", {}, 0,
+       host::kFileWriteError, {"\\Bob Jones"}},
+      {"a folder to overwrite", Card("Smith", "Anna"), "\\Work.vcf", {}, host::kCopyFlagOverwrite,
+       host::kFileWriteError, {"\\Work\\Carl"}},
+      {"a damaged card", Card("Smith", "Anna") + "BEGIN:VCARD\r\nN:Broken\r\n", "\\mixed.vcf",
+       {}, 0, host::kFileReadError, {"\\mixed"}},
+      {"resume, which imports nothing", Card("Smith", "Anna"), "\\Anna Smith.vcf", {},
+       host::kCopyFlagResume, host::kFileNotSupported, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& item : LsNames("\\")) Delete("\\" + item);
+    RemoveDir("\\Work");
+    AddContact("\\Bob Jones");
+    MkDir("\\Work");
+    AddContact("\\Work\\Carl");
+    TakeMessages();
+    for (const std::string& button : c.answers) Answer(button);
+    const fs::path local = Local("source.vcf", c.content);
+    std::string remote = c.remote;
+    EXPECT_EQ(Put(local, remote, c.flags | host::kCopyFlagMove), c.result);
+    EXPECT_TRUE(fs::exists(local)) << "the host keeps the source";
+    EXPECT_TRUE(Host().answers.empty()) << "every question was asked";
+    Host().answers.clear();
+    for (const std::string& path : c.stored) EXPECT_NE(Book().ResolvePath(path), -1) << path;
+    EXPECT_EQ(Book().ResolvePath("\\Carl Brown"), -1);
+    EXPECT_EQ(Book().ResolvePath("\\a|b"), -1);
+  }
+}
+
+TEST_F(Copy, MovesInWhatWasImportedWhole) {
+  AddContact("\\Anna Smith");
+  const struct {
+    const char* what;
+    std::string content;
+    std::string remote;
+    std::vector<std::string> answers;
+  } cases[] = {
+      {"one card", Card("Jones", "Bob"), "\\Bob Jones.vcf", {}},
+      {"many cards, one existing contact kept", Card("Smith", "Anna") + Card("Brown", "Carl"),
+       "\\friends.vcf", {"btYes", "btNo"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& button : c.answers) Answer(button);
+    const fs::path local = Local("source.vcf", c.content);
+    std::string remote = c.remote;
+    EXPECT_EQ(Put(local, remote, host::kCopyFlagMove), 0);
+    EXPECT_FALSE(fs::exists(local)) << "moved: the host deleted the source";
+    EXPECT_TRUE(Host().answers.empty());
+  }
+  EXPECT_NE(Book().ResolvePath("\\Bob Jones"), -1);
+  EXPECT_NE(Book().ResolvePath("\\Carl Brown"), -1);
+}
+
+// A card that replaces a contact brings its custom values along, as a new one does.
+TEST_F(Copy, ReplacedContactTakesTheCardsCustomValues) {
+  AddContact("\\Anna Smith");
+  AddContact("\\Bob Jones");
+  const std::string skype = "X-SKYPE;WORK:anna.smith\r\n";
+  const std::string anna = Card("Smith", "Anna");
+  std::string remote = "\\two.vcf";
+  Answer("btYes");         // import two
+  Answer("btYesToAll");    // replace both
+  ASSERT_EQ(Put(Local("two.vcf", anna.substr(0, anna.size() - 11) + skype + "END:VCARD\r\n" +
+                                      Card("Jones", "Bob")),
+                remote, 0),
+            0);
+  TPhoneRec contact;
+  ASSERT_TRUE(Book().ReadContact("\\Anna Smith", contact));
+  ASSERT_EQ(contact.CustomWork.size(), 1u);
+  EXPECT_EQ(contact.CustomWork[0].PropertyID, Book().UserFieldIdByVCardAttr("X-SKYPE"));
+  EXPECT_EQ(contact.CustomWork[0].Text, "anna.smith");
 }
 
 // A card with a property that no custom field has: the import opens the custom-field dialog

@@ -1,0 +1,59 @@
+#include "plugin/host_link.h"
+
+#include "base/utf.h"
+#include "platform/code_page.h"
+
+namespace linnet {
+
+void THostLink::SetAnsiCallbacks(int plugin_number, host::ProgressProcA progress,
+                                 host::LogProcA log, host::RequestProcA request) {
+  plugin_number_ = plugin_number;
+  callbacks_.ProgressA = progress;
+  callbacks_.LogA = log;
+  callbacks_.RequestA = request;
+}
+
+void THostLink::SetWideCallbacks(int plugin_number, host::ProgressProcW progress,
+                                 host::LogProcW log, host::RequestProcW request) {
+  plugin_number_ = plugin_number;
+  callbacks_.ProgressW = progress;
+  callbacks_.LogW = log;
+  callbacks_.RequestW = request;
+}
+
+void THostLink::ShowError(const std::string& text) {
+  if (box_) {
+    box_->ShowMessageBox(host_window_, text, TMessageKind::Error, kMbOK, kMbOK);
+  } else {
+    platform::ShowSystemMessage(host_window_, "Linnet", text);
+  }
+}
+
+kit::ModalResult THostLink::Ask(const std::string& text, TMessageButtons buttons,
+                                TMessageButtons default_button) {
+  if (!box_) return kit::mrCancel;
+  return box_->ShowMessageBox(host_window_, text, TMessageKind::Confirmation, buttons,
+                              default_button);
+}
+
+int THostLink::ReportProgress(const std::string& source, const std::string& target,
+                              int percent) const {
+  if (callbacks_.ProgressW) {
+    std::u16string s = Utf8ToUtf16(source);
+    std::u16string t = Utf8ToUtf16(target);
+    return callbacks_.ProgressW(plugin_number_, s.data(), t.data(), percent);
+  }
+  if (callbacks_.ProgressA) {
+    std::string s = platform::Utf8ToAnsi(source);
+    std::string t = platform::Utf8ToAnsi(target);
+    return callbacks_.ProgressA(plugin_number_, s.data(), t.data(), percent);
+  }
+  return 0;
+}
+
+void THostLink::RereadSourcePanel() const {
+  platform::PostWindowMessage(host_window_, host::kHostCommandMessage,
+                              host::kHostCommandRereadSource, 0);
+}
+
+}  // namespace linnet
