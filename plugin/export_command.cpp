@@ -15,14 +15,15 @@ namespace linnet {
 namespace {
 
 constexpr std::string_view kVCardExtension = ".vcf";
-// The host's copy-data request for its target panel's path.
-constexpr std::uintptr_t kTargetPanelRequest = 22343;
 // How often pending messages run while the host's answer is awaited.
 constexpr int kReplyRounds = 10;
 
 bool EndsWithSeparator(std::string_view path) {
   return !path.empty() && (path.back() == '\\' || path.back() == '/');
 }
+
+// The configuration form takes the host's answer.
+static_assert(kHostReplyKind == host::kTargetPanelReply);
 
 }  // namespace
 
@@ -57,7 +58,9 @@ void ExportCommand(TFileSystem& fs, THostLink& host, TVCardFile& vcard, TfmMainO
   // The host answers with a copy-data message to the form; the emulated host on Linux returns
   // its answer here instead.
   if (std::optional<std::string> reply =
-          platform::SendCopyData(host.HostWindow(), form.Handle(), kTargetPanelRequest, "TP")) {
+          platform::SendCopyData(host.HostWindow(), form.Handle(), host::kTargetPanelRequest,
+                                 std::string_view(host::kTargetPanelRequestBytes,
+                                                  sizeof host::kTargetPanelRequestBytes))) {
     form.ReceiveHostReply(*reply);
   }
   for (int round = 0; round < kReplyRounds && form.LastHostReply().empty(); ++round)

@@ -179,9 +179,30 @@ inline constexpr int setflags_last_attribute = 2;
 inline constexpr int setflags_only_value = 4;
 inline constexpr int kContentDelayIfSlow = 1;
 
-// Messages of the host's main window.
+// The progress callback's answer when the user asked to abort.
+inline constexpr int kProgressAbort = 1;
+
+// The host's main window (a top-level window of this class) and the command message posted to
+// it: first parameter the command, second 0.
+inline constexpr const char* kHostWindowClass = "TTOTAL_CMD";
 inline constexpr unsigned kHostCommandMessage = 0x0400 + 51;  // WM_USER + 51
 inline constexpr unsigned kHostCommandRereadSource = 540;
-inline constexpr const char* kHostWindowClass = "TTOTAL_CMD";
+static_assert(kHostCommandMessage == 1075);
+
+// The request for the target panel's path: a copy-data message of kind kTargetPanelRequest
+// holding the two bytes "TP", sent to the main window; the host answers with a copy-data
+// message of kind kTargetPanelReply to the sender, holding the path as UTF-16 text.
+inline constexpr std::uintptr_t kTargetPanelRequest = 22343;
+inline constexpr const char kTargetPanelRequestBytes[] = {'T', 'P'};
+inline constexpr std::uintptr_t kTargetPanelReply = 22354;
+
+// The host's file list: the focused window of this class.
+inline constexpr const char* kHostFileListClass = "TMyListBox";
+
+// The host's INI file (the environment variable COMMANDER_INI names it): the section and the
+// keys of its listing options.
+inline constexpr const char* kHostIniSection = "Configuration";
+inline constexpr const char* kHostIniShowHiddenSystem = "ShowHiddenSystem";  // default 0
+inline constexpr const char* kHostIniGetTextMode = "GetTextMode";            // default 1
 
 }  // namespace linnet::host

@@ -84,7 +84,8 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
     const std::string path(Trim(prefix + WithoutVCardExtension(item)));
     if (many_) {
       const double share = 100.0 / static_cast<double>(report.Cards) * static_cast<double>(i + 1);
-      if (host_.ReportProgress(local, path, static_cast<int>(std::lround(share))) == 1) {
+      if (host_.ReportProgress(local, path, static_cast<int>(std::lround(share))) ==
+          host::kProgressAbort) {
         report.Aborted = true;
         break;
       }

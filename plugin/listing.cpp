@@ -69,12 +69,12 @@ THostListingOptions ReadHostListingOptions(const std::string& host_ini_file) {
   THostListingOptions options;
   if (host_ini_file.empty()) return options;
   const auto read = [&](const char* key, int fallback) {
-    const auto value =
-        ParseInteger(platform::ReadProfileString(host_ini_file, "Configuration", key, "", 32));
+    const auto value = ParseInteger(
+        platform::ReadProfileString(host_ini_file, host::kHostIniSection, key, "", 32));
     return value ? static_cast<int>(*value) : fallback;
   };
-  options.ShowHiddenSystem = read("ShowHiddenSystem", 0) != 0;
-  options.GetTextMode = read("GetTextMode", 1);
+  options.ShowHiddenSystem = read(host::kHostIniShowHiddenSystem, 0) != 0;
+  options.GetTextMode = read(host::kHostIniGetTextMode, 1);
   return options;
 }
 

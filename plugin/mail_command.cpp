@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "platform/host_list.h"
 #include "plugin/file_system.h"
+#include "plugin/host_api.h"
 #include "plugin/host_link.h"
 #include "plugin/path_text.h"
 #include "settings/language.h"
@@ -14,9 +15,6 @@
 
 namespace linnet {
 namespace {
-
-// The window class of the host's file list.
-constexpr std::string_view kHostListClass = "TMyListBox";
 
 std::string_view UpTo(std::string_view text, std::string_view separator) {
   const size_t at = text.find(separator);
@@ -70,7 +68,8 @@ std::string MailLink(const std::vector<std::string>& addresses) {
 
 void MailCommand(TFileSystem& fs, THostLink& host, kit::Toolkit& toolkit, int get_text_mode,
                  const std::string& remote) {
-  const std::optional<platform::FocusedListItems> list = platform::ReadFocusedList(kHostListClass);
+  const std::optional<platform::FocusedListItems> list =
+      platform::ReadFocusedList(host::kHostFileListClass);
   if (!list) return;
   std::vector<std::string> names;
   for (const std::string& text : list->texts) {
