@@ -5,7 +5,9 @@
 # INPUT_DIR holds the large files of make_inputs.py; each case NAME.cmds runs in a fresh folder
 # with a copy of the module and links to those files. NAME.expected holds the expected output
 # (UPDATE=1 rewrites it). A line "# max-rss-mb: N" in the script bounds the peak resident memory
-# of the host process; every case prints its peak memory and time.
+# of the host process; every case prints its peak memory and time. The script's "memory" lines
+# (the resident memory at that point) are compared as "memory <n> MB" and printed with the
+# figures; a line "# max-memory-mb: N" bounds the last of them.
 set -uo pipefail
 mode="$1"
 build=$(readlink -f "$2")
@@ -60,6 +62,7 @@ for name in "${cases[@]}"; do
     script_arg="$cmds"
   fi
   limit=$(sed -n 's/^# max-rss-mb: *//p' "$cmds")
+  memory_limit=$(sed -n 's/^# max-memory-mb: *//p' "$cmds")
   actual="$work/$name.actual"
   usage="$work/$name.usage"
   {
@@ -68,7 +71,9 @@ for name in "${cases[@]}"; do
   } 2>&1 </dev/null | tr -d '\r' | grep -v '^Command exited with non-zero status' |
     sed -E "s/$(date -u +%Y)-[0-9]{2}-[0-9]{2}T[0-9:]{8}Z/<now>/g" |
     D1="$dir/" D2="${module_arg%\\*}\\" perl -pe 's/\Q$ENV{D1}\E/<dir>\//g; s/\Q$ENV{D2}\E/<dir>\//g' \
-      >"$actual"
+      >"$actual.raw"
+  memory=$(sed -n 's/^memory \([0-9]*\) MB$/\1/p' "$actual.raw" | paste -sd' ' -)
+  sed -E 's/^memory [0-9]+ MB$/memory <n> MB/' "$actual.raw" >"$actual"
   read -r rss_kb seconds < <(tail -1 "$usage")
   rss_mb=$((rss_kb / 1024))
   [ "${UPDATE:-}" = 1 ] && cp "$actual" "$here/$name.expected"
@@ -81,8 +86,13 @@ for name in "${cases[@]}"; do
     verdict=FAIL
     echo "$name: peak memory $rss_mb MB over the bound of $limit MB"
   fi
-  printf '%s %s %-12s peak %5s MB (bound %s MB)  %6s s\n' "$verdict" "$mode" "$name" "$rss_mb" \
-    "${limit:--}" "$seconds"
+  last_memory=${memory##* }
+  if [ -n "$memory_limit" ] && { [ -z "$last_memory" ] || [ "$last_memory" -gt "$memory_limit" ]; }; then
+    verdict=FAIL
+    echo "$name: memory at the end ${last_memory:-unknown} MB over the bound of $memory_limit MB"
+  fi
+  printf '%s %s %-12s peak %5s MB (bound %s MB)  %6s s%s\n' "$verdict" "$mode" "$name" "$rss_mb" \
+    "${limit:--}" "$seconds" "${memory:+  resident at the memory lines: $memory MB}"
   if [ $verdict = PASS ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 done
 echo "hostile $mode: $passed passed, $failed failed"

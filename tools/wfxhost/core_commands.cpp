@@ -1,5 +1,6 @@
 // Commands that set up the emulator and the module: init, root, load, unload, answer,
-// abort-progress-at, echo.
+// abort-progress-at, echo, memory.
+#include <optional>
 #include <string>
 
 #include "base/text.h"
@@ -119,6 +120,11 @@ void AddCoreCommands(std::map<std::string, Command>& table) {
   table["abort-progress-at"] = {"PERCENT", 1, 1, false, RunAbortAt};
   table["echo"] = {"TEXT...", 0, 64, false,
                    [](Emulator&, const Args& args) { PrintLine(Join(args, " ")); }};
+  table["memory"] = {"", 0, 0, false, [](Emulator&, const Args&) {
+                       const std::optional<size_t> bytes = ResidentBytes();
+                       if (!bytes) return PrintLine("error: the resident memory is not known");
+                       PrintLine("memory " + std::to_string(*bytes >> 20) + " MB");
+                     }};
 }
 
 }  // namespace wfxhost

@@ -100,5 +100,9 @@ std::optional<std::string> AnswerCopyData(uintptr_t kind, const std::string& dat
 uintptr_t HostWindowHandle();
 // The last-error value the module set (and clears it).
 uint32_t TakeLastError();
+// The resident memory of the emulator's process (with the module in it): on Linux after the C
+// library gave its free pages back to the system, so that it is what the process holds; the
+// working set on Windows.
+std::optional<size_t> ResidentBytes();
 
 }  // namespace wfxhost
