@@ -100,9 +100,10 @@ std::optional<std::string> AnswerCopyData(uintptr_t kind, const std::string& dat
 uintptr_t HostWindowHandle();
 // The last-error value the module set (and clears it).
 uint32_t TakeLastError();
-// The resident memory of the emulator's process (with the module in it): on Linux after the C
-// library gave its free pages back to the system, so that it is what the process holds; the
-// working set on Windows.
+// The resident memory of the emulator's process (with the module in it), as what the process
+// holds rather than what its allocator keeps for reuse: on Linux after the C library gave its
+// free pages back to the system; on Windows the working set less the free blocks the heaps
+// keep committed.
 std::optional<size_t> ResidentBytes();
 
 }  // namespace wfxhost
