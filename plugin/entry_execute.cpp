@@ -13,9 +13,13 @@ extern "C" {
 LINNET_EXPORT int LINNET_CALL FsExecuteFileW(intptr_t window, char16_t* remote, char16_t* verb) {
   return Guarded(static_cast<int>(host::kExecOk), [&] {
     if (TModuleState* state = ModuleWithPhoneBook()) {
-      const TCommandContext context{state->Host,        *state->Toolkit,       *state->fmShowItem,
-                                    *state->fmEditItem, *state->fmMainOptions, *state->VCardFile,
-                                    state->GetTextMode};
+      const TCommandContext context{.Host = state->Host,
+                                    .Toolkit = *state->Toolkit,
+                                    .ShowItem = *state->fmShowItem,
+                                    .EditItem = *state->fmEditItem,
+                                    .MainOptions = *state->fmMainOptions,
+                                    .VCardFile = *state->VCardFile,
+                                    .GetTextMode = state->GetTextMode};
       ExecuteFile(*state->FileSystem, context, static_cast<platform::WindowHandle>(window),
                   Utf16ToUtf8(Utf16View(remote)), Utf16ToUtf8(Utf16View(verb)));
     }
