@@ -167,22 +167,62 @@ TEST_F(Copy, MovesInOnlyWhatWasImportedWhole) {
   } cases[] = {
       {"not a vCard", "just some text\r\n", "\\notes.vcf", {}, 0, host::kFileNotSupported, {}},
       {"No to importing many", Three(), "\\three.vcf", {"btNo"}, 0, host::kFileUserAbort, {}},
-      {"Cancel on replacing", Three(), "\\three.vcf", {"btYes", "btCancel"}, 0,
-       host::kFileUserAbort, {"\\Anna Smith", "\\Bob Jones"}},
-      {"a name that cannot be made", Card("Smith", "Anna"), "\\a|b.vcf", {}, 0,
-       host::kFileWriteError, {}},
-      {"one name of many that cannot be made", Card(too_long, "") + Card("Jones", "Ben"),
-       "\\two.vcf", {"btYes"}, 0, host::kFileWriteError, {"\\Ben Jones"}},
-      {"a folder that cannot be made", Card("Smith", "Anna"), "\\a|b\\Anna.vcf", {}, 0,
-       host::kFileWriteError, {}},
-      {"a contact as the folder", Card("Smith", "Anna"), "\\Bob Jones\\Anna.vcf", {}, 0,
-       host::kFileWriteError, {"\\Bob Jones"}},
-      {"a folder to overwrite", Card("Smith", "Anna"), "\\Work.vcf", {}, host::kCopyFlagOverwrite,
-       host::kFileWriteError, {"\\Work\\Carl"}},
-      {"a damaged card", Card("Smith", "Anna") + "BEGIN:VCARD\r\nN:Broken\r\n", "\\mixed.vcf",
-       {}, 0, host::kFileReadError, {"\\mixed"}},
-      {"resume, which imports nothing", Card("Smith", "Anna"), "\\Anna Smith.vcf", {},
-       host::kCopyFlagResume, host::kFileNotSupported, {}},
+      {"Cancel on replacing",
+       Three(),
+       "\\three.vcf",
+       {"btYes", "btCancel"},
+       0,
+       host::kFileUserAbort,
+       {"\\Anna Smith", "\\Bob Jones"}},
+      {"a name that cannot be made",
+       Card("Smith", "Anna"),
+       "\\a|b.vcf",
+       {},
+       0,
+       host::kFileWriteError,
+       {}},
+      {"one name of many that cannot be made",
+       Card(too_long, "") + Card("Jones", "Ben"),
+       "\\two.vcf",
+       {"btYes"},
+       0,
+       host::kFileWriteError,
+       {"\\Ben Jones"}},
+      {"a folder that cannot be made",
+       Card("Smith", "Anna"),
+       "\\a|b\\Anna.vcf",
+       {},
+       0,
+       host::kFileWriteError,
+       {}},
+      {"a contact as the folder",
+       Card("Smith", "Anna"),
+       "\\Bob Jones\\Anna.vcf",
+       {},
+       0,
+       host::kFileWriteError,
+       {"\\Bob Jones"}},
+      {"a folder to overwrite",
+       Card("Smith", "Anna"),
+       "\\Work.vcf",
+       {},
+       host::kCopyFlagOverwrite,
+       host::kFileWriteError,
+       {"\\Work\\Carl"}},
+      {"a damaged card",
+       Card("Smith", "Anna") + "BEGIN:VCARD\r\nN:Broken\r\n",
+       "\\mixed.vcf",
+       {},
+       0,
+       host::kFileReadError,
+       {"\\mixed"}},
+      {"resume, which imports nothing",
+       Card("Smith", "Anna"),
+       "\\Anna Smith.vcf",
+       {},
+       host::kCopyFlagResume,
+       host::kFileNotSupported,
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -214,8 +254,10 @@ TEST_F(Copy, MovesInWhatWasImportedWhole) {
     std::vector<std::string> answers;
   } cases[] = {
       {"one card", Card("Jones", "Bob"), "\\Bob Jones.vcf", {}},
-      {"many cards, one existing contact kept", Card("Smith", "Anna") + Card("Brown", "Carl"),
-       "\\friends.vcf", {"btYes", "btNo"}},
+      {"many cards, one existing contact kept",
+       Card("Smith", "Anna") + Card("Brown", "Carl"),
+       "\\friends.vcf",
+       {"btYes", "btNo"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -237,10 +279,10 @@ TEST_F(Copy, ReplacedContactTakesTheCardsCustomValues) {
   const std::string skype = "X-SKYPE;WORK:anna.smith\r\n";
   const std::string anna = Card("Smith", "Anna");
   std::string remote = "\\two.vcf";
-  Answer("btYes");         // import two
-  Answer("btYesToAll");    // replace both
+  Answer("btYes");       // import two
+  Answer("btYesToAll");  // replace both
   ASSERT_EQ(Put(Local("two.vcf", anna.substr(0, anna.size() - 11) + skype + "END:VCARD\r\n" +
-                                      Card("Jones", "Bob")),
+                                     Card("Jones", "Bob")),
                 remote, 0),
             0);
   TPhoneRec contact;

@@ -49,8 +49,8 @@ TEST_F(GermanFailureTexts, PhoneBookThatCannotBeOpened) {
   FsInitW(1, nullptr, nullptr, nullptr);
   const Names messages = TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
-  const std::string told = "Die Telefonbuchdatei „" + db.string() +
-                           "“ konnte nicht geöffnet oder angelegt werden: ";
+  const std::string told =
+      "Die Telefonbuchdatei „" + db.string() + "“ konnte nicht geöffnet oder angelegt werden: ";
   EXPECT_EQ(messages[0].rfind(told, 0), 0u) << messages[0];
 }
 
@@ -77,10 +77,11 @@ TEST_F(GermanFailureTexts, EveryKindOfFailureTheBarrierCatches) {
       {[] { throw 42; }, "Der Vorgang ist fehlgeschlagen."},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Guarded(-7, [&] {
-                c.fail();
-                return 0;
-              }),
+    EXPECT_EQ(Guarded(-7,
+                      [&] {
+                        c.fail();
+                        return 0;
+                      }),
               -7);
     EXPECT_EQ(TakeMessages(), Names{c.told});
   }
