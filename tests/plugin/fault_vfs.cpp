@@ -49,10 +49,9 @@ int Truncate(sqlite3_file* f, sqlite3_int64 size) {
   if (Fails()) return SQLITE_IOERR_TRUNCATE;
   return RealOf(f)->pMethods->xTruncate(RealOf(f), size);
 }
-int Sync(sqlite3_file* f, int flags) {
-  if (Fails()) return SQLITE_IOERR_FSYNC;
-  return RealOf(f)->pMethods->xSync(RealOf(f), flags);
-}
+// No test here cuts the power, so nothing needs to reach the platters: a sync only counts (and
+// can fail), which keeps the sweep of every call fast.
+int Sync(sqlite3_file*, int) { return Fails() ? SQLITE_IOERR_FSYNC : SQLITE_OK; }
 int FileSize(sqlite3_file* f, sqlite3_int64* size) {
   if (Fails()) return SQLITE_IOERR_FSTAT;
   return RealOf(f)->pMethods->xFileSize(RealOf(f), size);
