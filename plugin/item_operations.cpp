@@ -8,6 +8,7 @@
 #include "settings/language.h"
 #include "store/phone_book.h"
 #include "store/phone_rec.h"
+#include "store/transaction.h"
 
 namespace linnet {
 namespace {
@@ -31,11 +32,19 @@ void RenameMoveItem(TFileSystem& fs, THostLink& host, const std::string& old_pat
                     std::string new_path, bool move, bool overwrite) {
   new_path = std::string(Trim(new_path));
   if (old_path == new_path) return;
-  const int code = fs.CheckRenameTarget(old_path, new_path);
-  if (code != kNameAllowed && code != kNameExists) return;
-  if (CopyOrMove(fs, old_path, new_path, move, overwrite) != 1)
-    host.ShowError(
-        FormatText(fs.language().Message(9), {DisplayPath(old_path), DisplayPath(new_path)}));
+  {
+    // The folders made on the way, the item replaced and the item moved are one change: a
+    // failure half-way keeps the replaced item, and a refusal leaves no folder behind.
+    Transaction change(fs.phone_book().Database());
+    const int code = fs.CheckRenameTarget(old_path, new_path);
+    if (code != kNameAllowed && code != kNameExists) return;
+    if (CopyOrMove(fs, old_path, new_path, move, overwrite) == 1) {
+      change.Commit();
+      return;
+    }
+  }
+  host.ShowError(
+      FormatText(fs.language().Message(9), {DisplayPath(old_path), DisplayPath(new_path)}));
 }
 
 }  // namespace

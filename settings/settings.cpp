@@ -214,9 +214,11 @@ void TSettings::Save() {
   ini.WriteString(kState, "UserFieldsColWidths", IntListText(State.UserFieldsColWidths));
   ini.WriteString(kState, "UserFieldsValuesColWidths",
                   IntListText(State.UserFieldsValuesColWidths));
-  // Once saved, the next start is no longer the first one.
+  // Once saved, the next start is no longer the first one. The default custom fields are due
+  // until the phone book has created them: a first start whose phone book could not be opened
+  // leaves them to the next.
   ini.WriteBool(kState, "FirstRun", false);
-  ini.WriteBool(kState, "FirstRunCustomFields", false);
+  ini.WriteBool(kState, "FirstRunCustomFields", State.FirstRunCustomFields);
 
   ini.WriteString(kProgram, "Language", Program.Language);
 

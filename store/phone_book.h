@@ -143,9 +143,16 @@ class TPhoneBook {
 
   // --- Custom fields (phone_book_user_fields.cpp) ---
   // The loaded definitions in FieldOrder order; the configuration dialog edits this list and
-  // then calls SaveUserFields and LoadUserFields.
-  std::vector<TUserFieldProperty>& UserFields() { return user_fields_; }
+  // then calls SaveUserFields and LoadUserFields. They follow the file: after a rollback that
+  // may have undone a change of them (an import that defined a field and then failed), or a
+  // load that failed, they are read again before they are next used.
+  std::vector<TUserFieldProperty>& UserFields() {
+    EnsureUserFields();
+    return user_fields_;
+  }
   const std::vector<TUserFieldProperty>& UserFields() const { return user_fields_; }
+  // Reads the definitions; when it fails, the list stays as it was and is read again on next
+  // use.
   void LoadUserFields();
   void SaveUserFields(bool save_order);
   void AddDefaultUserFields();
@@ -179,6 +186,8 @@ class TPhoneBook {
   void CreateIndexes();
   std::vector<std::string> ColumnNames(std::string_view table);
 
+  void EnsureUserFields();
+  void SaveUserFieldStates(bool save_order);
   void PrepareValueColumns();
   void WriteValueRow(int structure_id, const std::vector<TUserFieldValue>& values, int group,
                      bool new_contact);
@@ -201,11 +210,15 @@ class TPhoneBook {
   SchemaVersion stored_version_{0, 0, 0, 0};
   bool created_user_fields_table_ = false;  // the file had no custom field definitions table
   std::vector<TUserFieldProperty> user_fields_;
+  // The connection's rollback count when the definitions were read; a load that failed.
+  uint64_t user_fields_read_at_ = 0;
+  bool user_fields_stale_ = false;
   // The value columns of the definitions as last loaded (text and date fields), and the
   // statements built from them.
   struct ValueColumn {
     int id;
     int type;
+    bool operator==(const ValueColumn&) const = default;
   };
   std::vector<ValueColumn> value_columns_;
   std::string values_select_sql_, values_insert_sql_, values_update_sql_;

@@ -62,9 +62,9 @@ std::string TPhoneBook::DefaultUserFieldName(int key) const {
 }
 
 void TPhoneBook::LoadUserFields() {
-  user_fields_.clear();
-  // Statements name the value columns of the definitions; those of old lists are not needed.
-  db_.ClearStatementCache();
+  // Until the list is read whole, it counts as not read.
+  user_fields_stale_ = true;
+  std::vector<TUserFieldProperty> fields;
   {
     auto st = db_.Cached(
         "SELECT ID,Name,vCardAttr,FieldGroup,Type,FieldOrder FROM UserFieldsProperties "
@@ -78,9 +78,12 @@ void TPhoneBook::LoadUserFields() {
       field.FieldGroup = st->ColumnInt(3);
       field.Type = st->ColumnInt(4);
       field.FieldOrder = st->ColumnInt(5);
-      user_fields_.push_back(std::move(field));
+      fields.push_back(std::move(field));
     }
   }
+  user_fields_ = std::move(fields);
+  user_fields_read_at_ = db_.Rollbacks();
+  user_fields_stale_ = false;
   PrepareValueColumns();
   if (FirstRunCustomFields()) {
     const size_t loaded = user_fields_.size();
@@ -90,6 +93,10 @@ void TPhoneBook::LoadUserFields() {
     ClearFirstRunCustomFields();
     LoadUserFields();
   }
+}
+
+void TPhoneBook::EnsureUserFields() {
+  if (user_fields_stale_ || user_fields_read_at_ != db_.Rollbacks()) LoadUserFields();
 }
 
 void TPhoneBook::AddDefaultUserFields() {
@@ -112,7 +119,16 @@ void TPhoneBook::AddDefaultUserFields() {
 
 void TPhoneBook::SaveUserFields(bool save_order) {
   // The whole list is one change: the caller reloads it afterwards, and a failure leaves
-  // definitions and columns as they were.
+  // definitions and columns as they were, and the list to be read again.
+  try {
+    SaveUserFieldStates(save_order);
+  } catch (...) {
+    user_fields_stale_ = true;
+    throw;
+  }
+}
+
+void TPhoneBook::SaveUserFieldStates(bool save_order) {
   Transaction transaction(db_);
   for (const TUserFieldProperty& field : user_fields_) {
     const std::string column = UserFieldColumn(field.ID);
@@ -172,16 +188,20 @@ void TPhoneBook::SaveUserFields(bool save_order) {
 }
 
 void TPhoneBook::PrepareValueColumns() {
-  value_columns_.clear();
+  std::vector<ValueColumn> value_columns;
+  for (const auto& field : user_fields_)
+    if (HasColumn(field)) value_columns.push_back({field.ID, field.Type});
+  if (value_columns == value_columns_ && !values_select_sql_.empty()) return;
+  value_columns_ = std::move(value_columns);
+  // Statements name the value columns of the definitions; those of old lists are not needed.
+  db_.ClearStatementCache();
   std::string columns;
   std::string parameters;
   std::string assignments;
-  for (const auto& field : user_fields_) {
-    if (!HasColumn(field)) continue;
-    const std::string column = UserFieldColumn(field.ID);
+  for (size_t i = 0; i < value_columns_.size(); ++i) {
+    const std::string column = UserFieldColumn(value_columns_[i].id);
     // ?1 is the contact, ?2 the group, then one parameter per field.
-    const std::string parameter = "?" + std::to_string(value_columns_.size() + 3);
-    value_columns_.push_back({field.ID, field.Type});
+    const std::string parameter = "?" + std::to_string(i + 3);
     columns += "," + column;
     parameters += "," + parameter;
     assignments += "," + column + "=" + parameter;
@@ -195,6 +215,7 @@ void TPhoneBook::PrepareValueColumns() {
 }
 
 void TPhoneBook::ReadCustomValues(int structure_id, TPhoneRec& c) {
+  EnsureUserFields();
   for (int group : kAllGroups) c.CustomList(group)->clear();
   auto st = db_.Cached(values_select_sql_);
   st->Bind(1, structure_id);
@@ -232,6 +253,7 @@ void TPhoneBook::WriteUserFieldValues(int structure_id, const std::vector<TUserF
 
 void TPhoneBook::WriteValueRow(int structure_id, const std::vector<TUserFieldValue>& values,
                                int group, bool new_contact) {
+  EnsureUserFields();
   bool exists = false;
   if (!new_contact) {
     auto st = db_.Cached("SELECT ID FROM UserFieldsValues WHERE ContactID=?1 AND FieldGroup=?2;");

@@ -5,6 +5,13 @@
 #include "store/sqlite_exception.h"
 
 namespace linnet {
+namespace {
+
+// SQLite calls this for every transaction rolled back, by ROLLBACK or by itself after an error;
+// it must not touch the connection.
+void CountRollback(void* db) { ++*static_cast<uint64_t*>(db); }
+
+}  // namespace
 
 CppSQLite3DB::~CppSQLite3DB() {
   cache_.clear();
@@ -27,6 +34,7 @@ void CppSQLite3DB::Open(const std::string& file_name) {
     throw error;
   }
   db_ = db;
+  sqlite3_rollback_hook(db_, CountRollback, &rollbacks_);
   SetBusyTimeout(busy_timeout_ms_);
 }
 
@@ -129,7 +137,10 @@ StatementScope CppSQLite3DB::Cached(std::string_view sql) {
   return StatementScope(*found->second);
 }
 
-void CppSQLite3DB::ClearStatementCache() { cache_.clear(); }
+void CppSQLite3DB::ClearStatementCache() {
+  // A statement still held by a scope stays until the scope is done with it.
+  std::erase_if(cache_, [](const auto& entry) { return !entry.second->InUse(); });
+}
 
 bool CppSQLite3DB::InTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
 

@@ -11,6 +11,7 @@
 // Texts are UTF-8. Not thread-safe: one caller at a time, as the plugin calls the store.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,8 +61,13 @@ class CppSQLite3DB {
   // The scope resets it when it ends. Raises when the statement is already in use by an
   // enclosing scope (a programming error).
   StatementScope Cached(std::string_view sql);
-  // Forgets every cached statement (after the custom field columns change).
+  // Forgets every cached statement that no scope holds (after the custom field columns
+  // change).
   void ClearStatementCache();
+  // How many transactions of this connection were rolled back, by ROLLBACK or by SQLite itself
+  // after an error (a savepoint rolled back to is not counted). What was read inside such a
+  // transaction may no longer be in the file.
+  uint64_t Rollbacks() const { return rollbacks_; }
 
   bool InTransaction() const;
   // True when SQLite could open the file for reading only.
@@ -77,6 +83,7 @@ class CppSQLite3DB {
   sqlite3* db_ = nullptr;
   int busy_timeout_ms_ = kDefaultBusyTimeoutMs;
   int savepoint_depth_ = 0;  // savepoints open inside the current transaction
+  uint64_t rollbacks_ = 0;
   // Looked up by the statement text without building a string for it.
   struct TextHash {
     using is_transparent = void;

@@ -56,6 +56,8 @@ class CppSQLite3Statement {
   std::string ColumnName(int i) const;
   std::string ColumnDeclType(int i) const;  // empty for an expression
 
+  bool InUse() const { return in_use_; }  // held by a StatementScope
+
  private:
   friend class StatementScope;
   [[noreturn]] void Raise(int code) const;
@@ -63,7 +65,7 @@ class CppSQLite3Statement {
 
   sqlite3* db_;
   sqlite3_stmt* statement_ = nullptr;
-  bool in_use_ = false;  // held by a StatementScope
+  bool in_use_ = false;
 };
 
 // Holds a reused statement for one use and resets it when the scope ends, also when an

@@ -3,7 +3,6 @@
 // failure value with one message, nothing crosses into the host, and what was stored before the
 // fault is still there, intact, once the fault is gone.
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +19,7 @@
 #include "plugin/entry_points.h"
 #include "plugin/module_state.h"
 #include "store/phone_book.h"
+#include "tests/plugin/database_probe.h"
 #include "tests/plugin/emulated_host.h"
 #include "tests/plugin/fault_vfs.h"
 #include "tests/plugin/plugin_fixture.h"
@@ -75,23 +75,6 @@ class LockingProcess {
   int release_ = -1;
   bool locked_ = false;
 };
-
-// "ok" when SQLite finds the file sound, else its first complaint.
-std::string IntegrityCheck(const fs::path& file) {
-  sqlite3* db = nullptr;
-  std::string result = "cannot open";
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, "unix") == SQLITE_OK) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check;", -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW)
-      result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    else
-      result = sqlite3_errmsg(db);
-    sqlite3_finalize(statement);
-  }
-  sqlite3_close(db);
-  return result;
-}
 
 struct Operation {
   const char* name;

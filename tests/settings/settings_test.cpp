@@ -105,7 +105,8 @@ TEST_F(SettingsTest, SavesANewUtf8FileWithFirstRunZeroAtDestruction) {
       std::string(kBom) + "[State]\r\nViewContactWindow.Left=0\r\nViewContactWindow.Top=0\r\n"));
   const TIniFile ini = SavedIni();
   EXPECT_EQ(ini.ReadString("State", "FirstRun", ""), "0");
-  EXPECT_EQ(ini.ReadString("State", "FirstRunCustomFields", ""), "0");
+  // The default custom fields were not made (no phone book did it): still due next time.
+  EXPECT_EQ(ini.ReadString("State", "FirstRunCustomFields", ""), "1");
   EXPECT_EQ(ini.ReadString("State", "ConfigPage", ""), "2");
   EXPECT_EQ(ini.ReadString("State", "UserFieldsColWidths", ""), "90;90;80;80");
   EXPECT_EQ(ini.ReadString("Display", "Font.Name", ""), "Segoe UI");
@@ -122,10 +123,15 @@ TEST_F(SettingsTest, SavesANewUtf8FileWithFirstRunZeroAtDestruction) {
   EXPECT_FALSE(ini.ValueExists("Display", "ServiceItemSign"));
   EXPECT_FALSE(ini.ValueExists("Display", "ShowPostalCodeBeforeRegion"));
 
-  TSettings again(Module(), TFontDescription{});
-  EXPECT_FALSE(again.State.FirstRun);
-  EXPECT_FALSE(again.State.FirstRunCustomFields);
-  EXPECT_EQ(again.State.ConfigPage, 2);
+  {
+    TSettings again(Module(), TFontDescription{});
+    EXPECT_FALSE(again.State.FirstRun);
+    EXPECT_TRUE(again.State.FirstRunCustomFields);
+    EXPECT_EQ(again.State.ConfigPage, 2);
+    again.State.FirstRunCustomFields = false;  // as the phone book does once it made them
+  }
+  EXPECT_EQ(SavedIni().ReadString("State", "FirstRunCustomFields", ""), "0");
+  EXPECT_FALSE(TSettings(Module(), TFontDescription{}).State.FirstRunCustomFields);
 }
 
 TEST_F(SettingsTest, ReadsEveryKindOfValue) {

@@ -3,6 +3,7 @@
 #include "phone_book_fixture.h"
 #include "settings/language.h"
 #include "settings/settings.h"
+#include "store/transaction.h"
 
 namespace linnet {
 namespace {
@@ -257,6 +258,42 @@ TEST_F(UserFields, FailedSaveLeavesDefinitionsAndColumnsAsTheyWere) {
   EXPECT_FALSE(book_->Database().InTransaction());
   EXPECT_EQ(RawColumns(file_, "UserFieldsValues"), columns);
   EXPECT_EQ(RawQuery(file_, "SELECT count(*) FROM UserFieldsProperties;"), (Rows{{"15"}}));
+  // The list no longer holds the changes that were not stored.
+  ASSERT_EQ(book_->UserFields().size(), 15u);
+  for (const TUserFieldProperty& field : book_->UserFields()) {
+    EXPECT_EQ(field.State, kFieldUnchanged) << field.Name;
+    EXPECT_NE(field.Name, "good");
+  }
+}
+
+// An import of many contacts defines a field inside its transaction and fails later: the
+// rollback takes the definition and its column out of the file, and out of the loaded list and
+// the statements built from it.
+TEST_F(UserFields, ADefinitionUndoneByARollbackIsGoneFromTheListAndTheStatements) {
+  {
+    Transaction import(book_->Database());
+    TUserFieldProperty pager;
+    pager.State = kFieldNew;
+    pager.Name = "Pager";
+    pager.vCardAttr = "X-PAGER";
+    book_->UserFields().push_back(pager);
+    book_->SaveUserFields(false);
+    book_->LoadUserFields();
+    TPhoneRec bob = Person("Bob", "Jones");
+    bob.CustomPerson = {Text(Id("X-PAGER"), "555")};
+    ASSERT_GT(Add("\\Bob Jones", &bob), 0);
+  }
+  EXPECT_EQ(book_->UserFields().size(), 15u);
+  EXPECT_EQ(Id("X-PAGER"), -1);
+  TPhoneRec anna = Person("Anna", "Smith");
+  anna.CustomWork = {Text(Id("X-SKYPE"), "anna")};
+  const int id = Add("\\Anna Smith", &anna);
+  ASSERT_GT(id, 0);
+  TPhoneRec read;
+  ASSERT_TRUE(book_->ReadContact(id, read, true));
+  ASSERT_EQ(read.CustomWork.size(), 1u);
+  EXPECT_EQ(read.CustomWork[0].Text, "anna");
+  EXPECT_EQ(book_->UpdateContact("\\Anna Smith", anna, ""), kStoreOk);
 }
 
 }  // namespace

@@ -77,6 +77,35 @@ TEST(KitModal, WithoutAnyAnswerTheFormGetsEscape) {
   EXPECT_EQ(tk.ShownForms()[0].fallback, "escape");
 }
 
+// A program that loads the module without playing the host's windows (another file manager)
+// must still learn what a window said before it is cancelled: a question, or why a copy failed.
+TEST(KitModal, WithNobodyToAnswerTheCaptionAndMessageGoToStandardError) {
+  HeadlessToolkit tk;
+  AskForm form(tk);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(form.ShowModal(), mrCancel);
+  Form save_owner(tk, "fmOptions");
+  auto* save = save_owner.AddComponent<SaveDialog>("sdSaveDialog");
+  save->title = "Export";
+  EXPECT_FALSE(save->Execute());
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said,
+            "Question: Line one\nLine two\n"
+            "(Linnet: nothing answers windows in this program, so it is cancelled)\n"
+            "Export\n"
+            "(Linnet: nothing answers windows in this program, so it is cancelled)\n");
+  // A test's handler or the host emulator is somebody: nothing is written then.
+  ::testing::internal::CaptureStderr();
+  tk.WhenShownOnce("fmAsk", [](FormDriver& d) { d.PressEscape(); });
+  form.ShowModal();
+  {
+    EmulatorScope scope([](const std::string&) { return std::string("escape\n"); });
+    form.ShowModal();
+    save->Execute();
+  }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
 TEST(KitModal, FormThatIgnoresEscapeIsClosedByTheSystemButton) {
   HeadlessToolkit tk;
   AskForm form(tk);

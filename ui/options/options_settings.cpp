@@ -1,6 +1,7 @@
 // The configuration dialog's showing, OK, Cancel and closing: the controls from and to the
 // settings, the display font and the full-name format.
 #include <string>
+#include <utility>
 
 #include "base/text.h"
 #include "settings/language.h"
@@ -72,8 +73,15 @@ void TfmMainOptions::OkClick() {
 
   StoreSettings();
   if (edited_full_name_ != settings_.Formats.FullName) {
-    settings_.Formats.FullName = edited_full_name_;
-    if (phone_book_) phone_book_->RenameContactsByFullName();
+    // The contacts named by the format take the new one in one change; when it fails, they
+    // keep the old one, and so does the setting that names them.
+    const std::string previous = std::exchange(settings_.Formats.FullName, edited_full_name_);
+    try {
+      if (phone_book_) phone_book_->RenameContactsByFullName();
+    } catch (...) {
+      settings_.Formats.FullName = previous;
+      throw;
+    }
   }
   StoreUserFields();
 }

@@ -65,6 +65,16 @@ std::string AskEmulator(const std::string& description) {
   return answer.data();
 }
 
+// A window that nothing answers would vanish unseen: what it said goes to standard error, so
+// that whoever runs the program learns why the work it asked for was not done.
+void TellNobodyAnswered(const std::string& caption, const std::string& text) {
+  std::string said = caption;
+  if (!text.empty()) said += ": " + ReplaceAll(text, "\r\n", "\n");
+  std::fprintf(stderr,
+               "%s\n(Linnet: nothing answers windows in this program, so it is cancelled)\n",
+               said.c_str());
+}
+
 }  // namespace
 
 HeadlessBackend::HeadlessBackend()
@@ -141,6 +151,8 @@ void HeadlessBackend::RunModal(Form& form) {
         std::fprintf(stderr, "linnet: the answer to %s does not fit: %s\n", form.Name().c_str(),
                      error.what());
       }
+    } else {
+      TellNobodyAnswered(record.caption, record.text);
     }
   }
   std::string fallback;
@@ -261,6 +273,8 @@ bool HeadlessBackend::AnswerDialog(const std::string& name, const std::string& c
         if (field == words[1]) current = value;
       }
     }
+  } else {
+    TellNobodyAnswered(caption, "");
   }
   record.result = confirmed ? mrOk : mrCancel;
   records_.push_back(record);

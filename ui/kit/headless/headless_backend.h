@@ -5,7 +5,7 @@
 //   2. the host emulator, when the program that loaded us exports LinnetEmuModalForm
 //      (platform/posix/emulated_windows.h): it gets the form's description and answers with
 //      actions, else
-//   3. nobody: the form gets Esc.
+//   3. nobody: its caption and message go to standard error, and the form gets Esc.
 // A form still open after its answer gets Esc, then the system close button; if it refuses
 // even that, the showing is abandoned with Cancel. Each showing is recorded with its
 // description, its result and how it was closed.
