@@ -6,7 +6,7 @@
 #include "base/ole_date.h"
 #include "base/text.h"
 #include "plugin/file_system.h"
-#include "plugin/path_text.h"
+#include "store/virtual_path.h"
 #include "plugin/user_message.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
@@ -172,8 +172,7 @@ void RenameByFullName(TFileSystem& fs, const std::string& storage_path, const TP
     Tell(fs, 4, {name, std::string(kUnallowedSymbols) + "\\"});
     return;
   }
-  const std::string folder = ParentFolder(storage_path);
-  const std::string target = (folder == "\\" ? folder : folder + "\\") + name;
+  const std::string target = SiblingPath(storage_path, name);
   const int check = fs.CheckRenameTarget(storage_path, target);
   if (check == kNameExists) Tell(fs, 6, {DisplayPath(storage_path), DisplayPath(target)});
   if (check != kNameAllowed) return;

@@ -8,10 +8,10 @@
 #include "platform/files.h"
 #include "plugin/file_system.h"
 #include "plugin/host_api.h"
-#include "plugin/local_path.h"
-#include "plugin/path_text.h"
+#include "store/virtual_path.h"
 #include "plugin/progress.h"
 #include "plugin/user_message.h"
+#include "settings/path_names.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/settings.h"
@@ -88,7 +88,6 @@ void ImportMany(TFileSystem& fs, TVCardFile& vcard, TImportQuestions& questions,
     return;
   TPhoneBook& book = fs.phone_book();
   const std::string folder = ParentFolder(remote);
-  const std::string prefix = folder == "\\" ? "\\" : folder + "\\";
   kit::ModalResult replace = kit::mrNo;
   // One transaction for the whole file: the file is written once, and an abort keeps what was
   // imported so far. A failure rolls the whole import back.
@@ -99,7 +98,7 @@ void ImportMany(TFileSystem& fs, TVCardFile& vcard, TImportQuestions& questions,
   TPhoneRec record;
   for (size_t i = 0; i < count && records->Next(record); ++i) {
     const std::string name = SafeName(ContactFullName(fs.settings(), record, -1));
-    const std::string path(Trim(prefix + name));
+    const std::string path(Trim(ChildPath(folder, name)));
     const int percent = static_cast<int>(std::lround(100.0 / static_cast<double>(count) * (i + 1)));
     if (ReportProgress(local, path, percent) == 1) break;
     const int code = CheckImportName(fs, folder_id, FileNamePart(path));
@@ -124,7 +123,7 @@ void ImportFile(TFileSystem& fs, TVCardFile& vcard, TImportQuestions& questions,
                 const std::string& remote, const std::string& local, std::string name,
                 bool overwrite) {
   if (name.empty()) name = vcard.ImportName();
-  if (name.empty()) name = LocalBaseName(local);
+  if (name.empty()) name = FileBaseName(local);
   if (name.empty()) return;
   const uint32_t type = platform::FileAttributeWord(local);
   if (vcard.CardCount() == 1) {
@@ -145,10 +144,9 @@ int PutFile(TFileSystem& fs, TVCardFile& vcard, TImportQuestions& questions,
   std::string name;
   if (fs.settings().Export.ImportNameSource == 1) {
     name = vcard.ImportName();
-    if (name.empty()) name = LocalBaseName(local);
+    if (name.empty()) name = FileBaseName(local);
     name = SafeName(name);
-    const std::string folder = ParentFolder(remote);
-    remote = (folder == "\\" ? "\\" : folder + "\\") + name + ".vcf";
+    remote = SiblingPath(remote, name + ".vcf");
   }
   if (fs.IsServiceItem(remote)) {
     const std::string& prefix = fs.ServicePrefix();

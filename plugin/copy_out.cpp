@@ -3,9 +3,9 @@
 #include "platform/files.h"
 #include "plugin/file_system.h"
 #include "plugin/host_api.h"
-#include "plugin/local_path.h"
-#include "plugin/path_text.h"
+#include "store/virtual_path.h"
 #include "plugin/user_message.h"
+#include "settings/path_names.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/settings.h"
@@ -54,9 +54,9 @@ int GetFile(TFileSystem& fs, TVCardFile& vcard, const std::string& remote, std::
   if (kind != 0 && kind != export_kind) return host::kFileOk;
   if (kind == export_kind) {
     const std::string& name = fs.settings().Export.ExportFileName;
-    local = LocalFolder(local) + LocalBaseName(LocalFileName(name)) + ".vcf";
+    local = FileFolder(local) + FileBaseName(name) + ".vcf";
   } else if (!fs.settings().Display.ShowExt) {
-    if (!IsVCardExtension(LocalExtension(local))) local += ".vcf";
+    if (!IsVCardExtension(FileExtension(local))) local += ".vcf";
   }
   const bool overwrite = flags & host::kCopyFlagOverwrite;
   const bool resume = flags & host::kCopyFlagResume;

@@ -3,8 +3,8 @@
 #include "platform/host_window.h"
 #include "plugin/copy_out.h"
 #include "plugin/file_system.h"
-#include "plugin/local_path.h"
 #include "plugin/module_state.h"
+#include "settings/path_names.h"
 #include "settings/language.h"
 #include "settings/settings.h"
 #include "ui/kit/dialogs.h"
@@ -20,10 +20,6 @@ constexpr std::uintptr_t kTargetPanelRequest = 22343;
 // How often pending messages run while the host's answer is awaited.
 constexpr int kReplyRounds = 10;
 
-bool EndsWithSeparator(std::string_view path) {
-  return !path.empty() && (path.back() == '\\' || path.back() == '/');
-}
-
 }  // namespace
 
 std::string ExportFilter(const TLanguage& language) {
@@ -35,19 +31,19 @@ std::string ExportFilter(const TLanguage& language) {
 ExportProposal ProposeExportFile(const std::optional<std::string>& target_panel,
                                  std::string_view last_export_file) {
   ExportProposal proposal;
-  proposal.file_name = std::string(LocalFileName(last_export_file));
+  proposal.file_name = std::string(FileName(last_export_file));
   if (target_panel && !target_panel->empty()) {
     // The host names the panel's folder; a missing final separator is added, not taken as a
     // file name.
-    proposal.folder = *target_panel + (EndsWithSeparator(*target_panel) ? "" : "\\");
+    proposal.folder = WithFinalSeparator(*target_panel);
   } else {
-    proposal.folder = LocalFolder(last_export_file);
+    proposal.folder = FileFolder(last_export_file);
   }
   return proposal;
 }
 
 std::string ExportTarget(std::string_view chosen) {
-  const std::string_view extension = LocalExtension(chosen);
+  const std::string_view extension = FileExtension(chosen);
   return std::string(chosen.substr(0, chosen.size() - extension.size())) +
          std::string(kVCardExtension);
 }

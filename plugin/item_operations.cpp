@@ -2,7 +2,7 @@
 
 #include "base/text.h"
 #include "plugin/file_system.h"
-#include "plugin/path_text.h"
+#include "store/virtual_path.h"
 #include "plugin/user_message.h"
 #include "settings/format_text.h"
 #include "settings/language.h"

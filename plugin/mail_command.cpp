@@ -4,7 +4,7 @@
 #include "platform/host_list.h"
 #include "plugin/file_system.h"
 #include "plugin/module_state.h"
-#include "plugin/path_text.h"
+#include "store/virtual_path.h"
 #include "plugin/user_message.h"
 #include "settings/language.h"
 #include "store/packed_fields.h"

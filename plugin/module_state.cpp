@@ -10,6 +10,7 @@
 #include "plugin/listing.h"
 #include "plugin/user_message.h"
 #include "settings/language.h"
+#include "settings/path_names.h"
 #include "settings/settings.h"
 #include "store/phone_book.h"
 #include "ui/appearance/appearance_editor.h"
@@ -30,14 +31,6 @@
 namespace linnet {
 namespace {
 
-std::string ReplaceExtension(const std::string& file, const std::string& extension) {
-  const size_t slash = file.find_last_of("\\/");
-  const size_t dot = file.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-    return file + extension;
-  return file.substr(0, dot) + extension;
-}
-
 // The configuration form's own font: the display font when the settings name none.
 const kit::Font kConfigurationFont{.name = "Tahoma", .size = 8};
 
@@ -49,9 +42,8 @@ TModuleState::~TModuleState() { Detach(); }
 void TModuleState::Attach(const std::string& module_file_name) {
   Callbacks = {};
   ModuleFileName = module_file_name;
-  const size_t slash = ModuleFileName.find_last_of("\\/");
-  ModuleDir = slash == std::string::npos ? std::string() : ModuleFileName.substr(0, slash + 1);
-  DatabaseFileName = ReplaceExtension(ModuleFileName, ".db");
+  ModuleDir = FileFolder(ModuleFileName);
+  DatabaseFileName = ChangeFileExtension(ModuleFileName, ".db");
   ContentCachePath.clear();
   if (!ModuleDir.empty()) platform::ChangeCurrentDirectory(ModuleDir);
   HostWindow = platform::FindTopLevelWindow(host::kHostWindowClass);

@@ -4,7 +4,7 @@
 #include "settings/settings.h"
 #include "store/contact_name.h"
 #include "store/packed_fields.h"
-#include "store/path_pieces.h"
+#include "store/virtual_path.h"
 #include "store/phone_book.h"
 #include "store/schema.h"
 #include "store/transaction.h"
@@ -249,20 +249,19 @@ int TPhoneBook::UpdateContact(std::string_view path, const TPhoneRec& contact,
   if (Trim(name).empty()) name = GetItemName(id);
   name = ReplaceAll(name, "\t", " ");
 
-  const std::string folder(PathFolder(path));
-  const std::string target = folder + "\\" + name;
-  const std::string target_folder(PathFolder(target));
+  const std::string target = SiblingPath(path, name);
+  const std::string target_folder = ParentFolder(target);
 
   // The move, the rename and the rewrite are one change: -3 after the move undoes the move.
   Transaction transaction(db_);
-  if (target_folder != folder) {
-    if (MoveItem(id, target_folder.empty() ? "\\" : target_folder) < 0) return kStoreExists;
+  if (target_folder != ParentFolder(path)) {
+    if (MoveItem(id, target_folder) < 0) return kStoreExists;
   }
   const int existing = ResolvePath(target);
   if (existing != kNoItem && existing != id) return kStoreNameTaken;
   {
     auto st = db_.Cached("UPDATE Structure SET Name=?1,DateTimeMod=?2 WHERE ID=?3;");
-    st->Bind(1, PathLastName(name));
+    st->Bind(1, FileNamePart(name));
     st->Bind(2, platform::NowUtc());
     st->Bind(3, id);
     st->Execute();

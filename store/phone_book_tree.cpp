@@ -1,7 +1,7 @@
 // The folder tree: finding, listing, reading and changing Structure rows.
 #include "base/text.h"
 #include "platform/clock.h"
-#include "store/path_pieces.h"
+#include "store/virtual_path.h"
 #include "store/phone_book.h"
 #include "store/transaction.h"
 
@@ -40,7 +40,7 @@ int TPhoneBook::FindChild(int parent_id, std::string_view name) {
 }
 
 int TPhoneBook::ResolvePath(std::string_view path) {
-  if (path == "\\") return kRootId;
+  if (path == kRootPath) return kRootId;
   ReadScope reading(db_);
   int id = kRootId;
   for (const std::string& piece : PathPieces(path)) {
@@ -55,13 +55,11 @@ std::vector<std::string> TPhoneBook::ListChildNames(std::string_view folder_path
   ReadScope reading(db_);
   const int folder = ResolvePath(folder_path);
   if (folder == kNoItem) return names;
-  std::string prefix(folder_path);
-  if (!EndsWith(prefix, "\\")) prefix += '\\';
   auto st = db_.Cached("SELECT Name FROM Structure WHERE ParentID=?1 ORDER BY ID;");
   st->Bind(1, folder);
   while (st->Step()) {
     std::string name = st->ColumnText(0);
-    if (Listable(name)) names.push_back(prefix + name);
+    if (Listable(name)) names.push_back(ChildPath(folder_path, name));
   }
   return names;
 }
