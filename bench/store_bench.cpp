@@ -218,8 +218,8 @@ struct Contacts {
 
 Contacts MakeContacts(const TPhoneBook& book, int count) {
   Contacts contacts;
-  contacts.skype = book.UserFieldIdByVCardAttr("X-SKYPE");
-  contacts.anniversary = book.UserFieldIdByVCardAttr("X-ANNIVERSARY");
+  contacts.skype = book.FindUserField(&TUserFieldProperty::vCardAttr, "X-SKYPE")->ID;
+  contacts.anniversary = book.FindUserField(&TUserFieldProperty::vCardAttr, "X-ANNIVERSARY")->ID;
   for (int n = 0; n < count; ++n)
     contacts.records.push_back(MakeContact(n, contacts.skype, contacts.anniversary));
   return contacts;

@@ -6,7 +6,6 @@
 #include "base/ole_date.h"
 #include "base/text.h"
 #include "plugin/file_system.h"
-#include "store/virtual_path.h"
 #include "plugin/user_message.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
@@ -15,6 +14,7 @@
 #include "store/packed_fields.h"
 #include "store/phone_book.h"
 #include "store/schema.h"
+#include "store/virtual_path.h"
 
 namespace linnet {
 namespace {

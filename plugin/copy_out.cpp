@@ -3,14 +3,14 @@
 #include "platform/files.h"
 #include "plugin/file_system.h"
 #include "plugin/host_api.h"
-#include "store/virtual_path.h"
 #include "plugin/user_message.h"
-#include "settings/path_names.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
+#include "settings/path_names.h"
 #include "settings/settings.h"
 #include "store/phone_book.h"
 #include "store/phone_rec.h"
+#include "store/virtual_path.h"
 #include "vcard/vcard_file.h"
 
 namespace linnet {

@@ -2,12 +2,12 @@
 
 #include "plugin/file_system.h"
 #include "plugin/host_commands.h"
-#include "store/virtual_path.h"
 #include "plugin/user_message.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/settings.h"
 #include "store/phone_book.h"
+#include "store/virtual_path.h"
 #include "ui/edit_contact/edit_contact_dialog.h"
 #include "ui/kit/toolkit.h"
 

@@ -5,7 +5,6 @@
 #include "base/text.h"
 #include "base/utf.h"
 #include "platform/clock.h"
-#include "store/virtual_path.h"
 #include "plugin/user_message.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
@@ -13,6 +12,7 @@
 #include "store/item_properties.h"
 #include "store/phone_book.h"
 #include "store/phone_rec.h"
+#include "store/virtual_path.h"
 
 namespace linnet {
 

@@ -2,12 +2,12 @@
 
 #include "base/text.h"
 #include "plugin/file_system.h"
-#include "store/virtual_path.h"
 #include "plugin/user_message.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "store/phone_book.h"
 #include "store/phone_rec.h"
+#include "store/virtual_path.h"
 
 namespace linnet {
 namespace {

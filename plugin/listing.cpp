@@ -8,12 +8,12 @@
 #include "base/utf.h"
 #include "platform/profile.h"
 #include "plugin/file_system.h"
-#include "store/virtual_path.h"
 #include "plugin/user_message.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/settings.h"
 #include "store/phone_book.h"
+#include "store/virtual_path.h"
 
 namespace linnet {
 namespace {

@@ -4,12 +4,12 @@
 #include "platform/host_list.h"
 #include "plugin/file_system.h"
 #include "plugin/module_state.h"
-#include "store/virtual_path.h"
 #include "plugin/user_message.h"
 #include "settings/language.h"
 #include "store/packed_fields.h"
 #include "store/phone_book.h"
 #include "store/schema.h"
+#include "store/virtual_path.h"
 #include "ui/kit/toolkit.h"
 #include "ui/view_contact/view_contact_window.h"
 

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "store/item_properties.h"
@@ -156,15 +157,18 @@ class TPhoneBook {
   void WriteUserFieldValues(int structure_id, const std::vector<TUserFieldValue>& values,
                             int group);
 
-  int UserFieldIdByName(std::string_view name) const;
-  int UserFieldIdByVCardAttr(std::string_view attr) const;
-  int UserFieldOrderByName(std::string_view name) const;
-  int UserFieldTypeByName(std::string_view name) const;
-  int UserFieldTypeById(int id) const;
-  int UserFieldIndexById(int id) const;
-  std::string UserFieldNameById(int id) const;
-  std::string UserFieldVCardAttrById(int id) const;
-  int UserFieldGroupById(int id) const;
+  // The loaded definition whose `key` (&TUserFieldProperty::ID, ::Name, ::vCardAttr...) equals
+  // `value`, compared exactly; the first in FieldOrder order, nullptr when there is none.
+  template <typename Key, typename Value>
+  const TUserFieldProperty* FindUserField(Key TUserFieldProperty::*key, const Value& value) const {
+    for (const TUserFieldProperty& field : user_fields_)
+      if (field.*key == value) return &field;
+    return nullptr;
+  }
+  template <typename Key, typename Value>
+  TUserFieldProperty* FindUserField(Key TUserFieldProperty::*key, const Value& value) {
+    return const_cast<TUserFieldProperty*>(std::as_const(*this).FindUserField(key, value));
+  }
 
   TSettings* Settings() const { return settings_; }
   const TLanguage* Language() const { return language_; }

@@ -4,10 +4,10 @@
 #include "settings/settings.h"
 #include "store/contact_name.h"
 #include "store/packed_fields.h"
-#include "store/virtual_path.h"
 #include "store/phone_book.h"
 #include "store/schema.h"
 #include "store/transaction.h"
+#include "store/virtual_path.h"
 
 namespace linnet {
 namespace {

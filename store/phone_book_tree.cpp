@@ -1,9 +1,9 @@
 // The folder tree: finding, listing, reading and changing Structure rows.
 #include "base/text.h"
 #include "platform/clock.h"
-#include "store/virtual_path.h"
 #include "store/phone_book.h"
 #include "store/transaction.h"
+#include "store/virtual_path.h"
 
 namespace linnet {
 namespace {

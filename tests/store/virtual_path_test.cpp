@@ -23,10 +23,8 @@ TEST(VirtualPath, NamesFoldersAndNeighbours) {
     const char* folder;
     const char* sibling;  // of "Ben"
   } cases[] = {
-      {"\\Work\\Anna", "Anna", "\\Work", "\\Work\\Ben"},
-      {"\\Anna", "Anna", "\\", "\\Ben"},
-      {"\\Work\\", "", "\\Work", "\\Work\\Ben"},
-      {"\\", "", "\\", "\\Ben"},
+      {"\\Work\\Anna", "Anna", "\\Work", "\\Work\\Ben"}, {"\\Anna", "Anna", "\\", "\\Ben"},
+      {"\\Work\\", "", "\\Work", "\\Work\\Ben"},         {"\\", "", "\\", "\\Ben"},
       {"\\a/b\\c", "c", "\\a/b", "\\a/b\\Ben"},
   };
   for (const auto& c : cases) {

@@ -36,7 +36,7 @@ class EditUserFieldTest : public ::testing::Test, public testing::UiFixture {
   }
 
   const TUserFieldProperty& Field(const std::string& name) {
-    return book.UserFields()[book.UserFieldIndexById(book.UserFieldIdByName(name))];
+    return *book.FindUserField(&TUserFieldProperty::Name, name);
   }
   void AddContact(const std::string& path, std::vector<TUserFieldValue> work,
                   std::vector<TUserFieldValue> home, std::vector<TUserFieldValue> other) {
@@ -51,7 +51,7 @@ class EditUserFieldTest : public ::testing::Test, public testing::UiFixture {
   }
   TUserFieldValue Text(const std::string& field, const std::string& text) {
     TUserFieldValue value;
-    value.PropertyID = book.UserFieldIdByName(field);
+    value.PropertyID = book.FindUserField(&TUserFieldProperty::Name, field)->ID;
     value.Text = text;
     return value;
   }

@@ -66,7 +66,7 @@ class MainOptionsTest : public ::testing::Test, public testing::UiFixture {
     for (int i = 0; i < count; ++i) {
       TPhoneRec contact;
       TUserFieldValue value;
-      value.PropertyID = book.UserFieldIdByName(field);
+      value.PropertyID = book.FindUserField(&TUserFieldProperty::Name, field)->ID;
       value.Text = "value " + std::to_string(i);
       contact.CustomWork.push_back(value);
       TItemProperties item;
@@ -299,12 +299,12 @@ TEST_F(MainOptionsTest, DeletingAFieldAsksOnlyWhenValuesAreStored) {
     answer_yes = true;
     d.Click("bbtItemDelete");
     EXPECT_EQ(list.IndexOfCaption("Skype"), -1);
-    EXPECT_EQ(list.ItemIndex(), skype);                    // the next row takes the place
-    EXPECT_EQ(book.UserFieldIdByName("Skype") > 0, true);  // nothing stored yet
+    EXPECT_EQ(list.ItemIndex(), skype);  // the next row takes the place
+    EXPECT_GT(book.FindUserField(&TUserFieldProperty::Name, "Skype")->ID, 0);  // nothing stored yet
     d.Click("btOk");
   });
-  EXPECT_EQ(book.UserFieldIdByName("Skype"), -1);
-  EXPECT_EQ(book.UserFieldIdByName("ICQ"), -1);
+  EXPECT_EQ(book.FindUserField(&TUserFieldProperty::Name, "Skype"), nullptr);
+  EXPECT_EQ(book.FindUserField(&TUserFieldProperty::Name, "ICQ"), nullptr);
   EXPECT_EQ(book.UserFields().size(), 13u);
 }
 
@@ -361,7 +361,10 @@ TEST_F(MainOptionsTest, AddedFieldIsStoredAtItsPlaceOnlyOnOk) {
   Names want = before;
   want.insert(want.begin() + 2, "Pager");
   EXPECT_EQ(StoredNames(), want);
-  EXPECT_EQ(book.UserFieldVCardAttrById(book.UserFieldIdByName("Pager")), "X-PAGER");
+  EXPECT_EQ(book.FindUserField(&TUserFieldProperty::ID,
+                               book.FindUserField(&TUserFieldProperty::Name, "Pager")->ID)
+                ->vCardAttr,
+            "X-PAGER");
 }
 
 TEST_F(MainOptionsTest, EditAndMoveChangeTheWorkingRows) {

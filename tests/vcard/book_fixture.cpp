@@ -25,7 +25,7 @@ int BookFixture::AddField(const std::string& name, const std::string& vcard_attr
   book_->UserFields().push_back(field);
   book_->SaveUserFields(false);
   book_->LoadUserFields();
-  return book_->UserFieldIdByName(name);
+  return book_->FindUserField(&TUserFieldProperty::Name, name)->ID;
 }
 
 }  // namespace linnet::testing

@@ -58,7 +58,7 @@ class TfmEditItem : public kit::Form {
  public:
   // `help` may be null (the Help button then does nothing).
   TfmEditItem(kit::Toolkit& toolkit, TSettings& settings, const TLanguage& language,
-              TPhoneBook& book, TfmMessage& message_box, TfmEditMultiField& multi_field,
+              const TPhoneBook& book, TfmMessage& message_box, TfmEditMultiField& multi_field,
               TfmEditUserFieldValue& value_dialog, THelpOpener* help,
               kit::WindowHandle host_window);
   ~TfmEditItem() override;
@@ -210,7 +210,7 @@ class TfmEditItem : public kit::Form {
 
   TSettings& settings_;
   const TLanguage& language_;
-  TPhoneBook& book_;
+  const TPhoneBook& book_;
   TfmMessage& message_box_;
   TfmEditMultiField& multi_field_;
   THelpOpener* help_;
