@@ -230,7 +230,7 @@ int AddToStore(TPhoneBook& book, const std::string& path, const TPhoneRec& conta
   item.Name = path;
   item.Type = kAttrNormal;
   item.DateTime = item.DateTimeMod = 45000.5;
-  const int id = book.AddItem(item, &contact);
+  const int id = book.AddItem(item, &contact).ID;
   if (id < 0) throw std::runtime_error("AddItem refused " + path);
   return id;
 }

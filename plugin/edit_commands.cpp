@@ -38,7 +38,7 @@ void EditContact(TFileSystem& fs, TfmEditItem& dialog, const std::string& remote
     return;
   }
   if (code != kNameAllowed && code != kNameExists) return;  // the user has been told why
-  if (fs.phone_book().UpdateContact(old_path, dialog.Contact, new_name) != 1)
+  if (fs.phone_book().UpdateContact(old_path, dialog.Contact, new_name) != StoreResult::kOk)
     ShowUserError(FormatText(fs.language().Message(9), {remote, shown}));
   RereadSourcePanel();
 }

@@ -115,9 +115,10 @@ int TFileSystem::CreateItem(std::string_view raw_path, uint32_t type, const TPho
       item.Type = type;
       item.DateTime = platform::NowUtc();
       item.DateTimeMod = item.DateTime;
-      const int added = phone_book_.AddItem(item, (type & kAttrDirectory) ? nullptr : contact);
-      if (added == -4) ShowMessage(15, {shown});
-      if (added == -2) ShowMessage(16, {shown});
+      const StoreResult added =
+          phone_book_.AddItem(item, (type & kAttrDirectory) ? nullptr : contact).Result;
+      if (added == StoreResult::kParentIsFile) ShowMessage(15, {shown});
+      if (added == StoreResult::kExists) ShowMessage(16, {shown});
       break;
     }
     case kNameMissing:

@@ -33,7 +33,7 @@ void RenameMoveItem(TFileSystem& fs, const std::string& old_path, std::string ne
   if (old_path == new_path) return;
   const int code = fs.CheckRenameTarget(old_path, new_path);
   if (code != kNameAllowed && code != kNameExists) return;
-  if (CopyOrMove(fs, old_path, new_path, move, overwrite) != 1)
+  if (CopyOrMove(fs, old_path, new_path, move, overwrite) != StoreResult::kOk)
     ShowUserError(
         FormatText(fs.language().Message(9), {DisplayPath(old_path), DisplayPath(new_path)}));
 }
@@ -63,13 +63,13 @@ int RenameMoveFile(TFileSystem& fs, const std::string& old_path, const std::stri
   return 0;
 }
 
-int CopyOrMove(TFileSystem& fs, const std::string& old_path, std::string new_path, bool move,
-               bool overwrite) {
+StoreResult CopyOrMove(TFileSystem& fs, const std::string& old_path, std::string new_path,
+                       bool move, bool overwrite) {
   for (char& c : new_path)
     if (c == '\t') c = ' ';
   TPhoneBook& book = fs.phone_book();
   const auto item = book.ReadItem(old_path);
-  if (!item) return 0;
+  if (!item) return StoreResult::kNotFound;
   const std::string new_name(FileNamePart(new_path));
   const std::string new_folder = ParentFolder(new_path);
 
@@ -77,22 +77,22 @@ int CopyOrMove(TFileSystem& fs, const std::string& old_path, std::string new_pat
     // A rename onto another item the user agreed to overwrite replaces it; two items of one
     // name in a folder would leave one of them unreachable.
     const int target = book.ResolvePath(new_path);
-    if (overwrite && target != -1 && target != item->ID && !ReplaceTarget(fs, new_path)) return -2;
-    book.RenameItem(item->ID, new_name);
-    return 1;
+    if (overwrite && target != kNoItem && target != item->ID && !ReplaceTarget(fs, new_path))
+      return StoreResult::kExists;
+    return book.RenameItem(item->ID, new_name);
   }
-  if (overwrite && !ReplaceTarget(fs, new_path)) return -2;
+  if (overwrite && !ReplaceTarget(fs, new_path)) return StoreResult::kExists;
   if (move) {
-    if (book.MoveItem(item->ID, new_folder) == kStoreExists) return -2;
-    book.RenameItem(item->ID, new_name);
-    return 1;
+    if (const StoreResult moved = book.MoveItem(item->ID, new_folder); moved != StoreResult::kOk)
+      return moved;
+    return book.RenameItem(item->ID, new_name);
   }
   TPhoneRec contact;
   const bool is_contact =
       !IsFolderType(item->Type) && book.ReadContact(item->ID, contact, /*extras=*/true);
   TItemProperties copy = *item;
   copy.Name = new_path;
-  return book.AddItem(copy, is_contact ? &contact : nullptr) == kStoreExists ? -2 : 1;
+  return book.AddItem(copy, is_contact ? &contact : nullptr).Result;
 }
 
 bool SetAttributes(TFileSystem& fs, const std::string& path, uint32_t attributes) {

@@ -3,8 +3,8 @@
 // Construction opens (or creates) the file, creates missing tables, upgrades files written by
 // earlier versions (after copying them to a backup), records the layout version and loads the
 // custom field definitions; destruction closes the file. Store failures raise
-// CppSQLite3Exception; lookups and item operations report missing items through their results
-// (see store/item_properties.h for the codes). Every change of several rows runs in one
+// CppSQLite3Exception; lookups report missing items by kNoItem, kAttrNotFound or nullopt, changes
+// through a StoreResult (store/item_properties.h). Every change of several rows runs in one
 // transaction and leaves the database as it was when a statement fails.
 //
 // Paths are virtual paths in UTF-8: "\" is the root, "\Work\Anna Smith" a contact (without
@@ -98,14 +98,15 @@ class TPhoneBook {
   std::optional<TItemTimes> GetItemTimes(std::string_view path);
   std::optional<TItemProperties> ReadItem(std::string_view path);
   std::optional<TItemProperties> ReadItemById(int id);
-  int RenameItem(int id, std::string_view new_name);                         // 1
-  int RenameItem(std::string_view path, std::string_view new_name);          // 1, or -2
-  int SetItemType(std::string_view path, uint32_t type);                     // 1, or -2
-  int SetItemTimes(std::string_view path, double created, double modified);  // 1, or -2
-  int TouchItem(int id);  // stamps the current time; 1, or -2 for id -1
-  // Puts the item into the folder `target_folder_path`, creating missing folders; the new
-  // parent ID, or -2 when the target cannot be made a folder or lies inside the item itself.
-  int MoveItem(int id, std::string_view target_folder_path);
+  // kOk, or kNotFound when the path does not resolve (the ID is taken as it is).
+  StoreResult RenameItem(int id, std::string_view new_name);
+  StoreResult RenameItem(std::string_view path, std::string_view new_name);
+  StoreResult SetItemType(std::string_view path, uint32_t type);
+  StoreResult SetItemTimes(std::string_view path, double created, double modified);
+  StoreResult TouchItem(int id);  // stamps the current time; kNotFound for kNoItem
+  // Puts the item into the folder `target_folder_path`, creating missing folders. kParentIsFile
+  // when the target is, or lies below, a contact or the item itself (nothing changed).
+  StoreResult MoveItem(int id, std::string_view target_folder_path);
   // Deletes the item with everything stored for it (contact row, custom values, unused
   // properties), in one transaction; a folder goes with all items below it, so no row is left
   // without its item. `contact` is accepted for the classic call form; the rows of an item are
@@ -119,9 +120,10 @@ class TPhoneBook {
   bool ReadContact(int structure_id, TPhoneRec& contact, bool extras);
   bool ReadContact(std::string_view path, TPhoneRec& contact);  // with extras
   // Creates the item named by the full path in `item.Name` (with missing parent folders) and,
-  // with a contact, its contact rows; one transaction. The new ID, -2 when the path exists,
-  // -4 when a parent on the path is not a folder.
-  int AddItem(const TItemProperties& item, const TPhoneRec* contact);
+  // with a contact, its contact rows; one transaction. The new ID; kExists when the path exists
+  // (or names no item: the root, a trailing "\"), kParentIsFile when a parent on the path is
+  // not a folder, both without any change.
+  TAddedItem AddItem(const TItemProperties& item, const TPhoneRec* contact);
   // Adds the contact `name` (times and type from `item`) to the folder `folder_id`, which the
   // caller has found and in which it has found the name free. For an import of many contacts:
   // it needs an open Transaction and takes no savepoint of its own, so a failure leaves this
@@ -129,9 +131,11 @@ class TPhoneBook {
   int AddContactToFolder(int folder_id, const std::string& name, const TItemProperties& item,
                          const TPhoneRec& contact);
   // Renames the contact at `path` (a relative folder part in `new_name` moves it; an empty
-  // name takes the formatted full name) and rewrites its row and custom values. 1, -2 when
-  // the path does not resolve or the move fails, -3 when the target name is taken.
-  int UpdateContact(std::string_view path, const TPhoneRec& contact, std::string_view new_name);
+  // name takes the formatted full name) and rewrites its row and custom values: kOk, kNotFound
+  // when the path does not resolve, kParentIsFile when the move is refused, kNameTaken when the
+  // target name is taken; nothing changed but on kOk.
+  StoreResult UpdateContact(std::string_view path, const TPhoneRec& contact,
+                            std::string_view new_name);
   // Single columns by PhoneBook column index (store/schema.h); false for id -1 or a bad index.
   bool SetContactText(int structure_id, int column, std::string_view text);
   bool SetContactReal(int structure_id, int column, double value, bool clear);

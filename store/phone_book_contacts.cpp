@@ -206,10 +206,10 @@ int TPhoneBook::InsertContact(int parent_id, const std::string& name, const TIte
   return id;
 }
 
-int TPhoneBook::AddItem(const TItemProperties& item, const TPhoneRec* contact) {
+TAddedItem TPhoneBook::AddItem(const TItemProperties& item, const TPhoneRec* contact) {
   const std::vector<std::string> pieces = PathPieces(ReplaceAll(item.Name, "\t", " "));
   // The root exists; an item without a name could never be reached again.
-  if (pieces.empty() || pieces.back().empty()) return kStoreExists;
+  if (pieces.empty() || pieces.back().empty()) return {StoreResult::kExists};
   // Folders made on the way and the item come and go together: a refusal or a failure
   // leaves the database as it was.
   Transaction transaction(db_);
@@ -219,17 +219,17 @@ int TPhoneBook::AddItem(const TItemProperties& item, const TPhoneRec* contact) {
     if (found == kNoItem) {
       parent = InsertItemRow(parent, pieces[i], kAttrDirectory, item.DateTime, item.DateTimeMod);
     } else if (!IsFolderType(GetItemType(found))) {
-      return kStoreParentIsFile;
+      return {StoreResult::kParentIsFile};
     } else {
       parent = found;
     }
   }
   const std::string& name = pieces.back();
-  if (FindChild(parent, name) != kNoItem) return kStoreExists;
+  if (FindChild(parent, name) != kNoItem) return {StoreResult::kExists};
   const int id = contact ? InsertContact(parent, name, item, *contact)
                          : InsertItemRow(parent, name, item.Type, item.DateTime, item.DateTimeMod);
   transaction.Commit();
-  return id;
+  return {StoreResult::kOk, id};
 }
 
 int TPhoneBook::AddContactToFolder(int folder_id, const std::string& name,
@@ -239,10 +239,10 @@ int TPhoneBook::AddContactToFolder(int folder_id, const std::string& name,
   return InsertContact(folder_id, name, item, contact);
 }
 
-int TPhoneBook::UpdateContact(std::string_view path, const TPhoneRec& contact,
-                              std::string_view new_name) {
+StoreResult TPhoneBook::UpdateContact(std::string_view path, const TPhoneRec& contact,
+                                      std::string_view new_name) {
   const int id = ResolvePath(path);
-  if (id == kNoItem) return kStoreExists;
+  if (id == kNoItem) return StoreResult::kNotFound;
   std::string name(Trim(new_name));
   if (name.empty()) name = ContactFullName(settings_, contact);
   // Without any name the item keeps the one it has rather than vanish from listings.
@@ -255,10 +255,11 @@ int TPhoneBook::UpdateContact(std::string_view path, const TPhoneRec& contact,
   // The move, the rename and the rewrite are one change: -3 after the move undoes the move.
   Transaction transaction(db_);
   if (target_folder != ParentFolder(path)) {
-    if (MoveItem(id, target_folder) < 0) return kStoreExists;
+    if (const StoreResult moved = MoveItem(id, target_folder); moved != StoreResult::kOk)
+      return moved;
   }
   const int existing = ResolvePath(target);
-  if (existing != kNoItem && existing != id) return kStoreNameTaken;
+  if (existing != kNoItem && existing != id) return StoreResult::kNameTaken;
   {
     auto st = db_.Cached("UPDATE Structure SET Name=?1,DateTimeMod=?2 WHERE ID=?3;");
     st->Bind(1, FileNamePart(name));
@@ -273,7 +274,7 @@ int TPhoneBook::UpdateContact(std::string_view path, const TPhoneRec& contact,
   }
   for (int group : kAllGroups) WriteValueRow(id, *contact.CustomList(group), group, false);
   transaction.Commit();
-  return kStoreOk;
+  return StoreResult::kOk;
 }
 
 bool TPhoneBook::SetContactText(int structure_id, int column, std::string_view text) {

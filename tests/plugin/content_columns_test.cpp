@@ -31,7 +31,7 @@ class ContentColumns : public PluginTest {
     item.Name = path;
     item.Type = kAttrNormal;
     item.DateTime = item.DateTimeMod = platform::NowUtc();
-    return Book().AddItem(item, &contact);
+    return Book().AddItem(item, &contact).ID;
   }
 
   // "11 text", "4 YYYY-MM-DD" or the negative result alone.

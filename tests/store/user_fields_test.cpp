@@ -104,7 +104,7 @@ TEST_F(UserFields, EveryWrittenContactHasOneValueRowPerGroup) {
             {"2", "<null>", "<null>"},
             {"4", "<null>", "<null>"},
             {"8", "<null>", "<null>"}}));
-  EXPECT_EQ(book_->UpdateContact("\\Anna Smith", anna, "Anna Smith"), kStoreOk);
+  EXPECT_EQ(book_->UpdateContact("\\Anna Smith", anna, "Anna Smith"), StoreResult::kOk);
   EXPECT_EQ(Count("UserFieldsValues"), 4);
 }
 

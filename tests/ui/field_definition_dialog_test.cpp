@@ -47,7 +47,7 @@ class EditUserFieldTest : public ::testing::Test, public testing::UiFixture {
     TItemProperties item;
     item.Name = path;
     item.Type = kAttrNormal;
-    ASSERT_GT(book.AddItem(item, &contact), 0);
+    ASSERT_GT(book.AddItem(item, &contact).ID, 0);
   }
   TUserFieldValue Text(const std::string& field, const std::string& text) {
     TUserFieldValue value;

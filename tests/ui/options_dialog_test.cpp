@@ -72,7 +72,7 @@ class MainOptionsTest : public ::testing::Test, public testing::UiFixture {
       TItemProperties item;
       item.Name = "\\Contact " + std::to_string(i);
       item.Type = kAttrNormal;
-      ASSERT_GT(book.AddItem(item, &contact), 0);
+      ASSERT_GT(book.AddItem(item, &contact).ID, 0);
     }
   }
 

@@ -51,7 +51,7 @@ class ShowItemTest : public ::testing::Test {
     TItemProperties item;
     item.Name = "\\Anna Smith";
     item.Type = kAttrNormal;
-    EXPECT_GT(book.AddItem(item, &contact), 0);
+    EXPECT_GT(book.AddItem(item, &contact).ID, 0);
     return item.Name;
   }
   TPhoneRec Stored() {
@@ -323,7 +323,7 @@ TEST_F(ShowItemTest, EditButtonAndF4OpenTheEditDialogAndReloadWhatItStored) {
     calls.push_back({at, page});
     // What the dialog would do: change a value and the item's name.
     EXPECT_TRUE(book.SetContactText(window.ContactId, kColPost, "Pilot"));
-    EXPECT_EQ(book.RenameItem(window.ContactId, "Anna S"), 1);
+    EXPECT_EQ(book.RenameItem(window.ContactId, "Anna S"), StoreResult::kOk);
   };
   Show(path, [&](kit::FormDriver& d) {
     EXPECT_TRUE(window.btEditContact->Enabled());
