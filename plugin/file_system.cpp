@@ -31,7 +31,10 @@ uint32_t ServiceListingFlag(ServiceItem item) {
 }
 
 TFileSystem::TFileSystem(TSettings& settings, const TLanguage& language, TPhoneBook& phone_book)
-    : settings_(settings), language_(language), phone_book_(phone_book) {}
+    : settings_(settings),
+      language_(language),
+      phone_book_(phone_book),
+      editor_(phone_book, settings, language, *this) {}
 
 const std::string& TFileSystem::DisplayExtension() const {
   return settings_.Display.ContactExtension;
@@ -177,6 +180,15 @@ int TFileSystem::CheckRenameTarget(std::string_view old_path, std::string_view n
   }
   return code;
 }
+
+TEditorHost::Verdict TFileSystem::CheckRename(std::string_view old_path, std::string_view new_path,
+                                              bool tell) {
+  const int code = tell ? CheckRenameTarget(old_path, new_path) : CheckNewName(new_path);
+  if (code == kNameAllowed) return Verdict::kFree;
+  return code == kNameExists ? Verdict::kTaken : Verdict::kRefused;
+}
+
+void TFileSystem::ShowError(const std::string& text) { ShowUserError(text); }
 
 void TFileSystem::ShowMessage(int key, std::initializer_list<std::string_view> args) const {
   ShowUserError(FormatText(language_.Message(key), args));

@@ -92,12 +92,12 @@ void TModuleState::CreatePhoneBookWindows() {
   fmEditItem = std::make_unique<TfmEditItem>(*toolkit, *settings, *language, *phone_book,
                                              *fmMessage, *fmEditMultiField, *fmEditUserFieldValue,
                                              help.get(), HostWindow);
-  fmShowItem = std::make_unique<TfmShowItem>(*toolkit, *settings, *language, *phone_book,
-                                             help.get(), HostWindow);
+  fmShowItem = std::make_unique<TfmShowItem>(*toolkit, *settings, *language,
+                                             file_system->contact_editor(), help.get(), HostWindow);
   fmMainOptions = std::make_unique<TfmMainOptions>(
       *toolkit, *settings, *language,
       TMainOptionsWindows{*fmMessage, *help, *fmFormat, *fmEditFont, *fmEditUserField});
-  fmMainOptions->SetPhoneBook(phone_book.get());
+  fmMainOptions->SetContactEditor(&file_system->contact_editor());
   fmMainOptions->SetHostWindow(HostWindow);
 }
 

@@ -29,6 +29,7 @@
 #include "store/schema_version.h"
 #include "store/sqlite_db.h"
 #include "store/sqlite_exception.h"
+#include "store/stored_value.h"
 #include "store/user_field.h"
 
 namespace linnet {
@@ -39,14 +40,6 @@ class TLanguage;
 struct TItemTimes {
   double DateTime = 0;     // creation
   double DateTimeMod = 0;  // last change; DateTime when none is stored
-};
-
-// One stored value read back: a text, or a number (dates).
-struct TStoredValue {
-  bool IsText = true;
-  std::string Text;
-  double Number = 0;
-  bool IsNull = false;  // GetContactColumn only: the column holds NULL
 };
 
 class TPhoneBook {
@@ -98,6 +91,9 @@ class TPhoneBook {
   std::optional<TItemTimes> GetItemTimes(std::string_view path);
   std::optional<TItemProperties> ReadItem(std::string_view path);
   std::optional<TItemProperties> ReadItemById(int id);
+  // The virtual path of the item `id` ("\" for the root); nullopt when there is no such item or
+  // its folders do not lead to the root.
+  std::optional<std::string> ItemPath(int id);
   // kOk, or kNotFound when the path does not resolve (the ID is taken as it is).
   StoreResult RenameItem(int id, std::string_view new_name);
   StoreResult RenameItem(std::string_view path, std::string_view new_name);
@@ -141,8 +137,6 @@ class TPhoneBook {
   bool SetContactReal(int structure_id, int column, double value, bool clear);
   // Index kColBirthDay reads the number, every other index the text.
   std::optional<TStoredValue> GetContactColumn(int structure_id, int column);
-  // Renames every contact that follows the full-name format to its current full name.
-  void RenameContactsByFullName();
   // Structure IDs of all contacts, in table order.
   std::vector<int> ListContactIds();
 

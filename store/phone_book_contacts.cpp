@@ -320,29 +320,6 @@ std::optional<TStoredValue> TPhoneBook::GetContactColumn(int structure_id, int c
   return value;
 }
 
-void TPhoneBook::RenameContactsByFullName() {
-  std::vector<std::pair<int, std::string>> renames;
-  {
-    auto st = db_.Cached(
-        "SELECT StructureID,FirstName,MiddleName,LastName,Prefix,Suffix,Nickname FROM PhoneBook "
-        "WHERE StrByFullName<>0;");
-    while (st->Step()) {
-      TPhoneRec names;
-      names.FirstName = st->ColumnText(1);
-      names.MiddleName = st->ColumnText(2);
-      names.LastName = st->ColumnText(3);
-      names.Prefix = st->ColumnText(4);
-      names.Suffix = st->ColumnText(5);
-      names.Nickname = st->ColumnText(6);
-      std::string full = ContactFullName(settings_, names);
-      if (!full.empty()) renames.emplace_back(st->ColumnInt(0), std::move(full));
-    }
-  }
-  Transaction transaction(db_);
-  for (const auto& [id, name] : renames) RenameItem(id, name);
-  transaction.Commit();
-}
-
 std::vector<int> TPhoneBook::ListContactIds() {
   std::vector<int> ids;
   auto st = db_.Cached("SELECT StructureID FROM PhoneBook ORDER BY ID;");

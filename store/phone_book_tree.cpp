@@ -1,4 +1,6 @@
 // The folder tree: finding, listing, reading and changing Structure rows.
+#include <set>
+
 #include "base/text.h"
 #include "platform/clock.h"
 #include "store/phone_book.h"
@@ -129,6 +131,21 @@ std::optional<TItemProperties> TPhoneBook::ReadItemById(int id) {
   st->Bind(1, id);
   if (!st->Step()) return std::nullopt;
   return ReadItemRow(*st);
+}
+
+std::optional<std::string> TPhoneBook::ItemPath(int id) {
+  ReadScope reading(db_);
+  std::vector<std::string> names;
+  std::set<int> seen;  // a damaged tree with a cycle still ends
+  for (int at = id; at != kRootId;) {
+    const std::optional<TItemProperties> item = ReadItemById(at);
+    if (!item || !seen.insert(at).second) return std::nullopt;
+    names.push_back(item->Name);
+    at = item->ParentID;
+  }
+  std::string path(kRootPath);
+  for (auto name = names.rbegin(); name != names.rend(); ++name) path = ChildPath(path, *name);
+  return path;
 }
 
 StoreResult TPhoneBook::RenameItem(int id, std::string_view new_name) {

@@ -1,6 +1,6 @@
 // Section "Messages": Message texts; there is no key 18. Keys 30, 37, 38 and 39 are read with
 // escapes. Keys 40 and 41 tell about names too long for the host's file list, 42 about cards
-// an import skipped.
+// an import skipped, 43 about contacts a new full-name format could not rename.
 #include <array>
 
 #include "settings/text_table.h"
@@ -8,7 +8,7 @@
 namespace linnet::texts {
 
 std::span<const TTextEntry> Messages() {
-  static constexpr std::array<TTextEntry, 42> kEntries{{
+  static constexpr std::array<TTextEntry, 43> kEntries{{
       {"0", "Can not go to folder \"%0\"."},
       {"1", "Can not open file \"%0\"."},
       {"2",
@@ -80,6 +80,9 @@ std::span<const TTextEntry> Messages() {
       {"40", "Can not create \"%0\". The name is too long."},
       {"41", "Some items of folder \"%0\" are not listed: their names are too long."},
       {"42", "%0 damaged vCard(s) in file \"%1\" could not be read and were skipped."},
+      {"43",
+       "%0 contact(s) keep their names: the name made by the new full name format is taken by "
+       "another item or not allowed."},
   }};
   return kEntries;
 }

@@ -314,20 +314,11 @@ TEST_F(Contacts, SingleColumnsAreReadAndWrittenByIndex) {
   EXPECT_FALSE(book_->GetContactColumn(id, 99).has_value());
 }
 
-TEST_F(Contacts, RenamesOnlyContactsThatFollowTheFullName) {
+TEST_F(Contacts, ListsTheContactsInTableOrderWithoutFolders) {
   const TPhoneRec anna = Person("Anna", "Smith");
-  TPhoneRec nameless;
-  const int follows = Add("\\Anna Smith", &anna);
-  const int own = Add("\\My Anna", &anna);  // StrByFullName becomes 0
-  const int empty = Add("\\Nameless", &nameless);
-  RawSql(file_,
-         "UPDATE PhoneBook SET StrByFullName=1 WHERE StructureID=" + std::to_string(empty) + ";");
-  book_->SetContactText(follows, kColFirstName, "Anne");
-  book_->RenameContactsByFullName();
-  EXPECT_EQ(book_->GetItemName(follows), "Anne Smith");
-  EXPECT_EQ(book_->GetItemName(own), "My Anna");
-  EXPECT_EQ(book_->GetItemName(empty), "Nameless");
-  EXPECT_EQ(book_->ListContactIds(), (std::vector<int>{follows, own, empty}));
+  const int first = Add("\\Work\\Anna Smith", &anna);
+  const int second = Add("\\Anna Smith", &anna);
+  EXPECT_EQ(book_->ListContactIds(), (std::vector<int>{first, second}));
 }
 
 }  // namespace

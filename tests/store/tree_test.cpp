@@ -90,6 +90,21 @@ TEST_F(Tree, ReadsNamesTypesAndTimes) {
   EXPECT_FALSE(book_->ReadItem("\\Nowhere").has_value());
 }
 
+TEST_F(Tree, TellsThePathOfAnItem) {
+  EXPECT_EQ(book_->ItemPath(kRootId), "\\");
+  EXPECT_EQ(book_->ItemPath(work_), "\\Work");
+  EXPECT_EQ(book_->ItemPath(anna_), "\\Work\\Anna Smith");
+  EXPECT_EQ(book_->ItemPath(kNoItem), std::nullopt);
+  EXPECT_EQ(book_->ItemPath(9999), std::nullopt);
+  // A folder whose parent is gone, and a tree damaged into a cycle, lead nowhere.
+  RawSql(file_, "UPDATE Structure SET ParentID=9998 WHERE ID=" + std::to_string(obrien_) + ";");
+  RawSql(file_, "UPDATE Structure SET ParentID=" + std::to_string(anna_) +
+                    " WHERE ID=" + std::to_string(work_) + ";");
+  Reopen();
+  EXPECT_EQ(book_->ItemPath(obrien_), std::nullopt);
+  EXPECT_EQ(book_->ItemPath(work_), std::nullopt);
+}
+
 TEST_F(Tree, ChangesNamesTypesAndTimes) {
   EXPECT_EQ(book_->RenameItem("\\Nowhere", "x"), StoreResult::kNotFound);
   EXPECT_EQ(book_->RenameItem("\\Work", "Büro"), StoreResult::kOk);

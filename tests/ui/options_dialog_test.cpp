@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "settings/language.h"
 #include "store/phone_book.h"
+#include "tests/editing/recording_host.h"
 #include "ui/appearance/appearance_editor.h"
 #include "ui/custom_fields/field_definition_dialog.h"
 #include "ui/dialogs/help_opener.h"
@@ -38,7 +39,7 @@ class MainOptionsTest : public ::testing::Test, public testing::UiFixture {
     edit_font.RegisterTexts(*language);
     edit_user_field.RegisterTexts(*language);
     options.RegisterTexts(*language);
-    options.SetPhoneBook(&book);
+    options.SetContactEditor(&editor);
     options.SetHostWindow(kHostWindow);
     options.FillLanguageList(language->ApplyStartupLanguage());
     tk.WhenShown("fmMessage", [this](FormDriver& d) {
@@ -77,6 +78,8 @@ class MainOptionsTest : public ::testing::Test, public testing::UiFixture {
   }
 
   TPhoneBook book{dir.Path("Linnet.db"), settings.get(), language.get()};
+  testing::RecordingHost host{book};
+  TContactEditor editor{book, *settings, *language, host};
   TfmMessage box{tk, *language};
   THelpOpener help{tk, *settings, *language, box};
   TfmFormat format{tk, *language, *settings, box, help};
@@ -396,7 +399,11 @@ TEST_F(MainOptionsTest, EditAndMoveChangeTheWorkingRows) {
   EXPECT_EQ(StoredNames(), want);
 }
 
-TEST_F(MainOptionsTest, FullNameFormatIsTakenTrimmedOnOk) {
+TEST_F(MainOptionsTest, FullNameFormatIsTakenTrimmedOnOkAndRenamesTheContacts) {
+  TPhoneRec anna;
+  anna.FirstName = "Anna";
+  anna.LastName = "Smith";
+  const int id = book.AddItem({kNoItem, kRootId, "\\Anna Smith", kAttrNormal, 0, 0}, &anna).ID;
   tk.WhenShown("fmFormat", [](FormDriver& d) {
     d.Type("ledFullNameFormat", "  %L, %F  ");
     d.Click("btOk");
@@ -411,6 +418,7 @@ TEST_F(MainOptionsTest, FullNameFormatIsTakenTrimmedOnOk) {
     d.Click("btOk");
   });
   EXPECT_EQ(settings->Formats.FullName, "%L, %F");
+  EXPECT_EQ(book.ItemPath(id), "\\Smith, Anna");
 }
 
 TEST_F(MainOptionsTest, KeepsTheHostsReplyFromTheHostWindowOnly) {

@@ -11,6 +11,7 @@
 #include "store/packed_fields.h"
 #include "store/phone_book.h"
 #include "store/schema.h"
+#include "tests/editing/recording_host.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/kit/headless/form_driver.h"
 #include "ui/view_contact/contact_grid.h"
@@ -44,7 +45,9 @@ class ShowItemTest : public ::testing::Test {
  protected:
   ShowItemTest()
       : book(fx.dir.Path("Linnet.db"), fx.settings.get(), fx.language.get()),
-        window(fx.tk, *fx.settings, *fx.language, book, nullptr, UiFixture::kHostWindow) {}
+        host(book),
+        editor(book, *fx.settings, *fx.language, host),
+        window(fx.tk, *fx.settings, *fx.language, editor, nullptr, UiFixture::kHostWindow) {}
 
   // Stores the contact under the root, named by its full name.
   std::string Store(const TPhoneRec& contact) {
@@ -88,6 +91,8 @@ class ShowItemTest : public ::testing::Test {
 
   UiFixture fx;
   TPhoneBook book;
+  testing::RecordingHost host;
+  TContactEditor editor;
   TfmShowItem window;
 };
 
@@ -207,6 +212,44 @@ TEST_F(ShowItemTest, NewLastNameRenamesAContactThatFollowsItsFullName) {
   EXPECT_EQ(book.GetItemName(window.ContactId), "Anna Jones");
   EXPECT_EQ(window.ItemPath, "\\Anna Jones");
   EXPECT_EQ(book.ResolvePath("\\Anna Jones"), window.ContactId);
+}
+
+TEST_F(ShowItemTest, NewLastNameTakenByAnotherContactIsRefusedAndTheNameKept) {
+  TPhoneRec other;
+  other.LastName = "Other";
+  TItemProperties item;
+  item.Name = "\\Anna Jones";
+  item.Type = kAttrNormal;
+  const int jones = book.AddItem(item, &other).ID;
+  TPhoneRec contact;
+  contact.FirstName = "Anna";
+  contact.LastName = "Smith";
+  Show(Store(contact), [&](kit::FormDriver& d) {
+    d.DoubleClickAt("dgrContact", CellPoint(1, RowOf(kColLastName, -1)));
+    d.Type("edFieldEdit", "Jones");
+    d.PressKeyOn("edFieldEdit", kit::kKeyReturn);
+    EXPECT_EQ(window.ItemPath, "\\Anna Smith");  // the edit button still finds the contact
+  });
+  EXPECT_EQ(host.Take(), (std::vector<std::string>{
+                             "Can not copy/rename \"Phonebook:\\Anna Smith\" to \"Phonebook:\\Anna "
+                             "Jones\". Item with same name already exists."}));
+  EXPECT_EQ(Stored().LastName, "Jones");  // the value is kept, the name is not taken
+  EXPECT_EQ(book.GetItemName(window.ContactId), "Anna Smith");
+  EXPECT_EQ(book.ResolvePath("\\Anna Jones"), jones);
+}
+
+TEST_F(ShowItemTest, TheSeparatorOfPiecesIsRefusedInAPiece) {
+  TPhoneRec contact;
+  contact.FirstName = "Anna";
+  contact.Phone = "1|2|3";
+  Show(Store(contact), [&](kit::FormDriver& d) {
+    d.DoubleClickAt("dgrContact", CellPoint(1, RowOf(kColPhone, 1)));
+    d.Type("edFieldEdit", "4|5");
+    d.PressKeyOn("edFieldEdit", kit::kKeyReturn);
+  });
+  EXPECT_EQ(host.Take(), std::vector<std::string>{
+                             "It is not allowed to use the symbol '|' in the contact fields."});
+  EXPECT_EQ(Stored().Phone, "1|2|3");
 }
 
 TEST_F(ShowItemTest, BirthdayIsEditedWithTheDatePicker) {

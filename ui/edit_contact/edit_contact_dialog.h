@@ -9,8 +9,8 @@
 //            dialog.Contact)
 //   edit:    dialog.SetMode(kEditItemEdit); dialog.ItemName = stored name; dialog.Contact = record
 //            (custom values and unused properties included); optionally settings.State.EditPage;
-//            if (dialog.ShowModal() == kit::mrOk) UpdateContact(path, dialog.Contact,
-//            dialog.FileName())
+//            if (dialog.ShowModal() == kit::mrOk)
+//              contact_editor.SaveContact(path, dialog.Contact, dialog.FileName())
 //
 // In create mode the showing starts from an empty record (no photo, no unused properties); in
 // edit mode `Photo`, `UnusedFields`, `ID` and `StructureID` pass through unchanged. Between

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "base/text.h"
+#include "editing/contact_editor.h"
 #include "settings/language.h"
 #include "settings/settings.h"
-#include "store/phone_book.h"
 #include "ui/appearance/appearance_editor.h"
 #include "ui/common/font_conversion.h"
 #include "ui/options/full_name_format_dialog.h"
@@ -73,7 +73,7 @@ void TfmMainOptions::OkClick() {
   StoreSettings();
   if (edited_full_name_ != settings_.Formats.FullName) {
     settings_.Formats.FullName = edited_full_name_;
-    if (phone_book_) phone_book_->RenameContactsByFullName();
+    if (editor_) editor_->RenameContactsByFullName();
   }
   StoreUserFields();
 }
