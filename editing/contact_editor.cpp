@@ -132,7 +132,7 @@ TContactEditor::Naming TContactEditor::FollowFullName(int id, bool tell) {
   if (!path || Trim(name).empty() || name == FileNamePart(*path)) return Naming::kKept;
   if (name.find(kVirtualSeparator) != std::string::npos) {
     // The path model never sees this name whole: the separator would make it a path.
-    if (tell) Tell(4, {name, std::string(kUnallowedSymbols) + kVirtualSeparator});
+    if (tell) Tell(4, {name, kForbiddenNameSymbols});
     return Naming::kRefused;
   }
   const std::string target = SiblingPath(*path, name);

@@ -26,7 +26,7 @@ namespace linnet {
 namespace {
 
 // Characters a name taken from a card or a file may not keep.
-constexpr std::string_view kImportNameSymbols = "\\/|<>\"?:*";
+constexpr std::string_view kImportNameSymbols = kForbiddenNameSymbols;
 
 std::string SafeName(std::string name) {
   for (char& c : name)

@@ -16,6 +16,10 @@ inline constexpr std::string_view kRootPath = "\\";
 
 // Characters a name may not contain besides the separator: / | < > " ? : *
 inline constexpr std::string_view kUnallowedSymbols = "/|<>\"?:*";
+// Every character no name can hold: the separator and kUnallowedSymbols, in the order the
+// messages list them.
+inline constexpr std::string_view kForbiddenNameSymbols = "\\/|<>\"?:*";
+static_assert(kForbiddenNameSymbols.substr(1) == kUnallowedSymbols);
 
 // The names of a path: split at every "\", a leading empty piece dropped, other empty pieces
 // kept (a trailing "\" gives a last empty name, which matches no item).

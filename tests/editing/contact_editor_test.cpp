@@ -131,7 +131,7 @@ TEST_F(ContactEditorTest, ANameThatCannotBeTakenIsToldAndTheValueStoredAnyway) {
   // A separator would make the name a path: the path model never sees it.
   EXPECT_TRUE(editor.SetText(anna, kColLastName, TContactEditor::kWholeColumn, "A\\B"));
   EXPECT_EQ(host.Take(), Texts{"Can not copy/rename to \"Anna A\\B\". New name contains "
-                               "unallowed symbol(s) from /|<>\"?:*\\"});
+                               "unallowed symbol(s) from \\/|<>\"?:*"});
   EXPECT_EQ(Path(anna), "\\Anna Smith");
   // Without any name part the contact keeps its name, silently.
   const int ben = Add("\\Ben", "", "Ben");

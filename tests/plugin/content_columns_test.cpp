@@ -286,7 +286,7 @@ TEST_F(ContentColumns, KeepsTheNameWhenTheNewOneIsTakenOrEmpty) {
   EXPECT_EQ(Items(), (Names{"Smith.vcf", "Ann Smith.vcf"}));
   EXPECT_EQ(Set("\\Smith.vcf", 4, "A\\B"), 0);
   EXPECT_EQ(TakeMessages(), Names{"Can not copy/rename to \"A\\B\". New name contains unallowed "
-                                  "symbol(s) from /|<>\"?:*\\"});
+                                  "symbol(s) from \\/|<>\"?:*"});
   EXPECT_EQ(Items(), (Names{"Smith.vcf", "Ann Smith.vcf"}));  // and no folder A was made
 }
 

@@ -51,9 +51,6 @@ inline constexpr int kEditPageOther = 4;
 inline constexpr int kEditPageNote = 5;
 inline constexpr int kEditPageCount = 6;
 
-// The characters a contact's file name must not hold, in the order message 27 lists them.
-inline constexpr std::string_view kForbiddenFileNameChars = "\\/|<>\"?:*";
-
 class TfmEditItem : public kit::Form {
  public:
   // `help` may be null (the Help button then does nothing).
