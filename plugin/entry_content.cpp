@@ -12,6 +12,7 @@
 #include "plugin/entry_points.h"
 #include "plugin/file_system.h"
 #include "plugin/module_state.h"
+#include "plugin/remote_path.h"
 #include "settings/language.h"
 
 using namespace linnet;
@@ -81,7 +82,7 @@ LINNET_EXPORT int LINNET_CALL FsContentGetValueW(char16_t* path, int index, int,
     TFileSystem* fs = RequireFileSystem();
     if (!fs) return host::ft_fileerror;
     const TPhoneRec* contact =
-        ContentCache().Contact(*fs, Module().ContentCachePath, Utf16ToUtf8(Utf16View(path)));
+        ContentCache().Contact(*fs, Module().ContentCachePath, RemotePath(path));
     if (!contact) return host::ft_fieldempty;
     return WriteValue(ContentFieldValue(fs->settings(), *contact, index), value, size);
   });
@@ -126,7 +127,7 @@ LINNET_EXPORT int LINNET_CALL FsContentSetValueW(char16_t* path, int index, int,
     } else {
       input = Utf16ToUtf8(Utf16View(static_cast<const char16_t*>(value)));
     }
-    return SetContentField(*fs, Utf16ToUtf8(Utf16View(path)), index, input);
+    return SetContentField(*fs, RemotePath(path), index, input);
   });
 }
 

@@ -8,6 +8,7 @@
 #include "plugin/file_system.h"
 #include "plugin/import_questions.h"
 #include "plugin/module_state.h"
+#include "plugin/remote_path.h"
 
 using namespace linnet;
 
@@ -32,7 +33,7 @@ LINNET_EXPORT int LINNET_CALL FsGetFileW(char16_t* remote, char16_t* local, int 
     if (!fs) return static_cast<int>(host::kFileReadError);
     std::string local_name = Text(local);
     const std::string before = local_name;
-    const int result = GetFile(*fs, *Module().vcard_file, Text(remote), local_name, flags,
+    const int result = GetFile(*fs, *Module().vcard_file, RemotePath(remote), local_name, flags,
                                info ? static_cast<uint32_t>(info->Attr) : kAttrNormal);
     if (local_name != before) WriteBack(local_name, local);
     return result;
@@ -43,11 +44,12 @@ LINNET_EXPORT int LINNET_CALL FsPutFileW(char16_t* local, char16_t* remote, int 
   return Guarded(static_cast<int>(host::kFileWriteError), [&] {
     TFileSystem* fs = RequireFileSystem();
     if (!fs) return static_cast<int>(host::kFileWriteError);
-    std::string remote_name = Text(remote);
+    const bool slashes = WrittenWithSlashes(remote);
+    std::string remote_name = RemotePath(remote);
     TDialogImportQuestions questions;
     const int result =
         PutFile(*fs, *Module().vcard_file, questions, Text(local), remote_name, flags);
-    WriteBack(remote_name, remote);
+    WriteBack(InHostForm(remote_name, slashes), remote);
     return result;
   });
 }

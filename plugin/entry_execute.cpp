@@ -5,6 +5,7 @@
 #include "plugin/commands.h"
 #include "plugin/entry_points.h"
 #include "plugin/module_state.h"
+#include "plugin/remote_path.h"
 
 using namespace linnet;
 
@@ -13,7 +14,7 @@ extern "C" {
 LINNET_EXPORT int LINNET_CALL FsExecuteFileW(intptr_t window, char16_t* remote, char16_t* verb) {
   return Guarded(static_cast<int>(host::kExecOk), [&] {
     if (TFileSystem* fs = RequireFileSystem()) {
-      ExecuteFile(*fs, static_cast<platform::WindowHandle>(window), Utf16ToUtf8(Utf16View(remote)),
+      ExecuteFile(*fs, static_cast<platform::WindowHandle>(window), RemotePath(remote),
                   Utf16ToUtf8(Utf16View(verb)));
     }
     return static_cast<int>(host::kExecOk);

@@ -10,6 +10,7 @@
 #include "plugin/file_system.h"
 #include "plugin/listing.h"
 #include "plugin/module_state.h"
+#include "plugin/remote_path.h"
 #include "settings/settings.h"
 
 using namespace linnet;
@@ -51,7 +52,7 @@ LINNET_EXPORT intptr_t LINNET_CALL FsFindFirstW(char16_t* path, host::FindDataW*
     const THostListingOptions options =
         ReadHostListingOptions(state.settings->Files.HostIniFileName);
     state.GetTextMode = options.GetTextMode;
-    auto listing = StartListing(*fs, Utf16ToUtf8(Utf16View(path)), options, *record);
+    auto listing = StartListing(*fs, RemotePath(path), options, *record);
     if (!listing) {
       platform::SetLastErrorCode(host::kErrorPathNotFound);
       return kInvalidHandle;
