@@ -31,6 +31,10 @@ class ContactEditorTest : public ::testing::Test {
     EXPECT_EQ(added.Result, StoreResult::kOk) << path;
     return added.ID;
   }
+  // A whole text column.
+  bool Set(int id, int column, std::string_view text) {
+    return editor.SetText(id, column, TContactEditor::kWholeColumn, text);
+  }
   std::string Stored(int id, int column) { return book.GetContactColumn(id, column)->Text; }
   std::string Path(int id) { return book.ItemPath(id).value_or("<none>"); }
 
@@ -79,9 +83,9 @@ TEST_F(ContactEditorTest, RefusesWhatCannotBeStored) {
   const TAddedItem folder =
       book.AddItem({kNoItem, kRootId, "\\Work", kAttrDirectory, 0, 0}, nullptr);
   EXPECT_FALSE(editor.SetText(folder.ID, kColNote, TContactEditor::kWholeColumn, "x"));
-  EXPECT_FALSE(editor.SetText(kNoItem, kColNote, TContactEditor::kWholeColumn, "x"));
-  EXPECT_FALSE(editor.SetText(anna, kColBirthDay, TContactEditor::kWholeColumn, "x"));
-  EXPECT_FALSE(editor.SetText(anna, kColStructureId, TContactEditor::kWholeColumn, "7"));
+  EXPECT_FALSE(Set(kNoItem, kColNote, "x"));
+  EXPECT_FALSE(Set(anna, kColBirthDay, "x"));
+  EXPECT_FALSE(Set(anna, kColStructureId, "7"));
   EXPECT_FALSE(editor.SetText(anna, kColPhone, 4, "x"));
   EXPECT_FALSE(editor.SetDate(folder.ID, kColBirthDay, 30000));
   EXPECT_TRUE(host.Take().empty());
@@ -98,20 +102,20 @@ TEST_F(ContactEditorTest, SetsAndClearsDates) {
 TEST_F(ContactEditorTest, ANamePartRenamesAContactNamedByItsFullName) {
   const int anna = Add("\\Work\\Anna Smith", "Anna", "Smith");
   const int own = Add("\\Work\\My Ben", "Ben", "Stone");  // named by hand
-  EXPECT_TRUE(editor.SetText(anna, kColLastName, TContactEditor::kWholeColumn, "Jones"));
+  EXPECT_TRUE(Set(anna, kColLastName, "Jones"));
   EXPECT_EQ(Path(anna), "\\Work\\Anna Jones");
   EXPECT_EQ(host.asked, Texts{"\\Work\\Anna Smith -> \\Work\\Anna Jones"});
   for (int column : {kColFirstName, kColMiddleName, kColPrefix}) {
-    EXPECT_TRUE(editor.SetText(anna, column, TContactEditor::kWholeColumn, "X"));
+    EXPECT_TRUE(Set(anna, column, "X"));
   }
   EXPECT_EQ(Path(anna), "\\Work\\X X X Jones");
   // The suffix and the nickname are part of the full name, but never rename.
-  EXPECT_TRUE(editor.SetText(anna, kColSuffix, TContactEditor::kWholeColumn, "Jr."));
-  EXPECT_TRUE(editor.SetText(anna, kColNickname, TContactEditor::kWholeColumn, "An"));
+  EXPECT_TRUE(Set(anna, kColSuffix, "Jr."));
+  EXPECT_TRUE(Set(anna, kColNickname, "An"));
   EXPECT_EQ(Path(anna), "\\Work\\X X X Jones");
-  EXPECT_TRUE(editor.SetText(anna, kColFirstName, TContactEditor::kWholeColumn, "Y"));
+  EXPECT_TRUE(Set(anna, kColFirstName, "Y"));
   EXPECT_EQ(Path(anna), "\\Work\\X Y X Jones, Jr.");
-  EXPECT_TRUE(editor.SetText(own, kColLastName, TContactEditor::kWholeColumn, "Baker"));
+  EXPECT_TRUE(Set(own, kColLastName, "Baker"));
   EXPECT_EQ(Path(own), "\\Work\\My Ben");
   EXPECT_TRUE(host.Take().empty());
 }
@@ -119,23 +123,23 @@ TEST_F(ContactEditorTest, ANamePartRenamesAContactNamedByItsFullName) {
 TEST_F(ContactEditorTest, ANameThatCannotBeTakenIsToldAndTheValueStoredAnyway) {
   const int anna = Add("\\Anna Smith", "Anna", "Smith");
   Add("\\Anna Jones", "Other", "Person");
-  EXPECT_TRUE(editor.SetText(anna, kColLastName, TContactEditor::kWholeColumn, "Jones"));
+  EXPECT_TRUE(Set(anna, kColLastName, "Jones"));
   EXPECT_EQ(host.Take(), Texts{"Can not copy/rename \"Phonebook:\\Anna Smith\" to "
                                "\"Phonebook:\\Anna Jones\". Item with same name already exists."});
   EXPECT_EQ(Stored(anna, kColLastName), "Jones");
   EXPECT_EQ(Path(anna), "\\Anna Smith");
 
   // Names the path model refuses: it tells why itself.
-  EXPECT_TRUE(editor.SetText(anna, kColLastName, TContactEditor::kWholeColumn, "a/b"));
+  EXPECT_TRUE(Set(anna, kColLastName, "a/b"));
   EXPECT_EQ(host.Take(), Texts{"refused Anna a/b"});
   // A separator would make the name a path: the path model never sees it.
-  EXPECT_TRUE(editor.SetText(anna, kColLastName, TContactEditor::kWholeColumn, "A\\B"));
+  EXPECT_TRUE(Set(anna, kColLastName, "A\\B"));
   EXPECT_EQ(host.Take(), Texts{"Can not copy/rename to \"Anna A\\B\". New name contains "
                                "unallowed symbol(s) from \\/|<>\"?:*"});
   EXPECT_EQ(Path(anna), "\\Anna Smith");
   // Without any name part the contact keeps its name, silently.
   const int ben = Add("\\Ben", "", "Ben");
-  EXPECT_TRUE(editor.SetText(ben, kColLastName, TContactEditor::kWholeColumn, ""));
+  EXPECT_TRUE(Set(ben, kColLastName, ""));
   EXPECT_EQ(Path(ben), "\\Ben");
   EXPECT_TRUE(host.Take().empty());
 }

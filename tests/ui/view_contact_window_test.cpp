@@ -49,10 +49,10 @@ class ShowItemTest : public ::testing::Test {
         editor(book, *fx.settings, *fx.language, host),
         window(fx.tk, *fx.settings, *fx.language, editor, nullptr, UiFixture::kHostWindow) {}
 
-  // Stores the contact under the root, named by its full name.
-  std::string Store(const TPhoneRec& contact) {
+  // Stores the contact at `path` (a contact named Anna Smith follows its full name there).
+  std::string Store(const TPhoneRec& contact, const std::string& path = "\\Anna Smith") {
     TItemProperties item;
-    item.Name = "\\Anna Smith";
+    item.Name = path;
     item.Type = kAttrNormal;
     EXPECT_GT(book.AddItem(item, &contact).ID, 0);
     return item.Name;
@@ -200,42 +200,28 @@ TEST_F(ShowItemTest, ClearingTheOnlyNamePartIsRefused) {
   EXPECT_EQ(Stored().Post, "");
 }
 
-TEST_F(ShowItemTest, NewLastNameRenamesAContactThatFollowsItsFullName) {
-  TPhoneRec contact;
-  contact.FirstName = "Anna";
-  contact.LastName = "Smith";
-  Show(Store(contact), [&](kit::FormDriver& d) {
-    d.DoubleClickAt("dgrContact", CellPoint(1, RowOf(kColLastName, -1)));
-    d.Type("edFieldEdit", "Jones");
-    d.PressKeyOn("edFieldEdit", kit::kKeyReturn);
-  });
-  EXPECT_EQ(book.GetItemName(window.ContactId), "Anna Jones");
-  EXPECT_EQ(window.ItemPath, "\\Anna Jones");
-  EXPECT_EQ(book.ResolvePath("\\Anna Jones"), window.ContactId);
-}
-
-TEST_F(ShowItemTest, NewLastNameTakenByAnotherContactIsRefusedAndTheNameKept) {
+TEST_F(ShowItemTest, NewLastNameRenamesAContactThatFollowsItsFullNameUnlessTheNameIsTaken) {
   TPhoneRec other;
   other.LastName = "Other";
-  TItemProperties item;
-  item.Name = "\\Anna Jones";
-  item.Type = kAttrNormal;
-  const int jones = book.AddItem(item, &other).ID;
+  const int brown = book.ResolvePath(Store(other, "\\Anna Brown"));
   TPhoneRec contact;
   contact.FirstName = "Anna";
   contact.LastName = "Smith";
   Show(Store(contact), [&](kit::FormDriver& d) {
-    d.DoubleClickAt("dgrContact", CellPoint(1, RowOf(kColLastName, -1)));
-    d.Type("edFieldEdit", "Jones");
-    d.PressKeyOn("edFieldEdit", kit::kKeyReturn);
-    EXPECT_EQ(window.ItemPath, "\\Anna Smith");  // the edit button still finds the contact
+    for (const char* last : {"Jones", "Brown"}) {
+      d.DoubleClickAt("dgrContact", CellPoint(1, RowOf(kColLastName, -1)));
+      d.Type("edFieldEdit", last);
+      d.PressKeyOn("edFieldEdit", kit::kKeyReturn);
+      // The edit button finds the contact under the name it has.
+      EXPECT_EQ(window.ItemPath, "\\Anna Jones") << last;
+    }
   });
   EXPECT_EQ(host.Take(), (std::vector<std::string>{
-                             "Can not copy/rename \"Phonebook:\\Anna Smith\" to \"Phonebook:\\Anna "
-                             "Jones\". Item with same name already exists."}));
-  EXPECT_EQ(Stored().LastName, "Jones");  // the value is kept, the name is not taken
-  EXPECT_EQ(book.GetItemName(window.ContactId), "Anna Smith");
-  EXPECT_EQ(book.ResolvePath("\\Anna Jones"), jones);
+                             "Can not copy/rename \"Phonebook:\\Anna Jones\" to \"Phonebook:\\Anna "
+                             "Brown\". Item with same name already exists."}));
+  EXPECT_EQ(Stored().LastName, "Brown");  // the value is kept, the name is not taken
+  EXPECT_EQ(book.ResolvePath("\\Anna Jones"), window.ContactId);
+  EXPECT_EQ(book.ResolvePath("\\Anna Brown"), brown);
 }
 
 TEST_F(ShowItemTest, TheSeparatorOfPiecesIsRefusedInAPiece) {
