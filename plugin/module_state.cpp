@@ -85,8 +85,8 @@ void TModuleState::OpenPhoneBook() {
 }
 
 void TModuleState::CreatePhoneBookWindows() {
-  fmEditUserField =
-      std::make_unique<TfmEditUserField>(*toolkit, *language, *phone_book, *fmMessage, *help);
+  fmEditUserField = std::make_unique<TfmEditUserField>(
+      *toolkit, *language, file_system->contact_editor(), *fmMessage, *help);
   fmEditUserFieldValue = std::make_unique<TfmEditUserFieldValue>(
       *toolkit, *language, *phone_book, *fmMessage, *fmEditMultiField, *help);
   fmEditItem = std::make_unique<TfmEditItem>(*toolkit, *settings, *language, *phone_book,

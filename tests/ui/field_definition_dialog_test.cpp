@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "store/phone_book.h"
+#include "tests/editing/recording_host.h"
 #include "ui/dialogs/help_opener.h"
 #include "ui/dialogs/message_box.h"
 #include "ui_fixture.h"
@@ -64,9 +65,11 @@ class EditUserFieldTest : public ::testing::Test, public testing::UiFixture {
   }
 
   TPhoneBook book{dir.Path("Linnet.db"), settings.get(), language.get()};
+  testing::RecordingHost host{book};
+  TContactEditor editor{book, *settings, *language, host};
   TfmMessage box{tk, *language};
   THelpOpener help{tk, *settings, *language, box};
-  TfmEditUserField dialog{tk, *language, book, box, help};
+  TfmEditUserField dialog{tk, *language, editor, box, help};
   Texts messages;
   bool answer_yes = true;
 };

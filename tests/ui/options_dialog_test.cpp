@@ -84,7 +84,7 @@ class MainOptionsTest : public ::testing::Test, public testing::UiFixture {
   THelpOpener help{tk, *settings, *language, box};
   TfmFormat format{tk, *language, *settings, box, help};
   TfmEditFont edit_font{tk, *settings, help};
-  TfmEditUserField edit_user_field{tk, *language, book, box, help};
+  TfmEditUserField edit_user_field{tk, *language, editor, box, help};
   TfmMainOptions options{tk, *settings, *language,
                          TMainOptionsWindows{box, help, format, edit_font, edit_user_field}};
   Names messages;
