@@ -218,8 +218,8 @@ struct Contacts {
 
 Contacts MakeContacts(const TPhoneBook& book, int count) {
   Contacts contacts;
-  contacts.skype = book.UserFieldIdByVCardAttr("X-SKYPE");
-  contacts.anniversary = book.UserFieldIdByVCardAttr("X-ANNIVERSARY");
+  contacts.skype = book.FindUserField(&TUserFieldProperty::vCardAttr, "X-SKYPE")->ID;
+  contacts.anniversary = book.FindUserField(&TUserFieldProperty::vCardAttr, "X-ANNIVERSARY")->ID;
   for (int n = 0; n < count; ++n)
     contacts.records.push_back(MakeContact(n, contacts.skype, contacts.anniversary));
   return contacts;
@@ -230,7 +230,7 @@ int AddToStore(TPhoneBook& book, const std::string& path, const TPhoneRec& conta
   item.Name = path;
   item.Type = kAttrNormal;
   item.DateTime = item.DateTimeMod = 45000.5;
-  const int id = book.AddItem(item, &contact);
+  const int id = book.AddItem(item, &contact).ID;
   if (id < 0) throw std::runtime_error("AddItem refused " + path);
   return id;
 }

@@ -6,7 +6,7 @@
 #include "plugin/file_system.h"
 #include "plugin/host_link.h"
 #include "plugin/mail_command.h"
-#include "plugin/path_text.h"
+#include "store/virtual_path.h"
 #include "ui/edit_contact/edit_contact_dialog.h"
 #include "ui/options/options_dialog.h"
 #include "ui/view_contact/view_contact_window.h"

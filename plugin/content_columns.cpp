@@ -6,14 +6,10 @@
 #include "base/ole_date.h"
 #include "base/text.h"
 #include "plugin/file_system.h"
-#include "plugin/host_link.h"
-#include "plugin/path_text.h"
-#include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/settings.h"
 #include "store/contact_name.h"
 #include "store/packed_fields.h"
-#include "store/phone_book.h"
 #include "store/schema.h"
 
 namespace linnet {
@@ -73,8 +69,8 @@ constexpr std::array<FieldSpec, kContentFields> kFields = BuildFields();
 
 bool InRange(int index) { return index >= 0 && index < kContentFields; }
 
-// The record's text of a text column.
-std::string* MutableColumnText(TPhoneRec& c, int column) {
+// The record's text of a text column; nullptr for any other column.
+const std::string* TextOfColumn(const TPhoneRec& c, int column) {
   switch (column) {
     case kColNickname:
       return &c.Nickname;
@@ -121,7 +117,7 @@ std::string* MutableColumnText(TPhoneRec& c, int column) {
 
 const std::string& ColumnText(const TPhoneRec& c, int column) {
   static const std::string empty;
-  const std::string* text = MutableColumnText(const_cast<TPhoneRec&>(c), column);
+  const std::string* text = TextOfColumn(c, column);
   return text ? *text : empty;
 }
 
@@ -131,17 +127,6 @@ void AppendPieces(std::string_view packed, std::vector<std::string>& values) {
     const std::string value(Trim(PackedPiece(packed, piece)));
     if (!value.empty()) values.push_back(value);
   }
-}
-
-// Puts `text` at piece `piece` of `packed`, keeping every other piece as stored; "" when no
-// piece holds anything.
-std::string ReplacePiece(std::string_view packed, int piece, const std::string& text) {
-  std::vector<std::string> pieces = SplitPieces(packed);
-  if (pieces.size() <= static_cast<size_t>(piece)) pieces.resize(piece + 1);
-  pieces[piece] = text;
-  for (const std::string& p : pieces)
-    if (!p.empty()) return Join(pieces, std::string_view(&kPieceSeparator, 1));
-  return {};
 }
 
 std::optional<double> ValidDate(const host::ContentDate& date) {
@@ -155,31 +140,6 @@ std::optional<double> ValidDate(const host::ContentDate& date) {
   // 31 April and 29 February of a common year come back as another day.
   if (DecodeOleDate(day_number) != t) return std::nullopt;
   return day_number;
-}
-
-void Tell(const TFileSystem& fs, THostLink& host, int key,
-          std::initializer_list<std::string_view> args) {
-  host.ShowError(FormatText(fs.language().Message(key), args));
-}
-
-// Gives the contact at `storage_path` the name the full-name format makes of `contact`, when
-// it may have it.
-void RenameByFullName(TFileSystem& fs, THostLink& host, const std::string& storage_path,
-                      const TPhoneRec& contact) {
-  const std::string name = ReplaceAll(ContactFullName(fs.settings(), contact), "\t", " ");
-  // Without any name part left the item keeps its name rather than vanish from listings.
-  if (Trim(name).empty() || name == FileNamePart(storage_path)) return;
-  if (name.find('\\') != std::string::npos) {
-    // A separator inside the name would make the item unreachable.
-    Tell(fs, host, 4, {name, std::string(kUnallowedSymbols) + "\\"});
-    return;
-  }
-  const std::string folder = ParentFolder(storage_path);
-  const std::string target = (folder == "\\" ? folder : folder + "\\") + name;
-  const int check = fs.CheckRenameTarget(storage_path, target);
-  if (check == kNameExists) Tell(fs, host, 6, {DisplayPath(storage_path), DisplayPath(target)});
-  if (check != kNameAllowed) return;
-  fs.phone_book().RenameItem(storage_path, name);
 }
 
 }  // namespace
@@ -266,54 +226,23 @@ TContentValue ContentFieldValue(const TSettings& settings, const TPhoneRec& cont
   return text;
 }
 
-int SetContentField(TFileSystem& fs, THostLink& host, std::string_view path, int index,
+int SetContentField(TFileSystem& fs, std::string_view path, int index,
                     const std::variant<std::string, host::ContentDate>& value) {
   if (path.empty() || !ContentFieldEditable(index)) return host::ft_nosuchfield;
   const FieldSpec& field = kFields[index];
   const bool is_date = field.source == Source::kBirthday;
   if (is_date != std::holds_alternative<host::ContentDate>(value)) return host::ft_nosuchfield;
 
-  TPhoneBook& book = fs.phone_book();
-  const std::string storage = fs.StorageName(path);
-  const int id = book.ResolvePath(storage);
-  TPhoneRec contact;
+  TContactEditor& editor = fs.contact_editor();
   // A folder resolves too, but has no contact row that a change could land in.
-  if (!book.ReadContact(id, contact, false)) return host::ft_fileerror;
-
-  if (is_date) {
-    const std::optional<double> day = ValidDate(std::get<host::ContentDate>(value));
-    book.SetContactReal(id, kColBirthDay, day.value_or(0), !day);
-    return host::ft_setsuccess;
-  }
-
-  const std::string text(Trim(std::get<std::string>(value)));
-  const bool packed = field.source != Source::kColumn;
-  if (packed && text.find(kPieceSeparator) != std::string::npos) {
-    // The separator would shift every later piece of the column into the wrong field.
-    Tell(fs, host, 19, {std::string_view(&kPieceSeparator, 1)});
-    return host::ft_fileerror;
-  }
-  switch (field.source) {
-    case Source::kColumn:
-      book.SetContactText(id, field.column, text);
-      *MutableColumnText(contact, field.column) = text;
-      break;
-    case Source::kDepartment:
-      book.SetContactText(id, kColDepartment, PackDepartment(text, contact.Office));
-      break;
-    case Source::kOffice:
-      book.SetContactText(id, kColDepartment, PackDepartment(contact.Department, text));
-      break;
-    case Source::kPiece:
-      book.SetContactText(id, field.column,
-                          ReplacePiece(ColumnText(contact, field.column), field.piece, text));
-      break;
-    default:
-      return host::ft_nosuchfield;
-  }
-  if (index >= kFieldFirstName && index <= kFieldPrefix && contact.StrByFullName)
-    RenameByFullName(fs, host, storage, contact);
-  return host::ft_setsuccess;
+  const int id = editor.ContactId(fs.StorageName(path));
+  const bool stored =
+      is_date ? editor.SetDate(id, kColBirthDay, ValidDate(std::get<host::ContentDate>(value)))
+              : editor.SetText(
+                    id, field.column,
+                    field.source == Source::kColumn ? TContactEditor::kWholeColumn : field.piece,
+                    Trim(std::get<std::string>(value)));
+  return stored ? host::ft_setsuccess : host::ft_fileerror;
 }
 
 }  // namespace linnet

@@ -16,7 +16,6 @@
 namespace linnet {
 
 class TFileSystem;
-class THostLink;
 class TLanguage;
 class TSettings;
 struct TPhoneRec;
@@ -78,11 +77,10 @@ TContentValue ContentFieldValue(const TSettings& settings, const TPhoneRec& cont
 // host's in-place edit does: ft_setsuccess, ft_nosuchfield for a field that cannot be set (an
 // index outside 0 to 49, a computed field, a text given for the birthday or a date for a text
 // field), ft_fileerror when `path` names no contact or the text holds the piece separator of a
-// packed column (the user is told through `host`). Texts are trimmed; a date with year 0 or no
-// valid date clears the birthday. Changing a name part of a contact whose item follows the
-// full-name format renames the item, unless the new name is taken or not allowed (the user is told
-// and the item keeps its name).
-int SetContentField(TFileSystem& fs, THostLink& host, std::string_view path, int index,
+// packed column (the user is told). Texts are trimmed; a date with year 0 or no valid date
+// clears the birthday. The change goes through the contact editor (editing/contact_editor.h),
+// which renames a contact named by its full name when a name part changes.
+int SetContentField(TFileSystem& fs, std::string_view path, int index,
                     const std::variant<std::string, host::ContentDate>& value);
 
 }  // namespace linnet

@@ -6,11 +6,11 @@
 #include "plugin/host_api.h"
 #include "plugin/host_link.h"
 #include "plugin/importer.h"
-#include "plugin/local_path.h"
-#include "plugin/path_text.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
+#include "settings/path_names.h"
 #include "settings/settings.h"
+#include "store/virtual_path.h"
 #include "vcard/reader.h"
 #include "vcard/vcard_import.h"
 
@@ -37,10 +37,9 @@ int PutFile(TFileSystem& fs, THostLink& host, TImportQuestions& questions, const
   std::string name;
   if (fs.settings().Export.ImportNameSource == 1) {
     name = file.ImportName();
-    if (name.empty()) name = LocalBaseName(local);
+    if (name.empty()) name = FileBaseName(local);
     name = SafeImportName(name);
-    const std::string folder = ParentFolder(remote);
-    remote = (folder == "\\" ? "\\" : folder + "\\") + name + ".vcf";
+    remote = SiblingPath(remote, name + ".vcf");
   }
   if (fs.IsServiceItem(remote)) {
     const std::string& prefix = fs.ServicePrefix();

@@ -4,13 +4,13 @@
 #include "plugin/file_system.h"
 #include "plugin/host_api.h"
 #include "plugin/host_link.h"
-#include "plugin/local_path.h"
-#include "plugin/path_text.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
+#include "settings/path_names.h"
 #include "settings/settings.h"
 #include "store/phone_book.h"
 #include "store/phone_rec.h"
+#include "store/virtual_path.h"
 #include "vcard/vcard_file.h"
 
 namespace linnet {
@@ -51,9 +51,9 @@ int GetFile(TFileSystem& fs, THostLink& host, TVCardFile& vcard, const std::stri
   if (kind != 0 && kind != export_kind) return host::kFileNotSupported;
   if (kind == export_kind) {
     const std::string& name = fs.settings().Export.ExportFileName;
-    local = LocalFolder(local) + LocalBaseName(LocalFileName(name)) + ".vcf";
+    local = FileFolder(local) + FileBaseName(name) + ".vcf";
   } else if (!fs.settings().Display.ShowExt) {
-    if (!IsVCardExtension(LocalExtension(local))) local += ".vcf";
+    if (!IsVCardExtension(FileExtension(local))) local += ".vcf";
   }
   const bool overwrite = flags & host::kCopyFlagOverwrite;
   const bool resume = flags & host::kCopyFlagResume;

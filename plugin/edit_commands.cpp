@@ -2,11 +2,9 @@
 
 #include "plugin/file_system.h"
 #include "plugin/host_link.h"
-#include "plugin/path_text.h"
-#include "settings/format_text.h"
-#include "settings/language.h"
 #include "settings/settings.h"
 #include "store/phone_book.h"
+#include "store/virtual_path.h"
 #include "ui/edit_contact/edit_contact_dialog.h"
 #include "ui/kit/toolkit.h"
 
@@ -20,27 +18,16 @@ constexpr uint32_t kContactType = 128;
 void EditContact(TFileSystem& fs, THostLink& host, TfmEditItem& dialog, const std::string& remote,
                  int page) {
   const std::string old_path = fs.StorageName(remote);
-  const std::string old_name(FileNamePart(old_path));
   dialog.SetMode(kEditItemEdit);
-  dialog.ItemName = old_name;
+  dialog.ItemName = std::string(FileNamePart(old_path));
   // A path that does not resolve leaves the record empty.
   fs.phone_book().ReadContact(old_path, dialog.Contact);
   if (page >= 0) fs.settings().State.EditPage = page;
   if (dialog.ShowModal() != kit::mrOk) return;
   dialog.toolkit().ProcessMessages();
-
-  const std::string new_name = dialog.FileName();
-  const std::string new_path = SiblingPath(remote, new_name);
-  const int code = fs.CheckRenameTarget(old_path, new_path);
-  const std::string shown = DisplayPath(SiblingPath(remote, new_name + fs.DisplayExtension()));
-  if (code == kNameExists && new_name != old_name) {
-    host.ShowError(FormatText(fs.language().Message(6), {remote, shown}));
-    return;
-  }
-  if (code != kNameAllowed && code != kNameExists) return;  // the user has been told why
-  if (fs.phone_book().UpdateContact(old_path, dialog.Contact, new_name) != 1)
-    host.ShowError(FormatText(fs.language().Message(9), {remote, shown}));
-  host.RereadSourcePanel();
+  // Refused before anything was stored: the user has been told why, the panel stays.
+  if (fs.contact_editor().SaveContact(remote, dialog.Contact, dialog.FileName()))
+    host.RereadSourcePanel();
 }
 
 void CreateContactCommand(TFileSystem& fs, THostLink& host, TfmEditItem& dialog,

@@ -12,6 +12,7 @@
 #include "plugin/entry_points.h"
 #include "plugin/file_system.h"
 #include "plugin/module_state.h"
+#include "plugin/remote_path.h"
 #include "settings/language.h"
 
 using namespace linnet;
@@ -83,7 +84,7 @@ LINNET_EXPORT int LINNET_CALL FsContentGetValueW(char16_t* path, int index, int,
     TModuleState* state = ModuleWithPhoneBook();
     if (!state) return host::ft_fileerror;
     TFileSystem& fs = *state->FileSystem;
-    const TPhoneRec* contact = state->ContentCache.Contact(fs, Utf16ToUtf8(Utf16View(path)));
+    const TPhoneRec* contact = state->ContentCache.Contact(fs, RemotePath(path));
     if (!contact) return host::ft_fieldempty;
     return WriteValue(ContentFieldValue(fs.settings(), *contact, index), value, size);
   });
@@ -128,8 +129,7 @@ LINNET_EXPORT int LINNET_CALL FsContentSetValueW(char16_t* path, int index, int,
     } else {
       input = Utf16ToUtf8(Utf16View(static_cast<const char16_t*>(value)));
     }
-    return SetContentField(*state->FileSystem, state->Host, Utf16ToUtf8(Utf16View(path)), index,
-                           input);
+    return SetContentField(*state->FileSystem, RemotePath(path), index, input);
   });
 }
 

@@ -8,6 +8,7 @@
 #include "plugin/file_system.h"
 #include "plugin/import_questions.h"
 #include "plugin/module_state.h"
+#include "plugin/remote_path.h"
 
 using namespace linnet;
 
@@ -33,8 +34,8 @@ LINNET_EXPORT int LINNET_CALL FsGetFileW(char16_t* remote, char16_t* local, int 
     std::string local_name = Text(local);
     const std::string before = local_name;
     const int result =
-        GetFile(*state->FileSystem, state->Host, *state->VCardFile, Text(remote), local_name, flags,
-                info ? static_cast<uint32_t>(info->Attr) : kAttrNormal);
+        GetFile(*state->FileSystem, state->Host, *state->VCardFile, RemotePath(remote), local_name,
+                flags, info ? static_cast<uint32_t>(info->Attr) : kAttrNormal);
     if (local_name != before) WriteBack(local_name, local);
     return result;
   });
@@ -44,11 +45,12 @@ LINNET_EXPORT int LINNET_CALL FsPutFileW(char16_t* local, char16_t* remote, int 
   return Guarded(static_cast<int>(host::kFileWriteError), [&] {
     TModuleState* state = ModuleWithPhoneBook();
     if (!state) return static_cast<int>(host::kFileWriteError);
-    std::string remote_name = Text(remote);
+    const bool slashes = WrittenWithSlashes(remote);
+    std::string remote_name = RemotePath(remote);
     TDialogImportQuestions questions(state->Host, *state->Language, *state->fmEditUserField);
     const int result =
         PutFile(*state->FileSystem, state->Host, questions, Text(local), remote_name, flags);
-    WriteBack(remote_name, remote);
+    WriteBack(InHostForm(remote_name, slashes), remote);
     return result;
   });
 }

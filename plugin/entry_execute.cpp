@@ -5,6 +5,7 @@
 #include "plugin/commands.h"
 #include "plugin/entry_points.h"
 #include "plugin/module_state.h"
+#include "plugin/remote_path.h"
 
 using namespace linnet;
 
@@ -21,7 +22,7 @@ LINNET_EXPORT int LINNET_CALL FsExecuteFileW(intptr_t window, char16_t* remote, 
                                     .VCardFile = *state->VCardFile,
                                     .GetTextMode = state->GetTextMode};
       ExecuteFile(*state->FileSystem, context, static_cast<platform::WindowHandle>(window),
-                  Utf16ToUtf8(Utf16View(remote)), Utf16ToUtf8(Utf16View(verb)));
+                  RemotePath(remote), Utf16ToUtf8(Utf16View(verb)));
     }
     return static_cast<int>(host::kExecOk);
   });

@@ -8,6 +8,7 @@
 #include "plugin/entry_points.h"
 #include "plugin/file_system.h"
 #include "plugin/module_state.h"
+#include "plugin/remote_path.h"
 
 using namespace linnet;
 
@@ -17,7 +18,7 @@ LINNET_EXPORT int LINNET_CALL FsExtractCustomIconW(char16_t* name, int flags, vo
   return Guarded(static_cast<int>(host::kIconUseDefault), [&]() -> int {
     TModuleState* state = ModuleWithPhoneBook();
     if (!state || !icon) return host::kIconUseDefault;
-    const int number = CustomIconNumber(*state->FileSystem, Utf16ToUtf8(Utf16View(name)));
+    const int number = CustomIconNumber(*state->FileSystem, RemotePath(name));
     if (number == 0) return host::kIconUseDefault;
     IconHandle handle = state->Icons.Get(number, (flags & host::kIconFlagSmall) != 0);
     if (!handle) return host::kIconUseDefault;

@@ -9,12 +9,11 @@
 #include "plugin/file_system.h"
 #include "plugin/item_operations.h"
 #include "plugin/module_state.h"
+#include "plugin/remote_path.h"
 
 using namespace linnet;
 
 namespace {
-
-std::string Path(const char16_t* path) { return Utf16ToUtf8(Utf16View(path)); }
 
 std::optional<double> DayNumber(const host::FileTime* time) {
   if (!time) return std::nullopt;
@@ -38,36 +37,37 @@ extern "C" {
 
 LINNET_EXPORT int LINNET_CALL FsMkDirW(char16_t* path) {
   return WithFileSystem(
-      1, [&](TFileSystem& fs, THostLink&) { return MakeFolder(fs, Path(path)) ? 1 : 0; });
+      1, [&](TFileSystem& fs, THostLink&) { return MakeFolder(fs, RemotePath(path)) ? 1 : 0; });
 }
 
 LINNET_EXPORT int LINNET_CALL FsRemoveDirW(char16_t* path) {
   return WithFileSystem(
-      0, [&](TFileSystem& fs, THostLink&) { return RemoveFolder(fs, Path(path)) ? 1 : 0; });
+      0, [&](TFileSystem& fs, THostLink&) { return RemoveFolder(fs, RemotePath(path)) ? 1 : 0; });
 }
 
 LINNET_EXPORT int LINNET_CALL FsDeleteFileW(char16_t* path) {
   return WithFileSystem(
-      0, [&](TFileSystem& fs, THostLink&) { return DeleteContact(fs, Path(path)) ? 1 : 0; });
+      0, [&](TFileSystem& fs, THostLink&) { return DeleteContact(fs, RemotePath(path)) ? 1 : 0; });
 }
 
 LINNET_EXPORT int LINNET_CALL FsRenMovFileW(char16_t* old_name, char16_t* new_name, int move,
                                             int overwrite, host::RemoteInfo*) {
   return WithFileSystem(static_cast<int>(host::kFileOk), [&](TFileSystem& fs, THostLink& host) {
-    return RenameMoveFile(fs, host, Path(old_name), Path(new_name), move != 0, overwrite != 0);
+    return RenameMoveFile(fs, host, RemotePath(old_name), RemotePath(new_name), move != 0,
+                          overwrite != 0);
   });
 }
 
 LINNET_EXPORT int LINNET_CALL FsSetAttrW(char16_t* path, int attributes) {
   return WithFileSystem(0, [&](TFileSystem& fs, THostLink&) {
-    return SetAttributes(fs, Path(path), static_cast<uint32_t>(attributes)) ? 1 : 0;
+    return SetAttributes(fs, RemotePath(path), static_cast<uint32_t>(attributes)) ? 1 : 0;
   });
 }
 
 LINNET_EXPORT int LINNET_CALL FsSetTimeW(char16_t* path, host::FileTime* creation, host::FileTime*,
                                          host::FileTime* last_write) {
   return WithFileSystem(0, [&](TFileSystem& fs, THostLink&) {
-    return SetTimes(fs, Path(path), DayNumber(creation), DayNumber(last_write)) ? 1 : 0;
+    return SetTimes(fs, RemotePath(path), DayNumber(creation), DayNumber(last_write)) ? 1 : 0;
   });
 }
 

@@ -11,6 +11,7 @@
 #include "plugin/file_system.h"
 #include "plugin/listing.h"
 #include "plugin/module_state.h"
+#include "plugin/remote_path.h"
 #include "settings/settings.h"
 
 using namespace linnet;
@@ -54,7 +55,7 @@ LINNET_EXPORT intptr_t LINNET_CALL FsFindFirstW(char16_t* path, host::FindDataW*
         ReadHostListingOptions(state->Settings->Files.HostIniFileName);
     state->GetTextMode = options.GetTextMode;
     auto listing = StartListing(*state->FileSystem, state->Host, state->LongNamesTold,
-                                Utf16ToUtf8(Utf16View(path)), options, *record);
+                                RemotePath(path), options, *record);
     if (!listing) {
       platform::SetLastErrorCode(host::kErrorPathNotFound);
       return kInvalidHandle;

@@ -4,8 +4,8 @@
 #include "plugin/copy_out.h"
 #include "plugin/file_system.h"
 #include "plugin/host_link.h"
-#include "plugin/local_path.h"
 #include "settings/language.h"
+#include "settings/path_names.h"
 #include "settings/settings.h"
 #include "ui/kit/dialogs.h"
 #include "ui/kit/toolkit.h"
@@ -17,10 +17,6 @@ namespace {
 constexpr std::string_view kVCardExtension = ".vcf";
 // How often pending messages run while the host's answer is awaited.
 constexpr int kReplyRounds = 10;
-
-bool EndsWithSeparator(std::string_view path) {
-  return !path.empty() && (path.back() == '\\' || path.back() == '/');
-}
 
 // The configuration form takes the host's answer.
 static_assert(kHostReplyKind == host::kTargetPanelReply);
@@ -36,19 +32,19 @@ std::string ExportFilter(const TLanguage& language) {
 ExportProposal ProposeExportFile(const std::optional<std::string>& target_panel,
                                  std::string_view last_export_file) {
   ExportProposal proposal;
-  proposal.file_name = std::string(LocalFileName(last_export_file));
+  proposal.file_name = std::string(FileName(last_export_file));
   if (target_panel && !target_panel->empty()) {
     // The host names the panel's folder; a missing final separator is added, not taken as a
     // file name.
-    proposal.folder = *target_panel + (EndsWithSeparator(*target_panel) ? "" : "\\");
+    proposal.folder = WithFinalSeparator(*target_panel);
   } else {
-    proposal.folder = LocalFolder(last_export_file);
+    proposal.folder = FileFolder(last_export_file);
   }
   return proposal;
 }
 
 std::string ExportTarget(std::string_view chosen) {
-  const std::string_view extension = LocalExtension(chosen);
+  const std::string_view extension = FileExtension(chosen);
   return std::string(chosen.substr(0, chosen.size() - extension.size())) +
          std::string(kVCardExtension);
 }

@@ -6,13 +6,13 @@
 #include "base/utf.h"
 #include "platform/clock.h"
 #include "plugin/host_link.h"
-#include "plugin/path_text.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/settings.h"
 #include "store/item_properties.h"
 #include "store/phone_book.h"
 #include "store/phone_rec.h"
+#include "store/virtual_path.h"
 
 namespace linnet {
 
@@ -32,7 +32,11 @@ uint32_t ServiceListingFlag(ServiceItem item) {
 
 TFileSystem::TFileSystem(TSettings& settings, const TLanguage& language, TPhoneBook& phone_book,
                          THostLink& host)
-    : settings_(settings), language_(language), phone_book_(phone_book), host_(host) {}
+    : settings_(settings),
+      language_(language),
+      phone_book_(phone_book),
+      host_(host),
+      editor_(phone_book, settings, language, *this) {}
 
 const std::string& TFileSystem::DisplayExtension() const {
   return settings_.Display.ContactExtension;
@@ -118,13 +122,15 @@ int TFileSystem::CreateItem(std::string_view raw_path, uint32_t type, const TPho
   item.DateTime = platform::NowUtc();
   item.DateTimeMod = item.DateTime;
   // The store may still refuse what the checks allowed: then nothing was created.
-  switch (phone_book_.AddItem(item, (type & kAttrDirectory) ? nullptr : contact)) {
-    case -4:
+  switch (phone_book_.AddItem(item, (type & kAttrDirectory) ? nullptr : contact).Result) {
+    case StoreResult::kParentIsFile:
       ShowMessage(15, {DisplayPath(path)});
       return kNameParentIsFile;
-    case -2:
+    case StoreResult::kExists:
       ShowMessage(16, {DisplayPath(path)});
       return kNameExists;
+    default:
+      break;
   }
   return kNameAllowed;
 }
@@ -187,6 +193,15 @@ int TFileSystem::CheckRenameTarget(std::string_view old_path, std::string_view n
   }
   return code;
 }
+
+TEditorHost::Verdict TFileSystem::CheckRename(std::string_view old_path, std::string_view new_path,
+                                              bool tell) {
+  const int code = tell ? CheckRenameTarget(old_path, new_path) : CheckNewName(new_path);
+  if (code == kNameAllowed) return Verdict::kFree;
+  return code == kNameExists ? Verdict::kTaken : Verdict::kRefused;
+}
+
+void TFileSystem::ShowError(const std::string& text) { host_.ShowError(text); }
 
 void TFileSystem::ShowMessage(int key, std::initializer_list<std::string_view> args) const {
   host_.ShowError(FormatText(language_.Message(key), args));

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "editing/contact_editor.h"
 #include "store/item_properties.h"
 
 namespace linnet {
@@ -45,11 +46,15 @@ enum NameCheck : int {
 // The longest item name, with the display extension, that fits the host's 260-unit name buffer.
 inline constexpr size_t kMaxListedNameUnits = 259;
 
-class TFileSystem {
+// It is also what the contact editor asks whether a contact may take a new name; it owns the
+// editor, which every change of a contact goes through.
+class TFileSystem : public TEditorHost {
  public:
   // `host` shows the messages of name checks and creation.
   TFileSystem(TSettings& settings, const TLanguage& language, TPhoneBook& phone_book,
               THostLink& host);
+  TFileSystem(const TFileSystem&) = delete;
+  TFileSystem& operator=(const TFileSystem&) = delete;
 
   const std::string& DisplayExtension() const;
   const std::string& ServicePrefix() const;
@@ -76,7 +81,13 @@ class TFileSystem {
   // CheckNewName of `new_path` with the messages of renaming, moving and copying.
   int CheckRenameTarget(std::string_view old_path, std::string_view new_path);
 
+  // The contact editor's questions: CheckRenameTarget when the user is to be told why a name is
+  // refused, CheckNewName when not.
+  Verdict CheckRename(std::string_view old_path, std::string_view new_path, bool tell) override;
+  void ShowError(const std::string& text) override;
+
   TPhoneBook& phone_book() { return phone_book_; }
+  TContactEditor& contact_editor() { return editor_; }
   const TLanguage& language() const { return language_; }
   TSettings& settings() { return settings_; }
 
@@ -87,6 +98,7 @@ class TFileSystem {
   const TLanguage& language_;
   TPhoneBook& phone_book_;
   THostLink& host_;
+  TContactEditor editor_;
 };
 
 }  // namespace linnet

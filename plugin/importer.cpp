@@ -9,14 +9,14 @@
 #include "plugin/file_system.h"
 #include "plugin/host_api.h"
 #include "plugin/host_link.h"
-#include "plugin/local_path.h"
-#include "plugin/path_text.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
+#include "settings/path_names.h"
 #include "store/contact_name.h"
 #include "store/item_properties.h"
 #include "store/phone_book.h"
 #include "store/transaction.h"
+#include "store/virtual_path.h"
 #include "vcard/imported_fields.h"
 #include "vcard/vcard_import.h"
 
@@ -51,7 +51,7 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
   report.Damaged = file.SkippedCards();
   if (report.Cards == 0) return report;
   if (name.empty()) name = file.ImportName();
-  if (name.empty()) name = LocalBaseName(local);
+  if (name.empty()) name = FileBaseName(local);
   if (name.empty()) {
     report.Refused = report.Cards;
     return report;
@@ -74,14 +74,13 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
     report.Refused = report.Cards;
     return report;
   }
-  const std::string prefix = folder == "\\" ? "\\" : folder + "\\";
   const uint32_t type = platform::FileAttributeWord(local);
   const std::string target_name(FileNamePart(target));
   const std::unique_ptr<TRecordStream> records = file.StreamRecords(name);
   TPhoneRec record;
   for (size_t i = 0; i < report.Cards && records->Next(record); ++i) {
     const std::string item = many_ ? CardName(record) : target_name;
-    const std::string path(Trim(prefix + WithoutVCardExtension(item)));
+    const std::string path(Trim(ChildPath(folder, WithoutVCardExtension(item))));
     if (many_) {
       const double share = 100.0 / static_cast<double>(report.Cards) * static_cast<double>(i + 1);
       if (host_.ReportProgress(local, path, static_cast<int>(std::lround(share))) ==
@@ -146,7 +145,7 @@ bool TImporter::StoreCard(int folder_id, const std::string& path, uint32_t type,
   PrepareImportedContact(record, book, fs_.language(), questions_);
   if (code == kNameExists) {
     // In place: the item keeps its name, place and attributes.
-    if (book.UpdateContact(path, record, name) == kStoreOk)
+    if (book.UpdateContact(path, record, name) == StoreResult::kOk)
       ++report.Replaced;
     else
       ++report.Refused;

@@ -3,12 +3,12 @@
 #include "base/text.h"
 #include "plugin/file_system.h"
 #include "plugin/host_link.h"
-#include "plugin/path_text.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "store/phone_book.h"
 #include "store/phone_rec.h"
 #include "store/transaction.h"
+#include "store/virtual_path.h"
 
 namespace linnet {
 namespace {
@@ -38,7 +38,7 @@ void RenameMoveItem(TFileSystem& fs, THostLink& host, const std::string& old_pat
     Transaction change(fs.phone_book().Database());
     const int code = fs.CheckRenameTarget(old_path, new_path);
     if (code != kNameAllowed && code != kNameExists) return;
-    if (CopyOrMove(fs, old_path, new_path, move, overwrite) == 1) {
+    if (CopyOrMove(fs, old_path, new_path, move, overwrite) == StoreResult::kOk) {
       change.Commit();
       return;
     }
@@ -72,13 +72,13 @@ int RenameMoveFile(TFileSystem& fs, THostLink& host, const std::string& old_path
   return 0;
 }
 
-int CopyOrMove(TFileSystem& fs, const std::string& old_path, std::string new_path, bool move,
-               bool overwrite) {
+StoreResult CopyOrMove(TFileSystem& fs, const std::string& old_path, std::string new_path,
+                       bool move, bool overwrite) {
   for (char& c : new_path)
     if (c == '\t') c = ' ';
   TPhoneBook& book = fs.phone_book();
   const auto item = book.ReadItem(old_path);
-  if (!item) return 0;
+  if (!item) return StoreResult::kNotFound;
   const std::string new_name(FileNamePart(new_path));
   const std::string new_folder = ParentFolder(new_path);
 
@@ -86,22 +86,22 @@ int CopyOrMove(TFileSystem& fs, const std::string& old_path, std::string new_pat
     // A rename onto another item the user agreed to overwrite replaces it; two items of one
     // name in a folder would leave one of them unreachable.
     const int target = book.ResolvePath(new_path);
-    if (overwrite && target != -1 && target != item->ID && !ReplaceTarget(fs, new_path)) return -2;
-    book.RenameItem(item->ID, new_name);
-    return 1;
+    if (overwrite && target != kNoItem && target != item->ID && !ReplaceTarget(fs, new_path))
+      return StoreResult::kExists;
+    return book.RenameItem(item->ID, new_name);
   }
-  if (overwrite && !ReplaceTarget(fs, new_path)) return -2;
+  if (overwrite && !ReplaceTarget(fs, new_path)) return StoreResult::kExists;
   if (move) {
-    if (book.MoveItem(item->ID, new_folder) == kStoreExists) return -2;
-    book.RenameItem(item->ID, new_name);
-    return 1;
+    if (const StoreResult moved = book.MoveItem(item->ID, new_folder); moved != StoreResult::kOk)
+      return moved;
+    return book.RenameItem(item->ID, new_name);
   }
   TPhoneRec contact;
   const bool is_contact =
       !IsFolderType(item->Type) && book.ReadContact(item->ID, contact, /*extras=*/true);
   TItemProperties copy = *item;
   copy.Name = new_path;
-  return book.AddItem(copy, is_contact ? &contact : nullptr) == kStoreExists ? -2 : 1;
+  return book.AddItem(copy, is_contact ? &contact : nullptr).Result;
 }
 
 bool SetAttributes(TFileSystem& fs, const std::string& path, uint32_t attributes) {

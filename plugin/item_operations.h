@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "store/item_properties.h"
+
 namespace linnet {
 
 class TFileSystem;
@@ -18,9 +20,10 @@ bool DeleteContact(TFileSystem& fs, const std::string& path);
 // and overwriting was not asked for.
 int RenameMoveFile(TFileSystem& fs, THostLink& host, const std::string& old_path,
                    const std::string& new_path, bool move, bool overwrite);
-// 1 done, -2 refused, 0 the old item does not exist (storage paths, no extension).
-int CopyOrMove(TFileSystem& fs, const std::string& old_path, std::string new_path, bool move,
-               bool overwrite);
+// Storage paths, no extension: kOk, kNotFound when the old item does not exist, kExists when
+// the target cannot be replaced, or what the store refused the move or the copy with.
+StoreResult CopyOrMove(TFileSystem& fs, const std::string& old_path, std::string new_path,
+                       bool move, bool overwrite);
 bool SetAttributes(TFileSystem& fs, const std::string& path, uint32_t attributes);
 // Day numbers in UTC; a creation time not given keeps the stored one, no write time: no change.
 bool SetTimes(TFileSystem& fs, const std::string& path, std::optional<double> created,

@@ -8,11 +8,11 @@
 #include "platform/profile.h"
 #include "plugin/file_system.h"
 #include "plugin/host_link.h"
-#include "plugin/path_text.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/settings.h"
 #include "store/phone_book.h"
+#include "store/virtual_path.h"
 
 namespace linnet {
 namespace {

@@ -5,11 +5,11 @@
 #include "plugin/file_system.h"
 #include "plugin/host_api.h"
 #include "plugin/host_link.h"
-#include "plugin/path_text.h"
 #include "settings/language.h"
 #include "store/packed_fields.h"
 #include "store/phone_book.h"
 #include "store/schema.h"
+#include "store/virtual_path.h"
 #include "ui/kit/toolkit.h"
 #include "ui/view_contact/view_contact_window.h"
 

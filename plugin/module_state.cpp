@@ -10,6 +10,7 @@
 #include "plugin/file_system.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
+#include "settings/path_names.h"
 #include "settings/settings.h"
 #include "store/phone_book.h"
 #include "ui/appearance/appearance_editor.h"
@@ -30,14 +31,6 @@
 namespace linnet {
 namespace {
 
-std::string ReplaceExtension(const std::string& file, const std::string& extension) {
-  const size_t slash = file.find_last_of("\\/");
-  const size_t dot = file.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-    return file + extension;
-  return file.substr(0, dot) + extension;
-}
-
 // The configuration form's own font: the display font when the settings name none.
 const kit::Font kConfigurationFont{.name = "Tahoma", .size = 8};
 
@@ -45,9 +38,8 @@ const kit::Font kConfigurationFont{.name = "Tahoma", .size = 8};
 
 TModuleState::TModuleState(const std::string& module_file_name)
     : ModuleFileName(module_file_name), Host(platform::FindTopLevelWindow(host::kHostWindowClass)) {
-  const size_t slash = ModuleFileName.find_last_of("\\/");
-  ModuleDir = slash == std::string::npos ? std::string() : ModuleFileName.substr(0, slash + 1);
-  DatabaseFileName = ReplaceExtension(ModuleFileName, ".db");
+  ModuleDir = FileFolder(ModuleFileName);
+  DatabaseFileName = ChangeFileExtension(ModuleFileName, ".db");
   if (!ModuleDir.empty()) platform::ChangeCurrentDirectory(ModuleDir);
 
   Settings = std::make_unique<TSettings>(ModuleFileName, ToFontDescription(kConfigurationFont));
@@ -87,19 +79,19 @@ void TModuleState::OpenPhoneBook() {
 }
 
 void TModuleState::CreatePhoneBookWindows() {
-  fmEditUserField =
-      std::make_unique<TfmEditUserField>(*Toolkit, *Language, *PhoneBook, *fmMessage, *Help);
+  fmEditUserField = std::make_unique<TfmEditUserField>(
+      *Toolkit, *Language, FileSystem->contact_editor(), *fmMessage, *Help);
   fmEditUserFieldValue = std::make_unique<TfmEditUserFieldValue>(
       *Toolkit, *Language, *PhoneBook, *fmMessage, *fmEditMultiField, *Help);
   fmEditItem = std::make_unique<TfmEditItem>(*Toolkit, *Settings, *Language, *PhoneBook, *fmMessage,
                                              *fmEditMultiField, *fmEditUserFieldValue, Help.get(),
                                              Host.HostWindow());
-  fmShowItem = std::make_unique<TfmShowItem>(*Toolkit, *Settings, *Language, *PhoneBook, Help.get(),
-                                             Host.HostWindow());
+  fmShowItem = std::make_unique<TfmShowItem>(
+      *Toolkit, *Settings, *Language, FileSystem->contact_editor(), Help.get(), Host.HostWindow());
   fmMainOptions = std::make_unique<TfmMainOptions>(
       *Toolkit, *Settings, *Language,
       TMainOptionsWindows{*fmMessage, *Help, *fmFormat, *fmEditFont, *fmEditUserField});
-  fmMainOptions->SetPhoneBook(PhoneBook.get());
+  fmMainOptions->SetContactEditor(&FileSystem->contact_editor());
   fmMainOptions->SetHostWindow(Host.HostWindow());
 }
 

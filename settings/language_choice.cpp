@@ -86,7 +86,7 @@ std::string ChooseStartupLanguage(TSettings& settings) {
                               [id](const TLanguageInfo& info) { return info.LangID == id; });
     }
     if (chosen) {
-      settings.Program.Language = FileNamePart(settings.Languages.at(*chosen).FileName);
+      settings.Program.Language = std::string(FileName(settings.Languages.at(*chosen).FileName));
       settings.Files.LanguageFileName = settings.Files.LanguageFolder + settings.Program.Language;
     }
   } else {

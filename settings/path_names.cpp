@@ -5,19 +5,15 @@ namespace {
 
 #ifdef _WIN32
 constexpr std::string_view kSeparators = "\\/:";
+constexpr char kSeparator = '\\';
 #else
 constexpr std::string_view kSeparators = "/";
+constexpr char kSeparator = '/';
 #endif
 
 size_t NameStart(std::string_view path) {
   const size_t at = path.find_last_of(kSeparators);
   return at == std::string_view::npos ? 0 : at + 1;
-}
-
-// Position of the extension's dot inside the name, or npos.
-size_t ExtensionStart(std::string_view path) {
-  const size_t dot = path.rfind('.');
-  return dot == std::string_view::npos || dot < NameStart(path) ? std::string_view::npos : dot;
 }
 
 }  // namespace
@@ -31,19 +27,27 @@ std::string FileFolder(std::string_view path) {
   return folder;
 }
 
-std::string FileNamePart(std::string_view path) {
-  return std::string(path.substr(NameStart(path)));
+std::string WithFinalSeparator(std::string_view folder) {
+  std::string path(folder);
+  if (!path.empty() && path.back() != kSeparator && path.back() != '/') path += kSeparator;
+  return path;
+}
+
+std::string_view FileName(std::string_view path) { return path.substr(NameStart(path)); }
+
+std::string_view FileExtension(std::string_view path) {
+  const std::string_view name = FileName(path);
+  const size_t dot = name.rfind('.');
+  return dot == std::string_view::npos ? std::string_view() : name.substr(dot);
 }
 
 std::string FileBaseName(std::string_view path) {
-  const std::string name = FileNamePart(path);
-  const size_t dot = name.rfind('.');
-  return dot == std::string::npos ? name : name.substr(0, dot);
+  const std::string_view name = FileName(path);
+  return std::string(name.substr(0, name.size() - FileExtension(name).size()));
 }
 
 std::string ChangeFileExtension(std::string_view path, std::string_view extension) {
-  const size_t dot = ExtensionStart(path);
-  return std::string(path.substr(0, dot == std::string_view::npos ? path.size() : dot)) +
+  return std::string(path.substr(0, path.size() - FileExtension(path).size())) +
          std::string(extension);
 }
 

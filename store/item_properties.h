@@ -15,12 +15,21 @@ inline constexpr uint32_t kAttrDirectory = 16;
 inline constexpr uint32_t kAttrNormal = 128;
 inline constexpr uint32_t kAttrNotFound = 0x80000000u;
 
-// Results of the store's item operations.
-inline constexpr int kStoreOk = 1;
-inline constexpr int kStoreNotFound = -1;
-inline constexpr int kStoreExists = -2;  // also: the path does not resolve
-inline constexpr int kStoreNameTaken = -3;
-inline constexpr int kStoreParentIsFile = -4;
+// What a change of the tree or of a contact came to. The numbers are the store's classic
+// result codes.
+enum class StoreResult : int {
+  kOk = 1,
+  kNotFound = -1,      // the item, or a path the change starts from, does not resolve
+  kExists = -2,        // an item of the path to be made exists already
+  kNameTaken = -3,     // another item has the name the item was to take
+  kParentIsFile = -4,  // the folder the item was to go into is a contact, or lies in the item
+};
+
+// What AddItem came to: the new item's ID when Result is kOk, else kNoItem.
+struct TAddedItem {
+  StoreResult Result = StoreResult::kOk;
+  int ID = kNoItem;
+};
 
 struct TItemProperties {
   int ID = kNoItem;

@@ -66,6 +66,25 @@ bool IsPreferredValue(std::string_view value, std::string_view preferred) {
   return !wanted.empty() && Trim(value) == wanted;
 }
 
+bool HoldsPreferredValue(const std::vector<std::string>& pieces, std::string_view preferred) {
+  for (size_t piece = kPieceWork; piece <= kPieceOther && piece < pieces.size(); ++piece)
+    for (const std::string& value : SplitValues(pieces[piece]))
+      if (IsPreferredValue(value, preferred)) return true;
+  return false;
+}
+
+std::string ReplacePiece(std::string_view packed, int piece, std::string_view text) {
+  std::vector<std::string> pieces = SplitPieces(packed);
+  if (pieces.size() <= static_cast<size_t>(piece)) pieces.resize(piece + 1);
+  pieces[piece] = text;
+  if (piece < kPiecePreferred && pieces.size() > kPiecePreferred &&
+      !HoldsPreferredValue(pieces, pieces[kPiecePreferred]))
+    pieces[kPiecePreferred].clear();
+  for (const std::string& p : pieces)
+    if (!p.empty()) return Join(pieces, std::string_view(&kPieceSeparator, 1));
+  return {};
+}
+
 TAddressPieces UnpackAddress(std::string_view packed) {
   return {PackedPiece(packed, kPieceWork), PackedPiece(packed, kPieceHome),
           PackedPiece(packed, kPieceOther)};

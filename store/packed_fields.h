@@ -51,6 +51,13 @@ TMultiValue UnpackMultiValue(std::string_view packed);
 std::string PackMultiValue(const TMultiValue& value);
 // Whether `value` is the preferred one: equal to it after trimming both.
 bool IsPreferredValue(std::string_view value, std::string_view preferred);
+// Whether one of the values of the work, home and other pieces (the first three of `pieces`)
+// is the preferred one.
+bool HoldsPreferredValue(const std::vector<std::string>& pieces, std::string_view preferred);
+// `packed` with piece `piece` replaced by `text`, every other piece kept as stored (missing ones
+// added empty); "" when no piece holds anything. Replacing a work, home or other piece empties
+// the preferred piece once its value is none of the values any more.
+std::string ReplacePiece(std::string_view packed, int piece, std::string_view text);
 
 struct TAddressPieces {
   std::string Work, Home, Other;

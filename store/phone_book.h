@@ -3,8 +3,8 @@
 // Construction opens (or creates) the file, creates missing tables, upgrades files written by
 // earlier versions (after copying them to a backup), records the layout version and loads the
 // custom field definitions; destruction closes the file. Store failures raise
-// CppSQLite3Exception; lookups and item operations report missing items through their results
-// (see store/item_properties.h for the codes). Every change of several rows runs in one
+// CppSQLite3Exception; lookups report missing items by kNoItem, kAttrNotFound or nullopt, changes
+// through a StoreResult (store/item_properties.h). Every change of several rows runs in one
 // transaction and leaves the database as it was when a statement fails.
 //
 // Paths are virtual paths in UTF-8: "\" is the root, "\Work\Anna Smith" a contact (without
@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "store/item_properties.h"
@@ -28,6 +29,7 @@
 #include "store/schema_version.h"
 #include "store/sqlite_db.h"
 #include "store/sqlite_exception.h"
+#include "store/stored_value.h"
 #include "store/user_field.h"
 
 namespace linnet {
@@ -38,14 +40,6 @@ class TLanguage;
 struct TItemTimes {
   double DateTime = 0;     // creation
   double DateTimeMod = 0;  // last change; DateTime when none is stored
-};
-
-// One stored value read back: a text, or a number (dates).
-struct TStoredValue {
-  bool IsText = true;
-  std::string Text;
-  double Number = 0;
-  bool IsNull = false;  // GetContactColumn only: the column holds NULL
 };
 
 class TPhoneBook {
@@ -97,14 +91,18 @@ class TPhoneBook {
   std::optional<TItemTimes> GetItemTimes(std::string_view path);
   std::optional<TItemProperties> ReadItem(std::string_view path);
   std::optional<TItemProperties> ReadItemById(int id);
-  int RenameItem(int id, std::string_view new_name);                         // 1
-  int RenameItem(std::string_view path, std::string_view new_name);          // 1, or -2
-  int SetItemType(std::string_view path, uint32_t type);                     // 1, or -2
-  int SetItemTimes(std::string_view path, double created, double modified);  // 1, or -2
-  int TouchItem(int id);  // stamps the current time; 1, or -2 for id -1
-  // Puts the item into the folder `target_folder_path`, creating missing folders; the new
-  // parent ID, or -2 when the target cannot be made a folder or lies inside the item itself.
-  int MoveItem(int id, std::string_view target_folder_path);
+  // The virtual path of the item `id` ("\" for the root); nullopt when there is no such item or
+  // its folders do not lead to the root.
+  std::optional<std::string> ItemPath(int id);
+  // kOk, or kNotFound when the path does not resolve (the ID is taken as it is).
+  StoreResult RenameItem(int id, std::string_view new_name);
+  StoreResult RenameItem(std::string_view path, std::string_view new_name);
+  StoreResult SetItemType(std::string_view path, uint32_t type);
+  StoreResult SetItemTimes(std::string_view path, double created, double modified);
+  StoreResult TouchItem(int id);  // stamps the current time; kNotFound for kNoItem
+  // Puts the item into the folder `target_folder_path`, creating missing folders. kParentIsFile
+  // when the target is, or lies below, a contact or the item itself (nothing changed).
+  StoreResult MoveItem(int id, std::string_view target_folder_path);
   // Deletes the item with everything stored for it (contact row, custom values, unused
   // properties), in one transaction; a folder goes with all items below it, so no row is left
   // without its item. `contact` is accepted for the classic call form; the rows of an item are
@@ -118,9 +116,10 @@ class TPhoneBook {
   bool ReadContact(int structure_id, TPhoneRec& contact, bool extras);
   bool ReadContact(std::string_view path, TPhoneRec& contact);  // with extras
   // Creates the item named by the full path in `item.Name` (with missing parent folders) and,
-  // with a contact, its contact rows; one transaction. The new ID, -2 when the path exists,
-  // -4 when a parent on the path is not a folder.
-  int AddItem(const TItemProperties& item, const TPhoneRec* contact);
+  // with a contact, its contact rows; one transaction. The new ID; kExists when the path exists
+  // (or names no item: the root, a trailing "\"), kParentIsFile when a parent on the path is
+  // not a folder, both without any change.
+  TAddedItem AddItem(const TItemProperties& item, const TPhoneRec* contact);
   // Adds the contact `name` (times and type from `item`) to the folder `folder_id`, which the
   // caller has found and in which it has found the name free. For an import of many contacts:
   // it needs an open Transaction and takes no savepoint of its own, so a failure leaves this
@@ -128,16 +127,16 @@ class TPhoneBook {
   int AddContactToFolder(int folder_id, const std::string& name, const TItemProperties& item,
                          const TPhoneRec& contact);
   // Renames the contact at `path` (a relative folder part in `new_name` moves it; an empty
-  // name takes the formatted full name) and rewrites its row and custom values. 1, -2 when
-  // the path does not resolve or the move fails, -3 when the target name is taken.
-  int UpdateContact(std::string_view path, const TPhoneRec& contact, std::string_view new_name);
+  // name takes the formatted full name) and rewrites its row and custom values: kOk, kNotFound
+  // when the path does not resolve, kParentIsFile when the move is refused, kNameTaken when the
+  // target name is taken; nothing changed but on kOk.
+  StoreResult UpdateContact(std::string_view path, const TPhoneRec& contact,
+                            std::string_view new_name);
   // Single columns by PhoneBook column index (store/schema.h); false for id -1 or a bad index.
   bool SetContactText(int structure_id, int column, std::string_view text);
   bool SetContactReal(int structure_id, int column, double value, bool clear);
   // Index kColBirthDay reads the number, every other index the text.
   std::optional<TStoredValue> GetContactColumn(int structure_id, int column);
-  // Renames every contact that follows the full-name format to its current full name.
-  void RenameContactsByFullName();
   // Structure IDs of all contacts, in table order.
   std::vector<int> ListContactIds();
 
@@ -163,15 +162,18 @@ class TPhoneBook {
   void WriteUserFieldValues(int structure_id, const std::vector<TUserFieldValue>& values,
                             int group);
 
-  int UserFieldIdByName(std::string_view name) const;
-  int UserFieldIdByVCardAttr(std::string_view attr) const;
-  int UserFieldOrderByName(std::string_view name) const;
-  int UserFieldTypeByName(std::string_view name) const;
-  int UserFieldTypeById(int id) const;
-  int UserFieldIndexById(int id) const;
-  std::string UserFieldNameById(int id) const;
-  std::string UserFieldVCardAttrById(int id) const;
-  int UserFieldGroupById(int id) const;
+  // The loaded definition whose `key` (&TUserFieldProperty::ID, ::Name, ::vCardAttr...) equals
+  // `value`, compared exactly; the first in FieldOrder order, nullptr when there is none.
+  template <typename Key, typename Value>
+  const TUserFieldProperty* FindUserField(Key TUserFieldProperty::*key, const Value& value) const {
+    for (const TUserFieldProperty& field : user_fields_)
+      if (field.*key == value) return &field;
+    return nullptr;
+  }
+  template <typename Key, typename Value>
+  TUserFieldProperty* FindUserField(Key TUserFieldProperty::*key, const Value& value) {
+    return const_cast<TUserFieldProperty*>(std::as_const(*this).FindUserField(key, value));
+  }
 
   TSettings* Settings() const { return settings_; }
   const TLanguage* Language() const { return language_; }

@@ -4,10 +4,10 @@
 #include "settings/settings.h"
 #include "store/contact_name.h"
 #include "store/packed_fields.h"
-#include "store/path_pieces.h"
 #include "store/phone_book.h"
 #include "store/schema.h"
 #include "store/transaction.h"
+#include "store/virtual_path.h"
 
 namespace linnet {
 namespace {
@@ -206,10 +206,10 @@ int TPhoneBook::InsertContact(int parent_id, const std::string& name, const TIte
   return id;
 }
 
-int TPhoneBook::AddItem(const TItemProperties& item, const TPhoneRec* contact) {
+TAddedItem TPhoneBook::AddItem(const TItemProperties& item, const TPhoneRec* contact) {
   const std::vector<std::string> pieces = PathPieces(ReplaceAll(item.Name, "\t", " "));
   // The root exists; an item without a name could never be reached again.
-  if (pieces.empty() || pieces.back().empty()) return kStoreExists;
+  if (pieces.empty() || pieces.back().empty()) return {StoreResult::kExists};
   // Folders made on the way and the item come and go together: a refusal or a failure
   // leaves the database as it was.
   Transaction transaction(db_);
@@ -219,17 +219,17 @@ int TPhoneBook::AddItem(const TItemProperties& item, const TPhoneRec* contact) {
     if (found == kNoItem) {
       parent = InsertItemRow(parent, pieces[i], kAttrDirectory, item.DateTime, item.DateTimeMod);
     } else if (!IsFolderType(GetItemType(found))) {
-      return kStoreParentIsFile;
+      return {StoreResult::kParentIsFile};
     } else {
       parent = found;
     }
   }
   const std::string& name = pieces.back();
-  if (FindChild(parent, name) != kNoItem) return kStoreExists;
+  if (FindChild(parent, name) != kNoItem) return {StoreResult::kExists};
   const int id = contact ? InsertContact(parent, name, item, *contact)
                          : InsertItemRow(parent, name, item.Type, item.DateTime, item.DateTimeMod);
   transaction.Commit();
-  return id;
+  return {StoreResult::kOk, id};
 }
 
 int TPhoneBook::AddContactToFolder(int folder_id, const std::string& name,
@@ -239,30 +239,30 @@ int TPhoneBook::AddContactToFolder(int folder_id, const std::string& name,
   return InsertContact(folder_id, name, item, contact);
 }
 
-int TPhoneBook::UpdateContact(std::string_view path, const TPhoneRec& contact,
-                              std::string_view new_name) {
+StoreResult TPhoneBook::UpdateContact(std::string_view path, const TPhoneRec& contact,
+                                      std::string_view new_name) {
   const int id = ResolvePath(path);
-  if (id == kNoItem) return kStoreExists;
+  if (id == kNoItem) return StoreResult::kNotFound;
   std::string name(Trim(new_name));
   if (name.empty()) name = ContactFullName(settings_, contact);
   // Without any name the item keeps the one it has rather than vanish from listings.
   if (Trim(name).empty()) name = GetItemName(id);
   name = ReplaceAll(name, "\t", " ");
 
-  const std::string folder(PathFolder(path));
-  const std::string target = folder + "\\" + name;
-  const std::string target_folder(PathFolder(target));
+  const std::string target = SiblingPath(path, name);
+  const std::string target_folder = ParentFolder(target);
 
   // The move, the rename and the rewrite are one change: -3 after the move undoes the move.
   Transaction transaction(db_);
-  if (target_folder != folder) {
-    if (MoveItem(id, target_folder.empty() ? "\\" : target_folder) < 0) return kStoreExists;
+  if (target_folder != ParentFolder(path)) {
+    if (const StoreResult moved = MoveItem(id, target_folder); moved != StoreResult::kOk)
+      return moved;
   }
   const int existing = ResolvePath(target);
-  if (existing != kNoItem && existing != id) return kStoreNameTaken;
+  if (existing != kNoItem && existing != id) return StoreResult::kNameTaken;
   {
     auto st = db_.Cached("UPDATE Structure SET Name=?1,DateTimeMod=?2 WHERE ID=?3;");
-    st->Bind(1, PathLastName(name));
+    st->Bind(1, FileNamePart(name));
     st->Bind(2, platform::NowUtc());
     st->Bind(3, id);
     st->Execute();
@@ -274,7 +274,7 @@ int TPhoneBook::UpdateContact(std::string_view path, const TPhoneRec& contact,
   }
   for (int group : kAllGroups) WriteValueRow(id, *contact.CustomList(group), group, false);
   transaction.Commit();
-  return kStoreOk;
+  return StoreResult::kOk;
 }
 
 bool TPhoneBook::SetContactText(int structure_id, int column, std::string_view text) {
@@ -318,29 +318,6 @@ std::optional<TStoredValue> TPhoneBook::GetContactColumn(int structure_id, int c
     value.Text = st->ColumnText(0);
   }
   return value;
-}
-
-void TPhoneBook::RenameContactsByFullName() {
-  std::vector<std::pair<int, std::string>> renames;
-  {
-    auto st = db_.Cached(
-        "SELECT StructureID,FirstName,MiddleName,LastName,Prefix,Suffix,Nickname FROM PhoneBook "
-        "WHERE StrByFullName<>0;");
-    while (st->Step()) {
-      TPhoneRec names;
-      names.FirstName = st->ColumnText(1);
-      names.MiddleName = st->ColumnText(2);
-      names.LastName = st->ColumnText(3);
-      names.Prefix = st->ColumnText(4);
-      names.Suffix = st->ColumnText(5);
-      names.Nickname = st->ColumnText(6);
-      std::string full = ContactFullName(settings_, names);
-      if (!full.empty()) renames.emplace_back(st->ColumnInt(0), std::move(full));
-    }
-  }
-  Transaction transaction(db_);
-  for (const auto& [id, name] : renames) RenameItem(id, name);
-  transaction.Commit();
 }
 
 std::vector<int> TPhoneBook::ListContactIds() {

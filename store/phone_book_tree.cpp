@@ -1,9 +1,11 @@
 // The folder tree: finding, listing, reading and changing Structure rows.
+#include <set>
+
 #include "base/text.h"
 #include "platform/clock.h"
-#include "store/path_pieces.h"
 #include "store/phone_book.h"
 #include "store/transaction.h"
+#include "store/virtual_path.h"
 
 namespace linnet {
 namespace {
@@ -40,7 +42,7 @@ int TPhoneBook::FindChild(int parent_id, std::string_view name) {
 }
 
 int TPhoneBook::ResolvePath(std::string_view path) {
-  if (path == "\\") return kRootId;
+  if (path == kRootPath) return kRootId;
   ReadScope reading(db_);
   int id = kRootId;
   for (const std::string& piece : PathPieces(path)) {
@@ -55,13 +57,11 @@ std::vector<std::string> TPhoneBook::ListChildNames(std::string_view folder_path
   ReadScope reading(db_);
   const int folder = ResolvePath(folder_path);
   if (folder == kNoItem) return names;
-  std::string prefix(folder_path);
-  if (!EndsWith(prefix, "\\")) prefix += '\\';
   auto st = db_.Cached("SELECT Name FROM Structure WHERE ParentID=?1 ORDER BY ID;");
   st->Bind(1, folder);
   while (st->Step()) {
     std::string name = st->ColumnText(0);
-    if (Listable(name)) names.push_back(prefix + name);
+    if (Listable(name)) names.push_back(ChildPath(folder_path, name));
   }
   return names;
 }
@@ -133,51 +133,66 @@ std::optional<TItemProperties> TPhoneBook::ReadItemById(int id) {
   return ReadItemRow(*st);
 }
 
-int TPhoneBook::RenameItem(int id, std::string_view new_name) {
+std::optional<std::string> TPhoneBook::ItemPath(int id) {
+  ReadScope reading(db_);
+  std::vector<std::string> names;
+  std::set<int> seen;  // a damaged tree with a cycle still ends
+  for (int at = id; at != kRootId;) {
+    const std::optional<TItemProperties> item = ReadItemById(at);
+    if (!item || !seen.insert(at).second) return std::nullopt;
+    names.push_back(item->Name);
+    at = item->ParentID;
+  }
+  std::string path(kRootPath);
+  for (auto name = names.rbegin(); name != names.rend(); ++name) path = ChildPath(path, *name);
+  return path;
+}
+
+StoreResult TPhoneBook::RenameItem(int id, std::string_view new_name) {
   auto st = db_.Cached("UPDATE Structure SET Name=?1 WHERE ID=?2;");
   st->Bind(1, new_name);
   st->Bind(2, id);
   st->Execute();
-  return kStoreOk;
+  return StoreResult::kOk;
 }
 
-int TPhoneBook::RenameItem(std::string_view path, std::string_view new_name) {
+StoreResult TPhoneBook::RenameItem(std::string_view path, std::string_view new_name) {
   const int id = ResolvePath(path);
-  if (id == kNoItem) return kStoreExists;
+  if (id == kNoItem) return StoreResult::kNotFound;
   return RenameItem(id, new_name);
 }
 
-int TPhoneBook::SetItemType(std::string_view path, uint32_t type) {
+StoreResult TPhoneBook::SetItemType(std::string_view path, uint32_t type) {
   const int id = ResolvePath(path);
-  if (id == kNoItem) return kStoreExists;
+  if (id == kNoItem) return StoreResult::kNotFound;
   auto st = db_.Cached("UPDATE Structure SET Type=?1 WHERE ID=?2;");
   st->Bind(1, static_cast<int>(type));  // stored signed, as earlier versions did
   st->Bind(2, id);
   st->Execute();
-  return kStoreOk;
+  return StoreResult::kOk;
 }
 
-int TPhoneBook::SetItemTimes(std::string_view path, double created, double modified) {
+StoreResult TPhoneBook::SetItemTimes(std::string_view path, double created, double modified) {
   const int id = ResolvePath(path);
-  if (id == kNoItem) return kStoreExists;
+  if (id == kNoItem) return StoreResult::kNotFound;
   auto st = db_.Cached("UPDATE Structure SET DateTime=?1,DateTimeMod=?2 WHERE ID=?3;");
   st->Bind(1, created);
   st->Bind(2, modified);
   st->Bind(3, id);
   st->Execute();
-  return kStoreOk;
+  return StoreResult::kOk;
 }
 
-int TPhoneBook::TouchItem(int id) {
-  if (id == kNoItem) return kStoreExists;
+StoreResult TPhoneBook::TouchItem(int id) {
+  if (id == kNoItem) return StoreResult::kNotFound;
   auto st = db_.Cached("UPDATE Structure SET DateTimeMod=?1 WHERE ID=?2;");
   st->Bind(1, platform::NowUtc());
   st->Bind(2, id);
   st->Execute();
-  return kStoreOk;
+  return StoreResult::kOk;
 }
 
-int TPhoneBook::MoveItem(int id, std::string_view target_folder_path) {
+StoreResult TPhoneBook::MoveItem(int id, std::string_view target_folder_path) {
   std::string target(target_folder_path);
   while (target.size() > 1 && EndsWith(target, "\\")) target.pop_back();
 
@@ -188,7 +203,7 @@ int TPhoneBook::MoveItem(int id, std::string_view target_folder_path) {
     for (const std::string& piece : PathPieces(target)) {
       walked = FindChild(walked, piece);
       if (walked == kNoItem) break;
-      if (walked == id) return kStoreExists;
+      if (walked == id) return StoreResult::kParentIsFile;
     }
   }
 
@@ -196,17 +211,19 @@ int TPhoneBook::MoveItem(int id, std::string_view target_folder_path) {
   int parent = ResolvePath(target);
   if (parent == kNoItem) {
     const double now = platform::NowUtc();
-    parent = AddItem({kNoItem, kRootId, target, kAttrDirectory, now, now}, nullptr);
-    if (parent < 0) return kStoreExists;  // exists, or a file on the way
+    const TAddedItem folder =
+        AddItem({kNoItem, kRootId, target, kAttrDirectory, now, now}, nullptr);
+    if (folder.Result != StoreResult::kOk) return StoreResult::kParentIsFile;  // a file on the way
+    parent = folder.ID;
   } else if (parent != kRootId && !IsFolderType(GetItemType(parent))) {
-    return kStoreExists;  // items put below a contact could never be listed
+    return StoreResult::kParentIsFile;  // items put below a contact could never be listed
   }
   auto st = db_.Cached("UPDATE Structure SET ParentID=?1 WHERE ID=?2;");
   st->Bind(1, parent);
   st->Bind(2, id);
   st->Execute();
   transaction.Commit();
-  return parent;
+  return StoreResult::kOk;
 }
 
 bool TPhoneBook::DeleteItem(std::string_view path, bool /*contact*/) {

@@ -5,6 +5,7 @@
 
 #include "base/ole_date.h"
 #include "base/text.h"
+#include "settings/path_names.h"
 
 namespace linnet {
 namespace {
@@ -44,12 +45,7 @@ int CompareVersion(const SchemaVersion& a, const SchemaVersion& b) {
 
 std::string BackupFileName(const std::string& database_file, const SchemaVersion& stored,
                            double local_time) {
-  // Only an extension of the file name itself counts, not a dot in a folder name.
-  std::string stem = database_file;
-  const size_t dot = stem.find_last_of('.');
-  const size_t slash = stem.find_last_of("\\/");
-  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) stem.resize(dot);
-  std::string name = stem + "-";
+  std::string name = ChangeFileExtension(database_file, "-");
   for (int part : stored) name += std::to_string(part);
   return name + "-" + FormatStamp(local_time) + ".dbbak";
 }

@@ -1,7 +1,8 @@
 // Section "Messages": Message texts; there is no key 18. Keys 30, 37, 38 and 39 are read with
 // escapes. Keys 40 and 41 tell about names too long for the host's file list, 42 about cards
 // an import skipped, 43 about a phone book that cannot be opened at start-up, 44 to 46 about an
-// operation that failed inside the plugin.
+// operation that failed inside the plugin, 47 about contacts a new full-name format could not
+// rename.
 #include <array>
 
 #include "settings/text_table.h"
@@ -9,7 +10,7 @@
 namespace linnet::texts {
 
 std::span<const TTextEntry> Messages() {
-  static constexpr std::array<TTextEntry, 46> kEntries{{
+  static constexpr std::array<TTextEntry, 47> kEntries{{
       {"0", "Can not go to folder \"%0\"."},
       {"1", "Can not open file \"%0\"."},
       {"2",
@@ -85,6 +86,9 @@ std::span<const TTextEntry> Messages() {
       {"44", "Not enough memory to complete the operation."},
       {"45", "The operation failed: %0"},
       {"46", "The operation failed."},
+      {"47",
+       "%0 contact(s) keep their names: the name made by the new full name format is taken by "
+       "another item or not allowed."},
   }};
   return kEntries;
 }

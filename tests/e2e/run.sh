@@ -6,7 +6,8 @@
 # copy of the module (named Linnet, or as a "# module: NAME" first line says); the files the
 # plugin leaves there are listed after the output as "file NAME". Files in a folder NAME.files
 # are put beside the module first. A line "# check: FILE TEXT" makes the runner look for the line
-# TEXT in FILE afterwards ("check FILE: TEXT" or "check FILE: missing TEXT"). NAME.expected holds
+# TEXT in FILE afterwards ("check FILE: TEXT" or "check FILE: missing TEXT"); a line "# only: MODE"
+# runs the case in that mode alone (the others report it skipped). NAME.expected holds
 # the expected output; times of the current year in it read "<now>", and the module's folder
 # "<dir>/" (Wine's note that the file dialog cannot read the volume label of Z:\ is dropped). With UPDATE=1 the expected
 # files are rewritten.
@@ -43,6 +44,11 @@ trap 'rm -rf "$work"' EXIT
 
 for cmds in "$here"/*.cmds; do
   name=$(basename "$cmds" .cmds)
+  only=$(sed -n 's/^# only: *//p' "$cmds")
+  if [ -n "$only" ] && [ "$only" != "$mode" ]; then
+    echo "SKIP $mode $name (only $only)"
+    continue
+  fi
   dir="$work/$name/Телефонная книга Müller"
   mkdir -p "$dir"
   module_name=$(sed -n '1s/^# module: *//p' "$cmds")

@@ -31,7 +31,7 @@ class ContentColumns : public PluginTest {
     item.Name = path;
     item.Type = kAttrNormal;
     item.DateTime = item.DateTimeMod = platform::NowUtc();
-    return Book().AddItem(item, &contact);
+    return Book().AddItem(item, &contact).ID;
   }
 
   // "11 text", "4 YYYY-MM-DD" or the negative result alone.
@@ -286,7 +286,7 @@ TEST_F(ContentColumns, KeepsTheNameWhenTheNewOneIsTakenOrEmpty) {
   EXPECT_EQ(Items(), (Names{"Smith.vcf", "Ann Smith.vcf"}));
   EXPECT_EQ(Set("\\Smith.vcf", 4, "A\\B"), 0);
   EXPECT_EQ(TakeMessages(), Names{"Can not copy/rename to \"A\\B\". New name contains unallowed "
-                                  "symbol(s) from /|<>\"?:*\\"});
+                                  "symbol(s) from \\/|<>\"?:*"});
   EXPECT_EQ(Items(), (Names{"Smith.vcf", "Ann Smith.vcf"}));  // and no folder A was made
 }
 

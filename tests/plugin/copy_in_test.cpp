@@ -288,7 +288,8 @@ TEST_F(Copy, ReplacedContactTakesTheCardsCustomValues) {
   TPhoneRec contact;
   ASSERT_TRUE(Book().ReadContact("\\Anna Smith", contact));
   ASSERT_EQ(contact.CustomWork.size(), 1u);
-  EXPECT_EQ(contact.CustomWork[0].PropertyID, Book().UserFieldIdByVCardAttr("X-SKYPE"));
+  EXPECT_EQ(contact.CustomWork[0].PropertyID,
+            Book().FindUserField(&TUserFieldProperty::vCardAttr, "X-SKYPE")->ID);
   EXPECT_EQ(contact.CustomWork[0].Text, "anna.smith");
 }
 
@@ -311,19 +312,20 @@ TEST_F(Copy, UnknownXPropertyOpensTheCustomFieldDialogAndKeepsTheAnsweredField) 
     ASSERT_EQ(Put(Local("anna.vcf", card), remote, 0), 0);
 
     ASSERT_EQ(Host().forms, (Names{"fmEditUserField"}));
-    const int field = Book().UserFieldIdByVCardAttr("X-PAGER");
+    const TUserFieldProperty* field =
+        Book().FindUserField(&TUserFieldProperty::vCardAttr, "X-PAGER");
     TPhoneRec contact;
     ASSERT_TRUE(Book().ReadContact("\\Anna Smith", contact)) << "imported either way";
     if (!c.defined) {
-      EXPECT_EQ(field, -1);
+      EXPECT_EQ(field, nullptr);
       EXPECT_TRUE(contact.CustomWork.empty());
       continue;
     }
-    ASSERT_NE(field, -1);
-    EXPECT_EQ(Book().UserFieldNameById(field), "Pager");
-    EXPECT_EQ(Book().UserFieldGroupById(field), kGroupsWorkHomeOther);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->Name, "Pager");
+    EXPECT_EQ(field->FieldGroup, kGroupsWorkHomeOther);
     ASSERT_EQ(contact.CustomWork.size(), 1u);
-    EXPECT_EQ(contact.CustomWork[0].PropertyID, field);
+    EXPECT_EQ(contact.CustomWork[0].PropertyID, field->ID);
     EXPECT_EQ(contact.CustomWork[0].Text, "0171 555 0100");
   }
   // Once defined, the field takes the value of the next card without asking.

@@ -5,6 +5,7 @@
 
 #include "base/utf.h"
 #include "platform/files.h"
+#include "platform/module.h"
 #include "plugin/entry_points.h"
 #include "plugin/module_state.h"
 #include "settings/language.h"
@@ -16,6 +17,14 @@
 
 namespace linnet::testing {
 namespace {
+
+// A local path written with "\\" in the form of the system the tests run on.
+std::string Local(std::string_view path) {
+  std::string local(path);
+  for (char& c : local)
+    if (c == '\\') c = platform::kPathSeparator;
+  return local;
+}
 
 TEST(ProposeExportFile, StartsInTheTargetPanelWithTheLastFileName) {
   struct Case {
@@ -32,8 +41,10 @@ TEST(ProposeExportFile, StartsInTheTargetPanelWithTheLastFileName) {
       {std::nullopt, "contacts.vcf", "", "contacts.vcf"},
   };
   for (const auto& c : cases) {
-    const ExportProposal proposal = ProposeExportFile(c.panel, c.last);
-    EXPECT_EQ(proposal.folder, c.folder) << c.last;
+    std::optional<std::string> panel;
+    if (c.panel) panel = Local(*c.panel);
+    const ExportProposal proposal = ProposeExportFile(panel, Local(c.last));
+    EXPECT_EQ(proposal.folder, Local(c.folder)) << c.last;
     EXPECT_EQ(proposal.file_name, c.file) << c.last;
   }
 }
@@ -68,7 +79,7 @@ TEST_F(ExportCommandTest, ProposesTheTargetPanelAndWritesTheChosenFileAsVcf) {
   Export();
   EXPECT_EQ(Host().copy_data, std::vector<std::string>{"22343 TP"});
   EXPECT_EQ(Host().forms, std::vector<std::string>{"sdSaveDialog"});
-  EXPECT_EQ(Dialog().initial_dir, P("panel") + "\\");
+  EXPECT_EQ(Dialog().initial_dir, P("panel") + platform::kPathSeparator);
   EXPECT_EQ(Dialog().default_ext, "vcf");
   const std::string written = P("all.vcf");
   EXPECT_EQ(Module()->Settings->Export.ExportFileName, written);
@@ -76,12 +87,12 @@ TEST_F(ExportCommandTest, ProposesTheTargetPanelAndWritesTheChosenFileAsVcf) {
 }
 
 TEST_F(ExportCommandTest, WithoutTheHostsAnswerStartsInTheFolderOfTheLastExport) {
-  Module()->Settings->Export.ExportFileName = P("old\\last.vcf");
+  Module()->Settings->Export.ExportFileName = P(Local("old\\last.vcf"));
   Export();  // the save dialog is cancelled (Esc)
   EXPECT_EQ(Host().copy_data, std::vector<std::string>{"22343 TP"});
-  EXPECT_EQ(Dialog().initial_dir, P("old\\"));
+  EXPECT_EQ(Dialog().initial_dir, P(Local("old\\")));
   EXPECT_EQ(Dialog().file_name, "last.vcf");
-  EXPECT_EQ(Module()->Settings->Export.ExportFileName, P("old\\last.vcf"));
+  EXPECT_EQ(Module()->Settings->Export.ExportFileName, P(Local("old\\last.vcf")));
 }
 
 TEST_F(ExportFilterTest, ListsVCardFilesThenAllFiles) {

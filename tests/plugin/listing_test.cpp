@@ -69,7 +69,7 @@ TEST_F(Listing, LeavesOutNamesTooLongForTheHostAndSaysSoOnce) {
 
 TEST_F(Listing, ConvertsNamesAndTimesForTheAnsiHost) {
   AddContact("\\M\xC3\xBCller");
-  ASSERT_EQ(Book().SetItemTimes("\\M\xC3\xBCller", 2.0, 41699.5), 1);
+  ASSERT_EQ(Book().SetItemTimes("\\M\xC3\xBCller", 2.0, 41699.5), StoreResult::kOk);
   char path[] = "\\";
   host::FindDataA record{};
   const intptr_t handle = FsFindFirst(path, &record);

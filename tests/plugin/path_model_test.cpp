@@ -4,7 +4,6 @@
 
 #include "plugin/file_system.h"
 #include "plugin/module_state.h"
-#include "plugin/path_text.h"
 #include "store/phone_book.h"
 #include "tests/plugin/plugin_fixture.h"
 
@@ -12,31 +11,6 @@ namespace linnet::testing {
 namespace {
 
 using Names = std::vector<std::string>;
-
-TEST(PathText, SplitsAndStripsPaths) {
-  struct Case {
-    const char* path;
-    const char* ext;
-    const char* storage;
-  } cases[] = {
-      {"\\Anna Smith.vcf", ".vcf", "\\Anna Smith"},
-      {"\\Anna Smith.VCF", ".vcf", "\\Anna Smith.VCF"},  // compared case-sensitively
-      {"\\Anna Smith.vcf", "", "\\Anna Smith.vcf"},      // no extension shown: nothing removed
-      {"\\Work.d\\Anna", ".d", "\\Work.d\\Anna"},        // the extension is the last part's only
-      {"\\", ".vcf", "\\"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(StorageName(c.path, c.ext), c.storage) << c.path;
-  EXPECT_EQ(FileNamePart("\\Work\\Anna"), "Anna");
-  EXPECT_EQ(FileNamePart("\\Work\\"), "");
-  EXPECT_EQ(ParentPath("\\Work\\"), "\\Work");
-  EXPECT_EQ(ParentPath("\\"), "\\");
-  EXPECT_EQ(ParentFolder("\\Anna"), "\\");
-  EXPECT_EQ(DisplayPath("\\Work\\Anna Smith"), "Phonebook:\\Work\\Anna Smith");
-  for (const char* extension : {".vcf", ".VCF", ".vCard", ".vcard"})
-    EXPECT_TRUE(IsVCardExtension(extension)) << extension;
-  for (const char* extension : {"", ".vc", ".vcfx", "vcf", ".txt"})
-    EXPECT_FALSE(IsVCardExtension(extension)) << extension;
-}
 
 class PathModel : public PluginTest {
  protected:

@@ -103,7 +103,7 @@ int PluginTest::AddContact(const std::string& path) {
   item.Name = path;
   item.Type = kAttrNormal;
   item.DateTime = item.DateTimeMod = platform::NowUtc();
-  return Book().AddItem(item, &contact);
+  return Book().AddItem(item, &contact).ID;
 }
 
 std::vector<std::string> PluginTest::TakeMessages() {

@@ -204,7 +204,7 @@ TEST_F(Contacts, UpdateRenamesRewritesAndStampsTheContact) {
   const int id = Add("\\Work\\Anna Smith", &anna);
   TPhoneRec changed = FullContact();
   const double before = platform::NowUtc();
-  EXPECT_EQ(book_->UpdateContact("\\Work\\Anna Smith", changed, "  Shay  "), kStoreOk);
+  EXPECT_EQ(book_->UpdateContact("\\Work\\Anna Smith", changed, "  Shay  "), StoreResult::kOk);
   EXPECT_EQ(book_->ResolvePath("\\Work\\Shay"), id);
   TPhoneRec read;
   ASSERT_TRUE(book_->ReadContact(id, read, true));
@@ -214,14 +214,14 @@ TEST_F(Contacts, UpdateRenamesRewritesAndStampsTheContact) {
   EXPECT_EQ(Count("UserFieldsValues WHERE ContactID=" + std::to_string(id)), 4);
 
   // An empty name takes the formatted full name.
-  EXPECT_EQ(book_->UpdateContact("\\Work\\Shay", changed, " "), kStoreOk);
+  EXPECT_EQ(book_->UpdateContact("\\Work\\Shay", changed, " "), StoreResult::kOk);
   EXPECT_EQ(book_->GetItemName(id), "Dr. Seán P. O'Brien, Jr.");
 }
 
 TEST_F(Contacts, UpdateMovesByARelativeName) {
   const TPhoneRec anna = Person("Anna", "Smith");
   const int id = Add("\\Work\\Anna Smith", &anna);
-  EXPECT_EQ(book_->UpdateContact("\\Work\\Anna Smith", anna, "Team\\Anna"), kStoreOk);
+  EXPECT_EQ(book_->UpdateContact("\\Work\\Anna Smith", anna, "Team\\Anna"), StoreResult::kOk);
   EXPECT_EQ(book_->ResolvePath("\\Work\\Team\\Anna"), id);
   EXPECT_EQ(book_->GetItemType(book_->ResolvePath("\\Work\\Team")), kAttrDirectory);
 }
@@ -235,12 +235,14 @@ TEST_F(Contacts, UpdateRefusesMissingPathsAndTakenNamesWithoutChange) {
   const Rows structure = RawQuery(file_, "SELECT * FROM Structure ORDER BY ID;");
   const Rows contacts = RawQuery(file_, "SELECT * FROM PhoneBook ORDER BY ID;");
   const TPhoneRec other = FullContact();
-  EXPECT_EQ(book_->UpdateContact("\\Work\\Nobody", other, "x"), kStoreExists);
-  EXPECT_EQ(book_->UpdateContact("\\Work\\Anna Smith", other, "Bob"), kStoreNameTaken);
+  EXPECT_EQ(book_->UpdateContact("\\Work\\Nobody", other, "x"), StoreResult::kNotFound);
+  EXPECT_EQ(book_->UpdateContact("\\Work\\Anna Smith", other, "Bob"), StoreResult::kNameTaken);
   // The move into Team would happen first; the taken name undoes it.
-  EXPECT_EQ(book_->UpdateContact("\\Work\\Anna Smith", other, "Team\\Bob"), kStoreNameTaken);
+  EXPECT_EQ(book_->UpdateContact("\\Work\\Anna Smith", other, "Team\\Bob"),
+            StoreResult::kNameTaken);
   // A contact is no folder to move into.
-  EXPECT_EQ(book_->UpdateContact("\\Work\\Anna Smith", other, "Bob\\Anna"), kStoreExists);
+  EXPECT_EQ(book_->UpdateContact("\\Work\\Anna Smith", other, "Bob\\Anna"),
+            StoreResult::kParentIsFile);
   EXPECT_EQ(RawQuery(file_, "SELECT * FROM Structure ORDER BY ID;"), structure);
   EXPECT_EQ(RawQuery(file_, "SELECT * FROM PhoneBook ORDER BY ID;"), contacts);
 }
@@ -312,20 +314,11 @@ TEST_F(Contacts, SingleColumnsAreReadAndWrittenByIndex) {
   EXPECT_FALSE(book_->GetContactColumn(id, 99).has_value());
 }
 
-TEST_F(Contacts, RenamesOnlyContactsThatFollowTheFullName) {
+TEST_F(Contacts, ListsTheContactsInTableOrderWithoutFolders) {
   const TPhoneRec anna = Person("Anna", "Smith");
-  TPhoneRec nameless;
-  const int follows = Add("\\Anna Smith", &anna);
-  const int own = Add("\\My Anna", &anna);  // StrByFullName becomes 0
-  const int empty = Add("\\Nameless", &nameless);
-  RawSql(file_,
-         "UPDATE PhoneBook SET StrByFullName=1 WHERE StructureID=" + std::to_string(empty) + ";");
-  book_->SetContactText(follows, kColFirstName, "Anne");
-  book_->RenameContactsByFullName();
-  EXPECT_EQ(book_->GetItemName(follows), "Anne Smith");
-  EXPECT_EQ(book_->GetItemName(own), "My Anna");
-  EXPECT_EQ(book_->GetItemName(empty), "Nameless");
-  EXPECT_EQ(book_->ListContactIds(), (std::vector<int>{follows, own, empty}));
+  const int first = Add("\\Work\\Anna Smith", &anna);
+  const int second = Add("\\Anna Smith", &anna);
+  EXPECT_EQ(book_->ListContactIds(), (std::vector<int>{first, second}));
 }
 
 }  // namespace

@@ -57,6 +57,29 @@ TEST(PackedFields, PreferredValueMatchesAfterTrimming) {
   EXPECT_FALSE(IsPreferredValue("", ""));  // no preferred value, nothing is preferred
 }
 
+TEST(PackedFields, ReplacesOnePieceAndKeepsThePreferredValueOnlyWhileItIsAValue) {
+  struct Case {
+    const char* packed;
+    int piece;
+    const char* text;
+    const char* want;
+  } cases[] = {
+      {"111||333|111", 1, "222", "111|222|333|111"},  // the other pieces, a fourth one too
+      {"", 2, "Chile", "||Chile"},                    // missing pieces are added empty
+      {"||Chile", 2, "", ""},                         // nothing left: empty
+      {"Sales|Room 5", 1, "", "Sales|"},
+      {"a@x.org|b@y.org||a@x.org", 0, "c@x.org", "c@x.org|b@y.org||"},  // the preference goes
+      {"a@x.org, c@x.org|||c@x.org", 0, "c@x.org", "c@x.org|||c@x.org"},
+      {"aa@x.org||a@x.org|a@x.org", 0, "b@x.org", "b@x.org||a@x.org|a@x.org"},  // still a value
+      {"a@x.org|||a@x.org", 0, "aa@x.org", "aa@x.org|||"},  // a value that only contains it
+      {"a@x.org|b@y.org||a@x.org", 3, "b@y.org", "a@x.org|b@y.org||b@y.org"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ReplacePiece(c.packed, c.piece, c.text), c.want) << c.packed << " " << c.piece;
+  EXPECT_TRUE(HoldsPreferredValue({"a, b ", "c"}, "b"));
+  EXPECT_FALSE(HoldsPreferredValue({"a", "c", "", "b"}, "b"));  // the fourth piece is no value
+}
+
 TEST(PackedFields, AddressDepartmentAndPhoto) {
   EXPECT_EQ(UnpackAddress("w||o"), (TAddressPieces{"w", "", "o"}));
   EXPECT_EQ(UnpackAddress("w"), (TAddressPieces{"w", "", ""}));

@@ -23,14 +23,18 @@ class PhoneBookTest : public ::testing::Test {
   int Count(const std::string& table) {
     return std::stoi(RawQuery(file_, "SELECT count(*) FROM " + table + ";")[0][0]);
   }
-  // A folder (or a contact with `contact`) at `path`, created now.
-  int Add(const std::string& path, const TPhoneRec* contact = nullptr) {
+  // A folder (or a contact with `contact`) at `path`, created now: what AddItem came to.
+  TAddedItem Added(const std::string& path, const TPhoneRec* contact = nullptr) {
     TItemProperties item;
     item.Name = path;
     item.Type = contact ? kAttrNormal : kAttrDirectory;
     item.DateTime = 41000.25;
     item.DateTimeMod = 41000.5;
     return book_->AddItem(item, contact);
+  }
+  // The same; the new item's ID.
+  int Add(const std::string& path, const TPhoneRec* contact = nullptr) {
+    return Added(path, contact).ID;
   }
 
   TempDir dir_;

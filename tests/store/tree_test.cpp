@@ -90,25 +90,40 @@ TEST_F(Tree, ReadsNamesTypesAndTimes) {
   EXPECT_FALSE(book_->ReadItem("\\Nowhere").has_value());
 }
 
-TEST_F(Tree, ChangesNamesTypesAndTimes) {
-  EXPECT_EQ(book_->RenameItem("\\Nowhere", "x"), kStoreExists);
-  EXPECT_EQ(book_->RenameItem("\\Work", "Büro"), kStoreOk);
-  EXPECT_EQ(book_->ResolvePath("\\Büro"), work_);
-  EXPECT_EQ(book_->RenameItem(work_, "Work"), kStoreOk);
+TEST_F(Tree, TellsThePathOfAnItem) {
+  EXPECT_EQ(book_->ItemPath(kRootId), "\\");
+  EXPECT_EQ(book_->ItemPath(work_), "\\Work");
+  EXPECT_EQ(book_->ItemPath(anna_), "\\Work\\Anna Smith");
+  EXPECT_EQ(book_->ItemPath(kNoItem), std::nullopt);
+  EXPECT_EQ(book_->ItemPath(9999), std::nullopt);
+  // A folder whose parent is gone, and a tree damaged into a cycle, lead nowhere.
+  RawSql(file_, "UPDATE Structure SET ParentID=9998 WHERE ID=" + std::to_string(obrien_) + ";");
+  RawSql(file_, "UPDATE Structure SET ParentID=" + std::to_string(anna_) +
+                    " WHERE ID=" + std::to_string(work_) + ";");
+  Reopen();
+  EXPECT_EQ(book_->ItemPath(obrien_), std::nullopt);
+  EXPECT_EQ(book_->ItemPath(work_), std::nullopt);
+}
 
-  EXPECT_EQ(book_->SetItemType("\\Nowhere", 1), kStoreExists);
+TEST_F(Tree, ChangesNamesTypesAndTimes) {
+  EXPECT_EQ(book_->RenameItem("\\Nowhere", "x"), StoreResult::kNotFound);
+  EXPECT_EQ(book_->RenameItem("\\Work", "Büro"), StoreResult::kOk);
+  EXPECT_EQ(book_->ResolvePath("\\Büro"), work_);
+  EXPECT_EQ(book_->RenameItem(work_, "Work"), StoreResult::kOk);
+
+  EXPECT_EQ(book_->SetItemType("\\Nowhere", 1), StoreResult::kNotFound);
   const uint32_t hidden_folder = kAttrDirectory | 2u | 0x80000000u;
-  EXPECT_EQ(book_->SetItemType("\\Work", hidden_folder), kStoreOk);
+  EXPECT_EQ(book_->SetItemType("\\Work", hidden_folder), StoreResult::kOk);
   EXPECT_EQ(book_->GetItemType(work_), hidden_folder);
 
-  EXPECT_EQ(book_->SetItemTimes("\\Nowhere", 1, 2), kStoreExists);
-  EXPECT_EQ(book_->SetItemTimes("\\Work", 40000.125, 40001.75), kStoreOk);
+  EXPECT_EQ(book_->SetItemTimes("\\Nowhere", 1, 2), StoreResult::kNotFound);
+  EXPECT_EQ(book_->SetItemTimes("\\Work", 40000.125, 40001.75), StoreResult::kOk);
   EXPECT_DOUBLE_EQ(book_->GetItemTimes("\\Work")->DateTime, 40000.125);
   EXPECT_DOUBLE_EQ(book_->GetItemTimes("\\Work")->DateTimeMod, 40001.75);
 
-  EXPECT_EQ(book_->TouchItem(-1), kStoreExists);
+  EXPECT_EQ(book_->TouchItem(-1), StoreResult::kNotFound);
   const double before = platform::NowUtc();
-  EXPECT_EQ(book_->TouchItem(work_), kStoreOk);
+  EXPECT_EQ(book_->TouchItem(work_), StoreResult::kOk);
   EXPECT_NEAR(book_->GetItemTimes("\\Work")->DateTimeMod, before, 1.0 / 86400);
 }
 
@@ -125,10 +140,10 @@ TEST_F(Tree, AddItemCreatesMissingFoldersAndRefusesWithoutChange) {
 
   const int structure_rows = Count("Structure");
   const int contact_rows = Count("PhoneBook");
-  EXPECT_EQ(Add("\\New\\Sub\\Bob Stone", &bob), kStoreExists);
-  EXPECT_EQ(Add("\\Work\\Anna Smith\\Inner\\X"), kStoreParentIsFile);
-  EXPECT_EQ(Add("\\"), kStoreExists);        // the root
-  EXPECT_EQ(Add("\\Work\\"), kStoreExists);  // no name: it could never be reached
+  EXPECT_EQ(Added("\\New\\Sub\\Bob Stone", &bob).Result, StoreResult::kExists);
+  EXPECT_EQ(Added("\\Work\\Anna Smith\\Inner\\X").Result, StoreResult::kParentIsFile);
+  EXPECT_EQ(Added("\\").Result, StoreResult::kExists);        // the root
+  EXPECT_EQ(Added("\\Work\\").Result, StoreResult::kExists);  // no name: it could never be reached
   EXPECT_EQ(Count("Structure"), structure_rows);
   EXPECT_EQ(Count("PhoneBook"), contact_rows);
 
@@ -138,12 +153,13 @@ TEST_F(Tree, AddItemCreatesMissingFoldersAndRefusesWithoutChange) {
 }
 
 TEST_F(Tree, MoveCreatesTheTargetFoldersAndKeepsTheName) {
-  const int parent = book_->MoveItem(root_anna_, "\\New\\Sub\\");
-  EXPECT_EQ(parent, book_->ResolvePath("\\New\\Sub"));
+  EXPECT_EQ(book_->MoveItem(root_anna_, "\\New\\Sub\\"), StoreResult::kOk);
+  const int parent = book_->ResolvePath("\\New\\Sub");
   EXPECT_GT(parent, 0);
+  EXPECT_EQ(book_->ReadItemById(root_anna_)->ParentID, parent);
   EXPECT_EQ(book_->ResolvePath("\\New\\Sub\\Anna Smith"), root_anna_);
   EXPECT_EQ(book_->ResolvePath("\\Anna Smith"), -1);
-  EXPECT_EQ(book_->MoveItem(root_anna_, "\\"), 0);
+  EXPECT_EQ(book_->MoveItem(root_anna_, "\\"), StoreResult::kOk);
   EXPECT_EQ(book_->ResolvePath("\\Anna Smith"), root_anna_);
 }
 
@@ -157,7 +173,8 @@ TEST_F(Tree, MoveRefusesTargetsThatWouldLoseTheItem) {
       {obrien_, "\\Work\\Anna Smith"},     // into a contact
       {obrien_, "\\Anna Smith\\Sub"},      // below a contact
   };
-  for (auto [id, target] : refused) EXPECT_EQ(book_->MoveItem(id, target), kStoreExists) << target;
+  for (auto [id, target] : refused)
+    EXPECT_EQ(book_->MoveItem(id, target), StoreResult::kParentIsFile) << target;
   EXPECT_EQ(RawQuery(file_, "SELECT * FROM Structure ORDER BY ID;"), before);
 }
 

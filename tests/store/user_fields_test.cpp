@@ -35,7 +35,10 @@ TUserFieldValue Date(int field, double date) {
 
 class UserFields : public PhoneBookTest {
  protected:
-  int Id(const char* attr) { return book_->UserFieldIdByVCardAttr(attr); }
+  int Id(const char* attr) {
+    const TUserFieldProperty* field = book_->FindUserField(&TUserFieldProperty::vCardAttr, attr);
+    return field ? field->ID : -1;
+  }
   std::string Column(const char* attr) { return "Field" + std::to_string(Id(attr)); }
 };
 
@@ -79,7 +82,10 @@ TEST_F(UserFields, FirstRunAddsOnlyTheMissingDefaultsAndIsCleared) {
   {
     TPhoneBook book(file, &settings, &language, 200);
     EXPECT_EQ(book.UserFields().size(), 15u);
-    EXPECT_EQ(book.UserFieldNameById(book.UserFieldIdByVCardAttr("X-SKYPE")), "My Skype");
+    EXPECT_EQ(book.FindUserField(&TUserFieldProperty::ID,
+                                 book.FindUserField(&TUserFieldProperty::vCardAttr, "X-SKYPE")->ID)
+                  ->Name,
+              "My Skype");
     EXPECT_EQ(book.UserFields().front().Name, "Apple Address Book UUID");
     EXPECT_FALSE(settings.State.FirstRunCustomFields);
   }
@@ -99,7 +105,7 @@ TEST_F(UserFields, EveryWrittenContactHasOneValueRowPerGroup) {
             {"2", "<null>", "<null>"},
             {"4", "<null>", "<null>"},
             {"8", "<null>", "<null>"}}));
-  EXPECT_EQ(book_->UpdateContact("\\Anna Smith", anna, "Anna Smith"), kStoreOk);
+  EXPECT_EQ(book_->UpdateContact("\\Anna Smith", anna, "Anna Smith"), StoreResult::kOk);
   EXPECT_EQ(Count("UserFieldsValues"), 4);
 }
 
@@ -167,11 +173,11 @@ TEST_F(UserFields, DeletingADefinitionDropsItsColumnAndKeepsOtherValues) {
   const int id = Add("\\Anna Smith", &anna);
   const int icq = Id("X-ICQ");
   const std::string icq_column = Column("X-ICQ");
-  book_->UserFields()[static_cast<size_t>(book_->UserFieldIndexById(icq))].State = kFieldDeleted;
+  book_->FindUserField(&TUserFieldProperty::ID, icq)->State = kFieldDeleted;
   book_->SaveUserFields(false);
   book_->LoadUserFields();
   EXPECT_EQ(book_->UserFields().size(), 14u);
-  EXPECT_EQ(book_->UserFieldIdByVCardAttr("X-ICQ"), -1);
+  EXPECT_EQ(book_->FindUserField(&TUserFieldProperty::vCardAttr, "X-ICQ"), nullptr);
   EXPECT_FALSE(book_->ColumnExists("UserFieldsValues", icq_column));
   TPhoneRec read;
   ASSERT_TRUE(book_->ReadContact(id, read, true));
@@ -195,25 +201,26 @@ TEST_F(UserFields, NewChangedAndReorderedDefinitionsAreSaved) {
   fields[1].Name = "Wedding day";
   book_->SaveUserFields(true);
   book_->LoadUserFields();
-  EXPECT_EQ(book_->UserFieldTypeByName("Badge"), kFieldDate);
-  EXPECT_EQ(book_->UserFieldOrderByName("Badge"), 20);
+  EXPECT_EQ(book_->FindUserField(&TUserFieldProperty::Name, "Badge")->Type, kFieldDate);
+  EXPECT_EQ(book_->FindUserField(&TUserFieldProperty::Name, "Badge")->FieldOrder, 20);
   EXPECT_EQ(book_->UserFields().back().vCardAttr, "X-ABUID");  // order 30 is last now
-  EXPECT_EQ(book_->UserFieldIdByName("Wedding day"), Id("X-ANNIVERSARY"));
+  EXPECT_EQ(book_->FindUserField(&TUserFieldProperty::Name, "Wedding day")->ID,
+            Id("X-ANNIVERSARY"));
   EXPECT_EQ(RawColumns(file_, "UserFieldsValues").back(),
-            "Field" + std::to_string(book_->UserFieldIdByName("Badge")) + " REAL");
+            "Field" + std::to_string(book_->FindUserField(&TUserFieldProperty::Name, "Badge")->ID) +
+                " REAL");
 }
 
 TEST_F(UserFields, TypeChangeKeepsTheTextColumn) {
   TPhoneRec anna = Person("Anna", "Smith");
   anna.CustomPerson = {Text(Id("X-SPOUSE"), "Bob")};
   const int id = Add("\\Anna Smith", &anna);
-  auto& fields = book_->UserFields();
-  auto& spouse = fields[static_cast<size_t>(book_->UserFieldIndexById(Id("X-SPOUSE")))];
+  auto& spouse = *book_->FindUserField(&TUserFieldProperty::ID, Id("X-SPOUSE"));
   spouse.State = kFieldChanged;
   spouse.Type = kFieldDate;
   book_->SaveUserFields(false);
   book_->LoadUserFields();
-  EXPECT_EQ(book_->UserFieldTypeById(Id("X-SPOUSE")), kFieldDate);
+  EXPECT_EQ(book_->FindUserField(&TUserFieldProperty::ID, Id("X-SPOUSE"))->Type, kFieldDate);
   const int row = std::stoi(RawQuery(file_, "SELECT ID FROM UserFieldsValues WHERE ContactID=" +
                                                 std::to_string(id) + " AND FieldGroup=1;")[0][0]);
   const auto value = book_->ReadUserFieldValue(row, Id("X-SPOUSE"));
@@ -222,22 +229,31 @@ TEST_F(UserFields, TypeChangeKeepsTheTextColumn) {
   EXPECT_EQ(value->Text, "Bob");
 }
 
-TEST_F(UserFields, LookupsTakeTheFirstMatchAndReportAbsence) {
-  EXPECT_EQ(book_->UserFieldIdByName("Skype"), Id("X-SKYPE"));
-  EXPECT_EQ(book_->UserFieldIdByName("skype"), -1);
-  EXPECT_EQ(book_->UserFieldIdByVCardAttr("X-NONE"), -1);
-  EXPECT_EQ(book_->UserFieldOrderByName("Skype"), -5);
-  EXPECT_EQ(book_->UserFieldOrderByName("None"), -1);
-  EXPECT_EQ(book_->UserFieldTypeByName("Anniversary"), kFieldDate);
-  EXPECT_EQ(book_->UserFieldTypeByName("None"), -1);
-  EXPECT_EQ(book_->UserFieldTypeById(999), -1);
-  EXPECT_EQ(book_->UserFieldIndexById(Id("X-ABUID")), 0);
-  EXPECT_EQ(book_->UserFieldIndexById(999), -1);
-  EXPECT_EQ(book_->UserFieldNameById(999), "");
-  EXPECT_EQ(book_->UserFieldVCardAttrById(Id("X-ICQ")), "X-ICQ");
-  EXPECT_EQ(book_->UserFieldVCardAttrById(999), "");
-  EXPECT_EQ(book_->UserFieldGroupById(Id("X-ICQ")), kGroupsWorkHomeOther);
-  EXPECT_EQ(book_->UserFieldGroupById(999), 0);
+TEST_F(UserFields, OneLookupFindsADefinitionByAnyKeyOrReportsAbsence) {
+  const TUserFieldProperty* skype = book_->FindUserField(&TUserFieldProperty::Name, "Skype");
+  ASSERT_NE(skype, nullptr);
+  EXPECT_EQ(skype->vCardAttr, "X-SKYPE");
+  EXPECT_EQ(skype->FieldOrder, -5);
+  EXPECT_EQ(book_->FindUserField(&TUserFieldProperty::ID, skype->ID), skype);
+  EXPECT_EQ(book_->FindUserField(&TUserFieldProperty::vCardAttr, "X-SKYPE"), skype);
+  EXPECT_EQ(book_->FindUserField(&TUserFieldProperty::vCardAttr, std::string("X-SKYPE")), skype);
+  EXPECT_EQ(book_->FindUserField(&TUserFieldProperty::Name, "Anniversary")->Type, kFieldDate);
+  EXPECT_EQ(book_->FindUserField(&TUserFieldProperty::vCardAttr, "X-ICQ")->FieldGroup,
+            kGroupsWorkHomeOther);
+  EXPECT_EQ(book_->FindUserField(&TUserFieldProperty::ID, Id("X-ABUID")),
+            &book_->UserFields().front());
+  // Exact comparison; nothing found is null.
+  EXPECT_EQ(book_->FindUserField(&TUserFieldProperty::Name, "skype"), nullptr);
+  EXPECT_EQ(book_->FindUserField(&TUserFieldProperty::vCardAttr, "X-NONE"), nullptr);
+  EXPECT_EQ(book_->FindUserField(&TUserFieldProperty::ID, 999), nullptr);
+  // The first match in field order wins.
+  TUserFieldProperty twin = *skype;
+  twin.ID = 998;
+  book_->UserFields().push_back(twin);
+  EXPECT_EQ(book_->FindUserField(&TUserFieldProperty::Name, "Skype")->ID, Id("X-SKYPE"));
+  // The loaded list may be changed through the lookup, as the configuration does.
+  book_->FindUserField(&TUserFieldProperty::ID, 998)->State = kFieldChanged;
+  EXPECT_EQ(book_->UserFields().back().State, kFieldChanged);
 }
 
 TEST_F(UserFields, FailedSaveLeavesDefinitionsAndColumnsAsTheyWere) {
@@ -293,7 +309,7 @@ TEST_F(UserFields, ADefinitionUndoneByARollbackIsGoneFromTheListAndTheStatements
   ASSERT_TRUE(book_->ReadContact(id, read, true));
   ASSERT_EQ(read.CustomWork.size(), 1u);
   EXPECT_EQ(read.CustomWork[0].Text, "anna");
-  EXPECT_EQ(book_->UpdateContact("\\Anna Smith", anna, ""), kStoreOk);
+  EXPECT_EQ(book_->UpdateContact("\\Anna Smith", anna, ""), StoreResult::kOk);
 }
 
 }  // namespace

@@ -208,7 +208,8 @@ TEST_F(ContactGridTest, CustomValuesNeedTextOrADate) {
     if (row.Left->Kind == kCellName && row.Left->Code == kFieldCustom) {
       values.push_back(row.Right->Text);
       EXPECT_EQ(row.Left->ValueRowId, 5);
-      EXPECT_EQ(row.Left->Text, book.UserFieldNameById(row.Left->FieldId));
+      EXPECT_EQ(row.Left->Text,
+                book.FindUserField(&TUserFieldProperty::ID, row.Left->FieldId)->Name);
     }
   }
   EXPECT_EQ(values, (std::vector<std::string>{"Blue", grid.short_date(45000)}));

@@ -38,7 +38,7 @@ class CustomListTest : public ::testing::Test, public testing::UiFixture {
 
   TUserFieldValue Text(const std::string& field, int group, const std::string& text) {
     TUserFieldValue value;
-    value.PropertyID = book.UserFieldIdByName(field);
+    value.PropertyID = book.FindUserField(&TUserFieldProperty::Name, field)->ID;
     value.Group = group;
     value.Text = text;
     return value;
@@ -113,9 +113,10 @@ TEST_F(CustomListTest, ShowsTheGroupsValuesAndKeepsValuesOfFieldsOutsideTheGroup
   });
   const auto& work = dialog.Contact.CustomWork;
   ASSERT_EQ(work.size(), 2u);
-  EXPECT_EQ(work[0].PropertyID, book.UserFieldIdByName("Skype"));
+  EXPECT_EQ(work[0].PropertyID, book.FindUserField(&TUserFieldProperty::Name, "Skype")->ID);
   EXPECT_EQ(work[0].Text, "anna.s");
-  EXPECT_EQ(work[1].PropertyID, book.UserFieldIdByName("Spouse")) << "kept through HiddenValues";
+  EXPECT_EQ(work[1].PropertyID, book.FindUserField(&TUserFieldProperty::Name, "Spouse")->ID)
+      << "kept through HiddenValues";
   EXPECT_EQ(work[1].Text, "Bob");
   ASSERT_EQ(dialog.Contact.CustomPerson.size(), 1u);
   EXPECT_TRUE(dialog.Contact.CustomPerson[0].HasDate);

@@ -179,7 +179,9 @@ TEST_F(EditItemTest, ANewContactAfterAnEditedOneStartsEmpty) {
   dialog.Contact.Photo = "b|JPEG|AAAA";
   dialog.Contact.UnusedFields.emplace("X-FOO", ":bar");
   dialog.Contact.CustomWork.push_back(
-      {.PropertyID = book.UserFieldIdByName("ICQ"), .Group = kGroupWork, .Text = "123"});
+      {.PropertyID = book.FindUserField(&TUserFieldProperty::Name, "ICQ")->ID,
+       .Group = kGroupWork,
+       .Text = "123"});
   dialog.Contact.HasDateTimeMod = true;
   dialog.ItemName = "Anna";
   Run(kEditItemEdit, [](FormDriver& d) { d.PressEscape(); });

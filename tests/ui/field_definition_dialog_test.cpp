@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "store/phone_book.h"
+#include "tests/editing/recording_host.h"
 #include "ui/dialogs/help_opener.h"
 #include "ui/dialogs/message_box.h"
 #include "ui_fixture.h"
@@ -36,7 +37,7 @@ class EditUserFieldTest : public ::testing::Test, public testing::UiFixture {
   }
 
   const TUserFieldProperty& Field(const std::string& name) {
-    return book.UserFields()[book.UserFieldIndexById(book.UserFieldIdByName(name))];
+    return *book.FindUserField(&TUserFieldProperty::Name, name);
   }
   void AddContact(const std::string& path, std::vector<TUserFieldValue> work,
                   std::vector<TUserFieldValue> home, std::vector<TUserFieldValue> other) {
@@ -47,11 +48,11 @@ class EditUserFieldTest : public ::testing::Test, public testing::UiFixture {
     TItemProperties item;
     item.Name = path;
     item.Type = kAttrNormal;
-    ASSERT_GT(book.AddItem(item, &contact), 0);
+    ASSERT_GT(book.AddItem(item, &contact).ID, 0);
   }
   TUserFieldValue Text(const std::string& field, const std::string& text) {
     TUserFieldValue value;
-    value.PropertyID = book.UserFieldIdByName(field);
+    value.PropertyID = book.FindUserField(&TUserFieldProperty::Name, field)->ID;
     value.Text = text;
     return value;
   }
@@ -64,9 +65,11 @@ class EditUserFieldTest : public ::testing::Test, public testing::UiFixture {
   }
 
   TPhoneBook book{dir.Path("Linnet.db"), settings.get(), language.get()};
+  testing::RecordingHost host{book};
+  TContactEditor editor{book, *settings, *language, host};
   TfmMessage box{tk, *language};
   THelpOpener help{tk, *settings, *language, box};
-  TfmEditUserField dialog{tk, *language, book, box, help};
+  TfmEditUserField dialog{tk, *language, editor, box, help};
   Texts messages;
   bool answer_yes = true;
 };

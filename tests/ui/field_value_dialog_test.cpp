@@ -39,7 +39,8 @@ class EditUserFieldValueTest : public ::testing::Test, public testing::UiFixture
   TUserFieldValue Value(int group, const std::string& field = "", const std::string& text = "") {
     TUserFieldValue value;
     value.Group = group;
-    value.PropertyID = field.empty() ? -1 : book.UserFieldIdByName(field);
+    value.PropertyID =
+        field.empty() ? -1 : book.FindUserField(&TUserFieldProperty::Name, field)->ID;
     value.Text = text;
     return value;
   }
@@ -91,7 +92,7 @@ TEST_F(EditUserFieldValueTest, TextValueIsTrimmedAndBlankTextRefusedSilently) {
   });
   EXPECT_TRUE(messages.empty());
   ASSERT_TRUE(value.has_value());
-  EXPECT_EQ(value->PropertyID, book.UserFieldIdByName("Assistant"));
+  EXPECT_EQ(value->PropertyID, book.FindUserField(&TUserFieldProperty::Name, "Assistant")->ID);
   EXPECT_EQ(value->Group, kGroupPerson);
   EXPECT_EQ(value->Type, kFieldText);
   EXPECT_EQ(value->Text, "Jane Doe");
@@ -138,7 +139,7 @@ TEST_F(EditUserFieldValueTest, EditModeShowsTheFieldAndItsText) {
         d.Click("btOk");
       });
   ASSERT_TRUE(value.has_value());
-  EXPECT_EQ(value->PropertyID, book.UserFieldIdByName("Skype"));
+  EXPECT_EQ(value->PropertyID, book.FindUserField(&TUserFieldProperty::Name, "Skype")->ID);
   EXPECT_EQ(value->Text, "123");
   EXPECT_EQ(value->Group, kGroupHome);
 }
@@ -189,7 +190,7 @@ TEST_F(EditUserFieldValueTest, ChangeableGroupIsChosenInsteadOfTheField) {
       dialog.Execute(kHostWindow, TUserFieldDialogMode::kEdit, Value(kGroupWork, "ICQ", "1"), true);
   ASSERT_TRUE(value.has_value());
   EXPECT_EQ(value->Group, kGroupOther);
-  EXPECT_EQ(value->PropertyID, book.UserFieldIdByName("ICQ"));
+  EXPECT_EQ(value->PropertyID, book.FindUserField(&TUserFieldProperty::Name, "ICQ")->ID);
 }
 
 }  // namespace

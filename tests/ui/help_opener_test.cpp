@@ -144,7 +144,7 @@ TEST_F(HelpTest, ResolvesTheBrowserPathStepByStep) {
 
   EXPECT_EQ(ResolveExecutablePath(shell, direct), direct);
   EXPECT_EQ(ResolveExecutablePath(shell, "%LINNET_TEST_PROGRAMS%/viewer.exe"), expanded);
-  EXPECT_EQ(ResolveExecutablePath(shell, "C:\\Old\\opera"), "C:\\Opera\\opera.exe");
+  EXPECT_EQ(ResolveExecutablePath(shell, "C:/Old/opera"), "C:\\Opera\\opera.exe");
   EXPECT_EQ(ResolveExecutablePath(shell, "firefox"), registered);
   EXPECT_EQ(ResolveExecutablePath(shell, "nowhere.exe"), "");
   EXPECT_EQ(ResolveExecutablePath(shell, ""), "");

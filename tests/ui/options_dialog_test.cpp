@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "settings/language.h"
 #include "store/phone_book.h"
+#include "tests/editing/recording_host.h"
 #include "ui/appearance/appearance_editor.h"
 #include "ui/custom_fields/field_definition_dialog.h"
 #include "ui/dialogs/help_opener.h"
@@ -38,7 +39,7 @@ class MainOptionsTest : public ::testing::Test, public testing::UiFixture {
     edit_font.RegisterTexts(*language);
     edit_user_field.RegisterTexts(*language);
     options.RegisterTexts(*language);
-    options.SetPhoneBook(&book);
+    options.SetContactEditor(&editor);
     options.SetHostWindow(kHostWindow);
     options.FillLanguageList(language->ApplyStartupLanguage());
     tk.WhenShown("fmMessage", [this](FormDriver& d) {
@@ -66,22 +67,24 @@ class MainOptionsTest : public ::testing::Test, public testing::UiFixture {
     for (int i = 0; i < count; ++i) {
       TPhoneRec contact;
       TUserFieldValue value;
-      value.PropertyID = book.UserFieldIdByName(field);
+      value.PropertyID = book.FindUserField(&TUserFieldProperty::Name, field)->ID;
       value.Text = "value " + std::to_string(i);
       contact.CustomWork.push_back(value);
       TItemProperties item;
       item.Name = "\\Contact " + std::to_string(i);
       item.Type = kAttrNormal;
-      ASSERT_GT(book.AddItem(item, &contact), 0);
+      ASSERT_GT(book.AddItem(item, &contact).ID, 0);
     }
   }
 
   TPhoneBook book{dir.Path("Linnet.db"), settings.get(), language.get()};
+  testing::RecordingHost host{book};
+  TContactEditor editor{book, *settings, *language, host};
   TfmMessage box{tk, *language};
   THelpOpener help{tk, *settings, *language, box};
   TfmFormat format{tk, *language, *settings, box, help};
   TfmEditFont edit_font{tk, *settings, help};
-  TfmEditUserField edit_user_field{tk, *language, book, box, help};
+  TfmEditUserField edit_user_field{tk, *language, editor, box, help};
   TfmMainOptions options{tk, *settings, *language,
                          TMainOptionsWindows{box, help, format, edit_font, edit_user_field}};
   Names messages;
@@ -299,12 +302,12 @@ TEST_F(MainOptionsTest, DeletingAFieldAsksOnlyWhenValuesAreStored) {
     answer_yes = true;
     d.Click("bbtItemDelete");
     EXPECT_EQ(list.IndexOfCaption("Skype"), -1);
-    EXPECT_EQ(list.ItemIndex(), skype);                    // the next row takes the place
-    EXPECT_EQ(book.UserFieldIdByName("Skype") > 0, true);  // nothing stored yet
+    EXPECT_EQ(list.ItemIndex(), skype);  // the next row takes the place
+    EXPECT_GT(book.FindUserField(&TUserFieldProperty::Name, "Skype")->ID, 0);  // nothing stored yet
     d.Click("btOk");
   });
-  EXPECT_EQ(book.UserFieldIdByName("Skype"), -1);
-  EXPECT_EQ(book.UserFieldIdByName("ICQ"), -1);
+  EXPECT_EQ(book.FindUserField(&TUserFieldProperty::Name, "Skype"), nullptr);
+  EXPECT_EQ(book.FindUserField(&TUserFieldProperty::Name, "ICQ"), nullptr);
   EXPECT_EQ(book.UserFields().size(), 13u);
 }
 
@@ -361,7 +364,10 @@ TEST_F(MainOptionsTest, AddedFieldIsStoredAtItsPlaceOnlyOnOk) {
   Names want = before;
   want.insert(want.begin() + 2, "Pager");
   EXPECT_EQ(StoredNames(), want);
-  EXPECT_EQ(book.UserFieldVCardAttrById(book.UserFieldIdByName("Pager")), "X-PAGER");
+  EXPECT_EQ(book.FindUserField(&TUserFieldProperty::ID,
+                               book.FindUserField(&TUserFieldProperty::Name, "Pager")->ID)
+                ->vCardAttr,
+            "X-PAGER");
 }
 
 TEST_F(MainOptionsTest, EditAndMoveChangeTheWorkingRows) {
@@ -393,7 +399,11 @@ TEST_F(MainOptionsTest, EditAndMoveChangeTheWorkingRows) {
   EXPECT_EQ(StoredNames(), want);
 }
 
-TEST_F(MainOptionsTest, FullNameFormatIsTakenTrimmedOnOk) {
+TEST_F(MainOptionsTest, FullNameFormatIsTakenTrimmedOnOkAndRenamesTheContacts) {
+  TPhoneRec anna;
+  anna.FirstName = "Anna";
+  anna.LastName = "Smith";
+  const int id = book.AddItem({kNoItem, kRootId, "\\Anna Smith", kAttrNormal, 0, 0}, &anna).ID;
   tk.WhenShown("fmFormat", [](FormDriver& d) {
     d.Type("ledFullNameFormat", "  %L, %F  ");
     d.Click("btOk");
@@ -408,6 +418,7 @@ TEST_F(MainOptionsTest, FullNameFormatIsTakenTrimmedOnOk) {
     d.Click("btOk");
   });
   EXPECT_EQ(settings->Formats.FullName, "%L, %F");
+  EXPECT_EQ(book.ItemPath(id), "\\Smith, Anna");
 }
 
 TEST_F(MainOptionsTest, KeepsTheHostsReplyFromTheHostWindowOnly) {

@@ -11,6 +11,7 @@
 #include "store/packed_fields.h"
 #include "store/phone_book.h"
 #include "store/schema.h"
+#include "tests/editing/recording_host.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/kit/headless/form_driver.h"
 #include "ui/view_contact/contact_grid.h"
@@ -44,14 +45,16 @@ class ShowItemTest : public ::testing::Test {
  protected:
   ShowItemTest()
       : book(fx.dir.Path("Linnet.db"), fx.settings.get(), fx.language.get()),
-        window(fx.tk, *fx.settings, *fx.language, book, nullptr, UiFixture::kHostWindow) {}
+        host(book),
+        editor(book, *fx.settings, *fx.language, host),
+        window(fx.tk, *fx.settings, *fx.language, editor, nullptr, UiFixture::kHostWindow) {}
 
-  // Stores the contact under the root, named by its full name.
-  std::string Store(const TPhoneRec& contact) {
+  // Stores the contact at `path` (a contact named Anna Smith follows its full name there).
+  std::string Store(const TPhoneRec& contact, const std::string& path = "\\Anna Smith") {
     TItemProperties item;
-    item.Name = "\\Anna Smith";
+    item.Name = path;
     item.Type = kAttrNormal;
-    EXPECT_GT(book.AddItem(item, &contact), 0);
+    EXPECT_GT(book.AddItem(item, &contact).ID, 0);
     return item.Name;
   }
   TPhoneRec Stored() {
@@ -88,6 +91,8 @@ class ShowItemTest : public ::testing::Test {
 
   UiFixture fx;
   TPhoneBook book;
+  testing::RecordingHost host;
+  TContactEditor editor;
   TfmShowItem window;
 };
 
@@ -195,18 +200,42 @@ TEST_F(ShowItemTest, ClearingTheOnlyNamePartIsRefused) {
   EXPECT_EQ(Stored().Post, "");
 }
 
-TEST_F(ShowItemTest, NewLastNameRenamesAContactThatFollowsItsFullName) {
+TEST_F(ShowItemTest, NewLastNameRenamesAContactThatFollowsItsFullNameUnlessTheNameIsTaken) {
+  TPhoneRec other;
+  other.LastName = "Other";
+  const int brown = book.ResolvePath(Store(other, "\\Anna Brown"));
   TPhoneRec contact;
   contact.FirstName = "Anna";
   contact.LastName = "Smith";
   Show(Store(contact), [&](kit::FormDriver& d) {
-    d.DoubleClickAt("dgrContact", CellPoint(1, RowOf(kColLastName, -1)));
-    d.Type("edFieldEdit", "Jones");
+    for (const char* last : {"Jones", "Brown"}) {
+      d.DoubleClickAt("dgrContact", CellPoint(1, RowOf(kColLastName, -1)));
+      d.Type("edFieldEdit", last);
+      d.PressKeyOn("edFieldEdit", kit::kKeyReturn);
+      // The edit button finds the contact under the name it has.
+      EXPECT_EQ(window.ItemPath, "\\Anna Jones") << last;
+    }
+  });
+  EXPECT_EQ(host.Take(), (std::vector<std::string>{
+                             "Can not copy/rename \"Phonebook:\\Anna Jones\" to \"Phonebook:\\Anna "
+                             "Brown\". Item with same name already exists."}));
+  EXPECT_EQ(Stored().LastName, "Brown");  // the value is kept, the name is not taken
+  EXPECT_EQ(book.ResolvePath("\\Anna Jones"), window.ContactId);
+  EXPECT_EQ(book.ResolvePath("\\Anna Brown"), brown);
+}
+
+TEST_F(ShowItemTest, TheSeparatorOfPiecesIsRefusedInAPiece) {
+  TPhoneRec contact;
+  contact.FirstName = "Anna";
+  contact.Phone = "1|2|3";
+  Show(Store(contact), [&](kit::FormDriver& d) {
+    d.DoubleClickAt("dgrContact", CellPoint(1, RowOf(kColPhone, 1)));
+    d.Type("edFieldEdit", "4|5");
     d.PressKeyOn("edFieldEdit", kit::kKeyReturn);
   });
-  EXPECT_EQ(book.GetItemName(window.ContactId), "Anna Jones");
-  EXPECT_EQ(window.ItemPath, "\\Anna Jones");
-  EXPECT_EQ(book.ResolvePath("\\Anna Jones"), window.ContactId);
+  EXPECT_EQ(host.Take(), std::vector<std::string>{
+                             "It is not allowed to use the symbol '|' in the contact fields."});
+  EXPECT_EQ(Stored().Phone, "1|2|3");
 }
 
 TEST_F(ShowItemTest, BirthdayIsEditedWithTheDatePicker) {
@@ -323,7 +352,7 @@ TEST_F(ShowItemTest, EditButtonAndF4OpenTheEditDialogAndReloadWhatItStored) {
     calls.push_back({at, page});
     // What the dialog would do: change a value and the item's name.
     EXPECT_TRUE(book.SetContactText(window.ContactId, kColPost, "Pilot"));
-    EXPECT_EQ(book.RenameItem(window.ContactId, "Anna S"), 1);
+    EXPECT_EQ(book.RenameItem(window.ContactId, "Anna S"), StoreResult::kOk);
   };
   Show(path, [&](kit::FormDriver& d) {
     EXPECT_TRUE(window.btEditContact->Enabled());

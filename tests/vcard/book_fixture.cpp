@@ -10,7 +10,7 @@ int BookFixture::AddContact(const std::string& path, const TPhoneRec& contact) {
   item.Type = kAttrNormal;
   item.DateTime = 41000.25;
   item.DateTimeMod = 41000.5;
-  return book_->AddItem(item, &contact);
+  return book_->AddItem(item, &contact).ID;
 }
 
 int BookFixture::AddField(const std::string& name, const std::string& vcard_attr, int group,
@@ -25,7 +25,7 @@ int BookFixture::AddField(const std::string& name, const std::string& vcard_attr
   book_->UserFields().push_back(field);
   book_->SaveUserFields(false);
   book_->LoadUserFields();
-  return book_->UserFieldIdByName(name);
+  return book_->FindUserField(&TUserFieldProperty::Name, name)->ID;
 }
 
 }  // namespace linnet::testing

@@ -21,7 +21,9 @@ class BookFixture : public SettingsFixture {
 
   TPhoneBook& book() { return *book_; }
   int FieldId(std::string_view vcard_attr) const {
-    return book_->UserFieldIdByVCardAttr(vcard_attr);
+    const TUserFieldProperty* field =
+        book_->FindUserField(&TUserFieldProperty::vCardAttr, vcard_attr);
+    return field ? field->ID : -1;
   }
 
   // Adds a contact item at `path` (from the root, e.g. "\\Anna"); its new Structure id.

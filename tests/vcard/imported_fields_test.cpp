@@ -95,7 +95,8 @@ TEST_F(ImportedFieldsTest, WidensAFieldsGroupsWhenTheUserAgrees) {
             "belonging to the group \"Personal\".\nIn accordance with configuration of the "
             "plugin, such field can only be in the group \"Work\".\nChange group to \"Work, "
             "Personal, Other\" and continue?");
-  EXPECT_EQ(book().UserFieldGroupById(desk), kGroupsWorkHomeOther);  // saved and reloaded
+  EXPECT_EQ(book().FindUserField(&TUserFieldProperty::ID, desk)->FieldGroup,
+            kGroupsWorkHomeOther);  // saved and reloaded
   EXPECT_EQ(Values(r.CustomHome), Strings{std::to_string(desk) + ": 12"});
 }
 
@@ -134,9 +135,9 @@ TEST_F(ImportedFieldsTest, OffersTheFieldDialogForAnUnknownProperty) {
             "characteristics of this field.");
   EXPECT_EQ(questions_.definitions_asked[1].proposal.Type, kFieldDate);
 
-  const int id = book().UserFieldIdByVCardAttr("X-FOO");
+  const int id = book().FindUserField(&TUserFieldProperty::vCardAttr, "X-FOO")->ID;
   ASSERT_NE(id, -1);
-  EXPECT_EQ(book().UserFieldNameById(id), "Foo");
+  EXPECT_EQ(book().FindUserField(&TUserFieldProperty::ID, id)->Name, "Foo");
   EXPECT_EQ(Values(r.CustomOther), (Strings{std::to_string(id) + ": bar",
                                             std::to_string(FieldId("X-WHEN")) + ": 2001-06-02"}));
 }

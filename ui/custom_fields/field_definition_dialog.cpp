@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/text.h"
+#include "editing/contact_editor.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "store/phone_book.h"
@@ -51,11 +52,11 @@ std::string UserFieldDialogCaption(const TLanguage& language, TUserFieldDialogMo
 }
 
 TfmEditUserField::TfmEditUserField(kit::Toolkit& toolkit, const TLanguage& language,
-                                   TPhoneBook& phone_book, TfmMessage& message_box,
+                                   TContactEditor& editor, TfmMessage& message_box,
                                    THelpOpener& help)
     : Form(toolkit, "fmEditUserField"),
       language_(language),
-      phone_book_(phone_book),
+      editor_(editor),
       message_box_(message_box),
       help_(help) {
   MakeFixedDialog(*this);
@@ -142,7 +143,7 @@ std::optional<TUserFieldProperty> TfmEditUserField::DefineField(const TUserField
   return Run(OwnerWindow(),
              Call{.mode = TUserFieldDialogMode::kAdd,
                   .field = proposal,
-                  .rows = &phone_book_.UserFields(),
+                  .rows = &editor_.book().UserFields(),
                   .groups = groups,
                   .import = true},
              message);
@@ -251,7 +252,7 @@ bool TfmEditUserField::ConfirmGroupChange(int group) {
   const int left_groups = call_.field.FieldGroup & ~group;
   int hidden = 0;
   for (int bit : kAllGroups)
-    if (left_groups & bit) hidden += phone_book_.CountUserFieldValues(call_.field.ID, bit);
+    if (left_groups & bit) hidden += editor_.CountFieldValues(call_.field.ID, bit);
   if (hidden == 0) return true;
   const std::string question = FormatText(language_.Message(kMessageGroupChange),
                                           {UserFieldGroupText(language_, call_.field.FieldGroup),

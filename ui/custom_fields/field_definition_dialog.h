@@ -20,7 +20,7 @@
 namespace linnet {
 
 class TLanguage;
-class TPhoneBook;
+class TContactEditor;
 class TfmMessage;
 class THelpOpener;
 
@@ -40,7 +40,8 @@ std::string UserFieldDialogCaption(const TLanguage& language, TUserFieldDialogMo
 
 class TfmEditUserField : public kit::Form {
  public:
-  TfmEditUserField(kit::Toolkit& toolkit, const TLanguage& language, TPhoneBook& phone_book,
+  // The definitions and their values are read through `editor`.
+  TfmEditUserField(kit::Toolkit& toolkit, const TLanguage& language, TContactEditor& editor,
                    TfmMessage& message_box, THelpOpener& help);
 
   // Gives the labels, type entries and buttons their texts now and whenever the language
@@ -97,7 +98,7 @@ class TfmEditUserField : public kit::Form {
   void Tell(int message, const std::string& argument);
 
   const TLanguage& language_;
-  TPhoneBook& phone_book_;
+  TContactEditor& editor_;
   TfmMessage& message_box_;
   THelpOpener& help_;
   Call call_;

@@ -25,7 +25,7 @@ constexpr int kMessageNoFields = 34;
 }  // namespace
 
 TfmEditUserFieldValue::TfmEditUserFieldValue(kit::Toolkit& toolkit, const TLanguage& language,
-                                             TPhoneBook& phone_book, TfmMessage& message_box,
+                                             const TPhoneBook& phone_book, TfmMessage& message_box,
                                              TfmEditMultiField& multi_field, THelpOpener& help)
     : Form(toolkit, "fmEditUserFieldValue"),
       language_(language),
@@ -143,8 +143,8 @@ void TfmEditUserFieldValue::OnShow() {
   dtpUserFieldValue->SetDate(today);
   const auto at = std::find(groups_.begin(), groups_.end(), value_.Group);
   cbUserFieldGroup->SetItemIndex(static_cast<int>(at - groups_.begin()));
-  cbUserFieldName->SetItemIndex(
-      cbUserFieldName->IndexOf(phone_book_.UserFieldNameById(value_.PropertyID)));
+  const auto* field = phone_book_.FindUserField(&TUserFieldProperty::ID, value_.PropertyID);
+  cbUserFieldName->SetItemIndex(field ? cbUserFieldName->IndexOf(field->Name) : -1);
   if (mode_ == TUserFieldDialogMode::kAdd) {
     if (cbUserFieldName->ItemIndex() < 0 && cbUserFieldName->Count() > 0)
       cbUserFieldName->SetItemIndex(0);
@@ -161,8 +161,8 @@ void TfmEditUserFieldValue::OnShow() {
 }
 
 int TfmEditUserFieldValue::SelectedType() const {
-  return phone_book_.UserFieldTypeByName(cbUserFieldName->Text()) == kFieldDate ? kFieldDate
-                                                                                : kFieldText;
+  const auto* field = phone_book_.FindUserField(&TUserFieldProperty::Name, cbUserFieldName->Text());
+  return field && field->Type == kFieldDate ? kFieldDate : kFieldText;
 }
 
 void TfmEditUserFieldValue::NameChanged() {
@@ -178,7 +178,8 @@ bool TfmEditUserFieldValue::Accept() {
   const int group_index = cbUserFieldGroup->ItemIndex();
   if (cbUserFieldName->ItemIndex() < 0 || group_index < 0) return false;
   if (type == kFieldText && edUserFieldValue->Text().empty()) return false;
-  value_.PropertyID = phone_book_.UserFieldIdByName(cbUserFieldName->Text());
+  const auto* field = phone_book_.FindUserField(&TUserFieldProperty::Name, cbUserFieldName->Text());
+  value_.PropertyID = field ? field->ID : -1;
   value_.Group = groups_[group_index];
   value_.Type = type;
   if (type == kFieldDate) {

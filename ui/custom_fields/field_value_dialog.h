@@ -24,8 +24,9 @@ class THelpOpener;
 
 class TfmEditUserFieldValue : public kit::Form {
  public:
-  TfmEditUserFieldValue(kit::Toolkit& toolkit, const TLanguage& language, TPhoneBook& phone_book,
-                        TfmMessage& message_box, TfmEditMultiField& multi_field, THelpOpener& help);
+  TfmEditUserFieldValue(kit::Toolkit& toolkit, const TLanguage& language,
+                        const TPhoneBook& phone_book, TfmMessage& message_box,
+                        TfmEditMultiField& multi_field, THelpOpener& help);
 
   // Gives the labels, hints and buttons their texts now and whenever the language changes.
   void RegisterTexts(TLanguage& language);
@@ -64,7 +65,7 @@ class TfmEditUserFieldValue : public kit::Form {
   void OpenMultiEditor();
 
   const TLanguage& language_;
-  TPhoneBook& phone_book_;
+  const TPhoneBook& phone_book_;
   TfmMessage& message_box_;
   TfmEditMultiField& multi_field_;
   THelpOpener& help_;

@@ -9,6 +9,7 @@
 #include "platform/registry.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
+#include "settings/path_names.h"
 #include "settings/settings.h"
 #include "ui/dialogs/message_box.h"
 
@@ -63,19 +64,6 @@ std::string QuoteAddressPlaceholder(std::string_view command) {
   return out;
 }
 
-std::string FileNamePart(const std::string& path) {
-  const size_t slash = path.find_last_of("\\/");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string WithExtension(const std::string& path, std::string_view extension) {
-  const size_t slash = path.find_last_of("\\/");
-  const size_t dot = path.find_last_of('.');
-  const bool has_extension =
-      dot != std::string::npos && (slash == std::string::npos || dot > slash);
-  return (has_extension ? path.substr(0, dot) : path) + std::string(extension);
-}
-
 std::string Unquoted(const std::string& value) {
   if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
     return value.substr(1, value.size() - 2);
@@ -97,8 +85,8 @@ std::string ResolveExecutablePath(kit::Shell& shell, const std::string& value) {
   if (Utf16Length(expanded) <= kMaxExpandedPath && platform::FileExists(expanded)) {
     return expanded;
   }
-  if (auto found = shell.FindOnSearchPath(FileNamePart(value), ".exe")) return *found;
-  const std::string key = std::string(kAppPathsKey) + WithExtension(value, ".exe");
+  if (auto found = shell.FindOnSearchPath(std::string(FileName(value)), ".exe")) return *found;
+  const std::string key = std::string(kAppPathsKey) + ChangeFileExtension(value, ".exe");
   for (auto root : {platform::RegistryRoot::kCurrentUser, platform::RegistryRoot::kLocalMachine}) {
     if (auto registered = platform::ReadRegistryString(root, key, "")) {
       const std::string path = Unquoted(*registered);

@@ -21,10 +21,28 @@ std::string SubItem(const kit::ListItem& item) {
   return item.sub_items.empty() ? std::string() : item.sub_items.front();
 }
 
+// The definition of a field, or one that no value belongs to (no group, no order, no name)
+// when the field is not loaded.
+const TUserFieldProperty& OrNone(const TUserFieldProperty* field) {
+  static const TUserFieldProperty kNone = [] {
+    TUserFieldProperty none;
+    none.FieldGroup = 0;
+    none.FieldOrder = -1;
+    return none;
+  }();
+  return field ? *field : kNone;
+}
+const TUserFieldProperty& FieldWithId(const TPhoneBook& book, int id) {
+  return OrNone(book.FindUserField(&TUserFieldProperty::ID, id));
+}
+const TUserFieldProperty& FieldNamed(const TPhoneBook& book, const std::string& name) {
+  return OrNone(book.FindUserField(&TUserFieldProperty::Name, name));
+}
+
 }  // namespace
 
 std::string TCustomFieldLists::ValueText(const TUserFieldValue& value) const {
-  if (book_.UserFieldTypeById(value.PropertyID) != kFieldDate) return value.Text;
+  if (FieldWithId(book_, value.PropertyID).Type != kFieldDate) return value.Text;
   return value.HasDate ? platform::FormatShortDate(value.Date) : std::string();
 }
 
@@ -47,12 +65,12 @@ void TCustomFieldLists::PrepareCustomList(TTabInfo& tab,
   if (values) {
     list.BeginUpdate();
     for (const TUserFieldValue& value : *values) {
-      if ((book_.UserFieldGroupById(value.PropertyID) & value.Group) == 0) {
+      if ((FieldWithId(book_, value.PropertyID).FieldGroup & value.Group) == 0) {
         tab.HiddenValues.push_back(value);
         continue;
       }
       list.AddItem(
-          {.caption = book_.UserFieldNameById(value.PropertyID), .sub_items = {ValueText(value)}});
+          {.caption = FieldWithId(book_, value.PropertyID).Name, .sub_items = {ValueText(value)}});
     }
     list.EndUpdate();
   }
@@ -64,8 +82,8 @@ void TCustomFieldLists::CollectCustomValues(const TTabInfo& tab,
   target.clear();
   for (const kit::ListItem& item : tab.List->Items()) {
     TUserFieldValue value;
-    value.PropertyID = book_.UserFieldIdByName(item.caption);
-    value.Type = book_.UserFieldTypeByName(item.caption) == kFieldDate ? kFieldDate : kFieldText;
+    value.PropertyID = FieldNamed(book_, item.caption).ID;
+    value.Type = FieldNamed(book_, item.caption).Type == kFieldDate ? kFieldDate : kFieldText;
     value.Group = tab.Group;
     if (value.Type == kFieldDate) {
       if (const auto date = platform::ParseShortDate(SubItem(item))) {
@@ -87,7 +105,7 @@ void TCustomFieldLists::Select(kit::ListView& list, int index) {
 
 bool TCustomFieldLists::Merge(kit::ListView& list, int index, const TUserFieldValue& value) {
   const kit::ListItem& item = list.Item(index);
-  if (book_.UserFieldTypeById(value.PropertyID) != kFieldDate) {
+  if (FieldWithId(book_, value.PropertyID).Type != kFieldDate) {
     const std::string old = SubItem(item);
     list.SetSubItem(index, 0, old.empty() ? value.Text : old + ", " + value.Text);
     return true;
@@ -106,21 +124,21 @@ void TCustomFieldLists::AddValue(TTabInfo& tab) {
   TUserFieldValue start;
   start.Group = tab.Group;
   if (list.ItemIndex() >= 0)
-    start.PropertyID = book_.UserFieldIdByName(list.Item(list.ItemIndex()).caption);
+    start.PropertyID = FieldNamed(book_, list.Item(list.ItemIndex()).caption).ID;
   // The dialog tells about a group without fields itself (message 34) and returns nothing.
   const auto chosen = value_dialog_.Execute(owner_.Handle(), TUserFieldDialogMode::kAdd, start);
   if (!chosen) return;
 
-  const std::string name = book_.UserFieldNameById(chosen->PropertyID);
+  const std::string name = FieldWithId(book_, chosen->PropertyID).Name;
   int index = list.IndexOfCaption(name);
   if (index >= 0) {
     Merge(list, index, *chosen);
   } else {
     // Keep the list in field order: after the last item whose field comes no later.
-    const int order = book_.UserFieldOrderByName(name);
+    const int order = FieldNamed(book_, name).FieldOrder;
     index = 0;
     for (int i = 0; i < list.Count(); ++i)
-      if (book_.UserFieldOrderByName(list.Item(i).caption) <= order) index = i + 1;
+      if (FieldNamed(book_, list.Item(i).caption).FieldOrder <= order) index = i + 1;
     list.InsertItem(index, {.caption = name, .sub_items = {ValueText(*chosen)}});
   }
   Select(list, index);
@@ -134,8 +152,8 @@ void TCustomFieldLists::EditValue(TTabInfo& tab) {
 
   TUserFieldValue start;
   start.Group = tab.Group;
-  start.PropertyID = book_.UserFieldIdByName(item.caption);
-  start.Type = book_.UserFieldTypeByName(item.caption) == kFieldDate ? kFieldDate : kFieldText;
+  start.PropertyID = FieldNamed(book_, item.caption).ID;
+  start.Type = FieldNamed(book_, item.caption).Type == kFieldDate ? kFieldDate : kFieldText;
   if (start.Type == kFieldDate) {
     if (const auto date = platform::ParseShortDate(SubItem(item))) {
       start.Date = *date;
@@ -147,7 +165,7 @@ void TCustomFieldLists::EditValue(TTabInfo& tab) {
   const auto chosen = value_dialog_.Execute(owner_.Handle(), TUserFieldDialogMode::kEdit, start);
   if (!chosen) return;
 
-  const std::string name = book_.UserFieldNameById(chosen->PropertyID);
+  const std::string name = FieldWithId(book_, chosen->PropertyID).Name;
   const int other = list.IndexOfCaption(name);
   if (chosen->PropertyID == start.PropertyID || other < 0 || other == index) {
     list.SetItem(index, {.caption = name, .sub_items = {ValueText(*chosen)}, .data = item.data});

@@ -57,7 +57,8 @@ class TCustomFieldLists {
  public:
   // `owner`: the edit-contact dialog, over which the value dialog and messages are shown.
   TCustomFieldLists(kit::Form& owner, TSettings& settings, const TLanguage& language,
-                    TPhoneBook& book, TfmMessage& message_box, TfmEditUserFieldValue& value_dialog);
+                    const TPhoneBook& book, TfmMessage& message_box,
+                    TfmEditUserFieldValue& value_dialog);
 
   // Wires the buttons and the list of a page; `relayout` lays the page out again after the
   // list was shown or hidden.
@@ -86,7 +87,7 @@ class TCustomFieldLists {
   kit::Form& owner_;
   TSettings& settings_;
   const TLanguage& language_;
-  TPhoneBook& book_;
+  const TPhoneBook& book_;
   TfmMessage& message_box_;
   TfmEditUserFieldValue& value_dialog_;
 };

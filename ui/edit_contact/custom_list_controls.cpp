@@ -92,7 +92,7 @@ void DrawExpandGlyph(kit::BitButton& button, bool list_shown) {
 }
 
 TCustomFieldLists::TCustomFieldLists(kit::Form& owner, TSettings& settings,
-                                     const TLanguage& language, TPhoneBook& book,
+                                     const TLanguage& language, const TPhoneBook& book,
                                      TfmMessage& message_box, TfmEditUserFieldValue& value_dialog)
     : owner_(owner),
       settings_(settings),

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
+#include "store/virtual_path.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/edit_contact/edit_contact_dialog.h"
 
@@ -54,8 +55,8 @@ bool TfmEditItem::CheckFileName() {
     if (ledFileName->CanFocus()) ledFileName->SetFocus();
     return false;
   }
-  if (ledFileName->Text().find_first_of(kForbiddenFileNameChars) != std::string::npos) {
-    ShowMessage(kMessageFileNameSymbols, std::string(kForbiddenFileNameChars));
+  if (ledFileName->Text().find_first_of(kForbiddenNameSymbols) != std::string::npos) {
+    ShowMessage(kMessageFileNameSymbols, std::string(kForbiddenNameSymbols));
     if (ledFileName->CanFocus()) ledFileName->SetFocus();
     return false;
   }

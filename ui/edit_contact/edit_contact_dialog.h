@@ -9,8 +9,8 @@
 //            dialog.Contact)
 //   edit:    dialog.SetMode(kEditItemEdit); dialog.ItemName = stored name; dialog.Contact = record
 //            (custom values and unused properties included); optionally settings.State.EditPage;
-//            if (dialog.ShowModal() == kit::mrOk) UpdateContact(path, dialog.Contact,
-//            dialog.FileName())
+//            if (dialog.ShowModal() == kit::mrOk)
+//              contact_editor.SaveContact(path, dialog.Contact, dialog.FileName())
 //
 // In create mode the showing starts from an empty record (no photo, no unused properties); in
 // edit mode `Photo`, `UnusedFields`, `ID` and `StructureID` pass through unchanged. Between
@@ -51,14 +51,11 @@ inline constexpr int kEditPageOther = 4;
 inline constexpr int kEditPageNote = 5;
 inline constexpr int kEditPageCount = 6;
 
-// The characters a contact's file name must not hold, in the order message 27 lists them.
-inline constexpr std::string_view kForbiddenFileNameChars = "\\/|<>\"?:*";
-
 class TfmEditItem : public kit::Form {
  public:
   // `help` may be null (the Help button then does nothing).
   TfmEditItem(kit::Toolkit& toolkit, TSettings& settings, const TLanguage& language,
-              TPhoneBook& book, TfmMessage& message_box, TfmEditMultiField& multi_field,
+              const TPhoneBook& book, TfmMessage& message_box, TfmEditMultiField& multi_field,
               TfmEditUserFieldValue& value_dialog, THelpOpener* help,
               kit::WindowHandle host_window);
   ~TfmEditItem() override;
@@ -210,7 +207,7 @@ class TfmEditItem : public kit::Form {
 
   TSettings& settings_;
   const TLanguage& language_;
-  TPhoneBook& book_;
+  const TPhoneBook& book_;
   TfmMessage& message_box_;
   TfmEditMultiField& multi_field_;
   THelpOpener* help_;

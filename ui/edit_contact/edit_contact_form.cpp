@@ -50,9 +50,9 @@ const char* const kPlaceSuffix[3] = {"Work", "Home", "Other"};
 }  // namespace
 
 TfmEditItem::TfmEditItem(kit::Toolkit& toolkit, TSettings& settings, const TLanguage& language,
-                         TPhoneBook& book, TfmMessage& message_box, TfmEditMultiField& multi_field,
-                         TfmEditUserFieldValue& value_dialog, THelpOpener* help,
-                         kit::WindowHandle host_window)
+                         const TPhoneBook& book, TfmMessage& message_box,
+                         TfmEditMultiField& multi_field, TfmEditUserFieldValue& value_dialog,
+                         THelpOpener* help, kit::WindowHandle host_window)
     : Form(toolkit, "fmEditItem"),
       settings_(settings),
       language_(language),

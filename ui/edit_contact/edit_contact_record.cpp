@@ -25,11 +25,7 @@ std::string PackPieces(const kit::LabeledEdit* work, const kit::LabeledEdit* hom
   std::vector<std::string> pieces{Trimmed(*work), Trimmed(*home), Trimmed(*other)};
   if (old_packed) {
     const std::string preferred = PackedPiece(*old_packed, kPiecePreferred);
-    bool present = false;
-    for (const std::string& piece : pieces)
-      for (const std::string& value : SplitValues(piece))
-        present = present || IsPreferredValue(value, preferred);
-    if (present) pieces.push_back(preferred);
+    if (HoldsPreferredValue(pieces, preferred)) pieces.push_back(preferred);
   }
   return Join(pieces, "|");
 }

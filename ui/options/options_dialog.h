@@ -24,8 +24,8 @@
 
 namespace linnet {
 
+class TContactEditor;
 class TLanguage;
-class TPhoneBook;
 class TSettings;
 class TfmMessage;
 class THelpOpener;
@@ -68,9 +68,9 @@ class TfmMainOptions : public kit::Form {
                  TMainOptionsWindows windows);
   ~TfmMainOptions() override;
 
-  // The phone book, once it is open (null: the custom-fields page stays empty and OK stores no
-  // custom fields).
-  void SetPhoneBook(TPhoneBook* phone_book) { phone_book_ = phone_book; }
+  // The contact editor, once the phone book is open (null: the custom-fields page stays empty and
+  // OK stores no custom fields); a new full-name format renames the contacts through it.
+  void SetContactEditor(TContactEditor* editor) { editor_ = editor; }
   // The host's main window: the only sender whose replies are taken.
   void SetHostWindow(kit::WindowHandle host) { host_window_ = host; }
 
@@ -216,7 +216,7 @@ class TfmMainOptions : public kit::Form {
   TSettings& settings_;
   TLanguage& language_;
   TMainOptionsWindows windows_;
-  TPhoneBook* phone_book_ = nullptr;
+  TContactEditor* editor_ = nullptr;
   kit::WindowHandle host_window_ = 0;
   std::string last_host_reply_;
   int language_index_on_show_ = 0;

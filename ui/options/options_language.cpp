@@ -4,19 +4,11 @@
 
 #include "base/text.h"
 #include "settings/language.h"
+#include "settings/path_names.h"
 #include "settings/settings.h"
 #include "ui/options/options_dialog.h"
 
 namespace linnet {
-namespace {
-
-std::string FilePart(const std::string& path) {
-  const size_t slash = path.find_last_of("\\/");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-}  // namespace
-
 void TfmMainOptions::FillLanguageList(const std::string& display_name) {
   cbLanguage->ClearItems();
   cbLanguage->AddItem(std::string(kDefaultEnglishName));
@@ -64,7 +56,7 @@ void TfmMainOptions::TakeLanguage(int index) {
     language_.Apply(nullptr);
   } else {
     settings_.Files.LanguageFileName = it->second.FileName;
-    settings_.Program.Language = FilePart(it->second.FileName);
+    settings_.Program.Language = std::string(FileName(it->second.FileName));
     language_.Apply(&it->second);
   }
   RefreshUserFieldTexts();

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "base/text.h"
+#include "editing/contact_editor.h"
 #include "settings/language.h"
 #include "settings/settings.h"
-#include "store/phone_book.h"
 #include "ui/appearance/appearance_editor.h"
 #include "ui/common/font_conversion.h"
 #include "ui/options/full_name_format_dialog.h"
@@ -77,7 +77,7 @@ void TfmMainOptions::OkClick() {
     // keep the old one, and so does the setting that names them.
     const std::string previous = std::exchange(settings_.Formats.FullName, edited_full_name_);
     try {
-      if (phone_book_) phone_book_->RenameContactsByFullName();
+      if (editor_) editor_->RenameContactsByFullName();
     } catch (...) {
       settings_.Formats.FullName = previous;
       throw;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/utf.h"
+#include "editing/contact_editor.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "store/phone_book.h"
@@ -50,8 +51,8 @@ void TfmMainOptions::FillUserFields() {
   lvUserFields->BeginUpdate();
   lvUserFields->ClearItems();
   records_.clear();
-  if (phone_book_) {
-    for (const TUserFieldProperty& f : phone_book_->UserFields())
+  if (editor_) {
+    for (const TUserFieldProperty& f : editor_->book().UserFields())
       AddRow(-1, f.ID, kFieldUnchanged, f.Name, f.vCardAttr, f.FieldGroup, f.Type);
   }
   lvUserFields->EndUpdate();
@@ -137,7 +138,7 @@ void TfmMainOptions::DeleteClick() {
   const TUserFieldRow row = RowRecord(index);
   // A field added in this showing has neither a definition nor values yet.
   const bool stored = row.ID > 0;
-  const int values = stored && phone_book_ ? phone_book_->CountUserFieldValues(row.ID, 0) : 0;
+  const int values = stored && editor_ ? editor_->CountFieldValues(row.ID, 0) : 0;
   if (values != 0 &&
       windows_.message_box.ShowMessageBox(
           Handle(), FormatText(language_.Message(kMessageDeleteValues), {std::to_string(values)}),
@@ -182,7 +183,7 @@ void TfmMainOptions::SortByColumn(int column) {
 }
 
 void TfmMainOptions::StoreUserFields() {
-  if (!phone_book_) return;
+  if (!editor_) return;
   std::vector<TUserFieldProperty> fields = WorkingRows();
   for (int id : deleted_ids_) {
     TUserFieldProperty deleted;
@@ -190,15 +191,7 @@ void TfmMainOptions::StoreUserFields() {
     deleted.State = kFieldDeleted;
     fields.push_back(deleted);
   }
-  phone_book_->UserFields() = std::move(fields);
-  try {
-    phone_book_->SaveUserFields(order_changed_);
-  } catch (...) {
-    // Nothing was stored; the loaded list must not keep the pending states.
-    phone_book_->LoadUserFields();
-    throw;
-  }
-  phone_book_->LoadUserFields();
+  editor_->SaveFieldDefinitions(std::move(fields), order_changed_);
 }
 
 }  // namespace linnet

@@ -67,7 +67,7 @@ class TViewContactGrid {
  public:
   // Takes over the control's mouse-down, mouse-move and mouse-up events and hides the photo.
   TViewContactGrid(kit::DrawGrid& grid, TSettings& settings, const TLanguage& language,
-                   TPhoneBook& book);
+                   const TPhoneBook& book);
   ~TViewContactGrid();
   TViewContactGrid(const TViewContactGrid&) = delete;
   TViewContactGrid& operator=(const TViewContactGrid&) = delete;
@@ -155,7 +155,7 @@ class TViewContactGrid {
   kit::DrawGrid& grid_;
   TSettings& settings_;
   const TLanguage& language_;
-  TPhoneBook& book_;
+  const TPhoneBook& book_;
   std::unique_ptr<kit::Bitmap> photo_;
   kit::Point last_mouse_{-1, -1};
   int drag_anchor_ = 0;

@@ -35,7 +35,7 @@ std::string JoinPieces(const std::string& packed) {
 }  // namespace
 
 TViewContactGrid::TViewContactGrid(kit::DrawGrid& grid, TSettings& settings,
-                                   const TLanguage& language, TPhoneBook& book)
+                                   const TLanguage& language, const TPhoneBook& book)
     : short_date(platform::FormatShortDate),
       grid_(grid),
       settings_(settings),
@@ -197,8 +197,9 @@ void TViewContactGrid::AddCustomRows(const std::vector<TUserFieldValue>& values,
     } else {
       continue;
     }
-    rows.push_back({book_.UserFieldNameById(value.PropertyID), text, kFieldCustom, 0, value.ID,
-                    value.PropertyID});
+    const auto* field = book_.FindUserField(&TUserFieldProperty::ID, value.PropertyID);
+    rows.push_back(
+        {field ? field->Name : std::string(), text, kFieldCustom, 0, value.ID, value.PropertyID});
   }
 }
 

@@ -4,12 +4,12 @@
 #include <cctype>
 
 #include "base/text.h"
+#include "editing/contact_editor.h"
 #include "settings/full_name.h"
 #include "settings/language.h"
 #include "settings/settings.h"
 #include "store/contact_name.h"
 #include "store/packed_fields.h"
-#include "store/phone_book.h"
 #include "store/schema.h"
 #include "ui/dialogs/help_opener.h"
 #include "ui/view_contact/contact_grid.h"
@@ -69,11 +69,11 @@ std::string WebPageUrl(std::string_view page) {
 }
 
 TfmShowItem::TfmShowItem(kit::Toolkit& toolkit, TSettings& settings, const TLanguage& language,
-                         TPhoneBook& book, THelpOpener* help, kit::WindowHandle host_window)
+                         TContactEditor& editor, THelpOpener* help, kit::WindowHandle host_window)
     : Form(toolkit, "fmShowItem"),
       settings_(settings),
       language_(language),
-      book_(book),
+      editor_(editor),
       help_(help),
       host_window_(host_window) {
   SetBorderStyle(kit::BorderStyle::Sizeable);
@@ -195,9 +195,10 @@ TfmShowItem::~TfmShowItem() {
 
 kit::ModalResult TfmShowItem::ViewContact(const std::string& path) {
   TPhoneRec contact;
-  if (!book_.ReadContact(path, contact)) return kit::mrCancel;
+  const int id = editor_.ContactId(path);
+  if (!editor_.ReadContact(id, contact)) return kit::mrCancel;
   Contact = std::move(contact);
-  ContactId = book_.ResolvePath(path);
+  ContactId = id;
   ItemPath = path;
   return Execute();
 }
@@ -213,7 +214,8 @@ void TfmShowItem::Showing() {
   btClose->SetCaption(language_.Text("Dialog", "7"));
   btEditContact->SetEnabled(static_cast<bool>(on_edit_contact));
   btAppearance->SetEnabled(static_cast<bool>(on_change_appearance));
-  if (!grid_) grid_ = std::make_unique<TViewContactGrid>(*dgrContact, settings_, language_, book_);
+  if (!grid_)
+    grid_ = std::make_unique<TViewContactGrid>(*dgrContact, settings_, language_, editor_.book());
   if (!settings_.State.FirstRun) {
     const TWindowState& placement = settings_.State.ViewContactWindow;
     SetNormalBounds({placement.Left, placement.Top, placement.Right, placement.Bottom});
@@ -404,7 +406,7 @@ void TfmShowItem::ActOnRow(int action) {
     return;
   }
   if (code == kFieldCustom) {
-    const auto stored = book_.ReadUserFieldValue(g.ActiveValueRowId, g.ActiveFieldId);
+    const auto stored = editor_.CustomValue(g.ActiveValueRowId, g.ActiveFieldId);
     if (!stored) return;
     if (stored->IsText) {
       if ((action == 0 || action == 2) && col == 1) StartTextEdit(stored->Text);
@@ -414,7 +416,7 @@ void TfmShowItem::ActOnRow(int action) {
     return;
   }
   if (code < 0) return;
-  const auto stored = book_.GetContactColumn(ContactId, code);
+  const auto stored = editor_.Column(ContactId, code);
   if (!stored) return;
   if (code == kColBirthDay) {
     if (action == 0 || action == 2) StartDateEdit(stored->IsNull ? 0 : stored->Number);
@@ -504,40 +506,29 @@ void TfmShowItem::EditorKeyDown(int& key, kit::ShiftState shift) {
 void TfmShowItem::SaveEdit() {
   TViewContactGrid& g = *grid_;
   const bool date_editor = dtpFieldEdit->Visible();
+  const std::optional<double> date =
+      dtpFieldEdit->Checked() ? std::optional(dtpFieldEdit->Date()) : std::nullopt;
   if (g.ActiveCode == kFieldCustom) {
     if (date_editor) {
-      book_.SetUserFieldReal(g.ActiveValueRowId, g.ActiveFieldId, ContactId, dtpFieldEdit->Date(),
-                             !dtpFieldEdit->Checked());
+      editor_.SetCustomDate(g.ActiveValueRowId, g.ActiveFieldId, ContactId, date);
     } else {
-      book_.SetUserFieldText(g.ActiveValueRowId, g.ActiveFieldId, ContactId, edFieldEdit->Text());
+      editor_.SetCustomText(g.ActiveValueRowId, g.ActiveFieldId, ContactId, edFieldEdit->Text());
     }
     return;
   }
   if (g.ActiveCode < 0) return;
   if (date_editor) {
-    book_.SetContactReal(ContactId, g.ActiveCode, dtpFieldEdit->Date(), !dtpFieldEdit->Checked());
+    editor_.SetDate(ContactId, g.ActiveCode, date);
     return;
   }
-  const bool plain_edit = edFieldEdit->Visible();
-  std::string value = plain_edit ? edFieldEdit->Text() : cbFieldEdit->Text();
-  if (g.ActivePart != -1) {
-    // The stored column as it is now, not as the grid showed it.
-    const auto stored = book_.GetContactColumn(ContactId, g.ActiveCode);
-    std::vector<std::string> pieces = SplitPieces(stored ? stored->Text : std::string());
-    while (static_cast<int>(pieces.size()) <= g.ActivePart) pieces.emplace_back();
-    std::string& piece = pieces[static_cast<size_t>(g.ActivePart)];
-    if (plain_edit && pieces.size() > 3 && !pieces[3].empty() &&
-        piece.find(pieces[3]) != std::string::npos && value.find(pieces[3]) == std::string::npos) {
-      pieces[3].clear();
-    }
-    piece = value;
-    value = Join(pieces, "|");
-  }
-  if (Trim(value).empty()) {
+  const std::string text = edFieldEdit->Visible() ? edFieldEdit->Text() : cbFieldEdit->Text();
+  // Clearing the last name part that makes up the full name is refused silently.
+  if (Trim(text).empty()) {
     const std::optional<int> part = FullNamePartOfField(settings_, g.ActiveCode);
     if (part && ContactFullName(settings_, Contact, *part).empty()) return;
   }
-  book_.SetContactText(ContactId, g.ActiveCode, value);
+  editor_.SetText(ContactId, g.ActiveCode,
+                  g.ActivePart == -1 ? TContactEditor::kWholeColumn : g.ActivePart, text);
 }
 
 void TfmShowItem::ReloadContact() {
@@ -548,15 +539,9 @@ void TfmShowItem::ReloadContact() {
   const int sel_end = g.SelEnd;
   const int focus = g.FocusRow;
   g.ClearRows();
-  book_.ReadContact(ContactId, Contact, true);
-  const std::string full_name = ContactFullName(settings_, Contact);
-  const size_t slash = ItemPath.rfind('\\');
-  const std::string folder =
-      slash == std::string::npos ? std::string() : ItemPath.substr(0, slash + 1);
-  ItemPath = folder + (Contact.StrByFullName ? full_name : book_.GetItemName(ContactId));
-  if (Contact.StrByFullName && g.ActiveCode >= kColFirstName && g.ActiveCode <= kColPrefix) {
-    book_.RenameItem(ContactId, full_name);
-  }
+  editor_.ReadContact(ContactId, Contact);
+  // The edit dialog or an edit in place may have given the item another name.
+  if (std::optional<std::string> path = editor_.ItemPath(ContactId)) ItemPath = std::move(*path);
   g.BuildRows(Contact, false);
   g.SetSelection(g.NextVisibleRow(true, false, sel_start), g.NextVisibleRow(true, false, sel_end));
   g.SelectRow(g.NextVisibleRow(true, false, focus), false);

@@ -18,8 +18,8 @@
 
 namespace linnet {
 
+class TContactEditor;
 class TLanguage;
-class TPhoneBook;
 class TSettings;
 class THelpOpener;
 class TViewContactGrid;
@@ -38,8 +38,10 @@ std::string EncodeLinkPart(std::string_view text);
 class TfmShowItem : public kit::Form {
  public:
   // `help` may be null (no help button action).
+  // Edits in place are stored through `editor`, which renames a contact named by its full name
+  // when a name part changes.
   TfmShowItem(kit::Toolkit& toolkit, TSettings& settings, const TLanguage& language,
-              TPhoneBook& book, THelpOpener* help, kit::WindowHandle host_window);
+              TContactEditor& editor, THelpOpener* help, kit::WindowHandle host_window);
   ~TfmShowItem() override;
 
   // Reads the contact at the virtual path and shows it modally. mrOk when the user closed the
@@ -108,7 +110,7 @@ class TfmShowItem : public kit::Form {
 
   TSettings& settings_;
   const TLanguage& language_;
-  TPhoneBook& book_;
+  TContactEditor& editor_;
   THelpOpener* help_;
   kit::WindowHandle host_window_;
   std::unique_ptr<TViewContactGrid> grid_;
