@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/text.h"
+#include "base/utf.h"
 #include "platform/code_page.h"
 #include "vcard/base64.h"
 #include "vcard/params.h"
