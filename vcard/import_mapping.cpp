@@ -68,7 +68,7 @@ class RecordMapper {
   std::string Collect(std::span<TVCardProperty> occurrences, std::string_view word1,
                       std::string_view word2 = {}, TCollectOptions options = {}) {
     std::string target;
-    CollectValues(decoder_, occurrences, record_.Utf8, target, word1, word2, options);
+    CollectValues(decoder_, occurrences, record_, target, word1, word2, options);
     return target;
   }
 
@@ -140,7 +140,7 @@ class RecordMapper {
       for (TVCardProperty& p : occ) {
         if (p.Used || !ParamsContain(p.Params, word)) continue;
         p.Used = true;
-        decoder_.Decode(p.Params, p.Value, record_.Utf8, value);
+        decoder_.Decode(p.Params, p.Value, record_, value);
         if (value.empty()) continue;
         ReplaceSeparators(value);
         const bool base64 = IsBase64(p.Params);

@@ -4,8 +4,10 @@
 
 #include "base/text.h"
 #include "base/utf.h"
+#include "platform/code_page.h"
 #include "platform/files.h"
 #include "vcard/lexer.h"
+#include "vcard/undeclared_text.h"
 
 namespace linnet {
 namespace {
@@ -55,6 +57,7 @@ int ReadVCardBytes(std::string bytes, int without_encoding_as_utf8, TVCardDocume
   document.UnicodeText = unicode;
   document.SetText(std::move(bytes));
   LexVCards(document, without_encoding_as_utf8);
+  ChooseUndeclaredCodePages(document, platform::AnsiCodePage());
   return kReadOk;
 }
 

@@ -51,6 +51,14 @@ enum class TCardRepair {
 
 inline constexpr int kMaxCardNesting = 8;
 
+// How the code page of a file's undeclared 8-bit text was chosen.
+enum class TCodePageChoice {
+  kNone,      // the file has no such text
+  kDeclared,  // another card of the file names it in a CHARSET parameter
+  kGuessed,   // from the text itself
+  kAnsi,      // nothing to judge by: the ANSI code page
+};
+
 struct TCardNote {
   size_t Line;  // the line of the card's BEGIN, counted from 1
   TCardRepair Repair;
@@ -71,10 +79,9 @@ class TVCardDocument {
   size_t IgnoredLines = 0;            // lines outside every card (before, between, after them)
   bool UnicodeText = false;           // the file began with a byte-order mark: its text is UTF-8
   // The code page of the file's 8-bit values that name none and whose card declares no other
-  // (vcard/undeclared_text.h): 0 when there are none, else one another card declares or, with
-  // CodePageGuessed, the one chosen from the text itself.
+  // (vcard/undeclared_text.h), and how it was chosen; 0 and kNone when there are none.
   unsigned CodePage = 0;
-  bool CodePageGuessed = false;
+  TCodePageChoice CodePageChoice = TCodePageChoice::kNone;
 
   // Takes the file's text; views into Text() stay valid for the document's life.
   void SetText(std::string text);
