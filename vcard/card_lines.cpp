@@ -69,34 +69,64 @@ std::string TCardLines::Head(std::string_view name, unsigned types) const {
   return head;
 }
 
-void TCardLines::AppendValue(std::string_view text, bool replace, std::string& out) const {
+void TCardLines::AppendValue(std::string_view text, bool component, std::string& out) const {
   if (version_ != TVCardVersion::k21) return AppendEscaped(text, out);
-  const size_t start = out.size();
-  out += text;
-  if (!replace) return;
-  for (size_t i = start; i < out.size(); ++i)
-    if (out[i] == '|' || out[i] == ';') out[i] = '_';
+  for (char c : text) {
+    if (c == ';' || (c == '\\' && component)) out += '\\';
+    out += c == '|' ? '_' : c;
+  }
+}
+
+std::string TCardLines::KeptHead(std::string_view key, std::string_view params) const {
+  std::string head(key);
+  if (version_ == TVCardVersion::k21) {
+    if (!params.empty()) (head += ';') += params;
+    return head;
+  }
+  for (const std::string& item : Split(params, ";")) {
+    if (item.empty()) continue;
+    if (version_ == TVCardVersion::k40 && EqualsIgnoreCase(item, "PREF")) {
+      head += ";PREF=1";
+    } else {
+      (head += item.find('=') == std::string::npos ? ";TYPE=" : ";") += item;
+    }
+  }
+  return head;
 }
 
 void TCardLines::AddRaw(std::string_view head, std::string_view value) {
   lines_.push_back({std::string(head), std::string(value), Kind::kRaw});
 }
 
-void TCardLines::AddText(std::string_view name, unsigned types, std::string_view text,
-                         bool replace) {
+void TCardLines::AddText(std::string_view name, unsigned types, std::string_view text) {
   Line line{Head(name, types), {}, Kind::kText};
-  AppendValue(text, replace, line.value);
+  AppendValue(text, false, line.value);
   lines_.push_back(std::move(line));
 }
 
 void TCardLines::AddStructured(std::string_view name, unsigned types,
-                               std::initializer_list<std::string_view> components, bool replace) {
+                               std::initializer_list<std::string_view> components) {
   Line line{Head(name, types), {}, Kind::kText};
   bool first = true;
   for (std::string_view component : components) {
     if (!first) line.value += ';';
     first = false;
-    AppendValue(component, replace, line.value);
+    AppendValue(component, true, line.value);
+  }
+  lines_.push_back(std::move(line));
+}
+
+void TCardLines::AddKept(const TKeptProperty& p) {
+  Line line{KeptHead(p.Key(), p.Params), {}, Kind::kText};
+  if (version_ != TVCardVersion::k21) {
+    line.value = p.Value;  // the 3.0 form
+  } else {
+    const bool structured = p.Name == "N" || p.Name == "ADR" || p.Name == "ORG";
+    const std::vector<std::string> components = Components(p.Value);
+    for (size_t i = 0; i < components.size(); ++i) {
+      if (i > 0) line.value += structured ? ";" : "\\;";
+      AppendValue(components[i], structured, line.value);
+    }
   }
   lines_.push_back(std::move(line));
 }

@@ -117,7 +117,7 @@ TEST_F(VCardWriterTest, WritesOrganisationOnlyWhenItHasAPart) {
       {"", "", "Room 5", "ORG:;;Room 5\r\n"},
       {"ACME", "Sales", "", "ORG:ACME;Sales\r\n"},
       {"ACME", "", "", "ORG:ACME;\r\n"},
-      {"A|B;C", "Sales", " Room 5 ", "ORG:A_B_C;Sales;Room 5\r\n"},
+      {"A|B;C", "Sales", " Room 5 ", "ORG:A_B\\;C;Sales;Room 5\r\n"},
   };
   for (const auto& c : cases) {
     TPhoneRec contact = Anna();
@@ -139,7 +139,7 @@ TEST_F(VCardWriterTest, WritesOneLinePerValueOfMultiValueColumns) {
        "TEL;HOME;VOICE:B\r\n"},
       {"preferred marks every equal value", "A, B|A|C|A",
        "TEL;PREF;WORK;VOICE:A\r\nTEL;WORK;VOICE:B\r\nTEL;PREF;HOME;VOICE:A\r\nTEL;VOICE:C\r\n"},
-      {"separators inside a value", "a;b", "TEL;WORK;VOICE:a_b\r\n"},
+      {"separators inside a value", "a;b", "TEL;WORK;VOICE:a\\;b\r\n"},
   };
   for (const auto& c : cases) {
     TCardLines lines(TVCardVersion::k21);
@@ -227,7 +227,7 @@ TEST_F(VCardWriterTest, KeepsTheLinesOfANote) {
   TPhoneRec c = Anna();
   c.Note = "first line\r\nsecond; line";
   EXPECT_EQ(Body(c), Lines({"FN:Anna Smith", "N:Smith;Anna;;;",
-                            "NOTE;ENCODING=QUOTED-PRINTABLE:first line=0D=0Asecond_ line"}));
+                            "NOTE;ENCODING=QUOTED-PRINTABLE:first line=0D=0Asecond\\; line"}));
 }
 
 TEST_F(VCardWriterTest, MarksEveryEncodedLineInUtf8ExportButPhotoAndUnusedLines) {
