@@ -12,9 +12,9 @@
 # What 2.1 cannot carry is left out of the comparison of 2.1 files: their REV is local time with a
 # "Z", as earlier versions wrote and read it, and ez-vcard takes a backslash before a blank in 2.1
 # text as an escape (a note's ";" is written "\;", which ez-vcard and Linnet read back). Then
-# Linnet reads each export back into a fresh phone book and exports it in 3.0: ez-vcard must read the same again, and a 3.0 or
-# 4.0 file must give back the very bytes of the first 3.0 export. With KEEP=1 the work folder
-# (named in the output of a failed check) is kept.
+# Linnet reads each export back into a fresh phone book and exports it in 3.0: ez-vcard must read
+# the same again, and a 3.0 or 4.0 file must give back the very bytes of the first 3.0 export.
+# With KEEP=1 the work folder (named in the output of a failed check) is kept.
 set -uo pipefail
 mode="$1"
 build=$(readlink -f "$2")
