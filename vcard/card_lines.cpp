@@ -117,9 +117,13 @@ void TCardLines::AddStructured(std::string_view name, unsigned types,
 }
 
 void TCardLines::AddKept(const TKeptProperty& p) {
-  Line line{KeptHead(p.Key(), p.Params), {}, Kind::kText};
+  // Parameters of an encoding the value was read in no longer hold (earlier versions kept
+  // them). An original stands for a field and is written as fields are.
+  Line line{
+      KeptHead(p.Key(), TextEncodingFree(p.Params)), {}, p.Original ? Kind::kText : Kind::kUnused};
   if (version_ != TVCardVersion::k21) {
-    line.value = p.Value;  // the 3.0 form
+    // The 3.0 form; an entry of an earlier version may hold a line break as it is.
+    AppendEscaped(p.Value, line.value, /*breaks_only=*/true);
   } else {
     const bool structured = p.Name == "N" || p.Name == "ADR" || p.Name == "ORG";
     const std::vector<std::string> components = Components(p.Value);

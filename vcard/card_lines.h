@@ -53,7 +53,8 @@ class TCardLines {
                      std::initializer_list<std::string_view> components);
   // A property kept from an imported card in the 3.0 form (vcard/kept_properties.h): its group,
   // name and parameters as kept (in 3.0 and 4.0 bare type words become "TYPE=" items, and 4.0
-  // writes a bare PREF as PREF=1), its components escaped as the version escapes them.
+  // writes a bare PREF as PREF=1), its components escaped as the version escapes them. An
+  // original is written as the line of its field would be, any other as an unused property.
   void AddKept(const TKeptProperty& property);
   // A Base64 picture; `type` as stored ("JPEG"). 2.1 keeps the stored encoding word, 3.0 writes
   // ENCODING=b, 4.0 a data: URI.

@@ -218,7 +218,14 @@ class RecordMapper {
     } else if (name == "BEGIN" || name == "VERSION" || name == "END" || name == "PRODID") {
       // Framing, and the product that wrote the card: the export writes its own.
     } else if (PropertyKind(name) == TPropertyKind::kUnused) {
-      for (TVCardProperty& p : occ) KeepAsRead(p);
+      for (TVCardProperty& p : occ) {
+        if (!IsTextFormName(name)) {
+          KeepAsRead(p);
+        } else if (!p.Used) {
+          const std::string value = Take(p);
+          if (!value.empty()) KeepText(p, value, false);
+        }
+      }
     } else {
       MapExtensions(name, occ);
     }

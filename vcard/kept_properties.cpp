@@ -10,9 +10,11 @@
 namespace linnet {
 namespace {
 
-// The properties whose values fill fields: kept in the 3.0 form. (PHOTO is kept as read.)
-constexpr std::array<std::string_view, 12> kTextFormNames = {
-    "ADR", "BDAY", "EMAIL", "FN", "LABEL", "N", "NICKNAME", "NOTE", "ORG", "TEL", "TITLE", "URL"};
+// The properties whose values fill fields, and those of a text without structure: kept in the
+// 3.0 form. (PHOTO is kept as read, as are lists and structures that only their writer knows.)
+constexpr std::array<std::string_view, 16> kTextFormNames = {
+    "ADR",      "BDAY", "CLASS", "EMAIL", "FN",          "LABEL", "MAILER", "N",
+    "NICKNAME", "NOTE", "ORG",   "ROLE",  "SORT-STRING", "TEL",   "TITLE",  "URL"};
 
 size_t FindUnquotedColon(std::string_view s) {
   bool quoted = false;
@@ -38,9 +40,10 @@ std::string TKeptProperty::Stored() const {
 
 std::string TKeptProperty::Text() const { return UnescapeText(Value, TEscapes::k30); }
 
-bool TKeptProperty::InTextForm() const {
-  return Original ||
-         std::find(kTextFormNames.begin(), kTextFormNames.end(), Name) != kTextFormNames.end();
+bool TKeptProperty::InTextForm() const { return Original || IsTextFormName(Name); }
+
+bool IsTextFormName(std::string_view name) {
+  return std::find(kTextFormNames.begin(), kTextFormNames.end(), name) != kTextFormNames.end();
 }
 
 TKeptProperty ParseKept(std::string_view key, std::string_view stored) {

@@ -11,11 +11,12 @@
 //     line it would make for the value while the field still holds what the original put there
 //     (vcard/field_slots.h), and drops it once the field does not (the user changed the value).
 //     Every other entry is written as it stands.
-//   - The values of properties that fill fields (N, TEL, ADR, NOTE ...) and of originals are
-//     kept in the form of vCard 3.0: each component unescaped, escaped again as 3.0 escapes it
-//     and joined by ";", so that the writer can write them in any version. Other values are kept
-//     as the card had them once decoded (quoted-printable, character sets), as earlier versions
-//     kept them.
+//   - The values of properties that fill fields (N, TEL, ADR, NOTE ...), of other properties of
+//     plain text (ROLE, CLASS ...) and of originals are kept in the form of vCard 3.0: each
+//     component unescaped, escaped again as 3.0 escapes it and joined by ";", so that the writer
+//     can write them in any version. Other values (lists, structures only their writer knows,
+//     Base64) are kept as the card had them once decoded (quoted-printable, character sets), as
+//     earlier versions kept them.
 #pragma once
 
 #include <functional>
@@ -44,6 +45,9 @@ struct TKeptProperty {
   // The value is in the 3.0 form (see above).
   bool InTextForm() const;
 };
+
+// Whether the values of property `name` are kept in the 3.0 form.
+bool IsTextFormName(std::string_view name);
 
 // Reads an UnusedFields entry.
 TKeptProperty ParseKept(std::string_view key, std::string_view stored);
