@@ -108,8 +108,7 @@ TEST(RealWorldFiles, SeveralBirthdays) {
       {"BDAY", "X-LINNET-ORIGINAL;ALTID=1:20160801"},
       {"BDAY", "ALTID=1;CALSCALE=GREGORIAN:2016-08-01"}};
   EXPECT_EQ(m.records[0].UnusedFields, first);
-  const std::multimap<std::string, std::string> second = {
-      {"BDAY", ":--0315"}, {"BDAY", "X-LINNET-ORIGINAL;VALUE=DATE:19750315"}};
+  const std::multimap<std::string, std::string> second = {{"BDAY", ":--0315"}};
   EXPECT_EQ(m.records[1].UnusedFields, second);
 }
 
