@@ -125,10 +125,12 @@ void TCardLines::AddKept(const TKeptProperty& p) {
     // The 3.0 form; an entry of an earlier version may hold a line break as it is.
     AppendEscaped(p.Value, line.value, /*breaks_only=*/true);
   } else {
-    const bool structured = p.Name == "N" || p.Name == "ADR" || p.Name == "ORG";
+    // A text of one component has its ";" escaped; several components are a structure.
     const std::vector<std::string> components = Components(p.Value);
+    const bool structured =
+        components.size() > 1 || p.Name == "N" || p.Name == "ADR" || p.Name == "ORG";
     for (size_t i = 0; i < components.size(); ++i) {
-      if (i > 0) line.value += structured ? ";" : "\\;";
+      if (i > 0) line.value += ';';
       AppendValue(components[i], structured, line.value);
     }
   }
@@ -205,11 +207,8 @@ void TCardLines::Serialize(bool utf8_export, const TCodePageConverter& ansi,
   const std::string ansi_charset = CharsetOfCodePage(ansi.CodePage());
   TValueForm21 form{.Utf8Export = utf8_export, .AnsiCharset = ansi_charset};
   for (const Line& line : lines_) {
-    if (utf8_export) {
-      out += line.head;
-    } else {
-      ansi.AppendBytes(line.head, out);
-    }
+    // The head is ASCII, but for the parameters of a kept property, which go back as they came.
+    out += line.head;
     if (line.kind == Kind::kRaw) {
       out += ':';
       if (utf8_export) {

@@ -79,13 +79,19 @@ class RecordMapper {
     return value;
   }
 
-  // Keeps `p` for the export with `value`: its parameters less those of the encoding its raw
-  // value had (a Base64 value is still Base64).
+  // Keeps `p` for the export with `value`: its parameters as written, less those of the
+  // encoding its raw value had (a Base64 value is still Base64).
   void KeepProperty(const TVCardProperty& p, std::string value, bool original) {
     if (!options_.KeepUnusedFields) return;
     const std::string params =
-        IsBase64(p.Params) ? std::string(p.Params) : TextEncodingFree(p.Params);
-    Keep({std::string(p.Group), std::string(p.Name), params, std::move(value), original}, c_);
+        IsBase64(p.Params) ? std::string(p.RawParams) : TextEncodingFree(p.RawParams);
+    TKeptProperty kept;
+    kept.Group = std::string(p.Group);
+    kept.Name = std::string(p.Name);
+    kept.Params = params;
+    kept.Value = std::move(value);
+    kept.Original = original;
+    Keep(kept, c_);
   }
   void KeepText(const TVCardProperty& p, std::string_view value, bool original) {
     KeepProperty(p, TextForm({UnescapeText(value, escapes_)}), original);
@@ -318,9 +324,9 @@ class RecordMapper {
   }
 
   // "X-" values wait for their custom fields, by group; one whose line would say less (a group,
-  // other parameters, a comma) is kept as an original too. A property that shares its group with
-  // others (Apple's labels: "item1.X-ABLabel" beside "item1.EMAIL") belongs to them and is kept
-  // with its group.
+  // other parameters, a comma, components) is kept as an original too. A property that shares its
+  // group with others (Apple's labels: "item1.X-ABLabel" beside "item1.EMAIL") belongs to them and
+  // is kept with its group.
   void MapExtensions(std::string_view name, std::span<TVCardProperty> occ) {
     std::map<std::string, std::string>* maps[] = {&c_.XWork, &c_.XHome, &c_.XOther};
     for (TVCardProperty& p : occ) {
@@ -334,10 +340,17 @@ class RecordMapper {
       if (Trim(text).empty()) continue;
       const TPiece piece = PieceOf(p.Params);
       Append((*maps[piece])[std::string(name)], text);
+      // A value of several components (Android's X-ANDROID-CUSTOM) keeps them apart.
+      const bool structured = SplitComponents(value, escapes_).size() > 1;
       bool pref = false;
-      if (!p.Group.empty() || text.find(',') != std::string::npos ||
-          !WriterGivesBack(p.Params, FieldWords(piece), "", false, pref))
-        KeepText(p, value, true);
+      if (!p.Group.empty() || structured || text.find(',') != std::string::npos ||
+          !WriterGivesBack(p.Params, FieldWords(piece), "", false, pref)) {
+        if (structured) {
+          KeepStructured(p, value, true);
+        } else {
+          KeepText(p, value, true);
+        }
+      }
     }
   }
 

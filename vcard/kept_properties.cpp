@@ -60,6 +60,7 @@ TKeptProperty ParseKept(std::string_view key, std::string_view stored) {
     params.remove_prefix(std::min(params.size(), kOriginalMark.size() + 1));
   }
   p.Params = std::string(params);
+  p.UpperParams = AsciiUpper(params);
   return p;
 }
 

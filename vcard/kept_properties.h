@@ -32,9 +32,10 @@ namespace linnet {
 inline constexpr std::string_view kOriginalMark = "X-LINNET-ORIGINAL";
 
 struct TKeptProperty {
-  std::string Group;   // "" when none
-  std::string Name;    // upper case
-  std::string Params;  // upper case, without kOriginalMark
+  std::string Group;        // "" when none
+  std::string Name;         // upper case
+  std::string Params;       // as written, without kOriginalMark
+  std::string UpperParams;  // the same in upper case, for the tests on type words
   std::string Value;
   bool Original = false;
 

@@ -285,7 +285,8 @@ class Lexer {
     TVCardProperty p;
     p.Group = keep(parts.group);
     p.Name = upper_name == parts.name && !joined ? parts.name : doc_.Keep(upper_name);
-    p.Params = HasLower(parts.params) ? doc_.Keep(AsciiUpper(parts.params)) : keep(parts.params);
+    p.RawParams = keep(parts.params);
+    p.Params = HasLower(p.RawParams) ? doc_.Keep(AsciiUpper(p.RawParams)) : p.RawParams;
     p.Value = parts.value;
     TVCardRecord& card = Card();
     card.Properties.push_back(p);

@@ -14,11 +14,12 @@
 namespace linnet {
 
 struct TVCardProperty {
-  std::string_view Group;   // the group prefix as written ("item1" of "item1.EMAIL"), or ""
-  std::string_view Name;    // upper case, without the group prefix
-  std::string_view Params;  // the text between the name and the ":", upper case, trimmed
-  std::string_view Value;   // the raw value, trimmed; continuation lines joined (vcard/lexer.h)
-  bool Used = false;        // set by the import once a field took the value
+  std::string_view Group;      // the group prefix as written ("item1" of "item1.EMAIL"), or ""
+  std::string_view Name;       // upper case, without the group prefix
+  std::string_view Params;     // the text between the name and the ":", upper case, trimmed
+  std::string_view RawParams;  // the same as written
+  std::string_view Value;      // the raw value, trimmed; continuation lines joined (vcard/lexer.h)
+  bool Used = false;           // set by the import once a field took the value
 };
 
 inline constexpr int kVCard21 = 21;

@@ -180,7 +180,7 @@ void TVCardWriter::AddAddresses(const TPhoneRec& c, TKeptSet& kept, TCardLines& 
     const std::array<std::string, 5> parts = {Piece(address, i), Piece(city, i), Piece(region, i),
                                               Piece(postal, i), Piece(country, i)};
     if (std::all_of(parts.begin(), parts.end(), [](auto& p) { return p.empty(); })) continue;
-    const auto of_this_kind = [i](const TKeptProperty& p) { return PieceOf(p.Params) == i; };
+    const auto of_this_kind = [i](const TKeptProperty& p) { return PieceOf(p.UpperParams) == i; };
     if (const TKeptProperty* original = kept.TakeOriginal("ADR", [&](const TKeptProperty& p) {
           return of_this_kind(p) && AddressParts(Components(p.Value)) == parts;
         })) {
@@ -215,7 +215,7 @@ void TVCardWriter::AddCustomValues(const TPhoneRec& c, TKeptSet& kept, TCardLine
                          : list.group == kWordHome ? kPieceHome
                                                    : kPieceOther;
     const TOriginals originals{
-        &kept, [piece](const TKeptProperty& p, TPiece) { return PieceOf(p.Params) == piece; }};
+        &kept, [piece](const TKeptProperty& p, TPiece) { return PieceOf(p.UpperParams) == piece; }};
     for (const TUserFieldValue& v : list.values) {
       const TUserFieldProperty* field = Field(v.PropertyID);
       const std::string name = field ? field->Name : std::string();
@@ -264,11 +264,11 @@ void TVCardWriter::WriteContact(TPhoneRec& c, std::string& out) const {
     lines.AddPhoto(photo[0], photo[1], photo[2]);
   const auto in_column = [](TPhoneColumn column) {
     return [column](const TKeptProperty& p, TPiece piece) {
-      return PhoneColumnOf(p.Params) == column && PieceOf(p.Params) == piece;
+      return PhoneColumnOf(p.UpperParams) == column && PieceOf(p.UpperParams) == piece;
     };
   };
   const auto in_piece = [](const TKeptProperty& p, TPiece piece) {
-    return PieceOf(p.Params) == piece;
+    return PieceOf(p.UpperParams) == piece;
   };
   AddMultiValueLines("TEL", c.Phone, kWordVoice, lines,
                      {&kept, in_column(TPhoneColumn::kPhone), true});

@@ -251,15 +251,15 @@ TEST(VCardMapping, MapsVersion3CardsWithGroupsEscapesAndLabels) {
   EXPECT_EQ(a.XOther.count("X-ABLABEL"), 0u);
   EXPECT_EQ(a.XOther.at("X-SOCIALPROFILE"), "http://twitter.com/johnny");
   const std::multimap<std::string, std::string> kept = {
-      {"item1.EMAIL", "X-LINNET-ORIGINAL;TYPE=INTERNET;TYPE=PREF:johnny@example.com"},
+      {"item1.EMAIL", "X-LINNET-ORIGINAL;type=INTERNET;type=pref:johnny@example.com"},
       {"item1.X-ABLABEL", ":_$!<Other>!$_"},
       {"item2.ADR",
-       "X-LINNET-ORIGINAL;TYPE=HOME;TYPE=PREF:;;1 Infinite Loop\\nBuilding "
+       "X-LINNET-ORIGINAL;type=HOME;type=pref:;;1 Infinite Loop\\nBuilding "
        "2;Cupertino;CA;95014;USA"},
       {"item2.X-ABADR", ":us"},
-      {"item3.URL", "X-LINNET-ORIGINAL;TYPE=PREF:http://www.example.com"},
+      {"item3.URL", "X-LINNET-ORIGINAL;type=pref:http://www.example.com"},
       {"item3.X-ABLABEL", ":_$!<HomePage>!$_"},
-      {"X-SOCIALPROFILE", "X-LINNET-ORIGINAL;TYPE=TWITTER:http://twitter.com/johnny"}};
+      {"X-SOCIALPROFILE", "X-LINNET-ORIGINAL;type=twitter:http://twitter.com/johnny"}};
   EXPECT_EQ(a.UnusedFields, kept);
   // A 3.0 writer means its "Z": the time is UTC as it stands.
   EXPECT_NEAR(a.DateTimeMod, Date(2020, 1, 2, 3, 4, 5), 1e-7);
@@ -291,17 +291,17 @@ TEST(VCardMapping, MapsVersion4CardsWithUriValuesAndDataPhotos) {
   EXPECT_EQ(s.Email, "simon.perreault@viagenie.ca|||");
   EXPECT_EQ(s.WebPage, "|http://nomis80.org|");
   const std::multimap<std::string, std::string> unused = {
-      {"ADR", "X-LINNET-ORIGINAL;TYPE=WORK:;Suite D2-630;2875 Laurier;Quebec;QC;G1V 2M2;Canada"},
+      {"ADR", "X-LINNET-ORIGINAL;TYPE=work:;Suite D2-630;2875 Laurier;Quebec;QC;G1V 2M2;Canada"},
       {"ANNIVERSARY", ":20090808T1430-0500"},
       {"BDAY", ":--0203"},
       {"GENDER", ":M"},
-      {"GEO", "TYPE=WORK:geo:46.772673,-71.282945"},
-      {"KEY", "TYPE=WORK;VALUE=URI:http://www.viagenie.ca/simon.perreault/simon.asc"},
+      {"GEO", "TYPE=work:geo:46.772673,-71.282945"},
+      {"KEY", "TYPE=work;VALUE=uri:http://www.viagenie.ca/simon.perreault/simon.asc"},
       {"LANG", "PREF=1:fr"},
       {"LANG", "PREF=2:en"},
-      {"ORG", "X-LINNET-ORIGINAL;TYPE=WORK:Viagenie"},
+      {"ORG", "X-LINNET-ORIGINAL;TYPE=work:Viagenie"},
       {"TEL",
-       "X-LINNET-ORIGINAL;VALUE=URI;TYPE=\"WORK,CELL,VOICE,VIDEO,TEXT\":tel:+1-418-262-6501"},
+       "X-LINNET-ORIGINAL;VALUE=uri;TYPE=\"work,cell,voice,video,text\":tel:+1-418-262-6501"},
       {"TZ", ":-0500"}};
   EXPECT_EQ(s.UnusedFields, unused);
   EXPECT_EQ(r[1].LastName, "Große");  // 4.0 text is UTF-8 without saying so

@@ -106,7 +106,7 @@ TEST(RealWorldFiles, SeveralBirthdays) {
   EXPECT_EQ(FormatIsoDate(m.records[1].BirthDay), "1975-03-15");
   const std::multimap<std::string, std::string> first = {
       {"BDAY", "X-LINNET-ORIGINAL;ALTID=1:20160801"},
-      {"BDAY", "ALTID=1;CALSCALE=GREGORIAN:2016-08-01"}};
+      {"BDAY", "ALTID=1;CALSCALE=gregorian:2016-08-01"}};
   EXPECT_EQ(m.records[0].UnusedFields, first);
   const std::multimap<std::string, std::string> second = {{"BDAY", ":--0315"}};
   EXPECT_EQ(m.records[1].UnusedFields, second);
@@ -132,7 +132,7 @@ TEST(RealWorldFiles, PhotosByTheirBytes) {
   EXPECT_EQ(type(m.records[2]), "GIF");
   EXPECT_EQ(m.records[3].Photo, "");
   const std::multimap<std::string, std::string> address = {
-      {"PHOTO", "VALUE=URI:https://photos.example.com/ewa.jpg"}};
+      {"PHOTO", "VALUE=uri:https://photos.example.com/ewa.jpg"}};
   EXPECT_EQ(m.records[3].UnusedFields, address);
 }
 
