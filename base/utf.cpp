@@ -1,6 +1,8 @@
 #include "base/utf.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace linnet {
 namespace {
@@ -65,7 +67,12 @@ void AppendUtf8(char32_t cp, std::string& out) {
 }
 
 size_t AsciiPrefix(std::string_view text) {
+  // Eight bytes at a time: text is mostly ASCII, and long values (photos, notes) are common.
   size_t i = 0;
+  for (uint64_t word; i + 8 <= text.size(); i += 8) {
+    std::memcpy(&word, text.data() + i, 8);
+    if (word & 0x8080808080808080ull) break;
+  }
   while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
   return i;
 }

@@ -94,8 +94,18 @@ std::string Base64Decode(std::string_view text) {
 }
 
 std::string CanonicalBase64(std::string_view text) {
-  if (IsBase64Text(text)) return RemoveWhiteSpace(text);
-  return Base64Encode(Base64Decode(text));
+  // One pass: the text without white space, and whether it is Base64 as it stands.
+  std::string compact;
+  compact.reserve(text.size());
+  bool alphabet_only = true;
+  for (char c : text) {
+    const uint8_t v = DecodeChar(c);
+    if (v == kSpace) continue;
+    compact += c;
+    alphabet_only = alphabet_only && v < 64;
+  }
+  if (alphabet_only && compact.size() % 4 != 1) return compact;
+  return IsBase64Text(compact) ? compact : Base64Encode(Base64Decode(compact));
 }
 
 bool IsBase64Text(std::string_view text) {

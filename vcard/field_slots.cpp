@@ -12,26 +12,37 @@ std::string Component(const std::vector<std::string>& parts, size_t n, std::stri
   return n < parts.size() ? SingleLine(parts[n], TEscapes::kNone, breaks) : std::string();
 }
 
-// Splits upper-case parameters into their items, blanks around them trimmed.
-std::vector<std::string_view> Items(std::string_view params) {
-  std::vector<std::string_view> items;
+// Calls `fn` with each item of parameters, blanks around it trimmed; empty items are passed by.
+template <typename Fn>
+void ForEachItem(std::string_view params, Fn fn) {
   while (!params.empty()) {
     const size_t semi = params.find(';');
-    if (const std::string_view item = Trim(params.substr(0, semi)); !item.empty())
-      items.push_back(item);
+    if (const std::string_view item = Trim(params.substr(0, semi)); !item.empty()) fn(item);
     if (semi == std::string_view::npos) break;
     params.remove_prefix(semi + 1);
   }
-  return items;
 }
 
-void AddTypeWords(std::string_view list, std::vector<std::string>& words) {
-  for (const std::string& word : Split(list, ",")) {
-    std::string_view w = Trim(word);
-    while (!w.empty() && w.front() == '"') w.remove_prefix(1);
-    while (!w.empty() && w.back() == '"') w.remove_suffix(1);
-    if (!Trim(w).empty()) words.push_back(AsciiUpper(Trim(w)));
-  }
+// Calls `fn` with each type word of upper-case parameters: the bare items and the values of
+// TYPE items, split at "," and without quotes.
+template <typename Fn>
+void ForEachTypeWord(std::string_view params, Fn fn) {
+  ForEachItem(params, [&fn](std::string_view item) {
+    const size_t eq = item.find('=');
+    if (eq != std::string_view::npos) {
+      if (Trim(item.substr(0, eq)) != "TYPE") return;
+      item.remove_prefix(eq + 1);
+    }
+    while (!item.empty()) {
+      const size_t comma = item.find(',');
+      std::string_view word = Trim(item.substr(0, comma));
+      while (!word.empty() && word.front() == '"') word.remove_prefix(1);
+      while (!word.empty() && word.back() == '"') word.remove_suffix(1);
+      if (!Trim(word).empty()) fn(Trim(word));
+      if (comma == std::string_view::npos) break;
+      item.remove_prefix(comma + 1);
+    }
+  });
 }
 
 }  // namespace
@@ -50,59 +61,64 @@ TPhoneColumn PhoneColumnOf(std::string_view params) {
 
 std::vector<std::string> TypeWords(std::string_view params) {
   std::vector<std::string> words;
-  for (std::string_view item : Items(params)) {
-    const size_t eq = item.find('=');
-    if (eq == std::string_view::npos) {
-      AddTypeWords(item, words);
-    } else if (EqualsIgnoreCase(Trim(item.substr(0, eq)), "TYPE")) {
-      AddTypeWords(item.substr(eq + 1), words);
-    }
-  }
+  const std::string upper = AsciiUpper(params);
+  ForEachTypeWord(upper, [&words](std::string_view word) { words.emplace_back(word); });
   return words;
 }
 
-bool WriterGivesBack(std::string_view params, const std::vector<std::string_view>& field_words,
+bool WriterGivesBack(std::string_view params, std::span<const std::string_view> field_words,
                      std::string_view implied, bool pref_allowed, bool& pref) {
+  // Called for every telephone, e-mail and address of a file: nothing is allocated.
   pref = false;
   bool other_items = false;
-  for (std::string_view item : Items(params)) {
+  ForEachItem(params, [&](std::string_view item) {
     const size_t eq = item.find('=');
-    if (eq == std::string_view::npos) continue;  // a bare type word, read below
-    const std::string name = AsciiUpper(Trim(item.substr(0, eq)));
-    if (name == "TYPE" || name == "ENCODING" || name == "CHARSET" || name == "VALUE") continue;
+    if (eq == std::string_view::npos) return;  // a bare type word, read below
+    const std::string_view name = Trim(item.substr(0, eq));
+    if (name == "TYPE" || name == "ENCODING" || name == "CHARSET" || name == "VALUE") return;
     if (name == "PREF" && Trim(item.substr(eq + 1)) == "1") {
       pref = true;
     } else {
       other_items = true;  // PREF=2, LANGUAGE, PID, X- parameters ...
     }
-  }
-  std::vector<std::string> words;
-  for (std::string& word : TypeWords(params)) {
-    const bool encoding = word == "QUOTED-PRINTABLE" || word == "BASE64" || word == "8BIT";
-    const bool known = word == "PREF" || encoding || (!implied.empty() && word == implied);
-    if (word == "PREF") pref = true;
-    if (!known && std::find(words.begin(), words.end(), word) == words.end())
-      words.push_back(std::move(word));
-  }
-  if (other_items || (pref && !pref_allowed)) return false;
-  if (words.size() != field_words.size()) return false;
-  return std::all_of(field_words.begin(), field_words.end(), [&](std::string_view w) {
-    return std::find(words.begin(), words.end(), w) != words.end();
   });
+  unsigned found = 0;  // bit i: field_words[i] is there
+  bool other_words = false;
+  ForEachTypeWord(params, [&](std::string_view word) {
+    if (word == "PREF") {
+      pref = true;
+    } else if (word == "QUOTED-PRINTABLE" || word == "BASE64" || word == "8BIT" ||
+               (!implied.empty() && word == implied)) {
+      // Says nothing the writer does not say.
+    } else {
+      const auto at = std::find(field_words.begin(), field_words.end(), word);
+      if (at == field_words.end()) {
+        other_words = true;
+      } else {
+        found |= 1u << (at - field_words.begin());
+      }
+    }
+  });
+  if (other_items || other_words || (pref && !pref_allowed)) return false;
+  return found == (1u << field_words.size()) - 1;
 }
 
-std::vector<std::string_view> FieldWords(TPiece piece, TPhoneColumn column) {
-  std::vector<std::string_view> words;
-  if (column == TPhoneColumn::kMobile) words.push_back("CELL");
-  if (column == TPhoneColumn::kFax) words.push_back("FAX");
-  if (piece == kPieceWork) words.push_back("WORK");
-  if (piece == kPieceHome) words.push_back("HOME");
-  return words;
+std::span<const std::string_view> FieldWords(TPiece piece, TPhoneColumn column) {
+  static constexpr std::string_view kWords[3][3][2] = {
+      {{"WORK"}, {"HOME"}, {}},
+      {{"CELL", "WORK"}, {"CELL", "HOME"}, {"CELL"}},
+      {{"FAX", "WORK"}, {"FAX", "HOME"}, {"FAX"}},
+  };
+  const auto& words = kWords[static_cast<int>(column)][piece];
+  const size_t size = (words[0].empty() ? 0 : 1) + (words[1].empty() ? 0 : 1);
+  return {words, size};
 }
 
 std::string ListValue(std::string_view text, TEscapes escapes, bool telephone) {
-  const std::string line = SingleLine(text, escapes);
-  std::string_view v = Trim(line);
+  const bool plain =
+      text.find('\\') == std::string_view::npos && FindLineBreak(text) == std::string_view::npos;
+  const std::string line = plain ? std::string() : SingleLine(text, escapes);
+  std::string_view v = Trim(plain ? text : std::string_view(line));
   if (telephone && v.size() >= 4 && EqualsIgnoreCase(v.substr(0, 4), "tel:")) v.remove_prefix(4);
   return std::string(Trim(v));
 }

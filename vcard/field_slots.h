@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,17 +29,18 @@ TPhoneColumn PhoneColumnOf(std::string_view params);
 // values of TYPE items, split at "," and without quotes.
 std::vector<std::string> TypeWords(std::string_view params);
 
-// Whether the writer gives back all that `params` say when it writes a value with the type
-// words `field_words` (those the field stands for: WORK, CELL...): the parameters hold no item
+// Whether the writer gives back all that upper-case `params` say when it writes a value with the
+// type words `field_words` (those the field stands for: WORK, CELL...): the parameters hold no item
 // but type words, PREF and items of the value's encoding (ENCODING, CHARSET, VALUE); their
 // type words, less an `implied` one (VOICE of a telephone, INTERNET of an e-mail) and PREF, are
 // `field_words`; and a PREF (bare, in TYPE, or PREF=1) is allowed only with `pref_allowed`.
 // `pref` tells whether the parameters say PREF.
-bool WriterGivesBack(std::string_view params, const std::vector<std::string_view>& field_words,
+bool WriterGivesBack(std::string_view params, std::span<const std::string_view> field_words,
                      std::string_view implied, bool pref_allowed, bool& pref);
 
 // The type words a field stands for, of a value in `piece` of a column of `column`.
-std::vector<std::string_view> FieldWords(TPiece piece, TPhoneColumn column = TPhoneColumn::kPhone);
+std::span<const std::string_view> FieldWords(TPiece piece,
+                                             TPhoneColumn column = TPhoneColumn::kPhone);
 
 // What a value of a list column (telephone, e-mail, web page, the text of an "X-" property)
 // puts there: one line, unescaped, trimmed; a telephone number without its "tel:" scheme.

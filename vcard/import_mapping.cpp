@@ -148,13 +148,14 @@ class RecordMapper {
       MapSingle(
           occ, true,
           [&](const std::string& v) {
-            const auto parts = OrganisationParts(SplitComponents(v, escapes_));
+            const std::vector<std::string> components = SplitComponents(v, escapes_);
+            const auto parts = OrganisationParts(components);
             c_.Company = parts[0], c_.Department = parts[1], c_.Office = parts[2];
+            components_ = components.size();
             return true;
           },
           [&](const TVCardProperty& p, const std::string& v) {
-            return !PlainLineGivesBack(p) || SplitComponents(v, escapes_).size() > 3 ||
-                   HasLineBreak(v);
+            return !PlainLineGivesBack(p) || components_ > 3 || HasLineBreak(v);
           });
     } else if (name == "FN") {
       MapSingle(
@@ -168,8 +169,7 @@ class RecordMapper {
       MapSingle(
           occ, true, [&](const std::string& v) { return MapName(v); },
           [&](const TVCardProperty& p, const std::string& v) {
-            return !PlainLineGivesBack(p) || SplitComponents(v, escapes_).size() > 5 ||
-                   HasLineBreak(v);
+            return !PlainLineGivesBack(p) || name_parts_ > 5 || HasLineBreak(v);
           });
     } else if (name == "TITLE") {
       MapText(occ, c_.Post);
@@ -384,7 +384,8 @@ class RecordMapper {
   std::map<std::string, int> group_sizes_;  // properties of each group (upper case)
   TPhoneRec c_;
   std::string fn_;
-  size_t name_parts_ = 0;
+  size_t name_parts_ = 0;  // of the N that filled the name
+  size_t components_ = 0;  // of the ORG that filled the organisation
   // Phone, mobile, fax, e-mail, web page: the values of each piece, and the preferred one.
   std::array<std::array<std::string, kPieceCount>, 5> lists_;
   std::array<std::optional<std::string>, 5> preferred_;

@@ -138,8 +138,10 @@ class Lexer {
     const char* const begin = text_.data() + pos_;
     const char* const end = text_.data() + text_.size();
     const char* q = begin;
-    while (q < end && *q != '\r' && *q != '\n') ++q;
+    unsigned char bits = 0;
+    while (q < end && *q != '\r' && *q != '\n') bits |= static_cast<unsigned char>(*q++);
     const std::string_view line(begin, static_cast<size_t>(q - begin));
+    if (bits >= 0x80 && depth_ > 0) Card().UndeclaredText = true;
     if (q < end && *q == '\r') {
       if (q + 1 < end && q[1] == '\n') {
         ++q;
@@ -178,11 +180,14 @@ class Lexer {
       // 3.0 and 4.0 fold strictly; an indented 2.1 line that names a property is one.
       if (IsBlank(line[0]) && Card().Version >= kVCard30) return Continue(line.substr(1), false);
     }
+    LineParts parts = SplitLine(body);
     std::string_view logical = body;
-    const bool joined = depth_ > 0 && NextLineIsFolded() && JoinFolded(body);
-    if (joined) logical = logical_;
+    const bool joined = depth_ > 0 && NextLineIsFolded() && JoinFolded(body, parts);
+    if (joined) {
+      logical = logical_;
+      parts = SplitLine(logical);
+    }
 
-    const LineParts parts = SplitLine(logical);
     if (IsBeginVCard(parts)) return BeginCard();
     if (depth_ == 0) {
       ++doc_.IgnoredLines;
@@ -195,13 +200,12 @@ class Lexer {
     if (open_) Continue(Trim(logical), true);
   }
 
-  // Joins the indented lines that follow `body` into logical_: always in a 3.0 or 4.0 card, in a
-  // 2.1 card only while the line is a property's name and parameters without their ":". False
-  // when nothing was joined.
-  bool JoinFolded(std::string_view body) {
+  // Joins the indented lines that follow `body` (cut into `parts`) into logical_: always in a
+  // 3.0 or 4.0 card, in a 2.1 card only while the line is a property's name and parameters
+  // without their ":". False when nothing was joined.
+  bool JoinFolded(std::string_view body, const LineParts& parts) {
     const bool v21 = Card().Version < kVCard30;
     if (v21) {
-      const LineParts parts = SplitLine(body);
       char upper[kMaxNameLength];
       if (parts.has_colon || parts.params.empty() || !IsPropertyName(UpperName(parts.name, upper)))
         return false;
@@ -244,6 +248,7 @@ class Lexer {
                        (card.record.Version == kVCard30 && mode_ != 0);
     card.record.CodePage = 0;
     card.record.Line = line_number_;
+    card.record.UndeclaredText = false;
     card.slot = doc_.Records.size();
     card.held_cards = false;
     doc_.Records.emplace_back();
@@ -292,6 +297,7 @@ class Lexer {
     card.Properties.push_back(p);
     open_ = true;
     open_qp_ = IsQuotedPrintable(p.Params);
+    if (open_qp_ && CharsetParam(p.Params).empty()) card.UndeclaredText = true;
     if (joined) {
       joined_.assign(parts.value);
       joined_now_ = true;

@@ -18,25 +18,29 @@ constexpr unsigned kCodePageAscii = 20127;
 // Enough text to judge by; the rest of a large file adds nothing.
 constexpr size_t kSampleBytes = 64 * 1024;
 
-// What one card says about its undeclared text.
-struct CardText {
-  unsigned declared = 0;    // the first code page it declares for a value, other than UTF-8
-  bool undeclared = false;  // it has 8-bit values read in a code page they do not name
-  std::vector<std::string> samples;  // those of them that are not UTF-8 either
-};
+// The first code page the card declares for a value, other than UTF-8 and ASCII; 0 for none.
+unsigned DeclaredCodePage(const TVCardRecord& card) {
+  std::string_view checked;  // cards name one charset many times
+  for (const TVCardProperty& p : card.Properties) {
+    const std::string_view charset = CharsetParam(p.Params);
+    if (charset.empty() || charset == checked) continue;
+    checked = charset;
+    const std::optional<unsigned> code_page = CodePageOfCharset(charset);
+    if (code_page && *code_page != platform::kCodePageUtf8 && *code_page != kCodePageAscii)
+      return *code_page;
+  }
+  return 0;
+}
 
-CardText ReadCardText(const TVCardRecord& card, bool unicode_text, size_t& sample_room) {
-  CardText out;
+// Whether the card has 8-bit values read in a code page they do not name; those of them that
+// are no UTF-8 either are added to `samples` while `sample_room` lasts.
+bool HasUndeclaredText(const TVCardRecord& card, bool unicode_text,
+                       std::vector<std::string>& samples, size_t& sample_room) {
+  if (!card.UndeclaredText) return false;
+  bool undeclared = false;
   std::string decoded;
   for (const TVCardProperty& p : card.Properties) {
-    if (IsBase64(p.Params)) continue;
-    if (const std::string_view charset = CharsetParam(p.Params); !charset.empty()) {
-      const std::optional<unsigned> code_page = CodePageOfCharset(charset);
-      if (out.declared == 0 && code_page && *code_page != platform::kCodePageUtf8 &&
-          *code_page != kCodePageAscii)
-        out.declared = *code_page;
-      continue;
-    }
+    if (!CharsetParam(p.Params).empty() || IsBase64(p.Params)) continue;
     const bool qp = IsQuotedPrintable(p.Params);
     std::string_view bytes = p.Value;
     if (qp) {
@@ -47,34 +51,35 @@ CardText ReadCardText(const TVCardRecord& card, bool unicode_text, size_t& sampl
     if (IsAscii(bytes) || (unicode_text && !qp)) continue;
     const bool utf8 = IsValidUtf8(bytes);
     if (card.Utf8 && utf8) continue;  // read as UTF-8
-    out.undeclared = true;
+    undeclared = true;
     if (!utf8 && bytes.size() <= sample_room) {
-      out.samples.emplace_back(bytes);
+      samples.emplace_back(bytes);
       sample_room -= bytes.size();
     }
   }
-  return out;
+  return undeclared;
 }
 
 }  // namespace
 
 void ChooseUndeclaredCodePages(TVCardDocument& document, unsigned ansi_code_page) {
-  unsigned file_declared = 0;
   std::vector<TVCardRecord*> undecided;
   std::vector<std::string> samples;
   size_t sample_room = kSampleBytes;
   for (TVCardRecord& card : document.Records) {
-    CardText text = ReadCardText(card, document.UnicodeText, sample_room);
-    if (file_declared == 0) file_declared = text.declared;
-    if (!text.undeclared) continue;
-    if (text.declared != 0) {
-      card.CodePage = text.declared;
+    std::vector<std::string> card_samples;
+    if (!HasUndeclaredText(card, document.UnicodeText, card_samples, sample_room)) continue;
+    if (const unsigned declared = DeclaredCodePage(card); declared != 0) {
+      card.CodePage = declared;
       continue;
     }
     undecided.push_back(&card);
-    for (std::string& s : text.samples) samples.push_back(std::move(s));
+    for (std::string& s : card_samples) samples.push_back(std::move(s));
   }
   if (undecided.empty()) return;
+  unsigned file_declared = 0;
+  for (const TVCardRecord& card : document.Records)
+    if ((file_declared = DeclaredCodePage(card)) != 0) break;
   if (file_declared != 0) {
     document.CodePage = file_declared;
     document.CodePageChoice = TCodePageChoice::kDeclared;

@@ -36,6 +36,9 @@ struct TVCardRecord {
   // the ANSI code page.
   unsigned CodePage = 0;
   size_t Line = 0;  // the line of its BEGIN, counted from 1
+  // A value may carry 8-bit text that names no charset: a line holds a byte beyond ASCII, or a
+  // quoted-printable value has no CHARSET.
+  bool UndeclaredText = false;
 
   // The occurrences of `name` (upper case) in file order; empty when there is none.
   std::span<TVCardProperty> Find(std::string_view name);
