@@ -1,6 +1,9 @@
 #include "vcard/code_page_guess.h"
 
 #include <array>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "base/utf.h"
@@ -140,6 +143,19 @@ class WordScorer {
   Case previous_case_ = Case::kNone;
 };
 
+// The converter of a code page, made once for the process (the platform loads a converter for
+// each code page it is asked about, which costs more than a guess); nullptr when the platform has
+// none. Converters do not change once made, so threads may share them.
+const TCodePageConverter* CandidateConverter(unsigned code_page) {
+  static std::mutex mutex;
+  static std::map<unsigned, std::unique_ptr<TCodePageConverter>> made;
+  const std::lock_guard<std::mutex> lock(mutex);
+  auto [at, is_new] = made.try_emplace(code_page);
+  if (is_new && platform::IsCodePageSupported(code_page))
+    at->second = std::make_unique<TCodePageConverter>(code_page);
+  return at->second.get();
+}
+
 }  // namespace
 
 std::span<const unsigned> GuessableCodePages() { return kCandidates; }
@@ -159,17 +175,18 @@ long ScoreText(std::string_view utf8) {
 unsigned GuessCodePage(std::span<const std::string> samples, unsigned ansi_code_page) {
   std::vector<unsigned> order = {ansi_code_page};
   for (unsigned c : kCandidates)
-    if (c != ansi_code_page && platform::IsCodePageSupported(c)) order.push_back(c);
+    if (c != ansi_code_page) order.push_back(c);
   unsigned best = ansi_code_page;
   long best_score = 0;
   bool first = true;
   std::string text;
   for (unsigned code_page : order) {
-    const TCodePageConverter converter(code_page);
+    const TCodePageConverter* converter = CandidateConverter(code_page);
+    if (!converter) continue;
     long score = 0;
     for (const std::string& sample : samples) {
       text.clear();
-      converter.AppendUtf8(sample, text);
+      converter->AppendUtf8(sample, text);
       score += ScoreText(text);
     }
     if (first || score > best_score) best = code_page, best_score = score;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr unsigned kCodePageAscii = 20127;
 // Enough text to judge by; the rest of a large file adds nothing.
-constexpr size_t kSampleBytes = 64 * 1024;
+constexpr size_t kSampleBytes = 8 * 1024;
 
 // The first code page the card declares for a value, other than UTF-8 and ASCII; 0 for none.
 unsigned DeclaredCodePage(const TVCardRecord& card) {
