@@ -83,8 +83,8 @@ class RecordMapper {
   // encoding its raw value had (a Base64 value is still Base64).
   void KeepProperty(const TVCardProperty& p, std::string value, bool original) {
     if (!options_.KeepUnusedFields) return;
-    const std::string params =
-        IsBase64(p.Params) ? std::string(p.RawParams) : TextEncodingFree(p.RawParams);
+    const std::string params = WithoutOriginalMark(
+        IsBase64(p.Params) ? std::string(p.RawParams) : TextEncodingFree(p.RawParams));
     TKeptProperty kept;
     kept.Group = std::string(p.Group);
     kept.Name = std::string(p.Name);

@@ -64,6 +64,14 @@ TKeptProperty ParseKept(std::string_view key, std::string_view stored) {
   return p;
 }
 
+std::string WithoutOriginalMark(std::string_view params) {
+  if (params.find(kOriginalMark) == std::string_view::npos) return std::string(params);
+  std::vector<std::string> kept;
+  for (const std::string& item : Split(params, ";"))
+    if (!EqualsIgnoreCase(Trim(item), kOriginalMark)) kept.push_back(item);
+  return Join(kept, ";");
+}
+
 void Keep(const TKeptProperty& property, TPhoneRec& contact) {
   contact.UnusedFields.emplace(property.Key(), property.Stored());
 }

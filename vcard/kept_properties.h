@@ -50,6 +50,10 @@ struct TKeptProperty {
 // Whether the values of property `name` are kept in the 3.0 form.
 bool IsTextFormName(std::string_view name);
 
+// `params` without items that are kOriginalMark (which a file written by an earlier version of
+// this program from a newer one's phone book may carry).
+std::string WithoutOriginalMark(std::string_view params);
+
 // Reads an UnusedFields entry.
 TKeptProperty ParseKept(std::string_view key, std::string_view stored);
 // Adds the property to the contact's UnusedFields.

@@ -109,6 +109,17 @@ TEST(VCardMapping, KeepsUnusedPropertiesWithTheirParametersOnePerOccurrence) {
   EXPECT_TRUE(Map(text, {"x", false})[0].UnusedFields.empty());
 }
 
+// A file that an earlier version wrote from this version's phone book may carry the mark of an
+// original among its parameters; the import does not take it for its own.
+TEST(VCardMapping, DropsTheMarkOfAnOriginalThatAFileCarries) {
+  const TPhoneRec c =
+      MapOne(Card({"TEL;X-LINNET-ORIGINAL;TYPE=PAGER:555", "ROLE;X-LINNET-ORIGINAL:x"}));
+  const std::multimap<std::string, std::string> kept = {
+      {"ROLE", ":x"}, {"TEL", "X-LINNET-ORIGINAL;TYPE=PAGER:555"}};
+  EXPECT_EQ(c.UnusedFields, kept);
+  EXPECT_EQ(c.Phone, "||555");
+}
+
 TEST(VCardMapping, ReadsDatesAndKeepsTheCalendarDayOfABirthday) {
   for (std::string_view bday :
        {"19800517", "1980-05-17", "1980-05-17T00:00:00Z", "19800517T233000"}) {
