@@ -27,15 +27,6 @@ constexpr TypeName kTypes40[] = {{kWordWork, "work"},
                                  {kWordVoice, "voice"},
                                  {kWordFax, "fax"}};
 
-size_t FindUnquotedColon(std::string_view s) {
-  bool quoted = false;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '"') quoted = !quoted;
-    if (s[i] == ':' && !quoted) return i;
-  }
-  return std::string_view::npos;
-}
-
 // The media type of a Base64 value of property `name` whose TYPE parameter is `type`, for a
 // 4.0 data: URI.
 std::string MediaType(std::string_view name, std::string_view type) {
@@ -150,44 +141,44 @@ void TCardLines::AddPhoto(std::string_view encoding, std::string_view type,
   }
 }
 
-void TCardLines::AddUnused(std::string_view name, std::string_view stored) {
-  const size_t colon = FindUnquotedColon(stored);
-  const std::string_view params = colon == std::string_view::npos ? "" : stored.substr(0, colon);
-  const std::string_view value =
-      colon == std::string_view::npos ? stored : stored.substr(colon + 1);
-  const bool base64 = IsBase64(AsciiUpper(params));
-  std::string head(name);
+void TCardLines::AddUnused(const TKeptProperty& p) {
+  const std::string_view params = p.Params;
+  const std::string_view value = p.Value;
+  if (!IsBase64(p.UpperParams)) {
+    // The value was decoded when it was read: parameters of its old encoding no longer hold.
+    Line line{KeptHead(p.Key(), TextEncodingFree(params)), {}, Kind::kUnused};
+    if (version_ == TVCardVersion::k21) {
+      line.value = value;
+    } else {
+      AppendEscaped(value, line.value, /*breaks_only=*/true);
+    }
+    lines_.push_back(std::move(line));
+    return;
+  }
+  // Base64 text is ASCII and was stored as it was read.
+  std::string head = p.Key();
   if (version_ == TVCardVersion::k21) {
-    // Base64 text is ASCII and was stored as it was read. Any other value was decoded when it
-    // was read: parameters of its old encoding no longer hold.
-    const std::string lasting = base64 ? std::string(params) : TextEncodingFree(params);
-    if (!lasting.empty()) (head += ';') += lasting;
-    lines_.push_back({std::move(head), std::string(value), base64 ? Kind::kRaw : Kind::kUnused});
+    if (!params.empty()) (head += ';') += params;
+    lines_.push_back({std::move(head), std::string(value), Kind::kRaw});
     return;
   }
   std::string type;
   for (const std::string& item : Split(TextEncodingFree(params), ";")) {
     if (item.empty()) continue;
     const std::string upper = AsciiUpper(item);
-    if (base64 && (StartsWith(upper, "ENCODING=") || upper == "BASE64")) continue;
+    if (StartsWith(upper, "ENCODING=") || upper == "BASE64") continue;
     const bool bare = item.find('=') == std::string::npos;
-    if (base64 && version_ == TVCardVersion::k40 && (bare || StartsWith(upper, "TYPE="))) {
+    if (version_ == TVCardVersion::k40 && (bare || StartsWith(upper, "TYPE="))) {
       type = bare ? item : item.substr(5);  // goes into the data: URI
       continue;
     }
     (head += bare ? ";TYPE=" : ";") += item;
   }
-  if (!base64) {
-    Line line{std::move(head), {}, Kind::kUnused};
-    AppendEscaped(value, line.value, /*breaks_only=*/true);
-    lines_.push_back(std::move(line));
-    return;
-  }
   if (version_ == TVCardVersion::k30) {
     lines_.push_back({head + ";ENCODING=b", std::string(value), Kind::kRaw});
   } else {
     lines_.push_back({std::move(head),
-                      "data:" + MediaType(name, type) + ";base64," + std::string(value),
+                      "data:" + MediaType(p.Name, type) + ";base64," + std::string(value),
                       Kind::kRaw});
   }
 }

@@ -59,12 +59,12 @@ class TCardLines {
   // A Base64 picture; `type` as stored ("JPEG"). 2.1 keeps the stored encoding word, 3.0 writes
   // ENCODING=b, 4.0 a data: URI.
   void AddPhoto(std::string_view encoding, std::string_view type, std::string_view base64);
-  // A stored unused property: `stored` is its parameters, ":" and its decoded value. Parameters
-  // that described the encoding of the value it was read from (CHARSET, quoted-printable) are
-  // left out; the value is encoded as it needs now. In 3.0 and 4.0 bare type words become
-  // "TYPE=" items, Base64 values take the version's form, and line breaks become "\n"; the
-  // value is otherwise written as it was read, as a value read from a 3.0 file is still escaped.
-  void AddUnused(std::string_view name, std::string_view stored);
+  // A property kept as it was read (vcard/kept_properties.h): its decoded value. Parameters that
+  // described the encoding of the value it was read from (CHARSET, quoted-printable) are left
+  // out; the value is encoded as it needs now. In 3.0 and 4.0 bare type words become "TYPE="
+  // items, Base64 values take the version's form, and line breaks become "\n"; the value is
+  // otherwise written as it was read, as a value read from a 3.0 file is still escaped.
+  void AddUnused(const TKeptProperty& property);
 
   // Appends the card's bytes to `out`. `utf8_export` and `ansi` matter to 2.1 only.
   void Serialize(bool utf8_export, const TCodePageConverter& ansi, std::string& out) const;

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "vcard/field_text.h"
 #include "vcard/line_bytes.h"
+#include "vcard/params.h"
 
 namespace linnet {
 namespace {
@@ -15,15 +16,6 @@ namespace {
 constexpr std::array<std::string_view, 16> kTextFormNames = {
     "ADR",      "BDAY", "CLASS", "EMAIL", "FN",          "LABEL", "MAILER", "N",
     "NICKNAME", "NOTE", "ORG",   "ROLE",  "SORT-STRING", "TEL",   "TITLE",  "URL"};
-
-size_t FindUnquotedColon(std::string_view s) {
-  bool quoted = false;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '"') quoted = !quoted;
-    if (s[i] == ':' && !quoted) return i;
-  }
-  return std::string_view::npos;
-}
 
 }  // namespace
 
@@ -51,7 +43,7 @@ TKeptProperty ParseKept(std::string_view key, std::string_view stored) {
   const size_t dot = key.rfind('.');
   if (dot != std::string_view::npos) p.Group = std::string(key.substr(0, dot));
   p.Name = AsciiUpper(key.substr(dot == std::string_view::npos ? 0 : dot + 1));
-  const size_t colon = FindUnquotedColon(stored);
+  const size_t colon = FindValueColon(stored);
   std::string_view params = colon == std::string_view::npos ? "" : stored.substr(0, colon);
   p.Value = std::string(colon == std::string_view::npos ? stored : stored.substr(colon + 1));
   if (StartsWith(params, kOriginalMark) &&

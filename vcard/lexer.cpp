@@ -30,20 +30,6 @@ bool HasLower(std::string_view s) {
   return std::any_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-// The position of the first ":" that is not inside double quotes (4.0 parameter values may
-// hold one), or npos.
-size_t FindValueColon(std::string_view line) {
-  bool quoted = false;
-  for (size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '"') {
-      quoted = !quoted;
-    } else if (line[i] == ':' && !quoted) {
-      return i;
-    }
-  }
-  return std::string_view::npos;
-}
-
 // Property names and group prefixes are made of letters, digits and "-".
 bool IsNameChar(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';

@@ -46,6 +46,18 @@ std::string TextEncodingFree(std::string_view params) {
   return kept;
 }
 
+size_t FindValueColon(std::string_view line) {
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '"') {
+      quoted = !quoted;
+    } else if (line[i] == ':' && !quoted) {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
 std::string_view ParamValue(std::string_view params, std::string_view name) {
   while (!params.empty()) {
     const size_t semi = params.find(';');

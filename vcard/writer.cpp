@@ -285,7 +285,7 @@ void TVCardWriter::WriteContact(TPhoneRec& c, std::string& out) const {
     if (p->InTextForm()) {
       lines.AddKept(*p);
     } else {
-      lines.AddUnused(p->Key(), p->Stored());
+      lines.AddUnused(*p);
     }
   }
 
