@@ -1,5 +1,5 @@
-// Conversion between the UTF-8 text the program keeps in memory and the UTF-16 text of the
-// host interface, SQLite's file names and the Win32 API.
+// UTF-8, the text the program keeps in memory: decoding and checking it, and conversion to and
+// from the UTF-16 text of the host interface, SQLite's file names and the Win32 API.
 //
 // Malformed input never throws: an invalid UTF-8 sequence or a lone surrogate becomes U+FFFD.
 #pragma once
@@ -8,6 +8,22 @@
 #include <string_view>
 
 namespace linnet {
+
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// The length of the well-formed UTF-8 sequence at the start of `text` (not empty) with its code
+// point in `cp`; 0 when the sequence is malformed (a bad lead or continuation byte, cut off, an
+// overlong form, a surrogate or a code point beyond U+10FFFF).
+size_t ReadUtf8(std::string_view text, char32_t& cp);
+// Appends the UTF-8 form of `cp`.
+void AppendUtf8(char32_t cp, std::string& out);
+
+// The number of leading bytes below 0x80.
+size_t AsciiPrefix(std::string_view text);
+bool IsAscii(std::string_view text);
+bool IsValidUtf8(std::string_view text);
+// Appends `bytes` as UTF-8, each byte that starts no well-formed sequence replaced by U+FFFD.
+void AppendValidUtf8(std::string_view bytes, std::string& out);
 
 std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);

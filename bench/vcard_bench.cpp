@@ -86,7 +86,7 @@ size_t ReadAndDecode(std::string text) {
   size_t decoded = 0;
   for (const TVCardRecord& record : doc.Records)
     for (const TVCardProperty& p : record.Properties) {
-      decoder.Decode(p.Params, p.Value, record.Utf8, value);
+      decoder.Decode(p.Params, p.Value, record, value);
       decoded += value.size();
     }
   return decoded;

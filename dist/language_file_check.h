@@ -30,7 +30,4 @@ TLanguageFileReport CheckLanguageFile(const std::string& path,
 // percent sign, not a placeholder): "%1 of %0, %1" gives 0, 1, 1.
 std::vector<int> Placeholders(std::string_view text);
 
-// True when the bytes are well-formed UTF-8.
-bool IsValidUtf8(std::string_view bytes);
-
 }  // namespace linnet

@@ -1,4 +1,5 @@
-// Base64: lenient decoding and the strict test of any text, and the round trip of any bytes.
+// Base64: lenient decoding, the strict test and the canonical form of any text, and the round
+// trip of any bytes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,6 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t rest = letters % 4;
     LINNET_FUZZ_CHECK(Base64Decode(compact).size() == letters / 4 * 3 + (rest ? rest - 1 : 0));
   }
+  // The canonical form is Base64 and stands for the same bytes.
+  const std::string canonical = CanonicalBase64(bytes);
+  LINNET_FUZZ_CHECK(IsBase64Text(canonical));
+  LINNET_FUZZ_CHECK(Base64Decode(canonical) == decoded);
   const std::string encoded = Base64Encode(bytes);
   LINNET_FUZZ_CHECK(IsBase64Text(encoded));
   LINNET_FUZZ_CHECK(Base64Decode(encoded) == bytes);

@@ -27,6 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       LINNET_FUZZ_CHECK(!record.Find(property.Name).empty());
     }
   }
-  LINNET_FUZZ_CHECK(moved.Skipped >= 0);
+  // Every broken card is noted once, as skipped or as recovered.
+  int skipped = 0;
+  for (const TCardNote& note : moved.Notes) skipped += note.Skipped() ? 1 : 0;
+  LINNET_FUZZ_CHECK(skipped == moved.Skipped);
+  LINNET_FUZZ_CHECK(static_cast<int>(moved.Notes.size()) == moved.Skipped + moved.Recovered);
+  LINNET_FUZZ_CHECK((moved.CodePage == 0) == (moved.CodePageChoice == TCodePageChoice::kNone));
   return total == static_cast<size_t>(-1);
 }

@@ -11,8 +11,8 @@ seconds=${1:-20}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(vcard_reader vcard_mapping quoted_printable base64 ini_file language_file format_text
-           build_name parse_version jpeg)
+  targets=(vcard_reader vcard_mapping vcard_round_trip quoted_printable base64 ini_file language_file
+           format_text build_name parse_version jpeg)
 fi
 
 # Absolute paths: some code under test makes its own folder the current directory.
@@ -35,7 +35,7 @@ PY
 
 seed_dirs() {
   case $1 in
-    vcard_reader | vcard_mapping | quoted_printable | base64) echo "$root/tests/data/vcard" ;;
+    vcard_reader | vcard_mapping | vcard_round_trip | quoted_printable | base64) echo "$root/tests/data/vcard" ;;
     language_file) echo "$root/lang" ;;
     jpeg) echo "$seeds/jpeg" ;;
     *) echo "$root/fuzz/corpus/$1" ;;

@@ -57,9 +57,29 @@ std::string Base64Decode(std::string_view text) {
   out.reserve(text.size() / 4 * 3 + 3);
   uint32_t group = 0;
   int count = 0;
+  bool half_padded = false;  // "==" begun after two characters
+  const auto flush = [&] {
+    if (count > 1) {
+      const uint32_t bits = group << 6 * (4 - count);
+      out += static_cast<char>(bits >> 16);
+      if (count == 3) out += static_cast<char>((bits >> 8) & 0xFF);
+    }
+    group = 0;
+    count = 0;
+    half_padded = false;
+  };
   for (char c : text) {
+    if (c == '=') {
+      if (half_padded || (count == 3 && (group & 0x3) == 0)) {
+        flush();
+      } else if (count == 2 && (group & 0xF) == 0) {
+        half_padded = true;
+      }
+      continue;
+    }
     const uint8_t v = DecodeChar(c);
-    if (v >= 64) break;
+    if (v >= 64) continue;
+    half_padded = false;  // that "=" was a stray one
     group = group << 6 | v;
     if (++count == 4) {
       out += static_cast<char>(group >> 16);
@@ -69,12 +89,23 @@ std::string Base64Decode(std::string_view text) {
       count = 0;
     }
   }
-  if (count > 1) {
-    group <<= 6 * (4 - count);
-    out += static_cast<char>(group >> 16);
-    if (count == 3) out += static_cast<char>((group >> 8) & 0xFF);
-  }
+  flush();
   return out;
+}
+
+std::string CanonicalBase64(std::string_view text) {
+  // One pass: the text without white space, and whether it is Base64 as it stands.
+  std::string compact;
+  compact.reserve(text.size());
+  bool alphabet_only = true;
+  for (char c : text) {
+    const uint8_t v = DecodeChar(c);
+    if (v == kSpace) continue;
+    compact += c;
+    alphabet_only = alphabet_only && v < 64;
+  }
+  if (alphabet_only && compact.size() % 4 != 1) return compact;
+  return IsBase64Text(compact) ? compact : Base64Encode(Base64Decode(compact));
 }
 
 bool IsBase64Text(std::string_view text) {

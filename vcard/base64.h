@@ -1,8 +1,8 @@
 // Base64 (RFC 4648, standard alphabet) for vCard photos and other binary property values.
 //
-// Decoding is lenient, as the view window needs it for stored photos: it stops at the first
-// character outside the alphabet. IsBase64Text is the strict test the reader applies to a whole
-// value before it accepts a card.
+// Decoding is lenient, as the vCard readers of phones and address books are: a photo whose text
+// was damaged on its way (a stray "=", a character outside the alphabet) still gives its bytes.
+// IsBase64Text is the strict test of a whole value: text that passes it is kept as it is.
 #pragma once
 
 #include <string>
@@ -13,10 +13,17 @@ namespace linnet {
 // Padded Base64 on one line, without line breaks.
 std::string Base64Encode(std::string_view bytes);
 
-// Groups of four characters give three bytes each. Decoding stops at the first "=" or at the
-// first character that is neither an ASCII letter or digit nor "+" or "/" (a line break, too).
-// A final group of n characters (1 to 3) gives n - 1 bytes.
+// Groups of four characters of the alphabet give three bytes each; every other character (a
+// line break, a blank, anything else) is skipped. A "=" is padding only where an encoder could
+// have written it: it completes a group whose unused bits are zero ("Zg==", "Zm8="), which then
+// gives its one or two bytes, and decoding goes on with a new group (files joined from pieces
+// each padded of its own). Any other "=" is skipped. A final group of n characters (2 or 3)
+// gives n - 1 bytes, a single one none.
 std::string Base64Decode(std::string_view text);
+
+// The padded Base64 of the bytes that Base64Decode reads from `text`: `text` itself when it is
+// Base64 already (IsBase64Text, without white space), else the same bytes encoded anew.
+std::string CanonicalBase64(std::string_view text);
 
 // True when `text`, with every blank, tab, CR and LF left out, is Base64: alphabet characters
 // only, then at most two "=" that complete the last group, and no group of a single character.

@@ -27,15 +27,6 @@ constexpr TypeName kTypes40[] = {{kWordWork, "work"},
                                  {kWordVoice, "voice"},
                                  {kWordFax, "fax"}};
 
-size_t FindUnquotedColon(std::string_view s) {
-  bool quoted = false;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '"') quoted = !quoted;
-    if (s[i] == ':' && !quoted) return i;
-  }
-  return std::string_view::npos;
-}
-
 // The media type of a Base64 value of property `name` whose TYPE parameter is `type`, for a
 // 4.0 data: URI.
 std::string MediaType(std::string_view name, std::string_view type) {
@@ -69,34 +60,70 @@ std::string TCardLines::Head(std::string_view name, unsigned types) const {
   return head;
 }
 
-void TCardLines::AppendValue(std::string_view text, bool replace, std::string& out) const {
+void TCardLines::AppendValue(std::string_view text, bool component, std::string& out) const {
   if (version_ != TVCardVersion::k21) return AppendEscaped(text, out);
-  const size_t start = out.size();
-  out += text;
-  if (!replace) return;
-  for (size_t i = start; i < out.size(); ++i)
-    if (out[i] == '|' || out[i] == ';') out[i] = '_';
+  for (char c : text) {
+    if (c == ';' || (c == '\\' && component)) out += '\\';
+    out += c == '|' ? '_' : c;
+  }
+}
+
+std::string TCardLines::KeptHead(std::string_view key, std::string_view params) const {
+  std::string head(key);
+  if (version_ == TVCardVersion::k21) {
+    if (!params.empty()) (head += ';') += params;
+    return head;
+  }
+  for (const std::string& item : Split(params, ";")) {
+    if (item.empty()) continue;
+    if (version_ == TVCardVersion::k40 && EqualsIgnoreCase(item, "PREF")) {
+      head += ";PREF=1";
+    } else {
+      (head += item.find('=') == std::string::npos ? ";TYPE=" : ";") += item;
+    }
+  }
+  return head;
 }
 
 void TCardLines::AddRaw(std::string_view head, std::string_view value) {
   lines_.push_back({std::string(head), std::string(value), Kind::kRaw});
 }
 
-void TCardLines::AddText(std::string_view name, unsigned types, std::string_view text,
-                         bool replace) {
+void TCardLines::AddText(std::string_view name, unsigned types, std::string_view text) {
   Line line{Head(name, types), {}, Kind::kText};
-  AppendValue(text, replace, line.value);
+  AppendValue(text, false, line.value);
   lines_.push_back(std::move(line));
 }
 
 void TCardLines::AddStructured(std::string_view name, unsigned types,
-                               std::initializer_list<std::string_view> components, bool replace) {
+                               std::initializer_list<std::string_view> components) {
   Line line{Head(name, types), {}, Kind::kText};
   bool first = true;
   for (std::string_view component : components) {
     if (!first) line.value += ';';
     first = false;
-    AppendValue(component, replace, line.value);
+    AppendValue(component, true, line.value);
+  }
+  lines_.push_back(std::move(line));
+}
+
+void TCardLines::AddKept(const TKeptProperty& p) {
+  // Parameters of an encoding the value was read in no longer hold (earlier versions kept
+  // them). An original stands for a field and is written as fields are.
+  Line line{
+      KeptHead(p.Key(), TextEncodingFree(p.Params)), {}, p.Original ? Kind::kText : Kind::kUnused};
+  if (version_ != TVCardVersion::k21) {
+    // The 3.0 form; an entry of an earlier version may hold a line break as it is.
+    AppendEscaped(p.Value, line.value, /*breaks_only=*/true);
+  } else {
+    // A text of one component has its ";" escaped; several components are a structure.
+    const std::vector<std::string> components = Components(p.Value);
+    const bool structured =
+        components.size() > 1 || p.Name == "N" || p.Name == "ADR" || p.Name == "ORG";
+    for (size_t i = 0; i < components.size(); ++i) {
+      if (i > 0) line.value += ';';
+      AppendValue(components[i], structured, line.value);
+    }
   }
   lines_.push_back(std::move(line));
 }
@@ -114,44 +141,44 @@ void TCardLines::AddPhoto(std::string_view encoding, std::string_view type,
   }
 }
 
-void TCardLines::AddUnused(std::string_view name, std::string_view stored) {
-  const size_t colon = FindUnquotedColon(stored);
-  const std::string_view params = colon == std::string_view::npos ? "" : stored.substr(0, colon);
-  const std::string_view value =
-      colon == std::string_view::npos ? stored : stored.substr(colon + 1);
-  const bool base64 = IsBase64(AsciiUpper(params));
-  std::string head(name);
+void TCardLines::AddUnused(const TKeptProperty& p) {
+  const std::string_view params = p.Params;
+  const std::string_view value = p.Value;
+  if (!IsBase64(p.UpperParams)) {
+    // The value was decoded when it was read: parameters of its old encoding no longer hold.
+    Line line{KeptHead(p.Key(), TextEncodingFree(params)), {}, Kind::kUnused};
+    if (version_ == TVCardVersion::k21) {
+      line.value = value;
+    } else {
+      AppendEscaped(value, line.value, /*breaks_only=*/true);
+    }
+    lines_.push_back(std::move(line));
+    return;
+  }
+  // Base64 text is ASCII and was stored as it was read.
+  std::string head = p.Key();
   if (version_ == TVCardVersion::k21) {
-    // Base64 text is ASCII and was stored as it was read. Any other value was decoded when it
-    // was read: parameters of its old encoding no longer hold.
-    const std::string lasting = base64 ? std::string(params) : TextEncodingFree(params);
-    if (!lasting.empty()) (head += ';') += lasting;
-    lines_.push_back({std::move(head), std::string(value), base64 ? Kind::kRaw : Kind::kUnused});
+    if (!params.empty()) (head += ';') += params;
+    lines_.push_back({std::move(head), std::string(value), Kind::kRaw});
     return;
   }
   std::string type;
   for (const std::string& item : Split(TextEncodingFree(params), ";")) {
     if (item.empty()) continue;
     const std::string upper = AsciiUpper(item);
-    if (base64 && (StartsWith(upper, "ENCODING=") || upper == "BASE64")) continue;
+    if (StartsWith(upper, "ENCODING=") || upper == "BASE64") continue;
     const bool bare = item.find('=') == std::string::npos;
-    if (base64 && version_ == TVCardVersion::k40 && (bare || StartsWith(upper, "TYPE="))) {
+    if (version_ == TVCardVersion::k40 && (bare || StartsWith(upper, "TYPE="))) {
       type = bare ? item : item.substr(5);  // goes into the data: URI
       continue;
     }
     (head += bare ? ";TYPE=" : ";") += item;
   }
-  if (!base64) {
-    Line line{std::move(head), {}, Kind::kUnused};
-    AppendEscaped(value, line.value, /*breaks_only=*/true);
-    lines_.push_back(std::move(line));
-    return;
-  }
   if (version_ == TVCardVersion::k30) {
     lines_.push_back({head + ";ENCODING=b", std::string(value), Kind::kRaw});
   } else {
     lines_.push_back({std::move(head),
-                      "data:" + MediaType(name, type) + ";base64," + std::string(value),
+                      "data:" + MediaType(p.Name, type) + ";base64," + std::string(value),
                       Kind::kRaw});
   }
 }
@@ -171,11 +198,8 @@ void TCardLines::Serialize(bool utf8_export, const TCodePageConverter& ansi,
   const std::string ansi_charset = CharsetOfCodePage(ansi.CodePage());
   TValueForm21 form{.Utf8Export = utf8_export, .AnsiCharset = ansi_charset};
   for (const Line& line : lines_) {
-    if (utf8_export) {
-      out += line.head;
-    } else {
-      ansi.AppendBytes(line.head, out);
-    }
+    // The head is ASCII, but for the parameters of a kept property, which go back as they came.
+    out += line.head;
     if (line.kind == Kind::kRaw) {
       out += ':';
       if (utf8_export) {

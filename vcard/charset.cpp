@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "base/utf.h"
 #include "platform/code_page.h"
 
 namespace linnet {
 namespace {
-
-constexpr char32_t kReplacement = 0xFFFD;
 
 struct NamedCodePage {
   std::string_view name;
@@ -85,41 +84,6 @@ bool IsMultiByte(unsigned code_page) {
   return false;
 }
 
-// Length of the valid UTF-8 sequence at the start of `s` (which is not empty) and its code
-// point; 0 when the sequence is malformed.
-size_t ReadUtf8(std::string_view s, char32_t& cp) {
-  const auto lead = static_cast<unsigned char>(s[0]);
-  if (lead < 0x80) {
-    cp = lead;
-    return 1;
-  }
-  size_t extra;
-  char32_t min;
-  if ((lead & 0xE0) == 0xC0) {
-    extra = 1, cp = lead & 0x1F, min = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2, cp = lead & 0x0F, min = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3, cp = lead & 0x07, min = 0x10000;
-  } else {
-    return 0;
-  }
-  if (s.size() <= extra) return 0;
-  for (size_t k = 1; k <= extra; ++k) {
-    const auto c = static_cast<unsigned char>(s[k]);
-    if ((c & 0xC0) != 0x80) return 0;
-    cp = cp << 6 | (c & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return extra + 1;
-}
-
-size_t AsciiPrefix(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
-  return i;
-}
-
 }  // namespace
 
 std::optional<unsigned> CodePageOfCharset(std::string_view name) {
@@ -138,41 +102,6 @@ std::string CharsetOfCodePage(unsigned code_page) {
   return "";
 }
 
-bool IsAscii(std::string_view text) { return AsciiPrefix(text) == text.size(); }
-
-bool IsValidUtf8(std::string_view text) {
-  while (!text.empty()) {
-    const size_t ascii = AsciiPrefix(text);
-    text.remove_prefix(ascii);
-    if (text.empty()) break;
-    char32_t cp;
-    const size_t n = ReadUtf8(text, cp);
-    if (n == 0) return false;
-    text.remove_prefix(n);
-  }
-  return true;
-}
-
-void AppendValidUtf8(std::string_view bytes, std::string& out) {
-  // Valid bytes are appended in runs; only a broken sequence interrupts a run.
-  size_t run = 0;
-  size_t i = 0;
-  while (i < bytes.size()) {
-    i += AsciiPrefix(bytes.substr(i));
-    if (i == bytes.size()) break;
-    char32_t cp;
-    const size_t n = ReadUtf8(bytes.substr(i), cp);
-    if (n != 0) {
-      i += n;
-      continue;
-    }
-    out.append(bytes.data() + run, i - run);
-    out += "\xEF\xBF\xBD";  // U+FFFD
-    run = ++i;
-  }
-  out.append(bytes.data() + run, bytes.size() - run);
-}
-
 TCodePageConverter::TCodePageConverter(unsigned code_page) : code_page_(code_page) {
   if (IsMultiByte(code_page) || !platform::IsCodePageSupported(code_page)) return;
   std::string high;
@@ -188,7 +117,8 @@ TCodePageConverter::TCodePageConverter(unsigned code_page) : code_page_(code_pag
     Sequence& s = decode_[index++];
     std::copy_n(rest.data(), n, s.bytes);
     s.size = static_cast<uint8_t>(n);
-    if (cp != kReplacement) encode_.emplace_back(cp, static_cast<uint8_t>(0x80 + index - 1));
+    if (cp != kReplacementCharacter)
+      encode_.emplace_back(cp, static_cast<uint8_t>(0x80 + index - 1));
     rest.remove_prefix(n);
   }
   if (index != decode_.size() || !rest.empty()) {
@@ -240,7 +170,7 @@ bool TCodePageConverter::AppendBytes(std::string_view utf8, std::string& out) co
     size_t n = ReadUtf8(utf8, cp);
     if (n == 0) {
       n = 1;
-      cp = kReplacement;
+      cp = kReplacementCharacter;
     }
     utf8.remove_prefix(n);
     if (cp < 0x80) {

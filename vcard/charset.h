@@ -19,11 +19,6 @@ std::optional<unsigned> CodePageOfCharset(std::string_view name);
 // The CHARSET name of a code page ("WINDOWS-1252", "SHIFT_JIS"); "" when none is known.
 std::string CharsetOfCodePage(unsigned code_page);
 
-bool IsAscii(std::string_view text);
-bool IsValidUtf8(std::string_view text);
-// Appends `bytes` as UTF-8, each malformed sequence replaced by U+FFFD.
-void AppendValidUtf8(std::string_view bytes, std::string& out);
-
 // Converts between one code page and UTF-8. A single-byte code page is converted through tables
 // built once from the platform's conversion (which opens a converter per call: too slow for
 // every value of a large file); other code pages go through platform/code_page.h each time.

@@ -1,59 +1,83 @@
 #include "vcard/field_text.h"
 
 #include "base/text.h"
+#include "vcard/vcard_document.h"
 
 namespace linnet {
+namespace {
 
-std::string UnescapeText(std::string_view text) {
-  if (text.find('\\') == std::string_view::npos) return std::string(text);
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c != '\\' || i + 1 == text.size()) {
-      out += c;
-      continue;
-    }
-    const char next = text[i + 1];
-    switch (next) {
+// The character that `c` stands for after a backslash, or 0 when the backslash is no escape.
+// "n" gives the line break (k30 only), as the marker '\n'.
+char Escaped(char c, TEscapes escapes, bool component) {
+  if (escapes == TEscapes::k30) {
+    switch (c) {
       case 'n':
       case 'N':
-        out += "\r\n";
-        break;
+        return '\n';
       case '\\':
       case ',':
       case ';':
       case ':':
-        out += next;
-        break;
-      default:
-        out += c;
-        continue;  // the next character is read on its own
+        return c;
+    }
+    return 0;
+  }
+  if (escapes == TEscapes::k21) {
+    if (c == ';') return c;
+    if (component && (c == '\\' || c == ',' || c == ':')) return c;
+  }
+  return 0;
+}
+
+std::string Unescape(std::string_view text, TEscapes escapes, bool component) {
+  if (escapes == TEscapes::kNone || text.find('\\') == std::string_view::npos)
+    return std::string(text);
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const char meant =
+        c == '\\' && i + 1 < text.size() ? Escaped(text[i + 1], escapes, component) : 0;
+    if (meant == 0) {
+      out += c;
+      continue;
+    }
+    if (meant == '\n') {
+      out += "\r\n";
+    } else {
+      out += meant;
     }
     ++i;
   }
   return out;
 }
 
-std::vector<std::string> SplitComponents(std::string_view value, bool escaped) {
+}  // namespace
+
+TEscapes EscapesOf(int version) { return version >= kVCard30 ? TEscapes::k30 : TEscapes::k21; }
+
+std::string UnescapeText(std::string_view text, TEscapes escapes) {
+  return Unescape(text, escapes, false);
+}
+
+std::vector<std::string> SplitComponents(std::string_view value, TEscapes escapes) {
   std::vector<std::string> parts;
   size_t start = 0;
   for (size_t i = 0; i <= value.size(); ++i) {
-    if (i + 1 < value.size() && escaped && value[i] == '\\') {
+    if (i + 1 < value.size() && value[i] == '\\' && Escaped(value[i + 1], escapes, true) != 0) {
       ++i;  // the escaped character never splits
       continue;
     }
     if (i == value.size() || value[i] == ';') {
-      const std::string_view part = value.substr(start, i - start);
-      parts.push_back(escaped ? UnescapeText(part) : std::string(part));
+      parts.push_back(Unescape(value.substr(start, i - start), escapes, true));
       start = i + 1;
     }
   }
   return parts;
 }
 
-std::string SingleLine(std::string_view text, bool escaped, std::string_view line_break) {
-  const std::string unescaped = escaped ? UnescapeText(text) : std::string(text);
+std::string SingleLine(std::string_view text, TEscapes escapes, std::string_view line_break) {
+  const std::string unescaped = UnescapeText(text, escapes);
   if (FindLineBreak(unescaped) == std::string::npos) return unescaped;
   std::string out;
   out.reserve(unescaped.size());
@@ -69,10 +93,10 @@ std::string SingleLine(std::string_view text, bool escaped, std::string_view lin
   return out;
 }
 
-std::string MultiLine(std::string_view text, bool escaped) {
-  const std::string unescaped = escaped ? UnescapeText(text) : std::string(text);
+std::string MultiLine(std::string_view text, TEscapes escapes) {
+  const std::string unescaped = UnescapeText(text, escapes);
   if (FindLineBreak(unescaped) == std::string::npos) return unescaped;
-  return SingleLine(unescaped, false, "\r\n");
+  return SingleLine(unescaped, TEscapes::kNone, "\r\n");
 }
 
 }  // namespace linnet

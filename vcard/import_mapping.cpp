@@ -1,5 +1,6 @@
 #include "vcard/import_mapping.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -7,8 +8,10 @@
 
 #include "base/text.h"
 #include "settings/full_name.h"
-#include "vcard/field_text.h"
+#include "vcard/field_slots.h"
+#include "vcard/kept_properties.h"
 #include "vcard/params.h"
+#include "vcard/photo_import.h"
 #include "vcard/property_names.h"
 #include "vcard/record_values.h"
 #include "vcard/vcard_date.h"
@@ -16,41 +19,43 @@
 namespace linnet {
 namespace {
 
-enum Group { kWork, kHome, kOther, kGroupCount };
-constexpr std::array<std::string_view, kGroupCount> kGroupWords = {"WORK", "HOME", ""};
-
 std::string Piece(const std::vector<std::string>& parts, size_t n) {
   return n < parts.size() ? parts[n] : std::string();
 }
 
-// A 4.0 telephone number comes as a "tel:" URI.
-std::string WithoutTelScheme(std::string text) {
-  std::string out;
-  for (const std::string& value : Split(text, ", ")) {
-    std::string_view v = Trim(value);
-    if (v.size() >= 4 && EqualsIgnoreCase(v.substr(0, 4), "tel:")) v.remove_prefix(4);
-    if (!out.empty()) out += ", ";
-    out += v;
-  }
-  return out;
-}
+bool HasLineBreak(std::string_view text) { return FindLineBreak(text) != std::string_view::npos; }
 
 // The lines of a label joined into the one line of a street.
 std::string LabelAsStreet(const std::string& label) {
   std::vector<std::string> lines;
   for (const std::string& escaped_line : Split(label, "\\n"))
-    for (const std::string& line : Split(SingleLine(escaped_line, false, "\n"), "\n"))
+    for (const std::string& line : Split(SingleLine(escaped_line, TEscapes::kNone, "\n"), "\n"))
       if (!Trim(line).empty()) lines.emplace_back(Trim(line));
   return Join(lines, ", ");
+}
+
+void Append(std::string& list, std::string_view value) {
+  if (!list.empty()) list += ", ";
+  list += value;
+}
+
+// The date forms the writer writes (ExportDateFormat): "19800517" and "1980-05-17".
+bool IsWrittenDateForm(std::string_view text) {
+  const auto digits = [](std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (text.size() == 8) return digits(text);
+  return text.size() == 10 && text[4] == '-' && text[7] == '-' && digits(text.substr(0, 4)) &&
+         digits(text.substr(5, 2)) && digits(text.substr(8, 2));
 }
 
 class RecordMapper {
  public:
   RecordMapper(TVCardRecord& record, const TValueDecoder& decoder, const TMappingOptions& options)
-      : record_(record),
-        decoder_(decoder),
-        options_(options),
-        escaped_(record.Version >= kVCard30) {}
+      : record_(record), decoder_(decoder), options_(options), escapes_(EscapesOf(record.Version)) {
+    for (const TVCardProperty& p : record.Properties)
+      if (!p.Group.empty()) ++group_sizes_[AsciiUpper(p.Group)];
+  }
 
   TPhoneRec Map() {
     auto& props = record_.Properties;
@@ -65,184 +70,309 @@ class RecordMapper {
   }
 
  private:
-  std::string Collect(std::span<TVCardProperty> occurrences, std::string_view word1,
-                      std::string_view word2 = {}, TCollectOptions options = {}) {
-    std::string target;
-    CollectValues(decoder_, occurrences, record_.Utf8, target, word1, word2, options);
-    return target;
+  // The decoded value of an occurrence, which is marked used; "|" never leaves the reader.
+  std::string Take(TVCardProperty& p) {
+    p.Used = true;
+    std::string value;
+    decoder_.Decode(p.Params, p.Value, record_, value);
+    ReplaceSeparators(value);
+    return value;
   }
 
-  std::string Line(std::string_view text) const { return SingleLine(text, escaped_); }
+  // Keeps `p` for the export with `value`: its parameters as written, less those of the
+  // encoding its raw value had (a Base64 value is still Base64).
+  void KeepProperty(const TVCardProperty& p, std::string value, bool original) {
+    if (!options_.KeepUnusedFields) return;
+    const std::string params = WithoutOriginalMark(
+        IsBase64(p.Params) ? std::string(p.RawParams) : TextEncodingFree(p.RawParams));
+    TKeptProperty kept;
+    kept.Group = std::string(p.Group);
+    kept.Name = std::string(p.Name);
+    kept.Params = params;
+    kept.Value = std::move(value);
+    kept.Original = original;
+    Keep(kept, c_);
+  }
+  void KeepText(const TVCardProperty& p, std::string_view value, bool original) {
+    KeepProperty(p, TextForm({UnescapeText(value, escapes_)}), original);
+  }
+  void KeepStructured(const TVCardProperty& p, std::string_view value, bool original) {
+    KeepProperty(p, TextForm(SplitComponents(value, escapes_)), original);
+  }
+
+  // Whether the writer's line for a value of a field that takes neither type words nor
+  // parameters gives back all of `p`.
+  static bool PlainLineGivesBack(const TVCardProperty& p) {
+    bool pref = false;
+    return p.Group.empty() && WriterGivesBack(p.Params, {}, "", false, pref);
+  }
+
+  // A property whose first value fills one field: `fill` takes the value and says whether it
+  // did. The card's other occurrences are kept as they are, and the one that filled the field
+  // as an original when `needs_original` says that the field's line would say less. With
+  // `keep_others` off, other occurrences are dropped (FN and REV are written anew).
+  template <typename Fill, typename NeedsOriginal>
+  void MapSingle(std::span<TVCardProperty> occ, bool structured, Fill fill,
+                 NeedsOriginal needs_original, bool keep_others = true) {
+    bool filled = false;
+    for (TVCardProperty& p : occ) {
+      if (p.Used) continue;
+      const std::string value = Take(p);
+      if (Trim(value).empty()) continue;
+      const bool fills = !filled && fill(value);
+      filled = filled || fills;
+      if (fills ? !needs_original(p, value) : !keep_others) continue;
+      if (structured) {
+        KeepStructured(p, value, fills);
+      } else {
+        KeepText(p, value, fills);
+      }
+    }
+  }
+
+  void MapText(std::span<TVCardProperty> occ, std::string& field, bool multi_line = false) {
+    MapSingle(
+        occ, false,
+        [&](const std::string& v) {
+          field = multi_line ? MultiLine(v, escapes_) : SingleLine(v, escapes_);
+          return true;
+        },
+        [&](const TVCardProperty& p, const std::string& v) {
+          return !PlainLineGivesBack(p) || (!multi_line && HasLineBreak(UnescapeText(v, escapes_)));
+        });
+  }
 
   void MapProperty(std::string_view name, std::span<TVCardProperty> occ) {
-    if (name == "PRODID") {
-      prodid_ = Collect(occ, "");
-    } else if (name == "ORG") {
-      const std::vector<std::string> parts = SplitComponents(Collect(occ, ""), escaped_);
-      c_.Company = SingleLine(Piece(parts, 0), false);
-      c_.Department = SingleLine(Piece(parts, 1), false);
-      c_.Office = SingleLine(Piece(parts, 2), false);
+    const auto never = [](const TVCardProperty&, const std::string&) { return false; };
+    if (name == "ORG") {
+      MapSingle(
+          occ, true,
+          [&](const std::string& v) {
+            const std::vector<std::string> components = SplitComponents(v, escapes_);
+            const auto parts = OrganisationParts(components);
+            c_.Company = parts[0], c_.Department = parts[1], c_.Office = parts[2];
+            components_ = components.size();
+            return true;
+          },
+          [&](const TVCardProperty& p, const std::string& v) {
+            return !PlainLineGivesBack(p) || components_ > 3 || HasLineBreak(v);
+          });
     } else if (name == "FN") {
-      fn_ = Line(Collect(occ, ""));
+      MapSingle(
+          occ, false,
+          [&](const std::string& v) {
+            fn_ = SingleLine(v, escapes_);
+            return true;
+          },
+          never, false);
     } else if (name == "N") {
-      MapName(Collect(occ, ""));
+      MapSingle(
+          occ, true, [&](const std::string& v) { return MapName(v); },
+          [&](const TVCardProperty& p, const std::string& v) {
+            return !PlainLineGivesBack(p) || name_parts_ > 5 || HasLineBreak(v);
+          });
     } else if (name == "TITLE") {
-      c_.Post = Line(Collect(occ, ""));
+      MapText(occ, c_.Post);
     } else if (name == "NICKNAME") {
-      c_.Nickname = Line(Collect(occ, ""));
+      MapText(occ, c_.Nickname);
     } else if (name == "NOTE") {
-      c_.Note = MultiLine(Collect(occ, ""), escaped_);
+      MapText(occ, c_.Note, true);
     } else if (name == "BDAY") {
-      // A birthday is a calendar day: its time part, if any, must not move it to another day.
-      const auto date = ParseVCardCalendarDate(Trim(Collect(occ, "")));
-      c_.HasBirthDay = date.has_value();
-      c_.BirthDay = date.value_or(0);
+      // The first birthday that reads as a date; the others (another form, a day without a
+      // year) are kept. A birthday is a calendar day: a time part must not move it.
+      MapSingle(
+          occ, false,
+          [&](const std::string& v) {
+            const auto date = ParseVCardCalendarDate(Trim(v));
+            c_.HasBirthDay = date.has_value();
+            c_.BirthDay = date.value_or(0);
+            return c_.HasBirthDay;
+          },
+          [&](const TVCardProperty& p, const std::string& v) {
+            return !PlainLineGivesBack(p) || !IsWrittenDateForm(Trim(v));
+          });
     } else if (name == "REV") {
-      const auto date = ParseVCardDate(Trim(Collect(occ, "")), record_.Version >= kVCard30);
-      c_.HasDateTimeMod = date.has_value();
-      c_.DateTimeMod = date.value_or(0);
+      MapSingle(
+          occ, false,
+          [&](const std::string& v) {
+            const auto date = ParseVCardDate(Trim(v), record_.Version >= kVCard30);
+            c_.HasDateTimeMod = date.has_value();
+            c_.DateTimeMod = date.value_or(0);
+            return c_.HasDateTimeMod;
+          },
+          never, false);
     } else if (name == "TEL") {
-      MapPhones(occ);
+      MapList(occ, kTelephone);
     } else if (name == "EMAIL") {
-      if (!preferred_email_) {
-        std::string pref = Collect(occ, "PREF", "", {.MarkUsed = false});
-        if (!pref.empty()) preferred_email_ = Line(pref);
-      }
-      for (int g = 0; g < kGroupCount; ++g) email_[g] = Line(Collect(occ, kGroupWords[g]));
+      MapList(occ, kEmail);
     } else if (name == "URL") {
-      for (int g = 0; g < kGroupCount; ++g) url_[g] = Line(Collect(occ, kGroupWords[g]));
+      MapList(occ, kWebPage);
     } else if (name == "ADR") {
-      for (int g = 0; g < kGroupCount; ++g) adr_[g] = Collect(occ, kGroupWords[g]);
+      MapAddresses(occ);
     } else if (name == "LABEL") {
-      for (int g = 0; g < kGroupCount; ++g)
-        label_[g] = MultiLine(Collect(occ, kGroupWords[g]), escaped_);
+      // A label serves as the street of an address without one; every label is kept.
+      for (TVCardProperty& p : occ) {
+        if (p.Used) continue;
+        const std::string value = Take(p);
+        if (Trim(value).empty()) continue;
+        std::optional<std::string>& label = label_[PieceOf(p.Params)];
+        if (!label) label = MultiLine(value, escapes_);
+        KeepText(p, value, false);
+      }
     } else if (name == "PHOTO") {
-      MapPhoto(occ);
-    } else if (name == "BEGIN" || name == "VERSION" || name == "END") {
-      // Framing only.
+      MapPhotos(occ);
+    } else if (name == "BEGIN" || name == "VERSION" || name == "END" || name == "PRODID") {
+      // Framing, and the product that wrote the card: the export writes its own.
     } else if (PropertyKind(name) == TPropertyKind::kUnused) {
-      if (!options_.KeepUnusedFields) return;
-      MapUnused(name, occ);
+      for (TVCardProperty& p : occ) {
+        if (!IsTextFormName(name)) {
+          KeepAsRead(p);
+        } else if (!p.Used) {
+          const std::string value = Take(p);
+          if (!value.empty()) KeepText(p, value, false);
+        }
+      }
     } else {
-      std::map<std::string, std::string>* maps[] = {&c_.XWork, &c_.XHome, &c_.XOther};
-      for (int g = 0; g < kGroupCount; ++g)
-        if (std::string v = Line(Collect(occ, kGroupWords[g])); !v.empty())
-          (*maps[g])[std::string(name)] = std::move(v);
+      MapExtensions(name, occ);
     }
   }
 
-  // One entry per occurrence (work ones first, then home, then the rest), so that each is
-  // written back as it came: its parameters, ":" and its decoded value. Parameters that said
-  // how the value was encoded are left out, as the value is no longer encoded.
-  void MapUnused(std::string_view name, std::span<TVCardProperty> occ) {
-    std::string value;
-    for (std::string_view word : kGroupWords) {
-      for (TVCardProperty& p : occ) {
-        if (p.Used || !ParamsContain(p.Params, word)) continue;
-        p.Used = true;
-        decoder_.Decode(p.Params, p.Value, record_.Utf8, value);
-        if (value.empty()) continue;
-        ReplaceSeparators(value);
-        const bool base64 = IsBase64(p.Params);
-        c_.UnusedFields.emplace(
-            std::string(name),
-            (base64 ? std::string(p.Params) : TextEncodingFree(p.Params)) + ":" + value);
-      }
-    }
+  // Keeps an occurrence with its value as the card had it, decoded.
+  void KeepAsRead(TVCardProperty& p) {
+    if (p.Used) return;
+    std::string value = Take(p);
+    if (!value.empty()) KeepProperty(p, std::move(value), false);
   }
 
-  void MapName(const std::string& value) {
-    if (value.empty()) return;
-    const std::vector<std::string> parts = SplitComponents(value, escaped_);
-    c_.LastName = SingleLine(Piece(parts, 0), false);
-    c_.FirstName = SingleLine(Piece(parts, 1), false);
-    c_.MiddleName = SingleLine(Piece(parts, 2), false);
-    c_.Prefix = SingleLine(Piece(parts, 3), false);
-    c_.Suffix = SingleLine(Piece(parts, 4), false);
+  bool MapName(const std::string& value) {
+    const std::vector<std::string> parts = SplitComponents(value, escapes_);
+    const auto name = NameParts(parts);
+    c_.LastName = name[0], c_.FirstName = name[1], c_.MiddleName = name[2];
+    c_.Prefix = name[3], c_.Suffix = name[4];
     name_parts_ = parts.size();
+    return true;
   }
 
-  void MapPhones(std::span<TVCardProperty> occ) {
-    // The order matters: a mobile or fax number must not land among the voice numbers.
-    struct Question {
-      std::string_view word1, word2;
-      std::string* target;
-    } const questions[] = {
-        {"CELL", "WORK", &mobile_[kWork]}, {"CELL", "HOME", &mobile_[kHome]},
-        {"CELL", "", &mobile_[kOther]},    {"FAX", "WORK", &fax_[kWork]},
-        {"FAX", "HOME", &fax_[kHome]},     {"FAX", "", &fax_[kOther]},
-        {"WORK", "", &phone_[kWork]},      {"HOME", "", &phone_[kHome]},
-        {"", "", &phone_[kOther]},
-    };
-    for (const Question& q : questions)
-      *q.target = std::string(Trim(WithoutTelScheme(Line(Collect(occ, q.word1, q.word2)))));
+  enum ListKind { kTelephone, kEmail, kWebPage };
+
+  // Telephones, e-mails and web pages: every value goes into its column's piece; one whose line
+  // from the column would say less (a PAGER, a group, a value with a comma, which the column
+  // would split) is kept as an original too. The first PREF value of a column is its preferred.
+  void MapList(std::span<TVCardProperty> occ, ListKind kind) {
+    for (TVCardProperty& p : occ) {
+      if (p.Used) continue;
+      const std::string value = Take(p);
+      const std::string text = ListValue(value, escapes_, kind == kTelephone);
+      if (text.empty()) continue;
+      const TPiece piece = PieceOf(p.Params);
+      const TPhoneColumn column =
+          kind == kTelephone ? PhoneColumnOf(p.Params) : TPhoneColumn::kPhone;
+      const int index = kind == kTelephone ? static_cast<int>(column) : 2 + kind;
+      Append(lists_[index][piece], text);
+      bool pref = false;
+      const std::string_view implied = kind == kTelephone ? "VOICE"
+                                       : kind == kEmail   ? "INTERNET"
+                                                          : "";
+      const bool gives_back =
+          WriterGivesBack(p.Params, FieldWords(piece, column), implied, true, pref);
+      bool exact = gives_back && p.Group.empty() && text.find(',') == std::string::npos;
+      if (pref) {
+        std::optional<std::string>& preferred = preferred_[index];
+        if (!preferred) preferred = text;
+        exact = exact && *preferred == text;
+      }
+      if (!exact) KeepText(p, value, true);
+    }
   }
 
-  void MapPhoto(std::span<TVCardProperty> occ) {
-    std::string type, taken;
-    for (std::string_view t : {"JPEG", "PNG", "GIF"}) {
-      taken = Collect(occ, t, {}, {.MarkUsed = true, .WithParams = true, .FirstOnly = true});
-      if (!taken.empty()) {
-        type = t;
-        break;
+  // The first address of each kind fills that kind's columns (an original keeps what the
+  // columns cannot: a post-office box, an extended address, the lines of a street, a group);
+  // further addresses of the kind are kept as they are.
+  void MapAddresses(std::span<TVCardProperty> occ) {
+    for (TVCardProperty& p : occ) {
+      if (p.Used) continue;
+      const std::string value = Take(p);
+      if (Trim(value).empty()) continue;
+      const TPiece piece = PieceOf(p.Params);
+      if (adr_[piece]) {
+        KeepStructured(p, value, false);
+        continue;
+      }
+      std::vector<std::string> parts = SplitComponents(value, escapes_);
+      bool pref = false;
+      bool exact = p.Group.empty() && parts.size() <= 7 &&
+                   WriterGivesBack(p.Params, FieldWords(piece), "", false, pref);
+      for (size_t k = 0; k < parts.size() && exact; ++k)
+        exact = (k >= 2 || parts[k].empty()) && !HasLineBreak(parts[k]);
+      if (!exact) KeepStructured(p, value, true);
+      adr_[piece] = std::move(parts);
+    }
+  }
+
+  void MapPhotos(std::span<TVCardProperty> occ) {
+    for (TVCardProperty& p : occ) {
+      if (p.Used) continue;
+      if (c_.Photo.empty()) {
+        c_.Photo = StoredPhoto(p.Params, p.Value);
+        if (!c_.Photo.empty()) {
+          p.Used = true;
+          continue;
+        }
+      }
+      KeepAsRead(p);  // a photo given by its address, one of an unknown format, a second one
+    }
+  }
+
+  // "X-" values wait for their custom fields, by group; one whose line would say less (a group,
+  // other parameters, a comma, components) is kept as an original too. A property that shares its
+  // group with others (Apple's labels: "item1.X-ABLabel" beside "item1.EMAIL") belongs to them and
+  // is kept with its group.
+  void MapExtensions(std::string_view name, std::span<TVCardProperty> occ) {
+    std::map<std::string, std::string>* maps[] = {&c_.XWork, &c_.XHome, &c_.XOther};
+    for (TVCardProperty& p : occ) {
+      if (p.Used) continue;
+      if (!p.Group.empty() && group_sizes_[AsciiUpper(p.Group)] > 1) {
+        KeepAsRead(p);
+        continue;
+      }
+      const std::string value = Take(p);
+      const std::string text = SingleLine(value, escapes_);
+      if (Trim(text).empty()) continue;
+      const TPiece piece = PieceOf(p.Params);
+      Append((*maps[piece])[std::string(name)], text);
+      // A value of several components (Android's X-ANDROID-CUSTOM) keeps them apart.
+      const bool structured = SplitComponents(value, escapes_).size() > 1;
+      bool pref = false;
+      if (!p.Group.empty() || structured || text.find(',') != std::string::npos ||
+          !WriterGivesBack(p.Params, FieldWords(piece), "", false, pref)) {
+        if (structured) {
+          KeepStructured(p, value, true);
+        } else {
+          KeepText(p, value, true);
+        }
       }
     }
-    if (taken.empty()) {
-      // A 4.0 photo names its type only inside the data URI.
-      for (TVCardProperty& p : occ) {
-        if (p.Used || !StartsWith(AsciiUpper(p.Value.substr(0, 11)), "DATA:IMAGE/")) continue;
-        taken = Collect(std::span<TVCardProperty>(&p, 1), "", {},
-                        {.MarkUsed = true, .WithParams = true, .FirstOnly = true});
-        break;
-      }
-    }
-    if (taken.empty()) return;
-    const size_t colon = taken.find(':');
-    const std::string params = taken.substr(0, colon);
-    std::string_view value = Trim(std::string_view(taken).substr(colon + 1));
-    std::string encoding(ParamValue(params, "ENCODING"));
-    if (encoding.empty() && HasParamItem(params, "BASE64")) encoding = "BASE64";
-    if (value.size() >= 4 && EqualsIgnoreCase(value.substr(0, 4), "data")) {
-      const size_t comma = value.find(',');
-      const std::string_view header = value.substr(0, comma);
-      if (type.empty() || encoding.empty()) {
-        const std::string media = AsciiUpper(header.substr(header.find(':') + 1));
-        if (ParamsContain(media, "BASE64")) encoding = "BASE64";
-        if (ParamsContain(media, "JPEG"))
-          type = "JPEG";
-        else if (ParamsContain(media, "PNG"))
-          type = "PNG";
-        else if (ParamsContain(media, "GIF"))
-          type = "GIF";
-      }
-      value = comma == std::string_view::npos ? std::string_view() : value.substr(comma + 1);
-    }
-    // Only Base64 data is a picture; a photo given by its address is not kept.
-    const std::string upper_encoding = AsciiUpper(encoding);
-    if (value.empty() || type.empty() || (upper_encoding != "B" && upper_encoding != "BASE64"))
-      return;
-    c_.Photo = encoding + "|" + type + "|" + std::string(value);
   }
 
   void Finish() {
     if (name_parts_ == 0) c_.FirstName = fn_.empty() ? options_.DefaultName : fn_;
     c_.StrByFullName = true;
-    const std::vector<std::string> prodid = Split(prodid_, "//");
-    if (prodid.size() < 2 || prodid[1] != "Quorvell") c_.Office.clear();
-    c_.Phone = phone_[kWork] + "|" + phone_[kHome] + "|" + phone_[kOther];
-    c_.PhoneMobile = mobile_[kWork] + "|" + mobile_[kHome] + "|" + mobile_[kOther];
-    c_.PhoneFax = fax_[kWork] + "|" + fax_[kHome] + "|" + fax_[kOther];
-    c_.Email = email_[kWork] + "|" + email_[kHome] + "|" + email_[kOther] + "|" +
-               preferred_email_.value_or("");
-    c_.WebPage = url_[kWork] + "|" + url_[kHome] + "|" + url_[kOther];
-    std::string* columns[] = {&c_.Address, &c_.City, &c_.Region, &c_.PostalCode, &c_.Country};
-    for (int g = 0; g < kGroupCount; ++g) {
-      const std::vector<std::string> parts = SplitComponents(adr_[g], escaped_);
+    std::string* columns[] = {&c_.Phone, &c_.PhoneMobile, &c_.PhoneFax, &c_.Email, &c_.WebPage};
+    for (int i = 0; i < 5; ++i) {
+      const auto& pieces = lists_[i];
+      *columns[i] = pieces[kPieceWork] + "|" + pieces[kPieceHome] + "|" + pieces[kPieceOther];
+      // The e-mail column always has its preferred piece; the others where there is one.
+      if (preferred_[i] || columns[i] == &c_.Email) *columns[i] += "|" + preferred_[i].value_or("");
+    }
+    std::string* address[] = {&c_.Address, &c_.City, &c_.Region, &c_.PostalCode, &c_.Country};
+    for (int g = 0; g < kPieceCount; ++g) {
+      const std::vector<std::string> parts = adr_[g].value_or(std::vector<std::string>());
+      std::array<std::string, 5> fields = AddressParts(parts);
+      // An address without a street part takes its street from the label.
+      if (parts.size() <= 2) fields[0] = LabelAsStreet(label_[g].value_or(""));
       for (size_t k = 0; k < 5; ++k) {
-        std::string piece = SingleLine(Piece(parts, k + 2), false, k == 0 ? ", " : " ");
-        if (k == 0 && parts.size() <= 2) piece = LabelAsStreet(label_[g]);
-        if (g > 0) *columns[k] += "|";
-        *columns[k] += piece;
+        if (g > 0) *address[k] += "|";
+        *address[k] += fields[k];
       }
     }
   }
@@ -250,14 +380,17 @@ class RecordMapper {
   TVCardRecord& record_;
   const TValueDecoder& decoder_;
   const TMappingOptions& options_;
-  const bool escaped_;  // 3.0 and 4.0 escape their text
+  const TEscapes escapes_;
+  std::map<std::string, int> group_sizes_;  // properties of each group (upper case)
   TPhoneRec c_;
-  std::string prodid_, fn_;
-  size_t name_parts_ = 0;
-  std::string phone_[kGroupCount], mobile_[kGroupCount], fax_[kGroupCount];
-  std::string email_[kGroupCount], url_[kGroupCount];
-  std::optional<std::string> preferred_email_;
-  std::string adr_[kGroupCount], label_[kGroupCount];
+  std::string fn_;
+  size_t name_parts_ = 0;  // of the N that filled the name
+  size_t components_ = 0;  // of the ORG that filled the organisation
+  // Phone, mobile, fax, e-mail, web page: the values of each piece, and the preferred one.
+  std::array<std::array<std::string, kPieceCount>, 5> lists_;
+  std::array<std::optional<std::string>, 5> preferred_;
+  std::array<std::optional<std::vector<std::string>>, kPieceCount> adr_;
+  std::array<std::optional<std::string>, kPieceCount> label_;
 };
 
 }  // namespace
@@ -278,14 +411,15 @@ std::vector<TPhoneRec> MapVCardRecords(TVCardDocument& document, const TValueDec
 
 std::string ImportName(const TVCardDocument& document, const TValueDecoder& decoder,
                        const TSettings& settings) {
-  const bool escaped = !document.Records.empty() && document.Records[0].Version >= kVCard30;
+  const TEscapes escapes =
+      document.Records.empty() ? TEscapes::k21 : EscapesOf(document.Records[0].Version);
   if (const auto n = FirstRecordValue(decoder, document, "N")) {
-    std::vector<std::string> p = SplitComponents(*n, escaped);
-    for (std::string& part : p) part = SingleLine(part, false);
+    std::vector<std::string> p = SplitComponents(*n, escapes);
+    for (std::string& part : p) part = SingleLine(part, TEscapes::kNone);
     return BuildName(settings, Piece(p, 1), Piece(p, 2), Piece(p, 0), Piece(p, 3), Piece(p, 4),
                      Piece(p, 5), -1, "");
   }
-  return SingleLine(FirstRecordValue(decoder, document, "FN").value_or(""), escaped);
+  return SingleLine(FirstRecordValue(decoder, document, "FN").value_or(""), escapes);
 }
 
 }  // namespace linnet

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "base/text.h"
-#include "vcard/base64.h"
 #include "vcard/params.h"
 #include "vcard/property_names.h"
 
@@ -31,23 +30,51 @@ bool HasLower(std::string_view s) {
   return std::any_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-// The position of the first ":" that is not inside double quotes (4.0 parameter values may
-// hold one), or npos.
-size_t FindValueColon(std::string_view line) {
-  bool quoted = false;
-  for (size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '"') {
-      quoted = !quoted;
-    } else if (line[i] == ':' && !quoted) {
-      return i;
-    }
-  }
-  return std::string_view::npos;
-}
-
 // Property names and group prefixes are made of letters, digits and "-".
 bool IsNameChar(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+}
+
+// A line cut into its parts, as views into it: "group.NAME;params:value".
+struct LineParts {
+  std::string_view group;
+  std::string_view name;  // as written; "" when the line starts with no name
+  std::string_view params;
+  std::string_view value;
+  bool has_colon = false;
+};
+
+LineParts SplitLine(std::string_view body) {
+  LineParts parts;
+  const size_t colon = FindValueColon(body);
+  parts.has_colon = colon != std::string_view::npos;
+  const std::string_view head = Trim(body.substr(0, colon));
+  if (parts.has_colon) parts.value = TrimLeft(body.substr(colon + 1));
+  const size_t semi = head.find(';');
+  parts.name = Trim(head.substr(0, semi));
+  if (semi != std::string_view::npos) parts.params = Trim(head.substr(semi + 1));
+  if (const size_t dot = parts.name.find('.'); dot != std::string_view::npos) {
+    // "group.NAME": the group is made of name characters; a second dot makes it no name.
+    const std::string_view group = parts.name.substr(0, dot);
+    const bool is_group = !group.empty() && std::all_of(group.begin(), group.end(), IsNameChar);
+    parts.group = is_group ? group : std::string_view();
+    parts.name = is_group ? parts.name.substr(dot + 1) : std::string_view();
+  }
+  if (parts.name.size() > kMaxNameLength ||
+      !std::all_of(parts.name.begin(), parts.name.end(), IsNameChar))
+    parts.name = {};
+  return parts;
+}
+
+// The name in upper case, in `buffer` (of kMaxNameLength characters).
+std::string_view UpperName(std::string_view name, char* buffer) {
+  for (size_t i = 0; i < name.size(); ++i)
+    buffer[i] = name[i] >= 'a' && name[i] <= 'z' ? static_cast<char>(name[i] - 32) : name[i];
+  return {buffer, name.size()};
+}
+
+bool IsBeginVCard(const LineParts& parts) {
+  return EqualsIgnoreCase(parts.name, "BEGIN") && EqualsIgnoreCase(Trim(parts.value), "VCARD");
 }
 
 int VersionOf(std::string_view value) {
@@ -57,92 +84,66 @@ int VersionOf(std::string_view value) {
   return kVCard21;
 }
 
-// A value that declares itself Base64 must be Base64; a broken one would give a broken picture.
-bool IsSound(const TVCardProperty& p) {
-  if (IsBase64(p.Params)) return IsBase64Text(p.Value);
-  if (p.Value.size() > 5 && EqualsIgnoreCase(p.Value.substr(0, 5), "data:")) {
-    const size_t comma = p.Value.find(',');
-    if (comma == std::string_view::npos) return true;
-    const std::string header = AsciiUpper(p.Value.substr(0, comma));
-    if (EndsWith(header, ";BASE64")) return IsBase64Text(p.Value.substr(comma + 1));
+// The version of the card whose BEGIN line ends at `from`: its VERSION line may stand anywhere
+// before its END (a card inside it ends the search).
+int PeekVersion(std::string_view text, size_t from) {
+  while (from < text.size()) {
+    size_t eol = FindLineBreak(text, from);
+    if (eol == std::string_view::npos) eol = text.size();
+    const std::string_view line = Trim(text.substr(from, eol - from));
+    from = eol + 1;
+    if (line.empty()) continue;
+    const LineParts parts = SplitLine(line);
+    if (parts.has_colon && EqualsIgnoreCase(parts.name, "VERSION")) return VersionOf(parts.value);
+    if (EqualsIgnoreCase(parts.name, "END") || IsBeginVCard(parts)) break;
   }
-  return true;
+  return kVCard21;
 }
 
 class Lexer {
  public:
-  Lexer(TVCardDocument& document, int mode) : doc_(document), mode_(mode) {}
+  Lexer(TVCardDocument& document, int mode) : doc_(document), text_(document.Text()), mode_(mode) {}
 
   void Run() {
-    const std::string_view text = doc_.Text();
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p < end) {
-      const char* q = p;
-      while (q < end && *q != '\r' && *q != '\n') ++q;
-      OnLine(std::string_view(p, static_cast<size_t>(q - p)));
-      if (q < end && *q == '\r' && q + 1 < end && q[1] == '\n') ++q;
-      p = q < end ? q + 1 : q;
-    }
-    if (in_card_) DropCard();
+    while (pos_ < text_.size()) OnLine(TakeLine());
+    while (depth_ > 0) EndCard(false);
+    std::stable_sort(doc_.Notes.begin(), doc_.Notes.end(),
+                     [](const TCardNote& a, const TCardNote& b) { return a.Line < b.Line; });
   }
 
  private:
-  void OnLine(std::string_view line) {
-    const std::string_view body = TrimLeft(line);
-    if (TrimRight(body).empty()) return;
-    if (in_card_ && nested_ == 0 && open_) {
-      if (open_qp_ && EndsWithSoftBreak()) return Continue(TrimRight(line), true);
-      // 3.0 and 4.0 fold strictly; an indented 2.1 line that names a property is one.
-      if (IsBlank(line[0]) && card_.Version >= kVCard30) return Continue(line.substr(1), false);
-    }
-    const size_t colon = FindValueColon(body);
-    const std::string_view head = Trim(body.substr(0, colon));
-    const std::string_view value =
-        colon == std::string_view::npos ? std::string_view() : TrimLeft(body.substr(colon + 1));
-    const size_t semi = head.find(';');
-    std::string_view name = Trim(head.substr(0, semi));
-    const std::string_view params =
-        semi == std::string_view::npos ? std::string_view() : Trim(head.substr(semi + 1));
-    if (const size_t dot = name.find('.'); dot != std::string_view::npos) {
-      // "group.NAME": the group is made of name characters; a second dot makes it no name.
-      const std::string_view group = name.substr(0, dot);
-      const bool is_group = std::all_of(group.begin(), group.end(), IsNameChar);
-      name = is_group ? name.substr(dot + 1) : std::string_view();
-    }
+  // A card being read. The cards are built in buffers kept from card to card; the document gets
+  // a copy of each card's own size, so a file of many small cards holds no spare room per card.
+  struct OpenCard {
+    TVCardRecord record;
+    size_t slot = 0;  // its place in doc_.Records, taken at its BEGIN
+    bool held_cards = false;
+  };
 
-    char upper[kMaxNameLength];
-    const bool name_like = !name.empty() && name.size() <= kMaxNameLength &&
-                           std::all_of(name.begin(), name.end(), IsNameChar);
-    if (name_like) {
-      for (size_t i = 0; i < name.size(); ++i)
-        upper[i] = name[i] >= 'a' && name[i] <= 'z' ? static_cast<char>(name[i] - 32) : name[i];
-    }
-    const std::string_view upper_name = name_like ? std::string_view(upper, name.size()) : "";
-
-    if (nested_ > 0) {
-      if (upper_name == "BEGIN" && EqualsIgnoreCase(Trim(value), "VCARD")) ++nested_;
-      if (upper_name == "END") --nested_;
-      return;
-    }
-    if (upper_name == "BEGIN" && EqualsIgnoreCase(Trim(value), "VCARD")) {
-      if (in_card_) {
-        if (open_ && Current().Name == "AGENT" && Trim(CurrentValue()).empty()) {
-          nested_ = 1;
-          return;
-        }
-        DropCard();
+  std::string_view TakeLine() {
+    const char* const begin = text_.data() + pos_;
+    const char* const end = text_.data() + text_.size();
+    const char* q = begin;
+    unsigned char bits = 0;
+    while (q < end && *q != '\r' && *q != '\n') bits |= static_cast<unsigned char>(*q++);
+    const std::string_view line(begin, static_cast<size_t>(q - begin));
+    if (bits >= 0x80 && depth_ > 0) Card().UndeclaredText = true;
+    if (q < end && *q == '\r') {
+      if (q + 1 < end && q[1] == '\n') {
+        ++q;
+      } else if (q + 2 < end && q[1] == '\r' && q[2] == '\n') {
+        q += 2;
       }
-      return BeginCard();
     }
-    if (!in_card_) return;
-    if (upper_name == "END") return EndCard();
-    if (colon != std::string_view::npos && IsPropertyName(upper_name))
-      return OpenProperty(upper_name, name, params, value);
-    if (open_) Continue(Trim(body), true);
+    pos_ = static_cast<size_t>(std::min(q + 1, end) - text_.data());
+    ++line_number_;
+    return line;
   }
 
-  TVCardProperty& Current() { return card_.Properties.back(); }
+  bool NextLineIsFolded() const { return pos_ < text_.size() && IsBlank(text_[pos_]); }
+
+  TVCardRecord& Card() { return stack_[depth_ - 1].record; }
+  TVCardProperty& Current() { return Card().Properties.back(); }
   std::string_view CurrentValue() {
     return joined_now_ ? std::string_view(joined_) : Current().Value;
   }
@@ -152,54 +153,142 @@ class Lexer {
     return !v.empty() && v.back() == '=';
   }
 
-  // The card is built in one buffer kept from card to card; the document gets a copy of the
-  // card's own size, so a file of many small cards holds no spare room per card.
-  void BeginCard() {
-    card_.Properties.clear();
-    card_.Version = kVCard21;
-    card_.Utf8 = mode_ == 2;
-    in_card_ = true;
-    open_ = false;
-  }
-
-  void EndCard() {
-    CloseProperty();
-    in_card_ = false;
-    if (!std::all_of(card_.Properties.begin(), card_.Properties.end(), IsSound)) {
-      ++doc_.Skipped;
+  void OnLine(std::string_view line) {
+    const std::string_view body = TrimLeft(line);
+    if (TrimRight(body).empty()) {
+      // A quoted-printable value whose last line ends in a soft break ends at an empty line.
+      if (open_ && open_qp_ && EndsWithSoftBreak()) CloseProperty();
       return;
     }
+    if (skipping_ > 0) return Skip(SplitLine(body));
+    if (depth_ > 0 && open_) {
+      if (open_qp_ && EndsWithSoftBreak()) return Continue(TrimRight(line), true);
+      // 3.0 and 4.0 fold strictly; an indented 2.1 line that names a property is one.
+      if (IsBlank(line[0]) && Card().Version >= kVCard30) return Continue(line.substr(1), false);
+    }
+    LineParts parts = SplitLine(body);
+    std::string_view logical = body;
+    const bool joined = depth_ > 0 && NextLineIsFolded() && JoinFolded(body, parts);
+    if (joined) {
+      logical = logical_;
+      parts = SplitLine(logical);
+    }
+
+    if (IsBeginVCard(parts)) return BeginCard();
+    if (depth_ == 0) {
+      ++doc_.IgnoredLines;
+      return;
+    }
+    char upper[kMaxNameLength];
+    const std::string_view name = UpperName(parts.name, upper);
+    if (name == "END") return EndCard(true);
+    if (parts.has_colon && IsPropertyName(name)) return OpenProperty(parts, name, joined);
+    if (open_) Continue(Trim(logical), true);
+  }
+
+  // Joins the indented lines that follow `body` (cut into `parts`) into logical_: always in a
+  // 3.0 or 4.0 card, in a 2.1 card only while the line is a property's name and parameters
+  // without their ":". False when nothing was joined.
+  bool JoinFolded(std::string_view body, const LineParts& parts) {
+    const bool v21 = Card().Version < kVCard30;
+    if (v21) {
+      char upper[kMaxNameLength];
+      if (parts.has_colon || parts.params.empty() || !IsPropertyName(UpperName(parts.name, upper)))
+        return false;
+    }
+    logical_.assign(body);
+    while (NextLineIsFolded()) {
+      const std::string_view next = TakeLine();
+      logical_ += v21 ? TrimLeft(next) : next.substr(1);
+      if (v21 && FindValueColon(logical_) != std::string::npos) break;
+    }
+    return true;
+  }
+
+  // Inside an AGENT's card or a card nested too deep: only BEGIN and END are followed.
+  void Skip(const LineParts& parts) {
+    if (IsBeginVCard(parts)) ++skipping_;
+    if (EqualsIgnoreCase(parts.name, "END")) --skipping_;
+  }
+
+  void BeginCard() {
+    if (depth_ > 0 && open_ && Current().Name == "AGENT" && Trim(CurrentValue()).empty()) {
+      skipping_ = 1;
+      return;
+    }
+    if (depth_ == kMaxCardNesting) {
+      doc_.Notes.push_back({line_number_, TCardRepair::kTooDeep});
+      ++doc_.Skipped;
+      skipping_ = 1;
+      return;
+    }
+    CloseProperty();
+    if (depth_ > 0) stack_[depth_ - 1].held_cards = true;
+    if (stack_.size() == depth_) stack_.emplace_back();
+    OpenCard& card = stack_[depth_++];
+    card.record.Properties.clear();
+    card.record.Version = PeekVersion(text_, pos_);
+    // 4.0 text is always UTF-8; phones and address books write 3.0 cards in UTF-8 without
+    // saying so (a value that is not valid UTF-8 is still read in a code page).
+    card.record.Utf8 = mode_ == 2 || card.record.Version == kVCard40 ||
+                       (card.record.Version == kVCard30 && mode_ != 0);
+    card.record.CodePage = 0;
+    card.record.Line = line_number_;
+    card.record.UndeclaredText = false;
+    card.slot = doc_.Records.size();
+    card.held_cards = false;
+    doc_.Records.emplace_back();
+  }
+
+  // `closed`: the card's END was read; otherwise the file ended first.
+  void EndCard(bool closed) {
+    CloseProperty();
+    OpenCard& card = stack_[--depth_];
+    TVCardRecord& r = card.record;
+    const auto record = doc_.Records.begin() + static_cast<std::ptrdiff_t>(card.slot);
+    const bool has_property =
+        std::any_of(r.Properties.begin(), r.Properties.end(),
+                    [](const TVCardProperty& p) { return p.Name != "VERSION"; });
+    if (!has_property && (!closed || card.held_cards)) {
+      // Cut off before it had anything, or only a frame around other cards (which came after
+      // it in the list and stay).
+      doc_.Records.erase(record);
+      if (!card.held_cards) {
+        doc_.Notes.push_back({r.Line, TCardRepair::kCutOff});
+        ++doc_.Skipped;
+      }
+      return;
+    }
+    if (!closed || card.held_cards) {
+      doc_.Notes.push_back({r.Line, closed ? TCardRepair::kHeldCards : TCardRepair::kNoEnd});
+      ++doc_.Recovered;
+    }
     std::stable_sort(
-        card_.Properties.begin(), card_.Properties.end(),
+        r.Properties.begin(), r.Properties.end(),
         [](const TVCardProperty& a, const TVCardProperty& b) { return a.Name < b.Name; });
-    doc_.Records.push_back(card_);
+    *record = r;
   }
 
-  void DropCard() {
+  void OpenProperty(const LineParts& parts, std::string_view upper_name, bool joined) {
     CloseProperty();
-    in_card_ = false;
-    nested_ = 0;
-    ++doc_.Skipped;
-  }
-
-  void OpenProperty(std::string_view upper_name, std::string_view name, std::string_view params,
-                    std::string_view value) {
-    CloseProperty();
+    // Views into logical_ must become the document's own.
+    const auto keep = [&](std::string_view s) { return joined ? doc_.Keep(s) : s; };
     TVCardProperty p;
-    p.Name = upper_name == name ? name : doc_.Keep(upper_name);
-    p.Params = HasLower(params) ? doc_.Keep(AsciiUpper(params)) : params;
-    p.Value = value;
-    card_.Properties.push_back(p);
+    p.Group = keep(parts.group);
+    p.Name = upper_name == parts.name && !joined ? parts.name : doc_.Keep(upper_name);
+    p.RawParams = keep(parts.params);
+    p.Params = HasLower(p.RawParams) ? doc_.Keep(AsciiUpper(p.RawParams)) : p.RawParams;
+    p.Value = parts.value;
+    TVCardRecord& card = Card();
+    card.Properties.push_back(p);
     open_ = true;
     open_qp_ = IsQuotedPrintable(p.Params);
-    if (p.Name == "VERSION") {
-      card_.Version = VersionOf(value);
-      if (card_.Version == kVCard40) card_.Utf8 = true;  // 4.0 text is always UTF-8
-      // Phones and address books write 3.0 cards in UTF-8 without saying so; a value that is not
-      // valid UTF-8 is still read in the ANSI code page.
-      if (card_.Version == kVCard30 && mode_ != 0) card_.Utf8 = true;
+    if (open_qp_ && CharsetParam(p.Params).empty()) card.UndeclaredText = true;
+    if (joined) {
+      joined_.assign(parts.value);
+      joined_now_ = true;
     }
-    if (!card_.Utf8 && mode_ != 0 && ParamsContain(p.Params, "CHARSET=UTF-8")) card_.Utf8 = true;
+    if (!card.Utf8 && mode_ != 0 && ParamsContain(p.Params, "CHARSET=UTF-8")) card.Utf8 = true;
   }
 
   void Continue(std::string_view piece, bool after_break) {
@@ -223,14 +312,18 @@ class Lexer {
   }
 
   TVCardDocument& doc_;
+  const std::string_view text_;
   const int mode_;
-  bool in_card_ = false;
-  int nested_ = 0;  // depth of the vCards inside an AGENT property
-  TVCardRecord card_;
-  bool open_ = false;     // card_.Properties.back() may still get continuation lines
+  size_t pos_ = 0;          // where the next line starts
+  size_t line_number_ = 0;  // of the line taken last
+  std::vector<OpenCard> stack_;
+  size_t depth_ = 0;      // the open cards are stack_[0 .. depth_)
+  int skipping_ = 0;      // depth inside an AGENT's card or a card nested too deep
+  bool open_ = false;     // Card().Properties.back() may still get continuation lines
   bool open_qp_ = false;  // ... and is quoted-printable
   bool joined_now_ = false;
-  std::string joined_;  // the open property's value once a line was joined to it
+  std::string joined_;   // the open property's value once a line was joined to it
+  std::string logical_;  // a line with its folded continuation lines
 };
 
 }  // namespace

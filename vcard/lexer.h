@@ -1,21 +1,30 @@
 // Splits vCard text into cards and properties; it decodes no value.
 //
-// Lines end at CR LF, LF or CR; blank lines are skipped. A card runs from BEGIN:VCARD to END.
-// A line continues the property before it when it
-//   - follows a quoted-printable line that ends in "=" (a soft line break),
+// Lines end at CR LF, LF, CR (and CR CR LF, a CR LF converted twice); blank lines are skipped.
+// A card runs from BEGIN:VCARD to END. Its version is read from its VERSION line wherever in the
+// card that stands, before any of its lines is joined, since the versions join lines by rules of
+// their own. A line continues the property before it when it
+//   - follows a quoted-printable line that ends in "=" (a soft line break); an empty line ends
+//     such a value, so that a soft break before the card's END does not swallow the END,
 //   - begins with a blank or tab in a 3.0 or 4.0 card (folding): the one blank goes and the line
-//     joins without a separator,
+//     joins without a separator, also inside the name and parameters of a property; a 2.1 line
+//     whose parameters are cut off before their ":" is joined to its indented rest the same way,
 //   - or does not begin with a property name and ":" (a Base64 line, raw text, a folded 2.1
 //     line): it joins, trimmed, after a CR.
 // So a joined raw value holds a CR where a line was joined with a break; the value decoder turns
 // it into a blank (plain text) or drops it (Base64, quoted-printable).
 //
 // A property name is known (vcard/property_names.h) or begins with "X-"; a group prefix
-// ("item1.") is removed. Names and parameters are kept in upper case, values as they are.
+// ("item1.") is kept apart from it. Names and parameters are kept in upper case, values as they
+// are.
 //
-// Broken cards are left out and counted in the document's Skipped: a card without END (the
-// file ends, or the next BEGIN:VCARD comes first), and a card with a value that is declared
-// Base64 (or is a Base64 data URI) but is not. A vCard inside an AGENT property is skipped.
+// Nothing that can be read is dropped. Lines before the first card and between cards are
+// skipped and counted (TVCardDocument::IgnoredLines). A card that holds other cards (a BEGIN:VCARD
+// before its END) is kept, and so is each card inside it, as a card of its own; a card without END
+// (the file ends first) is kept with what it has. Both are counted as recovered, with a note.
+// Skipped, with a note, are only a card that the file cuts off before any property, and cards
+// nested deeper than kMaxCardNesting. A vCard inside an AGENT property belongs to that property
+// and is not read.
 #pragma once
 
 #include "vcard/vcard_document.h"
@@ -24,7 +33,9 @@ namespace linnet {
 
 // Reads the cards of document.Text() into document.Records. `without_encoding_as_utf8` is the
 // setting ImportWithoutEncodingAsUTF8: 0 values without CHARSET are never UTF-8, 1 they are
-// when a property of the card has CHARSET=UTF-8, 2 always. Values of 4.0 cards are UTF-8.
+// when a property of the card has CHARSET=UTF-8, 2 always. Values of 4.0 cards are UTF-8, and
+// those of 3.0 cards unless the setting is 0. The records' CodePage is left for
+// vcard/undeclared_text.h.
 void LexVCards(TVCardDocument& document, int without_encoding_as_utf8);
 
 }  // namespace linnet

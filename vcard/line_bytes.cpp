@@ -1,6 +1,7 @@
 #include "vcard/line_bytes.h"
 
 #include "base/text.h"
+#include "base/utf.h"
 #include "vcard/quoted_printable.h"
 
 namespace linnet {

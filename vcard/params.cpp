@@ -5,6 +5,7 @@
 namespace linnet {
 
 bool HasParamItem(std::string_view params, std::string_view item) {
+  if (params.find(item) == std::string_view::npos) return false;  // most often
   while (!params.empty()) {
     const size_t semi = params.find(';');
     if (Trim(params.substr(0, semi)) == item) return true;
@@ -15,6 +16,7 @@ bool HasParamItem(std::string_view params, std::string_view item) {
 }
 
 bool IsQuotedPrintable(std::string_view params) {
+  if (!ParamsContain(params, "QUOTED-PRINTABLE")) return false;  // most often
   return ParamsContain(params, "ENCODING=QUOTED-PRINTABLE") ||
          HasParamItem(params, "QUOTED-PRINTABLE");
 }
@@ -42,6 +44,18 @@ std::string TextEncodingFree(std::string_view params) {
     kept += t;
   }
   return kept;
+}
+
+size_t FindValueColon(std::string_view line) {
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '"') {
+      quoted = !quoted;
+    } else if (line[i] == ':' && !quoted) {
+      return i;
+    }
+  }
+  return std::string_view::npos;
 }
 
 std::string_view ParamValue(std::string_view params, std::string_view name) {

@@ -29,6 +29,10 @@ std::string_view CharsetParam(std::string_view params);
 // are joined by ";".
 std::string TextEncodingFree(std::string_view params);
 
+// The position of the ":" that ends the name and parameters of a line (the first one that is
+// not inside double quotes, which 4.0 parameter values may hold); npos when there is none.
+size_t FindValueColon(std::string_view line);
+
 // The value of a "NAME=value" item, the name compared without regard to case; "" when absent.
 std::string_view ParamValue(std::string_view params, std::string_view name);
 

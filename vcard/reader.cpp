@@ -1,9 +1,13 @@
 #include "vcard/reader.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "base/utf.h"
+#include "platform/code_page.h"
 #include "platform/files.h"
 #include "vcard/lexer.h"
+#include "vcard/undeclared_text.h"
 
 namespace linnet {
 namespace {
@@ -33,22 +37,27 @@ bool TakeByteOrderMark(std::string& bytes) {
 
 }  // namespace
 
-bool StartsAsVCard(std::string_view text) {
+bool HoldsVCard(std::string_view text) {
   constexpr std::string_view kFirstWord = "BEGIN:VCARD";
-  size_t i = 0;
-  while (i < text.size() && static_cast<unsigned char>(text[i]) <= 0x20) ++i;
-  size_t end = i;
-  while (end < text.size() && static_cast<unsigned char>(text[end]) > 0x20) ++end;
-  return EqualsIgnoreCase(text.substr(i, end - i), kFirstWord);
+  for (size_t from = 0; from < text.size();) {
+    size_t eol = FindLineBreak(text, from);
+    if (eol == std::string_view::npos) eol = text.size();
+    const std::string_view line = Trim(text.substr(from, eol - from));
+    from = eol + 1;
+    const size_t word = std::min(line.size(), line.find_first_of(" \t"));
+    if (EqualsIgnoreCase(line.substr(0, word), kFirstWord)) return true;
+  }
+  return false;
 }
 
 int ReadVCardBytes(std::string bytes, int without_encoding_as_utf8, TVCardDocument& document) {
   document = TVCardDocument();
   const bool unicode = TakeByteOrderMark(bytes);
-  if (!StartsAsVCard(bytes)) return kReadNotVCard;
+  if (!HoldsVCard(bytes)) return kReadNotVCard;
   document.UnicodeText = unicode;
   document.SetText(std::move(bytes));
   LexVCards(document, without_encoding_as_utf8);
+  ChooseUndeclaredCodePages(document, platform::AnsiCodePage());
   return kReadOk;
 }
 

@@ -9,7 +9,7 @@ namespace linnet {
 void ReplaceSeparators(std::string& text) { std::replace(text.begin(), text.end(), '|', '_'); }
 
 bool CollectValues(const TValueDecoder& decoder, std::span<TVCardProperty> occurrences,
-                   bool record_utf8, std::string& target, std::string_view word1,
+                   const TVCardRecord& card, std::string& target, std::string_view word1,
                    std::string_view word2, const TCollectOptions& options) {
   target.clear();
   std::string value;
@@ -20,9 +20,9 @@ bool CollectValues(const TValueDecoder& decoder, std::span<TVCardProperty> occur
     if (!word2.empty() && !ParamsContain(p.Params, word2)) continue;
     // Most properties are taken once: the value is decoded in place, without a copy.
     if (taken++ == 0) {
-      decoder.Decode(p.Params, p.Value, record_utf8, target);
+      decoder.Decode(p.Params, p.Value, card, target);
     } else {
-      decoder.Decode(p.Params, p.Value, record_utf8, value);
+      decoder.Decode(p.Params, p.Value, card, value);
       target += ", ";
       target += value;
     }
@@ -48,7 +48,7 @@ std::optional<std::string> FirstRecordValue(const TValueDecoder& decoder,
       if (ParamsContain(p.Params, word) == exclude) continue;
       if (!word2.empty() && ParamsContain(p.Params, word2) == exclude) continue;
     }
-    found = decoder.Decode(p.Params, p.Value, record.Utf8);
+    found = decoder.Decode(p.Params, p.Value, record);
     if (word.empty()) break;
   }
   if (found) ReplaceSeparators(*found);

@@ -21,15 +21,15 @@ struct TCollectOptions {
   bool FirstOnly = false;   // stop after the first taken occurrence
 };
 
-// Goes through `occurrences` (of one property of a card whose UTF-8 flag is `record_utf8`) in
-// order and takes those not used yet whose parameters contain `word1` and `word2` (an empty word
-// matches everything). `target` becomes the decoded values of the taken occurrences joined by
+// Goes through `occurrences` (of one property of `card`) in order and takes those not used yet
+// whose parameters contain `word1` and `word2` (an empty word matches everything). `target` becomes
+// the decoded values of the taken occurrences joined by
 // ", ". False, with an empty target, when nothing was taken or every taken value was empty.
 bool CollectValues(const TValueDecoder& decoder, std::span<TVCardProperty> occurrences,
-                   bool record_utf8, std::string& target, std::string_view word1,
+                   const TVCardRecord& card, std::string& target, std::string_view word1,
                    std::string_view word2, const TCollectOptions& options = {});
 
-// A value of the first card of the document, decoded with that card's UTF-8 flag. Without
+// A value of the first card of the document, decoded as that card's values are. Without
 // `word`: the first occurrence of `name`. With it: the last occurrence whose parameters contain
 // `word` and, when given, `word2` (with `exclude`: contain neither). An occurrence with an empty
 // value ends the search with nullopt.

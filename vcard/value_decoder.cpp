@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/text.h"
+#include "base/utf.h"
 #include "platform/code_page.h"
 #include "vcard/base64.h"
 #include "vcard/params.h"
@@ -65,8 +66,25 @@ const TCodePageConverter& TValueDecoder::Converter(unsigned code_page) const {
   return *others_.back();
 }
 
+void TValueDecoder::Decode(std::string_view params, std::string_view raw, const TVCardRecord& card,
+                           std::string& out) const {
+  Decode(params, raw, card.Utf8, card.CodePage, out);
+}
+
+std::string TValueDecoder::Decode(std::string_view params, std::string_view raw,
+                                  const TVCardRecord& card) const {
+  std::string out;
+  Decode(params, raw, card.Utf8, card.CodePage, out);
+  return out;
+}
+
 void TValueDecoder::Decode(std::string_view params, std::string_view raw, bool record_utf8,
                            std::string& out) const {
+  Decode(params, raw, record_utf8, 0, out);
+}
+
+void TValueDecoder::Decode(std::string_view params, std::string_view raw, bool record_utf8,
+                           unsigned undeclared_code_page, std::string& out) const {
   out.clear();
   if (IsBase64(params)) {
     // Folded Base64 (a photo) loses its line breaks and blanks.
@@ -101,7 +119,8 @@ void TValueDecoder::Decode(std::string_view params, std::string_view raw, bool r
     const std::optional<unsigned> code_page = CodePageOfCharset(charset);
     Converter(code_page ? *code_page : ansi_.CodePage()).AppendUtf8(bytes, out);
   } else {
-    ansi_.AppendUtf8(bytes, out);
+    Converter(undeclared_code_page != 0 ? undeclared_code_page : ansi_.CodePage())
+        .AppendUtf8(bytes, out);
   }
   if (qp) NormaliseLineBreaks(out);
   if (out.find('\xE2') != std::string::npos) ReplaceParagraphSeparators(out);

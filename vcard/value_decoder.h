@@ -7,8 +7,8 @@
 //     decoded; soft line breaks vanish, encoded line breaks stay and come out as CR LF.
 //   - Character set: UTF-8 with "CHARSET=UTF-8", or when the card's flag says so, the property
 //     has no CHARSET and its bytes are UTF-8; another known CHARSET converts from that code
-//     page; otherwise the ANSI code page. In a file with a byte-order mark the text of plain
-//     values is UTF-8 already.
+//     page; otherwise the card's code page for undeclared text (vcard/undeclared_text.h), or the
+//     ANSI code page. In a file with a byte-order mark the text of plain values is UTF-8 already.
 //   - Plain values: where continuation lines were joined (a CR) a blank stands.
 //   - U+2029 (paragraph separator) becomes a blank. Malformed bytes become U+FFFD.
 // Decoding never fails.
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "vcard/charset.h"
+#include "vcard/vcard_document.h"
 
 namespace linnet {
 
@@ -32,12 +33,19 @@ class TValueDecoder {
   TValueDecoder(const TValueDecoder&) = delete;
   TValueDecoder& operator=(const TValueDecoder&) = delete;
 
-  // Replaces `out` with the decoded value; `record_utf8` is the card's UTF-8 flag.
+  // Replaces `out` with the decoded value of a property of `card`.
+  void Decode(std::string_view params, std::string_view raw, const TVCardRecord& card,
+              std::string& out) const;
+  std::string Decode(std::string_view params, std::string_view raw, const TVCardRecord& card) const;
+  // The same for a value of a card whose UTF-8 flag is `record_utf8` and whose undeclared text
+  // is in the ANSI code page.
   void Decode(std::string_view params, std::string_view raw, bool record_utf8,
               std::string& out) const;
   std::string Decode(std::string_view params, std::string_view raw, bool record_utf8) const;
 
  private:
+  void Decode(std::string_view params, std::string_view raw, bool record_utf8,
+              unsigned undeclared_code_page, std::string& out) const;
   const TCodePageConverter& Converter(unsigned code_page) const;
 
   bool unicode_text_;

@@ -14,10 +14,12 @@
 namespace linnet {
 
 struct TVCardProperty {
-  std::string_view Name;    // upper case, without a group prefix ("item1.EMAIL" gives EMAIL)
-  std::string_view Params;  // the text between the name and the ":", upper case, trimmed
-  std::string_view Value;   // the raw value, trimmed; continuation lines joined (vcard/lexer.h)
-  bool Used = false;        // set by the import once a field took the value
+  std::string_view Group;      // the group prefix as written ("item1" of "item1.EMAIL"), or ""
+  std::string_view Name;       // upper case, without the group prefix
+  std::string_view Params;     // the text between the name and the ":", upper case, trimmed
+  std::string_view RawParams;  // the same as written
+  std::string_view Value;      // the raw value, trimmed; continuation lines joined (vcard/lexer.h)
+  bool Used = false;           // set by the import once a field took the value
 };
 
 inline constexpr int kVCard21 = 21;
@@ -29,10 +31,42 @@ struct TVCardRecord {
   std::vector<TVCardProperty> Properties;
   bool Utf8 = false;       // values without a CHARSET parameter are UTF-8
   int Version = kVCard21;  // from VERSION: kVCard21, kVCard30 or kVCard40
+  // The code page of values without a CHARSET parameter that are not read as UTF-8: one the
+  // card or the file declares, or the one the text suggests (vcard/undeclared_text.h); 0 for
+  // the ANSI code page.
+  unsigned CodePage = 0;
+  size_t Line = 0;  // the line of its BEGIN, counted from 1
+  // A value may carry 8-bit text that names no charset: a line holds a byte beyond ASCII, or a
+  // quoted-printable value has no CHARSET.
+  bool UndeclaredText = false;
 
   // The occurrences of `name` (upper case) in file order; empty when there is none.
   std::span<TVCardProperty> Find(std::string_view name);
   std::span<const TVCardProperty> Find(std::string_view name) const;
+};
+
+// What the reader did with a card that was not whole.
+enum class TCardRepair {
+  kNoEnd,      // recovered: the file, or the card around it, ended before its END
+  kHeldCards,  // recovered: other cards stood inside it; they are cards of their own
+  kCutOff,     // skipped: the file ended before the card had a property
+  kTooDeep,    // skipped: it stood inside more cards than kMaxCardNesting
+};
+
+inline constexpr int kMaxCardNesting = 8;
+
+// How the code page of a file's undeclared 8-bit text was chosen.
+enum class TCodePageChoice {
+  kNone,      // the file has no such text
+  kDeclared,  // another card of the file names it in a CHARSET parameter
+  kGuessed,   // from the text itself
+  kAnsi,      // nothing to judge by: the ANSI code page
+};
+
+struct TCardNote {
+  size_t Line;  // the line of the card's BEGIN, counted from 1
+  TCardRepair Repair;
+  bool Skipped() const { return Repair == TCardRepair::kCutOff || Repair == TCardRepair::kTooDeep; }
 };
 
 class TVCardDocument {
@@ -42,9 +76,16 @@ class TVCardDocument {
   TVCardDocument& operator=(TVCardDocument&&) noexcept;
   ~TVCardDocument();
 
-  std::vector<TVCardRecord> Records;  // in file order
-  int Skipped = 0;                    // broken cards left out (bad Base64, no END)
+  std::vector<TVCardRecord> Records;  // in the order of their BEGIN lines
+  int Skipped = 0;                    // broken cards left out
+  int Recovered = 0;                  // broken cards kept
+  std::vector<TCardNote> Notes;       // each skipped or recovered card, with why, in file order
+  size_t IgnoredLines = 0;            // lines outside every card (before, between, after them)
   bool UnicodeText = false;           // the file began with a byte-order mark: its text is UTF-8
+  // The code page of the file's 8-bit values that name none and whose card declares no other
+  // (vcard/undeclared_text.h), and how it was chosen; 0 and kNone when there are none.
+  unsigned CodePage = 0;
+  TCodePageChoice CodePageChoice = TCodePageChoice::kNone;
 
   // Takes the file's text; views into Text() stay valid for the document's life.
   void SetText(std::string text);

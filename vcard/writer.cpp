@@ -1,6 +1,7 @@
 #include "vcard/writer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 
@@ -11,6 +12,8 @@
 #include "settings/full_name.h"
 #include "settings/settings.h"
 #include "vcard/card_lines.h"
+#include "vcard/field_slots.h"
+#include "vcard/field_text.h"
 #include "vcard/vcard_date.h"
 
 namespace linnet {
@@ -32,14 +35,40 @@ std::string_view TrimEnd(std::string_view s) {
   return s;
 }
 
-// Lines of the values of pieces 0 to 2; `types_of` gives the type words of a piece.
+// Lines of the values of pieces 0 to 2; `types_of` gives the type words of a piece. Where the
+// piece holds the value of an original kept for `name` that `fits` the piece, the original is
+// written instead of the value's line (also a value with commas, which the piece would split).
 template <typename TypesOf>
 void AddValueLines(std::string_view name, std::string_view packed, TypesOf types_of,
-                   TCardLines& lines) {
+                   TCardLines& lines, const TOriginals& originals) {
   const std::vector<std::string> pieces = Split(packed, "|");
   const std::string preferred = pieces.size() > 3 ? std::string(Trim(pieces[3])) : std::string();
   for (size_t i = 0; i < 3 && i < pieces.size(); ++i) {
-    for (const std::string& part : Split(pieces[i], ",")) {
+    std::string_view rest = pieces[i];
+    while (!rest.empty()) {
+      if (originals.kept) {
+        const std::string_view here = TrimStart(rest);
+        size_t length = 0;
+        const TKeptProperty* original =
+            originals.kept->TakeOriginal(name, [&](const TKeptProperty& p) {
+              if (!originals.fits(p, static_cast<TPiece>(i))) return false;
+              const std::string value = ListValue(p.Text(), TEscapes::kNone, originals.telephone);
+              if (value.empty() || !StartsWith(here, value)) return false;
+              const std::string_view after = TrimStart(here.substr(value.size()));
+              if (!after.empty() && after[0] != ',') return false;
+              length = here.size() - after.size();
+              return true;
+            });
+        if (original) {
+          lines.AddKept(*original);
+          rest = here.substr(length);
+          if (!rest.empty()) rest.remove_prefix(1);  // the ","
+          continue;
+        }
+      }
+      const size_t comma = rest.find(',');
+      const std::string_view part = rest.substr(0, comma);
+      rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
       if (part.empty()) continue;
       const std::string_view value = Trim(part);
       const bool pref = !preferred.empty() && value == preferred;
@@ -53,13 +82,13 @@ std::string DefaultShortDate(double day_number) { return FormatIsoDate(day_numbe
 }  // namespace
 
 void AddMultiValueLines(std::string_view name, std::string_view packed, unsigned types,
-                        TCardLines& lines) {
+                        TCardLines& lines, const TOriginals& originals) {
   AddValueLines(
       name, packed,
       [types](size_t piece) {
         return types | (piece == 0 ? kWordWork : piece == 1 ? kWordHome : 0u);
       },
-      lines);
+      lines, originals);
 }
 
 TVCardWriter::TVCardWriter(const TSettings& settings, const std::vector<TUserFieldProperty>& fields,
@@ -88,22 +117,33 @@ void TVCardWriter::AddDate(std::string_view name, double value, bool with_time,
   lines.AddText(name, 0, FormatVCardDate(shown, with_time, format));
 }
 
-void TVCardWriter::AddName(const TPhoneRec& c, TCardLines& lines) const {
+void TVCardWriter::AddName(const TPhoneRec& c, TKeptSet& kept, TCardLines& lines) const {
   lines.AddText("FN", 0,
                 BuildName(settings_, c.FirstName, c.MiddleName, c.LastName, c.Prefix, c.Suffix,
                           c.Nickname, -1, ""));
   if (!settings_.Export.ExportNProperty) return;
-  // In 2.1 parts keep a ";" of their own: the N value is written without replacement.
   if (settings_.Export.ExportNMergeNames) {
-    lines.AddStructured(
-        "N", 0, {c.LastName, c.FirstName + " " + c.MiddleName, "", c.Prefix, c.Suffix}, false);
+    lines.AddStructured("N", 0,
+                        {c.LastName, c.FirstName + " " + c.MiddleName, "", c.Prefix, c.Suffix});
+    return;
+  }
+  const std::array<std::string, 5> name = {c.LastName, c.FirstName, c.MiddleName, c.Prefix,
+                                           c.Suffix};
+  if (const TKeptProperty* original = kept.TakeOriginal(
+          "N", [&](const TKeptProperty& p) { return NameParts(Components(p.Value)) == name; })) {
+    lines.AddKept(*original);
   } else {
-    lines.AddStructured("N", 0, {c.LastName, c.FirstName, c.MiddleName, c.Prefix, c.Suffix}, false);
+    lines.AddStructured("N", 0, {c.LastName, c.FirstName, c.MiddleName, c.Prefix, c.Suffix});
   }
 }
 
-void TVCardWriter::AddOrganisation(const TPhoneRec& c, TCardLines& lines) const {
+void TVCardWriter::AddOrganisation(const TPhoneRec& c, TKeptSet& kept, TCardLines& lines) const {
   if (c.Company.empty() && c.Department.empty() && c.Office.empty()) return;
+  const std::array<std::string, 3> units = {c.Company, c.Department, c.Office};
+  if (const TKeptProperty* original = kept.TakeOriginal("ORG", [&](const TKeptProperty& p) {
+        return OrganisationParts(Components(p.Value)) == units;
+      }))
+    return lines.AddKept(*original);
   // Company and department are trimmed as the one text they were in 2.1: at its two ends.
   const std::string_view company = TrimStart(c.Company);
   const std::string_view department = TrimEnd(c.Department);
@@ -114,7 +154,19 @@ void TVCardWriter::AddOrganisation(const TPhoneRec& c, TCardLines& lines) const 
   }
 }
 
-void TVCardWriter::AddAddresses(const TPhoneRec& c, TCardLines& lines) const {
+// A text field's line, or the original kept for it while the field holds what it put there.
+void TVCardWriter::AddTextField(std::string_view name, const std::string& text, bool multi_line,
+                                TKeptSet& kept, TCardLines& lines) const {
+  if (text.empty()) return;
+  if (const TKeptProperty* original = kept.TakeOriginal(name, [&](const TKeptProperty& p) {
+        return (multi_line ? MultiLine(p.Text(), TEscapes::kNone)
+                           : SingleLine(p.Text(), TEscapes::kNone)) == text;
+      }))
+    return lines.AddKept(*original);
+  lines.AddText(name, 0, text);
+}
+
+void TVCardWriter::AddAddresses(const TPhoneRec& c, TKeptSet& kept, TCardLines& lines) const {
   static constexpr unsigned kGroups[] = {kWordWork, kWordHome, 0};
   const std::vector<std::string> address = Split(c.Address, "|");
   const std::vector<std::string> city = Split(c.City, "|");
@@ -125,14 +177,21 @@ void TVCardWriter::AddAddresses(const TPhoneRec& c, TCardLines& lines) const {
   const bool label = settings_.Export.ExportLabelProperty && version_ != TVCardVersion::k40;
   const bool postal_first = settings_.Display.ShowPostalCodeBeforeRegion;
   for (size_t i = 0; i < 3; ++i) {
-    const std::string parts[] = {Piece(address, i), Piece(city, i), Piece(region, i),
-                                 Piece(postal, i), Piece(country, i)};
-    if (std::all_of(std::begin(parts), std::end(parts), [](auto& p) { return p.empty(); }))
-      continue;
-    // Post-office box and extended address stay empty.
-    lines.AddStructured("ADR", kGroups[i],
-                        {"", "", parts[0], parts[1], parts[2], parts[3], parts[4]});
-    if (!label) continue;
+    const std::array<std::string, 5> parts = {Piece(address, i), Piece(city, i), Piece(region, i),
+                                              Piece(postal, i), Piece(country, i)};
+    if (std::all_of(parts.begin(), parts.end(), [](auto& p) { return p.empty(); })) continue;
+    const auto of_this_kind = [i](const TKeptProperty& p) { return PieceOf(p.UpperParams) == i; };
+    if (const TKeptProperty* original = kept.TakeOriginal("ADR", [&](const TKeptProperty& p) {
+          return of_this_kind(p) && AddressParts(Components(p.Value)) == parts;
+        })) {
+      lines.AddKept(*original);
+    } else {
+      // Post-office box and extended address stay empty.
+      lines.AddStructured("ADR", kGroups[i],
+                          {"", "", parts[0], parts[1], parts[2], parts[3], parts[4]});
+    }
+    // A label kept from the card is written as it was, in place of one made here.
+    if (!label || kept.Has("LABEL", of_this_kind)) continue;
     std::vector<std::string> shown;
     for (const std::string& part : {parts[0], parts[1], postal_first ? parts[3] : parts[2],
                                     postal_first ? parts[2] : parts[3], parts[4]})
@@ -141,7 +200,7 @@ void TVCardWriter::AddAddresses(const TPhoneRec& c, TCardLines& lines) const {
   }
 }
 
-void TVCardWriter::AddCustomValues(const TPhoneRec& c, TCardLines& lines,
+void TVCardWriter::AddCustomValues(const TPhoneRec& c, TKeptSet& kept, TCardLines& lines,
                                    std::string& summary) const {
   struct List {
     const std::vector<TUserFieldValue>& values;
@@ -151,10 +210,16 @@ void TVCardWriter::AddCustomValues(const TPhoneRec& c, TCardLines& lines,
                      {c.CustomHome, kWordHome},
                      {c.CustomOther, 0}};
   for (const List& list : lists) {
+    // The originals of the list's values: those of its group word.
+    const TPiece piece = list.group == kWordWork   ? kPieceWork
+                         : list.group == kWordHome ? kPieceHome
+                                                   : kPieceOther;
+    const TOriginals originals{
+        &kept, [piece](const TKeptProperty& p, TPiece) { return PieceOf(p.UpperParams) == piece; }};
     for (const TUserFieldValue& v : list.values) {
       const TUserFieldProperty* field = Field(v.PropertyID);
       const std::string name = field ? field->Name : std::string();
-      const std::string attr = field ? field->vCardAttr : std::string();
+      const std::string attr = field ? AsciiUpper(field->vCardAttr) : std::string();
       if (v.Type == kFieldDate) {
         if (!v.HasDate) continue;
         if (!attr.empty())
@@ -165,7 +230,7 @@ void TVCardWriter::AddCustomValues(const TPhoneRec& c, TCardLines& lines,
       }
       if (!attr.empty()) {
         AddValueLines(
-            attr, v.Text, [&list](size_t) { return list.group; }, lines);
+            attr, v.Text, [&list](size_t) { return list.group; }, lines, originals);
         continue;
       }
       const std::vector<std::string> pieces = Split(v.Text, "|");
@@ -177,30 +242,58 @@ void TVCardWriter::AddCustomValues(const TPhoneRec& c, TCardLines& lines,
 }
 
 void TVCardWriter::WriteContact(TPhoneRec& c, std::string& out) const {
+  TKeptSet kept(c.UnusedFields);
   TCardLines lines(version_);
   lines.AddRaw("BEGIN", "VCARD");
   lines.AddRaw("VERSION", VCardVersionText(version_));
   lines.AddRaw("PRODID", kProductId);
-  AddName(c, lines);
-  if (!c.Nickname.empty()) lines.AddText("NICKNAME", 0, c.Nickname);
-  if (c.HasBirthDay) AddDate("BDAY", c.BirthDay, false, lines);
-  AddOrganisation(c, lines);
-  if (!c.Post.empty()) lines.AddText("TITLE", 0, c.Post);
+  AddName(c, kept, lines);
+  AddTextField("NICKNAME", c.Nickname, false, kept, lines);
+  if (c.HasBirthDay) {
+    if (const TKeptProperty* original = kept.TakeOriginal("BDAY", [&](const TKeptProperty& p) {
+          return ParseVCardCalendarDate(Trim(p.Text())) == c.BirthDay;
+        })) {
+      lines.AddKept(*original);
+    } else {
+      AddDate("BDAY", c.BirthDay, false, lines);
+    }
+  }
+  AddOrganisation(c, kept, lines);
+  AddTextField("TITLE", c.Post, false, kept, lines);
   if (const std::vector<std::string> photo = Split(c.Photo, "|"); photo.size() > 2)
     lines.AddPhoto(photo[0], photo[1], photo[2]);
-  AddMultiValueLines("TEL", c.Phone, kWordVoice, lines);
-  AddMultiValueLines("TEL", c.PhoneMobile, kWordCell | kWordVoice, lines);
-  AddMultiValueLines("TEL", c.PhoneFax, kWordFax, lines);
-  AddMultiValueLines("EMAIL", c.Email, kWordInternet, lines);
-  AddMultiValueLines("URL", c.WebPage, 0, lines);
-  AddAddresses(c, lines);
-  for (const auto& [name, stored] : c.UnusedFields) lines.AddUnused(name, stored);
+  const auto in_column = [](TPhoneColumn column) {
+    return [column](const TKeptProperty& p, TPiece piece) {
+      return PhoneColumnOf(p.UpperParams) == column && PieceOf(p.UpperParams) == piece;
+    };
+  };
+  const auto in_piece = [](const TKeptProperty& p, TPiece piece) {
+    return PieceOf(p.UpperParams) == piece;
+  };
+  AddMultiValueLines("TEL", c.Phone, kWordVoice, lines,
+                     {&kept, in_column(TPhoneColumn::kPhone), true});
+  AddMultiValueLines("TEL", c.PhoneMobile, kWordCell | kWordVoice, lines,
+                     {&kept, in_column(TPhoneColumn::kMobile), true});
+  AddMultiValueLines("TEL", c.PhoneFax, kWordFax, lines,
+                     {&kept, in_column(TPhoneColumn::kFax), true});
+  AddMultiValueLines("EMAIL", c.Email, kWordInternet, lines, {&kept, in_piece});
+  AddMultiValueLines("URL", c.WebPage, 0, lines, {&kept, in_piece});
+  AddAddresses(c, kept, lines);
+  // What no field holds, as it was kept; originals are written
+  // with their fields, and go where the field no longer holds their value.
+  for (const TKeptProperty* p : kept.Others()) {
+    if (p->InTextForm()) {
+      lines.AddKept(*p);
+    } else {
+      lines.AddUnused(*p);
+    }
+  }
 
   std::string summary;
-  AddCustomValues(c, lines, summary);
+  AddCustomValues(c, kept, lines, summary);
   if (const std::string_view trimmed = Trim(summary); !trimmed.empty())
     c.Note += " (" + std::string(trimmed) + ")";
-  if (!c.Note.empty()) lines.AddText("NOTE", 0, c.Note);
+  AddTextField("NOTE", c.Note, true, kept, lines);
   AddDate("REV", c.DateTimeMod, true, lines);
   lines.AddRaw("END", "VCARD");
   lines.Serialize(settings_.Export.ExportInUTF8, ansi_, out);

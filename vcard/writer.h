@@ -23,10 +23,13 @@
 #include "store/phone_rec.h"
 #include "store/user_field.h"
 #include "vcard/charset.h"
+#include "vcard/field_slots.h"
 
 namespace linnet {
 
 class TCardLines;
+class TKeptSet;
+struct TKeptProperty;
 
 // Formats a date (a day number) for the summary of custom values in the note; by default as
 // "yyyy-mm-dd".
@@ -46,10 +49,13 @@ class TVCardWriter {
   void WriteContact(TPhoneRec& contact, std::string& out) const;
 
  private:
-  void AddName(const TPhoneRec& contact, TCardLines& lines) const;
-  void AddOrganisation(const TPhoneRec& contact, TCardLines& lines) const;
-  void AddAddresses(const TPhoneRec& contact, TCardLines& lines) const;
-  void AddCustomValues(const TPhoneRec& contact, TCardLines& lines, std::string& summary) const;
+  void AddName(const TPhoneRec& contact, TKeptSet& kept, TCardLines& lines) const;
+  void AddOrganisation(const TPhoneRec& contact, TKeptSet& kept, TCardLines& lines) const;
+  void AddTextField(std::string_view name, const std::string& text, bool multi_line, TKeptSet& kept,
+                    TCardLines& lines) const;
+  void AddAddresses(const TPhoneRec& contact, TKeptSet& kept, TCardLines& lines) const;
+  void AddCustomValues(const TPhoneRec& contact, TKeptSet& kept, TCardLines& lines,
+                       std::string& summary) const;
   void AddDate(std::string_view name, double value, bool with_time, TCardLines& lines) const;
   const TUserFieldProperty* Field(int id) const;
 
@@ -60,10 +66,19 @@ class TVCardWriter {
   TCodePageConverter ansi_;
 };
 
+// The originals kept for the values of a column (vcard/kept_properties.h) and which of them
+// belong to a piece of it.
+struct TOriginals {
+  TKeptSet* kept = nullptr;
+  std::function<bool(const TKeptProperty&, TPiece)> fits;
+  bool telephone = false;  // the values are telephone numbers (a "tel:" URI is the number)
+};
+
 // The lines of a multi-value column ("work|home|other|preferred"): one line per value, named
 // `name`, with the type words WORK or HOME and `types` (piece 0, 1) or `types` alone (piece 2),
-// and PREF for the preferred value.
+// and PREF for the preferred value. A value for which an original fits is written as the
+// original.
 void AddMultiValueLines(std::string_view name, std::string_view packed, unsigned types,
-                        TCardLines& lines);
+                        TCardLines& lines, const TOriginals& originals = {});
 
 }  // namespace linnet

@@ -42,5 +42,27 @@ TEST(Utf, CopiesIntoHostBuffersWithoutSplittingPairs) {
   EXPECT_EQ(Utf16View(nullptr), u"");
 }
 
+TEST(Utf, AppendsValidUtf8WithEveryBrokenByteReplaced) {
+  std::string out;
+  AppendValidUtf8("ok\xC3\xBC \xFF \xE2\x82 \xED\xA0\x80", out);
+  // Each byte that starts no complete sequence gives one U+FFFD.
+  EXPECT_EQ(
+      out, "ok\xC3\xBC \xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
+TEST(Utf, ChecksAndReadsSequences) {
+  EXPECT_TRUE(IsAscii("plain text"));
+  EXPECT_FALSE(IsAscii("M\xC3\xBCller"));
+  EXPECT_TRUE(IsValidUtf8("M\xC3\xBCller \xF0\x9F\x98\x80"));
+  for (std::string_view bad : {"\xFF", "\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"})
+    EXPECT_FALSE(IsValidUtf8(bad)) << bad;
+  char32_t cp = 0;
+  EXPECT_EQ(ReadUtf8("\xE2\x82\xACx", cp), 3u);
+  EXPECT_EQ(cp, U'\u20AC');
+  std::string out;
+  AppendUtf8(U'\U0001F600', out);
+  EXPECT_EQ(out, "\xF0\x9F\x98\x80");
+}
+
 }  // namespace
 }  // namespace linnet

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "base/utf.h"
 #include "settings/language_list.h"
 #include "tests/settings/test_files.h"
 

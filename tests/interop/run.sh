@@ -10,11 +10,11 @@
 # ImportExport/ExportVCardVersion in its settings file. VCardDump.java prints what ez-vcard reads
 # from each file; it must be expected.txt, which is what ez-vcard reads from phonebook.vcf itself.
 # What 2.1 cannot carry is left out of the comparison of 2.1 files: their REV is local time with a
-# "Z", as earlier versions wrote and read it, and a note's ";" is written as "_" as it always was
-# (ez-vcard also takes a backslash in 2.1 text as an escape). Then Linnet reads each export back
-# into a fresh phone book and exports it in 3.0: ez-vcard must read the same again, and a 3.0 or
-# 4.0 file must give back the very bytes of the first 3.0 export. With KEEP=1 the work folder
-# (named in the output of a failed check) is kept.
+# "Z", as earlier versions wrote and read it, and ez-vcard takes a backslash before a blank in 2.1
+# text as an escape (a note's ";" is written "\;", which ez-vcard and Linnet read back). Then
+# Linnet reads each export back into a fresh phone book and exports it in 3.0: ez-vcard must read
+# the same again, and a 3.0 or 4.0 file must give back the very bytes of the first 3.0 export.
+# With KEEP=1 the work folder (named in the output of a failed check) is kept.
 set -uo pipefail
 mode="$1"
 build=$(readlink -f "$2")
@@ -94,8 +94,7 @@ compare() {  # NAME LOST FILE
   sed -E "$2" "$here/expected.txt" >"$work/want.txt"
   check "$1" "$work/want.txt" "$work/got.txt"
 }
-note_lost_21='/^NOTE: /s/;/_/g'
-lost_21="/^REV: /d; $note_lost_21; /^NOTE: /s/\\\\ / /g"
+lost_21='/^REV: /d; /^NOTE: /s/\\ / /g'
 
 dump "$here/phonebook.vcf" >"$work/source.txt"
 check "phonebook.vcf as ez-vcard reads it" "$here/expected.txt" "$work/source.txt"
@@ -128,9 +127,7 @@ for form in 2.1 "2.1 UTF-8" 3.0 4.0; do
   new_book "$again"
   import_file "$again" "$work/export $form.vcf"
   export_all "$again" 3.0 0 "$work/again $form.vcf"
-  lost=""
-  [ "${form% UTF-8}" = 2.1 ] && lost=$note_lost_21
-  compare "vCard $form read back by Linnet" "$lost" "$work/again $form.vcf"
+  compare "vCard $form read back by Linnet" "" "$work/again $form.vcf"
   case "$form" in
     3.0 | 4.0) check "vCard $form read back by Linnet, bytes" "$work/export 3.0.vcf" "$work/again $form.vcf" ;;
   esac

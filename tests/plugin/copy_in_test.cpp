@@ -120,9 +120,11 @@ TEST_F(Copy, KeepsWhatWasImportedBeforeAnAbort) {
 }
 
 TEST_F(Copy, TellsAboutDamagedCardsAndImportsTheRest) {
+  // A card without END is recovered with what it has; a card cut off before it had anything is
+  // the damaged one.
   const fs::path file =
       Local("mixed.vcf", Card("Smith", "Anna") + "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Broken;Card\r\n" +
-                             Card("Jones", "Bob"));
+                             Card("Jones", "Bob") + "BEGIN:VCARD\r\nVERSION:2.1\r\n");
   std::string remote = "\\mixed.vcf";
   Answer("btYes");
   EXPECT_EQ(Put(file, remote, 0), host::kFileReadError) << "a card of the file was not read";
@@ -130,6 +132,7 @@ TEST_F(Copy, TellsAboutDamagedCardsAndImportsTheRest) {
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_NE(messages[1].find("1 damaged vCard(s)"), std::string::npos) << messages[1];
   EXPECT_NE(Book().ResolvePath("\\Anna Smith"), -1);
+  EXPECT_NE(Book().ResolvePath("\\Card Broken"), -1);
   EXPECT_NE(Book().ResolvePath("\\Bob Jones"), -1);
 }
 
@@ -209,8 +212,8 @@ TEST_F(Copy, MovesInOnlyWhatWasImportedWhole) {
        host::kCopyFlagOverwrite,
        host::kFileWriteError,
        {"\\Work\\Carl"}},
-      {"a damaged card",
-       Card("Smith", "Anna") + "BEGIN:VCARD\r\nN:Broken\r\n",
+      {"a damaged card (cut off before it had anything)",
+       Card("Smith", "Anna") + "BEGIN:VCARD\r\nVERSION:2.1\r\n",
        "\\mixed.vcf",
        {},
        0,

@@ -52,13 +52,5 @@ TEST(Charset, SaysWhenACharacterDoesNotFit) {
   EXPECT_FALSE(TCodePageConverter(932).CanEncode("\xD0\xA9\xC3\xBF"));
 }
 
-TEST(Charset, ReplacesMalformedUtf8) {
-  std::string out;
-  AppendValidUtf8("ok\xC3\xBC \xFF \xE2\x82 \xED\xA0\x80", out);
-  // Each byte that starts no complete sequence gives one U+FFFD.
-  EXPECT_EQ(
-      out, "ok\xC3\xBC \xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
-}
-
 }  // namespace
 }  // namespace linnet

@@ -11,6 +11,7 @@
 #include "platform/code_page.h"
 #include "settings_fixture.h"
 #include "test_support.h"
+#include "vcard/base64.h"
 #include "vcard/reader.h"
 
 namespace linnet {
@@ -59,13 +60,15 @@ TEST(VCardMapping, KeepsAPreferredEmailInItsGroupAndAsThePreferredOne) {
   EXPECT_EQ(MapOne(Card({"EMAIL:o@x"})).Email, "||o@x|");
 }
 
-TEST(VCardMapping, KeepsTheOfficeOnlyFromFilesThisProgramWrote) {
-  EXPECT_EQ(MapOne(Card({"ORG:ACME;Sales;Room 5;Extra"})).Office, "");
-  const TPhoneRec own =
-      MapOne(Card({"PRODID:-//Quorvell//NONSGML Linnet//EN", "ORG:ACME;Sales;Room 5;Extra"}));
-  EXPECT_EQ(own.Company, "ACME");
-  EXPECT_EQ(own.Department, "Sales");
-  EXPECT_EQ(own.Office, "Room 5");
+// The third unit of an organisation is the office, whichever program wrote the card; what the
+// fields cannot hold (a fourth unit) is kept with the card's own spelling.
+TEST(VCardMapping, KeepsTheThirdUnitOfAnyOrganisation) {
+  const TPhoneRec c = MapOne(Card({"ORG:ACME;Sales;Room 5;Extra"}));
+  EXPECT_EQ(c.Company + "/" + c.Department + "/" + c.Office, "ACME/Sales/Room 5");
+  const std::multimap<std::string, std::string> kept = {
+      {"ORG", "X-LINNET-ORIGINAL:ACME;Sales;Room 5;Extra"}};
+  EXPECT_EQ(c.UnusedFields, kept);
+  EXPECT_TRUE(MapOne(Card({"ORG:ACME;Sales;Room 5"})).UnusedFields.empty());
 }
 
 TEST(VCardMapping, NamesACardWithoutNByItsFormattedNameOrTheDefault) {
@@ -106,6 +109,17 @@ TEST(VCardMapping, KeepsUnusedPropertiesWithTheirParametersOnePerOccurrence) {
   EXPECT_TRUE(Map(text, {"x", false})[0].UnusedFields.empty());
 }
 
+// A file that an earlier version wrote from this version's phone book may carry the mark of an
+// original among its parameters; the import does not take it for its own.
+TEST(VCardMapping, DropsTheMarkOfAnOriginalThatAFileCarries) {
+  const TPhoneRec c =
+      MapOne(Card({"TEL;X-LINNET-ORIGINAL;TYPE=PAGER:555", "ROLE;X-LINNET-ORIGINAL:x"}));
+  const std::multimap<std::string, std::string> kept = {
+      {"ROLE", ":x"}, {"TEL", "X-LINNET-ORIGINAL;TYPE=PAGER:555"}};
+  EXPECT_EQ(c.UnusedFields, kept);
+  EXPECT_EQ(c.Phone, "||555");
+}
+
 TEST(VCardMapping, ReadsDatesAndKeepsTheCalendarDayOfABirthday) {
   for (std::string_view bday :
        {"19800517", "1980-05-17", "1980-05-17T00:00:00Z", "19800517T233000"}) {
@@ -132,6 +146,13 @@ TEST(VCardMapping, GathersXPropertiesByGroup) {
 TEST(VCardMapping, TakesPhotosInTheirCommonForms) {
   const std::string jpeg = ReadSample("photo.jpg.b64");
   const std::string png = ReadSample("photo.png.b64");
+  const std::string gif = Base64Encode(std::string("GIF89a\x01\x00\x01\x00\x80\x00\x00", 13));
+  const std::string bmp =
+      Base64Encode(std::string("BM\x3A\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00", 14));
+  const std::string tiff = Base64Encode(std::string("II*\x00\x08\x00\x00\x00", 8));
+  std::string damaged = jpeg;  // a stray "=" and a character outside the alphabet
+  damaged.insert(301, "=");
+  damaged.insert(200, "*");
   struct Case {
     std::string name, line, want;
   } cases[] = {
@@ -141,9 +162,33 @@ TEST(VCardMapping, TakesPhotosInTheirCommonForms) {
       {"data URI with media type", "PHOTO;MEDIATYPE=image/png:data:image/png;base64," + png,
        "BASE64|PNG|" + png},
       {"an address is no picture", "PHOTO;GIF:http://example.com/me.gif", ""},
-      {"no type", "PHOTO;ENCODING=B:" + jpeg, ""},
+      {"no type: the bytes tell", "PHOTO;ENCODING=B:" + jpeg, "B|JPEG|" + jpeg},
+      {"no encoding either", "PHOTO:" + jpeg, "BASE64|JPEG|" + jpeg},
+      {"PNG bytes labelled JPEG", "PHOTO;ENCODING=BASE64;TYPE=JPEG:" + png, "BASE64|PNG|" + png},
+      {"GIF", "PHOTO;ENCODING=b:" + gif, "B|GIF|" + gif},
+      {"BMP labelled JPEG", "PHOTO;ENCODING=BASE64;TYPE=JPEG:" + bmp, "BASE64|BMP|" + bmp},
+      {"another format as the card names it", "PHOTO;ENCODING=b;TYPE=TIFF:" + tiff,
+       "B|TIFF|" + tiff},
+      {"damaged Base64 is read leniently and stored anew",
+       "PHOTO;ENCODING=BASE64;TYPE=JPEG:" + damaged, "BASE64|JPEG|" + jpeg},
   };
   for (const auto& c : cases) EXPECT_EQ(MapOne(Card({c.line})).Photo, c.want) << c.name;
+}
+
+// A photo that is no embedded picture of a known format, and every photo after the first, is
+// kept as the card had it, to be written back.
+TEST(VCardMapping, KeepsEveryPhotoItCannotShow) {
+  const std::string jpeg = ReadSample("photo.jpg.b64");
+  const std::string tiff = Base64Encode(std::string("II*\x00\x08\x00\x00\x00", 8));
+  const TPhoneRec c = MapOne(
+      Card({"PHOTO;VALUE=URL:http://example.com/me.jpg", "PHOTO;ENCODING=BASE64:" + tiff,
+            "PHOTO;ENCODING=BASE64;TYPE=JPEG:" + jpeg, "PHOTO;ENCODING=BASE64;TYPE=JPEG:" + jpeg}));
+  EXPECT_EQ(c.Photo, "BASE64|JPEG|" + jpeg);
+  const std::multimap<std::string, std::string> kept = {
+      {"PHOTO", "VALUE=URL:http://example.com/me.jpg"},
+      {"PHOTO", "ENCODING=BASE64:" + tiff},
+      {"PHOTO", "ENCODING=BASE64;TYPE=JPEG:" + jpeg}};
+  EXPECT_EQ(c.UnusedFields, kept);
 }
 
 TEST(VCardMapping, KeepsTheLineBreaksOfAQuotedPrintableNote) {
@@ -202,18 +247,31 @@ TEST(VCardMapping, MapsVersion3CardsWithGroupsEscapesAndLabels) {
   EXPECT_EQ(a.LastName + "/" + a.FirstName + "/" + a.Nickname, "Appleseed/Johnny/Johnny");
   EXPECT_EQ(a.Company + "/" + a.Department + "/" + a.Post, "Apple Inc./Engineering/Engineer");
   EXPECT_EQ(a.Email, "|j@home.example|johnny@example.com|johnny@example.com");
-  EXPECT_EQ(a.PhoneMobile, "||(408) 555-0100");
+  EXPECT_EQ(a.PhoneMobile, "||(408) 555-0100|(408) 555-0100");
   EXPECT_EQ(a.Phone, "(408) 555-0101||");
   EXPECT_EQ(a.Address, "|1 Infinite Loop, Building 2|");
   EXPECT_EQ(a.City + a.Region + a.PostalCode + a.Country, "|Cupertino||CA||95014||USA|");
-  EXPECT_EQ(a.WebPage, "||http://www.example.com");
+  EXPECT_EQ(a.WebPage, "||http://www.example.com|http://www.example.com");
   EXPECT_EQ(a.Note,
             "First line\r\nSecond line, with comma and a long text that the writer folded in the "
             "middle of a word");
   EXPECT_EQ(a.BirthDay, Date(1955, 2, 24));
   EXPECT_EQ(a.Photo, "B|JPEG|" + ReadSample("photo.jpg.b64"));
-  EXPECT_EQ(a.XOther.at("X-ABLABEL"), "_$!<Other>!$_, _$!<HomePage>!$_");
+  // Apple's labels belong to the properties of their group: they are kept with it, as are the
+  // spellings the fields cannot give back (the group, a street of two lines, a PREF address).
+  EXPECT_EQ(a.XOther.count("X-ABLABEL"), 0u);
   EXPECT_EQ(a.XOther.at("X-SOCIALPROFILE"), "http://twitter.com/johnny");
+  const std::multimap<std::string, std::string> kept = {
+      {"item1.EMAIL", "X-LINNET-ORIGINAL;type=INTERNET;type=pref:johnny@example.com"},
+      {"item1.X-ABLABEL", ":_$!<Other>!$_"},
+      {"item2.ADR",
+       "X-LINNET-ORIGINAL;type=HOME;type=pref:;;1 Infinite Loop\\nBuilding "
+       "2;Cupertino;CA;95014;USA"},
+      {"item2.X-ABADR", ":us"},
+      {"item3.URL", "X-LINNET-ORIGINAL;type=pref:http://www.example.com"},
+      {"item3.X-ABLABEL", ":_$!<HomePage>!$_"},
+      {"X-SOCIALPROFILE", "X-LINNET-ORIGINAL;type=twitter:http://twitter.com/johnny"}};
+  EXPECT_EQ(a.UnusedFields, kept);
   // A 3.0 writer means its "Z": the time is UTC as it stands.
   EXPECT_NEAR(a.DateTimeMod, Date(2020, 1, 2, 3, 4, 5), 1e-7);
 
@@ -223,8 +281,11 @@ TEST(VCardMapping, MapsVersion3CardsWithGroupsEscapesAndLabels) {
   EXPECT_EQ(b.Address,
             "|Mr.John Q. Public, Esq., Mail Drop: TNE QB, 123 Main Street, Any Town, CA  "
             "91921-1234, U.S.A.|");
-  EXPECT_EQ(b.Company + "/" + b.Department + "/" + b.Office, "ABC, Inc./North American Division/");
-  EXPECT_EQ(b.Phone, "+1-213-555-1234||");
+  EXPECT_EQ(b.Company + "/" + b.Department + "/" + b.Office,
+            "ABC, Inc./North American Division/Marketing");
+  EXPECT_EQ(b.Phone, "+1-213-555-1234|||+1-213-555-1234");
+  EXPECT_EQ(b.UnusedFields.count("TEL"), 1u);  // its MSG
+  EXPECT_EQ(b.UnusedFields.count("LABEL"), 1u);
 }
 
 TEST(VCardMapping, MapsVersion4CardsWithUriValuesAndDataPhotos) {
@@ -236,17 +297,22 @@ TEST(VCardMapping, MapsVersion4CardsWithUriValuesAndDataPhotos) {
   EXPECT_EQ(s.Company, "Viagenie");
   EXPECT_EQ(s.Address, "2875 Laurier||");
   EXPECT_EQ(s.City + s.Region + s.PostalCode + s.Country, "Quebec||QC||G1V 2M2||Canada||");
-  EXPECT_EQ(s.Phone, "+1-418-656-9254;ext=102||");
+  EXPECT_EQ(s.Phone, "+1-418-656-9254;ext=102|||+1-418-656-9254;ext=102");
   EXPECT_EQ(s.PhoneMobile, "+1-418-262-6501||");
   EXPECT_EQ(s.Email, "simon.perreault@viagenie.ca|||");
   EXPECT_EQ(s.WebPage, "|http://nomis80.org|");
   const std::multimap<std::string, std::string> unused = {
+      {"ADR", "X-LINNET-ORIGINAL;TYPE=work:;Suite D2-630;2875 Laurier;Quebec;QC;G1V 2M2;Canada"},
       {"ANNIVERSARY", ":20090808T1430-0500"},
+      {"BDAY", ":--0203"},
       {"GENDER", ":M"},
-      {"GEO", "TYPE=WORK:geo:46.772673,-71.282945"},
-      {"KEY", "TYPE=WORK;VALUE=URI:http://www.viagenie.ca/simon.perreault/simon.asc"},
+      {"GEO", "TYPE=work:geo:46.772673,-71.282945"},
+      {"KEY", "TYPE=work;VALUE=uri:http://www.viagenie.ca/simon.perreault/simon.asc"},
       {"LANG", "PREF=1:fr"},
       {"LANG", "PREF=2:en"},
+      {"ORG", "X-LINNET-ORIGINAL;TYPE=work:Viagenie"},
+      {"TEL",
+       "X-LINNET-ORIGINAL;VALUE=uri;TYPE=\"work,cell,voice,video,text\":tel:+1-418-262-6501"},
       {"TZ", ":-0500"}};
   EXPECT_EQ(s.UnusedFields, unused);
   EXPECT_EQ(r[1].LastName, "Große");  // 4.0 text is UTF-8 without saying so
@@ -358,8 +424,10 @@ TEST(VCardMapping, SurvivesDamagedFiles) {
       const TValueDecoder decoder(1252, doc.UnicodeText);
       const std::vector<TPhoneRec> records = MapVCardRecords(doc, decoder, {"x", true});
       EXPECT_EQ(records.size(), doc.Records.size());
-      for (const TPhoneRec& r : records)
-        EXPECT_EQ(std::count(r.Phone.begin(), r.Phone.end(), '|'), 2) << sample;
+      for (const TPhoneRec& r : records) {
+        const auto pieces = std::count(r.Phone.begin(), r.Phone.end(), '|');
+        EXPECT_TRUE(pieces == 2 || pieces == 3) << sample;  // with or without a preferred one
+      }
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "base/utf.h"
 
 namespace linnet {
 namespace {

@@ -20,12 +20,27 @@ TEST(VCardReader, AcceptsLeadingBlankLinesAndLowerCaseBegin) {
   EXPECT_EQ(Value(doc, 0, "FN"), "Anna");
 }
 
-TEST(VCardReader, RefusesFilesThatDoNotStartWithBeginVCard) {
+TEST(VCardReader, RefusesFilesThatHoldNoVCard) {
   TVCardDocument doc;
-  for (std::string text : {"", "hello", "BEGIN:VCARDS\r\nEND:VCARD", "FN:x\r\nBEGIN:VCARD",
+  for (std::string text : {"", "hello", "BEGIN:VCARDS\r\nEND:VCARD", "X-BEGIN:VCARD\r\nFN:x",
                            "BEGIN:VCALENDAR\r\nEND:VCALENDAR"})
     EXPECT_EQ(ReadVCardBytes(text, 1, doc), kReadNotVCard) << text;
   EXPECT_EQ(ReadVCardFile(testing::SampleFolder() + "no-such-file.vcf", 1, doc), kReadCannotOpen);
+}
+
+// A mail program's header or a note before the first card does not hide the cards; the lines
+// outside the cards are counted.
+TEST(VCardReader, ReadsTheCardsAfterLinesThatAreNoCard) {
+  const TVCardDocument doc =
+      ReadText(Lines({"From: anna@example.com", "Subject: my card", "", "BEGIN:VCARD",
+                      "VERSION:2.1", "N:Smith;Anna", "END:VCARD", "-- ", "BEGIN:VCARD", "FN:Bob",
+                      "END:VCARD", "sent from my phone"}));
+  ASSERT_EQ(doc.Records.size(), 2u);
+  EXPECT_EQ(Value(doc, 0, "N"), "Smith;Anna");
+  EXPECT_EQ(Value(doc, 1, "FN"), "Bob");
+  EXPECT_EQ(doc.Records[1].Line, 9u);
+  EXPECT_EQ(doc.IgnoredLines, 4u);
+  EXPECT_EQ(doc.Skipped + doc.Recovered, 0);
 }
 
 TEST(VCardReader, AcceptsByteOrderMarks) {
@@ -74,6 +89,8 @@ TEST(VCardReader, ReadsGroupedPropertiesAsTheirOwn) {
   EXPECT_EQ(Value(doc, 0, "N"), "Smith;Anna;;;");
   EXPECT_EQ(Value(doc, 0, "EMAIL"), "anna@example.com");
   EXPECT_EQ(doc.Records[0].Find("EMAIL")[0].Params, "TYPE=INTERNET;TYPE=PREF");
+  EXPECT_EQ(doc.Records[0].Find("EMAIL")[0].Group, "item1");
+  EXPECT_EQ(doc.Records[0].Find("N")[0].Group, "");
   EXPECT_EQ(Value(doc, 0, "X-ABLABEL"), "_$!<Other>!$_");
   EXPECT_EQ(Value(doc, 0, "URL"), "http\\://example.com");
 }
@@ -147,32 +164,153 @@ TEST(VCardReader, JoinsFoldedBase64WithAndWithoutTheBlankLine) {
   }
 }
 
-TEST(VCardReader, SkipsBrokenCardsAndCountsThem) {
+// Nothing that can be read is lost: a card without END keeps what it has, a card that holds
+// other cards keeps its own properties and each card inside is one of its own; a value that
+// declares Base64 but is damaged stays in its card. Only a card cut off before it had anything
+// is skipped. Each broken card is noted with why.
+TEST(VCardReader, RecoversBrokenCardsAndNotesWhy) {
   const TVCardDocument doc = ReadText(Lines({
-      "BEGIN:VCARD",
+      "BEGIN:VCARD",  // 1
       "FN:Good one",
-      "END:VCARD",  //
-      "BEGIN:VCARD",
+      "END:VCARD",
+      "BEGIN:VCARD",  // 4
       "FN:Bad photo",
-      "PHOTO;ENCODING=B;TYPE=JPEG:Zm9v*mFy",  //
-      "END:VCARD",                            //
-      "BEGIN:VCARD",
-      "FN:No end",  //
-      "BEGIN:VCARD",
+      "PHOTO;ENCODING=B;TYPE=JPEG:Zm9v*mFy",
+      "END:VCARD",
+      "BEGIN:VCARD",  // 8
+      "FN:No end",
+      "BEGIN:VCARD",  // 10
       "FN:Bad data URI",
-      "PHOTO:data:image/png;base64,%%%",  //
-      "END:VCARD",                        //
-      "BEGIN:VCARD",
+      "PHOTO:data:image/png;base64,%%%",
+      "END:VCARD",
+      "BEGIN:VCARD",  // 14
       "FN:Good two",
-      "PHOTO;VALUE=URI:http://example.com/a",  //
-      "END:VCARD",                             //
-      "BEGIN:VCARD",
+      "END:VCARD",
+      "TEL:555",      // still the card of line 8
+      "BEGIN:VCARD",  // 18
       "FN:Cut off at the end of the file",
   }));
+  std::vector<std::string> names;
+  for (size_t i = 0; i < doc.Records.size(); ++i) names.push_back(Value(doc, i, "FN"));
+  EXPECT_EQ(names, (std::vector<std::string>{"Good one", "Bad photo", "No end", "Bad data URI",
+                                             "Good two", "Cut off at the end of the file"}));
+  EXPECT_EQ(Value(doc, 1, "PHOTO"), "Zm9v*mFy");
+  EXPECT_EQ(Value(doc, 2, "TEL"), "555");
+  EXPECT_EQ(doc.Recovered, 2);
+  EXPECT_EQ(doc.Skipped, 0);
+  ASSERT_EQ(doc.Notes.size(), 2u);
+  EXPECT_EQ(doc.Notes[0].Line, 8u);
+  EXPECT_EQ(doc.Notes[0].Repair, TCardRepair::kNoEnd);
+  EXPECT_EQ(doc.Notes[1].Line, 18u);
+  EXPECT_EQ(doc.Notes[1].Repair, TCardRepair::kNoEnd);
+
+  const TVCardDocument cut =
+      ReadText(Lines({"BEGIN:VCARD", "FN:A", "END:VCARD", "BEGIN:VCARD", "VERSION:2.1"}));
+  EXPECT_EQ(cut.Records.size(), 1u);
+  EXPECT_EQ(cut.Skipped, 1);
+  ASSERT_EQ(cut.Notes.size(), 1u);
+  EXPECT_TRUE(cut.Notes[0].Skipped());
+  EXPECT_EQ(cut.Notes[0].Repair, TCardRepair::kCutOff);
+}
+
+// A 2.1 card of a phone that embeds other cards (a group with its members) keeps its own
+// properties, also those after the embedded cards, and every embedded card is a card of its own,
+// in the order the cards begin.
+TEST(VCardReader, KeepsACardThatHoldsOtherCards) {
+  const TVCardDocument doc = ReadText(Lines({"BEGIN:VCARD",
+                                             "VERSION:2.1",
+                                             "N:Family;Smith",
+                                             "TEL;HOME:555 100",  //
+                                             "BEGIN:VCARD",
+                                             "VERSION:2.1",
+                                             "N:Smith;Anna",
+                                             "TEL;CELL:555 101",
+                                             "END:VCARD",  //
+                                             "BEGIN:VCARD",
+                                             "VERSION:3.0",
+                                             "N:Smith;Bob",
+                                             "NOTE:a long note that is fo",
+                                             " lded",
+                                             "END:VCARD",  //
+                                             "EMAIL:family@example.com",
+                                             "END:VCARD",
+                                             "BEGIN:VCARD",
+                                             "N:After;All",
+                                             "END:VCARD"}));
+  ASSERT_EQ(doc.Records.size(), 4u);
+  EXPECT_EQ(Value(doc, 0, "N"), "Family;Smith");
+  EXPECT_EQ(Value(doc, 0, "TEL"), "555 100");
+  EXPECT_EQ(Value(doc, 0, "EMAIL"), "family@example.com");
+  EXPECT_EQ(Value(doc, 1, "N"), "Smith;Anna");
+  EXPECT_EQ(Value(doc, 1, "EMAIL"), "<none>");
+  EXPECT_EQ(Value(doc, 2, "NOTE"), "a long note that is folded");  // by its own version's rules
+  EXPECT_EQ(doc.Records[2].Version, kVCard30);
+  EXPECT_EQ(doc.Records[0].Version, kVCard21);
+  EXPECT_EQ(Value(doc, 3, "N"), "After;All");
+  EXPECT_EQ(doc.Recovered, 1);
+  ASSERT_EQ(doc.Notes.size(), 1u);
+  EXPECT_EQ(doc.Notes[0].Repair, TCardRepair::kHeldCards);
+  EXPECT_EQ(doc.Notes[0].Line, 1u);
+}
+
+TEST(VCardReader, SkipsCardsNestedTooDeep) {
+  std::string text;
+  for (int i = 0; i <= kMaxCardNesting; ++i)
+    text += "BEGIN:VCARD\r\nFN:Level " + std::to_string(i) + "\r\n";
+  for (int i = 0; i <= kMaxCardNesting; ++i) text += "END:VCARD\r\n";
+  const TVCardDocument doc = ReadText(text);
+  EXPECT_EQ(doc.Records.size(), static_cast<size_t>(kMaxCardNesting));
+  EXPECT_EQ(doc.Skipped, 1);
+  EXPECT_EQ(Value(doc, 0, "FN"), "Level 0");
+}
+
+// A soft line break at the end of a quoted-printable value, followed by an empty line, ends the
+// value: the next line is not swallowed, be it END or another property.
+TEST(VCardReader, EndsAQuotedPrintableValueAtAnEmptyLine) {
+  const TVCardDocument doc = ReadText(Lines(
+      {"BEGIN:VCARD", "VERSION:2.1", "N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BCller;Anna=",
+       "", "ORG;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Gro=C3=9F AG;Vertrieb=", "", "END:VCARD",
+       "BEGIN:VCARD", "VERSION:2.1", "FN;ENCODING=QUOTED-PRINTABLE:Bob=", "", "", "END:VCARD"}));
   ASSERT_EQ(doc.Records.size(), 2u);
-  EXPECT_EQ(Value(doc, 0, "FN"), "Good one");
-  EXPECT_EQ(Value(doc, 1, "FN"), "Good two");
-  EXPECT_EQ(doc.Skipped, 4);
+  EXPECT_EQ(Value(doc, 0, "N"), "M\xC3\xBCller;Anna");
+  EXPECT_EQ(Value(doc, 0, "ORG"), "Gro\xC3\x9F AG;Vertrieb");
+  EXPECT_EQ(Value(doc, 1, "FN"), "Bob");
+  EXPECT_EQ(doc.Recovered, 0);
+}
+
+// Folding may fall anywhere in a line, also inside the parameters: the phone and the e-mail
+// after it keep their types and values.
+TEST(VCardReader, JoinsALineFoldedInsideItsParameters) {
+  const TVCardDocument v3 = ReadText(
+      Lines({"BEGIN:VCARD", "VERSION:3.0", "FN:Anna", "TEL;TYPE=VOICE,M", " SG,WORK:+1 555 0100",
+             "EMAIL;TY", " PE=INTERNET:anna@example.com", "END:VCARD"}));
+  const auto tel = v3.Records[0].Find("TEL");
+  ASSERT_EQ(tel.size(), 1u);
+  EXPECT_EQ(tel[0].Params, "TYPE=VOICE,MSG,WORK");
+  EXPECT_EQ(tel[0].Value, "+1 555 0100");
+  EXPECT_EQ(Value(v3, 0, "EMAIL"), "anna@example.com");
+  EXPECT_EQ(Value(v3, 0, "FN"), "Anna");
+
+  const TVCardDocument v21 = ReadText(Lines({"BEGIN:VCARD", "VERSION:2.1", "TEL;WORK;",
+                                             "  VOICE:555", "EMAIL:a@example.com", "END:VCARD"}));
+  ASSERT_EQ(v21.Records[0].Find("TEL").size(), 1u);
+  EXPECT_EQ(v21.Records[0].Find("TEL")[0].Params, "WORK;VOICE");
+  EXPECT_EQ(Value(v21, 0, "EMAIL"), "a@example.com");
+}
+
+// The rules of joining lines are the card's version's, also for lines before its VERSION line:
+// a folded 3.0 name gets no blank, and a UTF-8 note folded between the bytes of one character
+// keeps the character.
+TEST(VCardReader, JoinsLinesByTheVersionWhereverTheVersionLineStands) {
+  const TVCardDocument doc = ReadText(Lines({"BEGIN:VCARD", "N:Ander", " son;Anna", "NOTE:Gr\xC3",
+                                             " \xBC\xC3\x9F"
+                                             "e",
+                                             "VERSION:3.0", "END:VCARD"}));
+  EXPECT_EQ(doc.Records[0].Version, kVCard30);
+  EXPECT_EQ(Value(doc, 0, "N"), "Anderson;Anna");
+  EXPECT_EQ(Value(doc, 0, "NOTE"),
+            "Gr\xC3\xBC\xC3\x9F"
+            "e");
 }
 
 TEST(VCardReader, SkipsAVCardInsideAnAgentProperty) {

@@ -21,7 +21,7 @@ class RecordValuesTest : public ::testing::Test {
 
   std::string Collect(std::string_view w1, std::string_view w2, TCollectOptions o = {}) {
     std::string target = "old";
-    CollectValues(decoder_, tel_, false, target, w1, w2, o);
+    CollectValues(decoder_, tel_, doc_.Records[0], target, w1, w2, o);
     return target;
   }
 

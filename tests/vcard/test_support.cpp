@@ -46,7 +46,7 @@ std::string Value(const TVCardDocument& doc, size_t card, std::string_view name,
   const auto found = record.Find(name);
   if (index >= found.size()) return "<none>";
   const TValueDecoder decoder(platform::AnsiCodePage(), doc.UnicodeText);
-  return decoder.Decode(found[index].Params, found[index].Value, record.Utf8);
+  return decoder.Decode(found[index].Params, found[index].Value, record);
 }
 
 std::string Lines(std::initializer_list<std::string_view> lines) {

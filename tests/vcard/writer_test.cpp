@@ -117,7 +117,7 @@ TEST_F(VCardWriterTest, WritesOrganisationOnlyWhenItHasAPart) {
       {"", "", "Room 5", "ORG:;;Room 5\r\n"},
       {"ACME", "Sales", "", "ORG:ACME;Sales\r\n"},
       {"ACME", "", "", "ORG:ACME;\r\n"},
-      {"A|B;C", "Sales", " Room 5 ", "ORG:A_B_C;Sales;Room 5\r\n"},
+      {"A|B;C", "Sales", " Room 5 ", "ORG:A_B\\;C;Sales;Room 5\r\n"},
   };
   for (const auto& c : cases) {
     TPhoneRec contact = Anna();
@@ -139,7 +139,7 @@ TEST_F(VCardWriterTest, WritesOneLinePerValueOfMultiValueColumns) {
        "TEL;HOME;VOICE:B\r\n"},
       {"preferred marks every equal value", "A, B|A|C|A",
        "TEL;PREF;WORK;VOICE:A\r\nTEL;WORK;VOICE:B\r\nTEL;PREF;HOME;VOICE:A\r\nTEL;VOICE:C\r\n"},
-      {"separators inside a value", "a;b", "TEL;WORK;VOICE:a_b\r\n"},
+      {"separators inside a value", "a;b", "TEL;WORK;VOICE:a\\;b\r\n"},
   };
   for (const auto& c : cases) {
     TCardLines lines(TVCardVersion::k21);
@@ -227,7 +227,7 @@ TEST_F(VCardWriterTest, KeepsTheLinesOfANote) {
   TPhoneRec c = Anna();
   c.Note = "first line\r\nsecond; line";
   EXPECT_EQ(Body(c), Lines({"FN:Anna Smith", "N:Smith;Anna;;;",
-                            "NOTE;ENCODING=QUOTED-PRINTABLE:first line=0D=0Asecond_ line"}));
+                            "NOTE;ENCODING=QUOTED-PRINTABLE:first line=0D=0Asecond\\; line"}));
 }
 
 TEST_F(VCardWriterTest, MarksEveryEncodedLineInUtf8ExportButPhotoAndUnusedLines) {
@@ -396,6 +396,87 @@ TEST_F(VCardWriterTest, FoldsLongLinesOfVersion3And4Only) {
       EXPECT_EQ(longest, 75u) << VCardVersionText(v);
     }
   }
+}
+
+// The writer puts an original in place of the line it would make while the field still holds
+// what the original put there, and drops it once the user changed the field; every other kept
+// property is written as it was kept.
+TEST_F(VCardWriterTest, WritesTheOriginalOfAValueWhileTheFieldHoldsIt) {
+  TPhoneRec c = Anna();
+  c.Phone = "|555 0100|555 0199";
+  c.UnusedFields = {{"TEL", "X-LINNET-ORIGINAL;TYPE=PAGER:555 0199"},
+                    {"item1.TEL", "X-LINNET-ORIGINAL:555 0100"},
+                    {"item1.X-ABLABEL", ":school"}};
+  // The group's original fits the home piece only if its parameters say HOME: it does not, so
+  // the home number is written from the field; its label stays.
+  EXPECT_EQ(Body(c), Lines({"FN:Anna Smith", "N:Smith;Anna;;;", "TEL;HOME;VOICE:555 0100",
+                            "TEL;TYPE=PAGER:555 0199", "item1.X-ABLABEL:school"}));
+  c.UnusedFields = {{"TEL", "X-LINNET-ORIGINAL;TYPE=PAGER:555 0199"},
+                    {"item1.TEL", "X-LINNET-ORIGINAL;HOME:555 0100"}};
+  EXPECT_EQ(Body(c), Lines({"FN:Anna Smith", "N:Smith;Anna;;;", "item1.TEL;HOME:555 0100",
+                            "TEL;TYPE=PAGER:555 0199"}));
+  // The user changed the pager's number and moved the other to work.
+  c.Phone = "555 0100||555 0198";
+  EXPECT_EQ(Body(c), Lines({"FN:Anna Smith", "N:Smith;Anna;;;", "TEL;WORK;VOICE:555 0100",
+                            "TEL;VOICE:555 0198"}));
+}
+
+TEST_F(VCardWriterTest, WritesAnAddressAsItCameWhileItsColumnsHoldIt) {
+  TPhoneRec c = Anna();
+  c.Address = "|Mannerheimintie 5, Asunto 7|";
+  c.City = "|Helsinki|";
+  c.PostalCode = "|00100|";
+  c.Country = "|Suomi|";
+  c.UnusedFields = {
+      {"ADR",
+       "X-LINNET-ORIGINAL;HOME:PL 12;Rappu B;Mannerheimintie 5\\nAsunto 7;Helsinki;;00100;Suomi"},
+      {"ADR", "HOME:;;Kes\xC3\xA4tie 3;Porvoo;;06100;Suomi"},
+      {"LABEL", "HOME:Mannerheimintie 5\\nAsunto 7\\n00100 Helsinki"}};
+  env_.settings().Export.ExportLabelProperty = true;  // the kept label stands for the home one
+  version_ = TVCardVersion::k30;
+  EXPECT_EQ(Body(c),
+            Lines({"FN:Anna Smith", "N:Smith;Anna;;;",
+                   "ADR;TYPE=HOME:PL 12;Rappu B;Mannerheimintie 5\\nAsunto 7;Helsinki;;00100;Suo",
+                   " mi", "ADR;TYPE=HOME:;;Kes\xC3\xA4tie 3;Porvoo;;06100;Suomi",
+                   "LABEL;TYPE=HOME:Mannerheimintie 5\\nAsunto 7\\n00100 Helsinki"}));
+  c.City = "|Espoo|";
+  EXPECT_EQ(Body(c), Lines({"FN:Anna Smith", "N:Smith;Anna;;;",
+                            "ADR;TYPE=HOME:;;Mannerheimintie 5\\, Asunto 7;Espoo;;00100;Suomi",
+                            "ADR;TYPE=HOME:;;Kes\xC3\xA4tie 3;Porvoo;;06100;Suomi",
+                            "LABEL;TYPE=HOME:Mannerheimintie 5\\nAsunto 7\\n00100 Helsinki"}));
+}
+
+TEST_F(VCardWriterTest, WritesKeptValuesInEachVersionsForm) {
+  TPhoneRec c = Anna();
+  c.Note = "first";
+  c.UnusedFields = {{"NOTE", ":second\\; with a\\, b\\nand a line"},
+                    {"N", "X-LINNET-ORIGINAL;LANGUAGE=de:Smith;Anna;;;"},
+                    {"ORG", ":Club;Board"}};
+  // Kept properties that no field holds come after the addresses, as unused ones always did.
+  EXPECT_EQ(Body(c), Lines({"FN:Anna Smith", "N;LANGUAGE=de:Smith;Anna;;;",
+                            "NOTE;ENCODING=QUOTED-PRINTABLE:second\\; with a, b=0D=0Aand a line",
+                            "ORG:Club;Board", "NOTE:first"}));
+  version_ = TVCardVersion::k40;
+  EXPECT_EQ(Body(c),
+            Lines({"FN:Anna Smith", "N;LANGUAGE=de:Smith;Anna;;;",
+                   "NOTE:second\\; with a\\, b\\nand a line", "ORG:Club;Board", "NOTE:first"}));
+}
+
+TEST_F(VCardWriterTest, WritesACustomValueWithCommasAsItsOriginal) {
+  TUserFieldProperty assistant;
+  assistant.ID = 7;
+  assistant.Name = "Assistant";
+  assistant.vCardAttr = "X-ASSISTANT";
+  fields_ = {assistant};
+  TUserFieldValue v;
+  v.PropertyID = 7;
+  v.Text = "Dubois, Zo\xC3\xAB, Bob";
+  TPhoneRec c = Anna();
+  c.CustomPerson = {v};
+  c.UnusedFields = {{"X-ASSISTANT", "X-LINNET-ORIGINAL:Dubois\\, Zo\xC3\xAB"}};
+  version_ = TVCardVersion::k30;
+  EXPECT_EQ(Body(c), Lines({"FN:Anna Smith", "N:Smith;Anna;;;", "X-ASSISTANT:Dubois\\, Zo\xC3\xAB",
+                            "X-ASSISTANT:Bob"}));
 }
 
 }  // namespace
