@@ -17,9 +17,9 @@
 #include "platform/code_page.h"
 #include "vcard/base64.h"
 #include "vcard/field_text.h"
+#include "vcard/imported_fields.h"
 #include "vcard/params.h"
 #include "vcard/reader.h"
-#include "vcard/imported_fields.h"
 #include "vcard/vcard_file.h"
 #include "vcard/vcard_import.h"
 
