@@ -65,6 +65,10 @@ __attribute__((visibility("default"))) void LinnetEmuSetLastError(uint32_t code)
   wfxhost::g_last_error = code;
 }
 
+__attribute__((visibility("default"))) void LinnetEmuReport(const char* line) {
+  if (line) wfxhost::PrintLine(line);
+}
+
 __attribute__((visibility("default"))) void LinnetEmuShellOpen(const char* target,
                                                                const char* parameters) {
   std::string line = std::string("shell-open ") + (target ? target : "");

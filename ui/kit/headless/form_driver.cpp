@@ -11,6 +11,7 @@
 #include "ui/kit/draw_grid.h"
 #include "ui/kit/edit.h"
 #include "ui/kit/headless/headless_backend.h"
+#include "ui/kit/headless/inspector.h"
 #include "ui/kit/list_box.h"
 #include "ui/kit/list_view.h"
 #include "ui/kit/popup_menu.h"
@@ -319,7 +320,10 @@ std::string FormDriver::Describe() const {
   return out;
 }
 
-void FormDriver::Answer(const std::string& actions) {
+std::vector<std::string> FormDriver::Inspect() const { return InspectForm(form_); }
+
+void FormDriver::Answer(const std::string& actions,
+                        const std::function<void(const std::string&)>& report) {
   for (const std::string& raw : Split(ReplaceAll(actions, "\r\n", "\n"), "\n")) {
     if (!IsShowing()) return;
     const std::string line(Trim(raw));
@@ -329,6 +333,25 @@ void FormDriver::Answer(const std::string& actions) {
     const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
     if (verb == "escape") {
       PressEscape();
+    } else if (verb == "key") {
+      const auto key = ParseInteger(rest);
+      if (!key) throw DriverError("not a key: " + line);
+      PressKey(static_cast<int>(*key));
+    } else if (verb == "mouse") {
+      const std::vector<std::string> words = Split(rest, " ");
+      Control& control = Reachable(words[0]);
+      Point at{control.Width() / 2, control.Height() / 2};
+      if (words.size() == 3) {
+        const auto x = ParseInteger(words[1]);
+        const auto y = ParseInteger(words[2]);
+        if (!x || !y) throw DriverError("not a point: " + line);
+        at = {static_cast<int>(*x), static_cast<int>(*y)};
+      }
+      MouseMove(words[0], at);
+      ClickAt(words[0], at);
+    } else if (verb == "inspect") {
+      for (const std::string& inspected : Inspect())
+        if (report) report(inspected);
     } else if (verb == "click") {
       Click(rest);
     } else if (verb == "set") {
