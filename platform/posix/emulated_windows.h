@@ -16,9 +16,10 @@ typedef void (*LinnetEmuMessageBoxFn)(uintptr_t owner, const char* caption, cons
 // A plugin window shown modally, for the emulator to answer. `description` (UTF-8) has one line
 // per fact: "form NAME", "caption TEXT", "text TEXT" (the message, if any), and one line per
 // control the user can use: "button NAME CAPTION", "edit NAME TEXT", "check NAME 0|1",
-// "combo NAME TEXT". The emulator writes its answer into `answer` (at most answer_size bytes,
-// zero-terminated), one action per line: "set NAME VALUE", "key CODE", "mouse NAME [X Y]",
-// "inspect", then "click NAME" or "escape" (form_driver.h). Returns non-zero when it answered.
+// "combo NAME TEXT", and "hidden NAME" for a button not shown. The emulator writes its answer into
+// `answer` (at most answer_size bytes, zero-terminated), one action per line: "set NAME VALUE",
+// "key CODE", "mouse NAME [X Y]", "hover NAME [X Y]", "inspect", then "click NAME" or "escape"
+// (form_driver.h). Returns non-zero when it answered.
 typedef int (*LinnetEmuModalFormFn)(const char* description, char* answer, int answer_size);
 // Sets the calling thread's last-error value, as SetLastError does.
 typedef void (*LinnetEmuSetLastErrorFn)(uint32_t code);

@@ -69,8 +69,10 @@ void RunAnswer(Emulator& emulator, const Args& args) {
   for (size_t i = 0; i + 1 < args.size(); ++i) {
     std::optional<AnswerStep> step = ParseAnswerStep(args[i]);
     if (!step) {
-      return PrintLine("error: expected NAME=VALUE, key:KEY, click:NAME[@X,Y] or inspect, not " +
-                       args[i]);
+      return PrintLine(
+          "error: expected NAME=VALUE, key:KEY, click:NAME[@X,Y], move:NAME[@X,Y] or inspect, "
+          "not " +
+          args[i]);
     }
     answer.steps.push_back(std::move(*step));
   }

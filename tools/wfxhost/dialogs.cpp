@@ -54,9 +54,10 @@ std::optional<AnswerStep> ParseAnswerStep(std::string_view word) {
     step.key = *key;
     return step;
   }
-  if (word.starts_with("click:")) {
-    step.kind = AnswerStep::Kind::Click;
-    std::string_view target = word.substr(6);
+  if (word.starts_with("click:") || word.starts_with("move:")) {
+    const bool click = word.starts_with("click:");
+    step.kind = click ? AnswerStep::Kind::Click : AnswerStep::Kind::Move;
+    std::string_view target = word.substr(click ? 6 : 5);
     const size_t at = target.find('@');
     if (at != std::string_view::npos) {
       const std::vector<std::string> xy = linnet::Split(target.substr(at + 1), ",");
@@ -89,6 +90,8 @@ Dialog ParseDialogDescription(const std::string& description) {
       dialog.caption = rest;
     } else if (key == "text") {
       dialog.text += dialog.text.empty() ? rest : "\n" + rest;
+    } else if (key == "hidden") {
+      dialog.hidden_buttons.push_back(rest);
     } else if (key == "button" || key == "edit" || key == "check" || key == "combo") {
       const size_t gap = rest.find(' ');
       dialog.controls.push_back(
@@ -109,7 +112,8 @@ std::string FormatDialogActions(const DialogActions& actions) {
         out += "key " + std::to_string(step.key) + "\n";
         break;
       case AnswerStep::Kind::Click:
-        out += "mouse " + step.name;
+      case AnswerStep::Kind::Move:
+        out += (step.kind == AnswerStep::Kind::Click ? "mouse " : "hover ") + step.name;
         if (step.at)
           out += " " + std::to_string(step.at->first) + " " + std::to_string(step.at->second);
         out += "\n";
@@ -135,6 +139,12 @@ DialogActions DialogAnswers::Answer(const Dialog& dialog) {
       if (CaptionKey(control.text) != CaptionKey(it->button) && control.name != it->button)
         continue;
       DialogActions actions{it->steps, control.name};
+      queue_.erase(it);
+      return actions;
+    }
+    for (const std::string& name : dialog.hidden_buttons) {
+      if (name != it->button) continue;
+      DialogActions actions{it->steps, name};
       queue_.erase(it);
       return actions;
     }

@@ -46,7 +46,7 @@ __attribute__((visibility("default"))) int LinnetEmuPostMessage(uintptr_t window
 
 __attribute__((visibility("default"))) void LinnetEmuMessageBox(uintptr_t, const char* caption,
                                                                 const char* text) {
-  wfxhost::Dialog dialog{"system", caption ? caption : "", text ? text : "", {}};
+  wfxhost::Dialog dialog{"system", caption ? caption : "", text ? text : "", {}, {}};
   wfxhost::PrintLine(wfxhost::DialogLine(dialog));
 }
 

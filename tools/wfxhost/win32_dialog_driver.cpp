@@ -31,6 +31,8 @@ constexpr UINT_PTR kTimerId = 0x1F00;
 // screen and it has painted; after a posted key or click the answer goes on a tick later.
 constexpr int kSettleTicks = 2;
 constexpr int kStepTicks = 1;
+// A pointer at rest: the view window shows a cell's hint 100 ms after the pointer stops.
+constexpr int kRestTicks = 6;
 
 UINT_PTR ShowingOf(HWND window) {
   return reinterpret_cast<UINT_PTR>(GetPropW(window, L"LinnetShowing"));
@@ -65,7 +67,7 @@ DriverState& State() {
 void TakePicture(HWND window, const std::string& name) {
   const std::string& folder = CurrentEmulator()->screenshot_folder;
   if (folder.empty()) return;
-  SavePicture(CaptureWindow(window),
+  SavePicture(CaptureScene(window),
               folder + "\\" + std::to_string(++State().pictures) + "-" + name + ".bmp");
 }
 
@@ -90,7 +92,12 @@ void DescribeControl(HWND child, Dialog& dialog) {
 }
 
 BOOL CALLBACK CollectControl(HWND child, LPARAM data) {
-  if (IsWindowVisible(child)) DescribeControl(child, *reinterpret_cast<Dialog*>(data));
+  auto& dialog = *reinterpret_cast<Dialog*>(data);
+  if (IsWindowVisible(child)) {
+    DescribeControl(child, dialog);
+  } else if (linnet::AsciiLower(ClassOf(child)) == "button" && !NameOf(child).empty()) {
+    dialog.hidden_buttons.push_back(NameOf(child));
+  }
   return TRUE;
 }
 
@@ -179,8 +186,9 @@ void PressKey(HWND window, int key) {
   PostMessageW(target, WM_KEYUP, static_cast<WPARAM>(key), down | (3LL << 30));
 }
 
-// The pointer moves onto a point of the control and clicks there.
-void ClickAt(HWND control, const std::optional<std::pair<int, int>>& at) {
+// The pointer moves onto a point of the control (its centre without one); with `click` it
+// clicks there.
+void PointerTo(HWND control, const std::optional<std::pair<int, int>>& at, bool click) {
   RECT client{};
   GetClientRect(control, &client);
   POINT p = at ? POINT{at->first, at->second} : POINT{client.right / 2, client.bottom / 2};
@@ -189,6 +197,7 @@ void ClickAt(HWND control, const std::optional<std::pair<int, int>>& at) {
   SetCursorPos(screen.x, screen.y);
   const LPARAM where = MAKELPARAM(p.x, p.y);
   PostMessageW(control, WM_MOUSEMOVE, 0, where);
+  if (!click) return;
   PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, where);
   PostMessageW(control, WM_LBUTTONUP, 0, where);
 }
@@ -235,9 +244,11 @@ void GoOn(HWND window) {
         PressKey(window, step.key);
         break;
       case AnswerStep::Kind::Click:
+      case AnswerStep::Kind::Move:
         if (HWND control = ControlNamed(window, step.name)) {
-          answer.wait = kStepTicks;
-          ClickAt(control, step.at);
+          const bool click = step.kind == AnswerStep::Kind::Click;
+          answer.wait = click ? kStepTicks : kRestTicks;
+          PointerTo(control, step.at, click);
         } else {
           PrintLine("inspect " + name + " " + step.name + " missing");
         }
@@ -247,7 +258,7 @@ void GoOn(HWND window) {
         for (const std::string& line : InspectWindow(window, name)) PrintLine(line);
         break;
     }
-    if (step.kind == AnswerStep::Kind::Key || step.kind == AnswerStep::Kind::Click) return;
+    if (answer.wait > 0) return;
   }
 }
 

@@ -87,11 +87,14 @@ HWND WindowAt(HWND form, POINT screen) {
   }
 }
 
+// True when another window lies over the centre of the control's visible part. The grid is
+// not covered by an editor placed on one of its cells.
 bool Covered(HWND control, HWND form, const RECT& visible) {
   if (IsRectEmpty(&visible)) return true;
   const POINT centre{(visible.left + visible.right) / 2, (visible.top + visible.bottom) / 2};
   HWND hit = WindowAt(form, centre);
-  return hit != control && !IsChild(control, hit);
+  if (hit == control || IsChild(control, hit)) return false;
+  return !(ClassOf(control) == "LinnetGrid" && GetParent(hit) == GetParent(control));
 }
 
 // Text measured in the control's own font.
@@ -346,6 +349,31 @@ WindowPixels CaptureWindow(HWND window) {
   DeleteDC(memory);
   ReleaseDC(window, source);
   return pixels;
+}
+
+WindowPixels CaptureScene(HWND window) {
+  WindowPixels scene = CaptureWindow(window);
+  if (scene.rgb.empty()) return scene;
+  // The windows over it from the bottom up, so that the topmost is pasted last.
+  std::vector<HWND> over;
+  const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+  for (HWND w = GetWindow(window, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV)) {
+    if (IsWindowVisible(w) && GetWindowThreadProcessId(w, nullptr) == thread) over.push_back(w);
+  }
+  for (HWND w : over) {
+    const WindowPixels top = CaptureWindow(w);
+    if (top.rgb.empty()) continue;
+    for (int y = 0; y < top.height; ++y) {
+      for (int x = 0; x < top.width; ++x) {
+        const int sx = top.bounds.left + x - scene.bounds.left;
+        const int sy = top.bounds.top + y - scene.bounds.top;
+        if (sx < 0 || sy < 0 || sx >= scene.width || sy >= scene.height) continue;
+        scene.rgb[static_cast<size_t>(sy) * scene.width + sx] =
+            top.rgb[static_cast<size_t>(y) * top.width + x];
+      }
+    }
+  }
+  return scene;
 }
 
 void SavePicture(const WindowPixels& pixels, const std::string& file) {

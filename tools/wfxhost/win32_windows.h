@@ -32,6 +32,8 @@ struct WindowPixels {
   RECT bounds{};
 };
 WindowPixels CaptureWindow(HWND window);
+// The window with the windows of its thread that lie over it (a dropped-down list, a hint).
+WindowPixels CaptureScene(HWND window);
 // Writes the pixels as a 24-bit BMP file.
 void SavePicture(const WindowPixels& pixels, const std::string& file);
 

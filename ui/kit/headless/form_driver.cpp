@@ -25,6 +25,9 @@ std::string OneLine(const std::string& text) {
   return ReplaceAll(ReplaceAll(text, "\r\n", "\\n"), "\n", "\\n");
 }
 
+// How long a pointer that comes to rest waits (a hint shows after a pause of its own).
+constexpr int kRestMilliseconds = 300;
+
 headless::HeadlessBackend* Headless(Form& form) {
   return dynamic_cast<headless::HeadlessBackend*>(&form.toolkit().backend());
 }
@@ -306,7 +309,10 @@ std::string FormDriver::Describe() const {
     }
   }
   for (Control* control : form_.AllControls()) {
-    if (!control->Usable()) continue;
+    if (!control->Usable()) {
+      if (dynamic_cast<Button*>(control)) out += "hidden " + control->Name() + "\n";
+      continue;
+    }
     if (dynamic_cast<Button*>(control)) {
       out += "button " + control->Name() + " " + OneLine(control->Caption()) + "\n";
     } else if (auto* edit = dynamic_cast<Edit*>(control)) {
@@ -337,7 +343,7 @@ void FormDriver::Answer(const std::string& actions,
       const auto key = ParseInteger(rest);
       if (!key) throw DriverError("not a key: " + line);
       PressKey(static_cast<int>(*key));
-    } else if (verb == "mouse") {
+    } else if (verb == "mouse" || verb == "hover") {
       const std::vector<std::string> words = Split(rest, " ");
       Control& control = Reachable(words[0]);
       Point at{control.Width() / 2, control.Height() / 2};
@@ -348,7 +354,11 @@ void FormDriver::Answer(const std::string& actions,
         at = {static_cast<int>(*x), static_cast<int>(*y)};
       }
       MouseMove(words[0], at);
-      ClickAt(words[0], at);
+      if (verb == "mouse") {
+        ClickAt(words[0], at);
+      } else if (auto* backend = Headless(form_)) {
+        backend->AdvanceTime(kRestMilliseconds);  // the pointer rests there
+      }
     } else if (verb == "inspect") {
       for (const std::string& inspected : Inspect())
         if (report) report(inspected);

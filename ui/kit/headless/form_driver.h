@@ -80,14 +80,16 @@ class FormDriver {
 
   // The form as the host emulator sees it: "form NAME", "caption TEXT", one "text LINE" per line
   // of the message, then one line per usable control: "button NAME CAPTION", "edit NAME TEXT"
-  // (line breaks written as \n), "check NAME 0|1", "combo NAME TEXT".
+  // (line breaks written as \n), "check NAME 0|1", "combo NAME TEXT"; and "hidden NAME" for each
+  // button the user cannot reach now (hidden or disabled).
   std::string Describe() const;
   // The form as a user would see it, one line per visible control (inspector.h).
   std::vector<std::string> Inspect() const;
   // Applies an answer, one action per line: "set NAME VALUE" (an edit's text, "\n" for a line
   // break; a check box's 0 or 1; a combo box's item or text; a radio group's item), "key CODE"
   // (a key pressed in the focused control), "mouse NAME [X Y]" (the pointer moves onto the
-  // control's centre or that point and clicks there), "inspect" (the lines of Inspect go to
+  // control's centre or that point and clicks there), "hover NAME [X Y]" (it moves there and
+  // rests 300 milliseconds), "inspect" (the lines of Inspect go to
   // `report`), "click NAME", "escape". Stops when the form has closed.
   void Answer(const std::string& actions,
               const std::function<void(const std::string&)>& report = {});

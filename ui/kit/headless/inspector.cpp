@@ -113,10 +113,14 @@ const Control* ControlAt(const Container& container, Point p) {
   return &container;
 }
 
+// True when another control lies over the centre of the control's visible part. The grid is
+// not covered by an editor placed on one of its cells.
 bool Covered(const Control& control, const Form& form, const Rect& visible) {
   if (Empty(visible)) return true;
   const Point centre{(visible.left + visible.right) / 2, (visible.top + visible.bottom) / 2};
-  return !Within(ControlAt(form, centre), control);
+  const Control* hit = ControlAt(form, centre);
+  if (Within(hit, control)) return false;
+  return !(control.Kind() == ControlKind::DrawGrid && hit->parent() == control.parent());
 }
 
 constexpr int kButtonMargin = 6;
