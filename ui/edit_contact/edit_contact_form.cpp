@@ -358,7 +358,7 @@ void TfmEditItem::SpaceRows() {
     for (const auto& child : tab.Box->Children()) {
       kit::Control* control = child.get();
       if (control->Name().ends_with(".EditLabel")) continue;  // placed by its edit
-      const int design_top = design_tops_.try_emplace(control, control->Top()).first->second;
+      const int design_top = DesignTop(*control);
       const int row = (design_top - RowTop(1) + kLabelOffset) / kRowPitch + 1;
       const int offset = design_top - RowTop(row);
       const bool row_label = control->Kind() == kit::ControlKind::Label && offset == -kLabelOffset;
@@ -374,12 +374,22 @@ int TfmEditItem::SpacedRowTop(int row) const {
 
 void TfmEditItem::PlacePostalCodeBeforeRegion() {
   for (TPlaceEdits& p : Places) {
+    // The new places become the design ones, so that spacing the rows again for another font
+    // keeps them.
+    const int city_row = DesignTop(*p.City);
+    DesignTop(*p.Region);
+    DesignTop(*p.PostalCode);
+    design_tops_[p.PostalCode] = city_row;
+    design_tops_[p.Region] = city_row + kRowPitch;
     p.PostalCode->SetTag(kTagRight);
-    p.PostalCode->SetTop(p.City->Top());
     p.Region->SetTag(kTagLeft);
     p.Region->SetLeft(kLeft);
-    p.Region->SetTop(p.City->Top() + row_pitch_);
   }
+  SpaceRows();
+}
+
+int TfmEditItem::DesignTop(kit::Control& control) {
+  return design_tops_.try_emplace(&control, control.Top()).first->second;
 }
 
 void TfmEditItem::LayoutFileNamePanel() {

@@ -268,6 +268,8 @@ class Container : public Control {
   void Realign();
   // Children in tab order (creation order), recursing into containers.
   void CollectTabOrder(std::vector<Control*>& out) const;
+  // A control somewhere inside this container received the keyboard focus.
+  virtual void DescendantFocused(const Control& control) { (void)control; }
 
  protected:
   // The part of the client area that aligned children fill (bevels and frames taken off).

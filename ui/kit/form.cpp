@@ -294,6 +294,9 @@ void Form::NoteFocus(Control* control) {
   Control* old = focused_;
   focused_ = control;
   active_control_ = control;
+  if (control) {
+    for (Container* c = control->parent(); c; c = c->parent()) c->DescendantFocused(*control);
+  }
   if (old && old->on_exit) old->on_exit();
   if (control && control->on_enter) control->on_enter();
 }

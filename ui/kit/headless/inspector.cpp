@@ -123,7 +123,10 @@ bool Covered(const Control& control, const Form& form, const Rect& visible) {
   return !(control.Kind() == ControlKind::DrawGrid && hit->parent() == control.parent());
 }
 
-constexpr int kButtonMargin = 6;
+// Room a caption needs beside its text: a push button's frame and a little air on each side,
+// a picture's frame, a check box's mark and the gap after it, an edit's sunken frame.
+constexpr int kTextMargin = 3;
+constexpr int kPictureMargin = 2;
 constexpr int kCheckRoom = 18;
 constexpr int kClientEdge = 2;
 
@@ -137,15 +140,14 @@ bool Cut(const Control& control) {
   switch (control.Kind()) {
     case ControlKind::Button:
     case ControlKind::BitButton: {
-      Size need = text.empty() ? Size{} : measure(text);
-      if (const auto* bit = dynamic_cast<const BitButton*>(&control)) {
-        const Bitmap& glyph = bit->Glyph();
-        if (!glyph.Empty()) {
-          need.width += glyph.Width() + (text.empty() ? 0 : 4);
-          need.height = std::max(need.height, glyph.Height());
-        }
+      const Size size = text.empty() ? Size{} : measure(text);
+      int width = text.empty() ? 0 : size.width + 2 * kTextMargin;
+      int height = size.height;
+      if (const auto* bit = dynamic_cast<const BitButton*>(&control); bit && !bit->Glyph().Empty()) {
+        width += bit->Glyph().Width() + (text.empty() ? 2 * kPictureMargin : 4);
+        height = std::max(height, bit->Glyph().Height());
       }
-      return need.width + 2 * kButtonMargin > control.Width() || need.height + 4 > control.Height();
+      return width > control.Width() || height + 2 * kPictureMargin > control.Height();
     }
     case ControlKind::CheckBox: {
       const Size need = measure(text);
@@ -160,7 +162,8 @@ bool Cut(const Control& control) {
     case ControlKind::Edit:
       return headless::LineHeight(font) + 2 * kClientEdge > control.Height();
     case ControlKind::ComboBox:
-      return measure(text).width + tk.backend().ScrollBarWidth() + kButtonMargin > control.Width();
+      return measure(text).width + tk.backend().ScrollBarWidth() + 2 * kTextMargin >
+             control.Width();
     case ControlKind::ListBox: {
       for (const std::string& item : static_cast<const ListBox&>(control).Items())
         if (measure(item, kTextNoPrefix).width + 4 + 2 * kClientEdge > control.Width()) return true;

@@ -146,8 +146,13 @@ HBRUSH OnControlColor(Win32Backend& backend, HDC dc, HWND child) {
     SetBkMode(dc, TRANSPARENT);
     return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
   }
-  SetBkColor(dc, ToColorRef(control.GetColor()));
-  return backend.brushes().Get(control.GetColor());
+  // A disabled edit shows the platform's grey unless it has a colour of its own.
+  Color color = control.GetColor();
+  if (dynamic_cast<Edit*>(&control) && !control.Enabled() && color == kColorWindow) {
+    color = kColorBtnFace;
+  }
+  SetBkColor(dc, ToColorRef(color));
+  return backend.brushes().Get(color);
 }
 
 // A picture button: frame, glyph (transparent where the bottom-left pixel's colour is), caption.
