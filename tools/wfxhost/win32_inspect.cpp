@@ -202,9 +202,11 @@ std::vector<Picture> PicturesOf(HWND window) {
   return pictures;
 }
 
-// Button margins: the frame and a little room on each side of the caption.
-constexpr int kButtonMargin = 6;
-constexpr int kCheckRoom = 18;  // the check mark and the gap after it
+// Room a caption needs beside its text: a push button's frame and a little air on each side,
+// a picture's frame, a check box's mark and the gap after it.
+constexpr int kTextMargin = 3;
+constexpr int kPictureMargin = 2;
+constexpr int kCheckRoom = 18;
 
 bool Cut(HWND window, const std::string& cls, const std::vector<Picture>& pictures) {
   const LONG style = GetWindowLongW(window, GWL_STYLE);
@@ -218,13 +220,13 @@ bool Cut(HWND window, const std::string& cls, const std::vector<Picture>& pictur
         kind == BS_AUTORADIOBUTTON) {
       return kCheckRoom + size.cx > client.cx || size.cy > client.cy;
     }
-    int width = text.empty() ? 0 : size.cx;
+    int width = text.empty() ? 0 : size.cx + 2 * kTextMargin;
     int height = text.empty() ? 0 : size.cy;
     for (const Picture& picture : pictures) {
-      width += picture.rect.right - picture.rect.left + (text.empty() ? 0 : 4);
+      width += picture.rect.right - picture.rect.left + (text.empty() ? 2 * kPictureMargin : 4);
       height = std::max<int>(height, picture.rect.bottom - picture.rect.top);
     }
-    return width + 2 * kButtonMargin > client.cx || height + 4 > client.cy;
+    return width > client.cx || height + 2 * kPictureMargin > client.cy;
   }
   if (cls == "static") {
     const bool single = (style & SS_TYPEMASK) == SS_LEFTNOWORDWRAP;
@@ -238,7 +240,7 @@ bool Cut(HWND window, const std::string& cls, const std::vector<Picture>& pictur
   }
   if (cls == "combobox") {
     const SIZE size = meter.Measure(text, DT_SINGLELINE);
-    return size.cx + GetSystemMetrics(SM_CXVSCROLL) + kButtonMargin > client.cx;
+    return size.cx + GetSystemMetrics(SM_CXVSCROLL) + 2 * kTextMargin > client.cx;
   }
   if (cls == "listbox") {
     const int count = static_cast<int>(SendMessageW(window, LB_GETCOUNT, 0, 0));

@@ -21,9 +21,9 @@
 namespace linnet {
 namespace {
 
-// The designed client area of 533 by 387 pixels less the border width on each side.
-constexpr int kClientWidth = 533 - 16;
-constexpr int kClientHeight = 387 - 16;
+// The designed client area, inside the border width as on every other form.
+constexpr int kClientWidth = 533;
+constexpr int kClientHeight = 387;
 constexpr int kListWidth = 154;
 constexpr int kPageLeft = kListWidth + 8;
 constexpr int kPageWidth = kClientWidth - kPageLeft;
