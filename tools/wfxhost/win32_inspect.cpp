@@ -87,6 +87,11 @@ HWND WindowAt(HWND form, POINT screen) {
   }
 }
 
+bool IsBuddy(HWND arrows, HWND edit) {
+  return ClassOf(arrows) == "msctls_updown32" &&
+         reinterpret_cast<HWND>(SendMessageW(arrows, UDM_GETBUDDY, 0, 0)) == edit;
+}
+
 // True when another window lies over the centre of the control's visible part. The grid is
 // not covered by an editor placed on one of its cells.
 bool Covered(HWND control, HWND form, const RECT& visible) {
@@ -436,7 +441,7 @@ std::vector<std::string> InspectWindow(HWND form, const std::string& form_name) 
     const std::vector<Picture> pictures = PicturesOf(control);
     if (Cut(control, lower, pictures)) line += " cut";
     // A sibling it intersects; a control lying over the grid (an editor placed on a cell) is
-    // meant to be there.
+    // meant to be there, and so are arrows on their edit.
     HWND parent = GetParent(control);
     const std::vector<HWND> siblings = ChildrenBottomUp(parent);
     const auto below = std::find(siblings.begin(), siblings.end(), control);
@@ -447,6 +452,7 @@ std::vector<std::string> InspectWindow(HWND form, const std::string& form_name) 
       const bool other_is_grid = ClassOf(other) == "LinnetGrid";
       const bool control_is_grid = cls == "LinnetGrid";
       if ((other_is_grid && it < below) || (control_is_grid && it > below)) continue;
+      if (IsBuddy(control, other) || IsBuddy(other, control)) continue;
       line += " overlaps=" + NameOf(other);
     }
     if (Blank(control, pictures, pixels, visible)) line += " blank";

@@ -15,7 +15,9 @@ namespace linnet {
 namespace {
 
 constexpr int kWidth = 330;
-constexpr int kHeight = 180;
+// The fields and, 12 pixels below the lists, the buttons; the import message goes above them.
+constexpr int kButtonsTop = 137;
+constexpr int kHeight = kButtonsTop + 25;
 constexpr int kHalf = 161;
 constexpr int kMessageGap = 8;
 
@@ -85,15 +87,15 @@ TfmEditUserField::TfmEditUserField(kit::Toolkit& toolkit, const TLanguage& langu
   cbUserFieldType =
       p.Add<kit::ComboBox>("cbUserFieldType", {.left = kWidth - kHalf, .top = 104, .width = kHalf});
   cbUserFieldType->SetStyle(kit::ComboStyle::DropDownList);
-  btOk = p.Add<kit::Button>("btOk", {.left = kWidth - 241, .top = kHeight - 25});
+  btOk = p.Add<kit::Button>("btOk", {.left = kWidth - 241, .top = kButtonsTop});
   btOk->SetCaption("OK");
   btOk->SetDefault(true);
   btOk->SetModalResult(kit::mrOk);
-  btCancel = p.Add<kit::Button>("btCancel", {.left = kWidth - 158, .top = kHeight - 25});
+  btCancel = p.Add<kit::Button>("btCancel", {.left = kWidth - 158, .top = kButtonsTop});
   btCancel->SetCaption("Cancel");
   btCancel->SetCancel(true);
   btCancel->SetModalResult(kit::mrCancel);
-  btHelp = p.Add<kit::Button>("btHelp", {.left = kWidth - 75, .top = kHeight - 25});
+  btHelp = p.Add<kit::Button>("btHelp", {.left = kWidth - 75, .top = kButtonsTop});
   btHelp->SetCaption("Help");
   SetAutoSize(true);
 
@@ -169,6 +171,10 @@ std::optional<TUserFieldProperty> TfmEditUserField::Run(kit::WindowHandle owner,
 
   if (ShowModal() != kit::mrOk) return std::nullopt;
   return call_.field;
+}
+
+std::string TfmEditUserField::MessageText() const {
+  return pnUserFieldMessage->Visible() ? lbUserFieldMessage->Caption() : std::string();
 }
 
 void TfmEditUserField::LayOut(const std::string& message) {

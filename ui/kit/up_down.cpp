@@ -26,6 +26,7 @@ void UpDown::SetPosition(int position) {
 
 void UpDown::SetAssociate(Edit* edit) {
   associate_ = edit;
+  Changed(Prop::Value);
   PlaceBesideEdit();
   ShowInEdit();
 }

@@ -13,6 +13,7 @@
 #include "ui/kit/list_box.h"
 #include "ui/kit/list_view.h"
 #include "ui/kit/toolkit.h"
+#include "ui/kit/up_down.h"
 
 namespace linnet::kit {
 namespace {
@@ -113,6 +114,11 @@ const Control* ControlAt(const Container& container, Point p) {
   return &container;
 }
 
+bool IsBuddy(const Control& arrows, const Control& edit) {
+  const auto* up_down = dynamic_cast<const UpDown*>(&arrows);
+  return up_down && up_down->Associate() == &edit;
+}
+
 // True when another control lies over the centre of the control's visible part. The grid is
 // not covered by an editor placed on one of its cells.
 bool Covered(const Control& control, const Form& form, const Rect& visible) {
@@ -143,7 +149,8 @@ bool Cut(const Control& control) {
       const Size size = text.empty() ? Size{} : measure(text);
       int width = text.empty() ? 0 : size.width + 2 * kTextMargin;
       int height = size.height;
-      if (const auto* bit = dynamic_cast<const BitButton*>(&control); bit && !bit->Glyph().Empty()) {
+      if (const auto* bit = dynamic_cast<const BitButton*>(&control);
+          bit && !bit->Glyph().Empty()) {
         width += bit->Glyph().Width() + (text.empty() ? 2 * kPictureMargin : 4);
         height = std::max(height, bit->Glyph().Height());
       }
@@ -231,10 +238,11 @@ std::vector<std::string> InspectForm(const Form& form) {
       const Control& other = **it;
       if (&other == control || !other.Showing() || Empty(Intersection(r, ScreenRect(other))))
         continue;
-      // A control lying over the grid (an editor placed on a cell) is meant to be there.
+      // A control lying over the grid (an editor placed on a cell) is meant to be there, and so
+      // are arrows on their edit.
       const bool over_grid = other.Kind() == ControlKind::DrawGrid && it < self;
       const bool grid_under = control->Kind() == ControlKind::DrawGrid && it > self;
-      if (over_grid || grid_under) continue;
+      if (over_grid || grid_under || IsBuddy(*control, other) || IsBuddy(other, *control)) continue;
       line += " overlaps=" + other.Name();
     }
     if (Blank(*control)) line += " blank";

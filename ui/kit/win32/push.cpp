@@ -388,6 +388,10 @@ void PushProperty(Win32Backend& backend, Win32Peer& peer, Prop what) {
     case Prop::Value:
       if (kind == ControlKind::UpDown) {
         auto& arrows = static_cast<UpDown&>(control);
+        // The edit it belongs to, for whoever asks the arrows (they move nothing themselves).
+        Send(
+            w, UDM_SETBUDDY,
+            arrows.Associate() ? reinterpret_cast<WPARAM>(backend.Handle(*arrows.Associate())) : 0);
         Send(w, UDM_SETRANGE32, static_cast<WPARAM>(arrows.Min()),
              static_cast<LPARAM>(arrows.Max()));
         Send(w, UDM_SETPOS32, 0, static_cast<LPARAM>(arrows.Position()));

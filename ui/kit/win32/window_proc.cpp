@@ -276,6 +276,10 @@ void PaintPanel(Win32Peer& peer, HDC dc) {
         const UINT align = panel.GetAlignment() == Alignment::Left    ? DT_LEFT
                            : panel.GetAlignment() == Alignment::Right ? DT_RIGHT
                                                                       : DT_CENTER;
+        // A caption at an edge keeps some air from the bevel.
+        constexpr int kCaptionIndent = 3;
+        if (align == DT_LEFT) r.left += kCaptionIndent;
+        if (align == DT_RIGHT) r.right -= kCaptionIndent;
         DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &r,
                   align | DT_SINGLELINE | DT_VCENTER);
       }
