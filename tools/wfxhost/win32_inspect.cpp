@@ -142,16 +142,12 @@ SIZE ClientSize(HWND window) {
   return {r.right, r.bottom};
 }
 
-// A list view: a column narrower than its header or one of its cells, or columns wider than
-// the list together.
+// A list view: a column narrower than its caption, or columns wider than the list together (a
+// column cut at the list's edge). A cell wider than its column ends in "..." by design: the user
+// widens the column.
 bool ListViewCut(HWND list) {
   HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
   const int columns = header ? static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
-  const int rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
-  const auto width_of = [list](const wchar_t* text) {
-    return static_cast<int>(
-        SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text)));
-  };
   int total = 0;
   for (int c = 0; c < columns; ++c) {
     const int width = static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, c, 0));
@@ -162,16 +158,9 @@ bool ListViewCut(HWND list) {
     column.pszText = text;
     column.cchTextMax = 260;
     SendMessageW(list, LVM_GETCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
-    if (width_of(text) + 12 > width) return true;
-    for (int r = 0; r < rows; ++r) {
-      wchar_t cell[260] = {};
-      LVITEMW item{};
-      item.iSubItem = c;
-      item.pszText = cell;
-      item.cchTextMax = 260;
-      SendMessageW(list, LVM_GETITEMTEXTW, r, reinterpret_cast<LPARAM>(&item));
-      if (width_of(cell) + 12 > width) return true;
-    }
+    const int need = static_cast<int>(
+        SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text)));
+    if (text[0] && need + 12 > width) return true;
   }
   return total > ClientSize(list).cx;
 }

@@ -60,6 +60,7 @@ TfmEditFont::TfmEditFont(kit::Toolkit& toolkit, TSettings& settings, THelpOpener
   btHelp = Add<kit::Button>("btHelp", {.left = kWidth - 25, .top = buttons_top, .width = 25});
   btHelp->SetCaption("?");
   SetAutoSize(true);
+  SetScaled(true);  // a larger display font scales the whole design
 
   const std::vector<std::string> fonts = this->toolkit().FontNames();
   cbName->SetItems(fonts);

@@ -98,6 +98,7 @@ TfmEditUserField::TfmEditUserField(kit::Toolkit& toolkit, const TLanguage& langu
   btHelp = p.Add<kit::Button>("btHelp", {.left = kWidth - 75, .top = kButtonsTop});
   btHelp->SetCaption("Help");
   SetAutoSize(true);
+  SetScaled(true);  // a larger display font scales the whole design
 
   // Esc in an edit must not reach the host once the dialog has closed.
   auto flush_on_escape = [this](int& key, kit::ShiftState) {
@@ -179,13 +180,16 @@ std::string TfmEditUserField::MessageText() const {
 
 void TfmEditUserField::LayOut(const std::string& message) {
   pnUserFieldMessage->SetVisible(!message.empty());
+  // The fields' panel as wide and high as the (possibly scaled) design has it.
+  const int width = pnUserField->Width();
   int top = 0;
   if (!message.empty()) {
+    lbUserFieldMessage->SetBounds(0, 0, width, lbUserFieldMessage->Height());
     lbUserFieldMessage->SetCaption(message);
-    pnUserFieldMessage->SetBounds(0, 0, kWidth, lbUserFieldMessage->Height());
+    pnUserFieldMessage->SetBounds(0, 0, width, lbUserFieldMessage->Height());
     top = pnUserFieldMessage->Bottom() + kMessageGap;
   }
-  pnUserField->SetBounds(0, top, kWidth, kHeight);
+  pnUserField->SetTop(top);
 }
 
 void TfmEditUserField::OnShow() {

@@ -166,6 +166,13 @@ bool Control::WantsKey(int key, ShiftState shift) const {
   return false;
 }
 
+void Control::ScaleFromDesign(const Rect& design, int num, int den) {
+  const auto scale = [num, den](int v) { return (v * num + den / 2) / den; };
+  const bool placed = align_ == Align::None;
+  SetBounds(placed ? scale(design.left) : left_, placed ? scale(design.top) : top_,
+            scale(design.Width()), scale(design.Height()));
+}
+
 bool Control::UserKeyDown(int key, ShiftState shift) {
   toolkit_->hints().Cancel();
   if (form_ && form_ != this && form_->KeyPreview() && form_->on_key_down) {

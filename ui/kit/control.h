@@ -174,6 +174,9 @@ class Control {
   virtual Size DefaultSize() const { return {100, 25}; }
   // Keys the control handles itself, so that the form does not treat them as dialog keys.
   virtual bool WantsKey(int key, ShiftState shift) const;
+  // A scaled form gives each control its design bounds grown by num / den (Form::SetScaled);
+  // a control whose size follows its font or its text keeps that size.
+  virtual void ScaleFromDesign(const Rect& design, int num, int den);
 
  protected:
   // Tells the backend that a property changed (nothing before the peer exists).

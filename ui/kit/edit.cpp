@@ -19,6 +19,12 @@ void Edit::FontChanged() {
   SetHeight(toolkit().backend().MeasureText(GetFont(), "", 0, 0).height + kFrameAndMargin);
 }
 
+void Edit::ScaleFromDesign(const Rect& design, int num, int den) {
+  const int height = Height();
+  Control::ScaleFromDesign(design, num, den);
+  SetHeight(height);
+}
+
 void Edit::SetText(const std::string& text) {
   if (text == Text()) return;
   Control::SetText(text);

@@ -51,6 +51,9 @@ class Edit : public Control {
   void UserTextChanged(const std::string& text);
   void UserSelectionChanged(int start, int length);
 
+  // Keeps the height its font gives it when the form scales.
+  void ScaleFromDesign(const Rect& design, int num, int den) override;
+
  protected:
   void FontChanged() override;
 
@@ -80,6 +83,10 @@ class Memo : public Edit {
   void SetWordWrap(bool word_wrap);
   bool WantReturns() const { return want_returns_; }
   void SetWantReturns(bool want) { want_returns_ = want; }
+
+  void ScaleFromDesign(const Rect& design, int num, int den) override {
+    Control::ScaleFromDesign(design, num, den);  // a memo's height scales too
+  }
 
  protected:
   void FontChanged() override {}  // a memo keeps the height it was given

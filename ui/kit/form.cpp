@@ -301,10 +301,40 @@ void Form::NoteFocus(Control* control) {
   if (control && control->on_enter) control->on_enter();
 }
 
+void Form::SetScaled(bool scaled) {
+  design_bounds_.clear();
+  design_font_.reset();
+  if (!scaled) return;
+  design_font_ = GetFont();
+  design_client_ = {ClientWidth(), ClientHeight()};
+  for (Control* c : AllControls()) design_bounds_[c] = c->BoundsRect();
+}
+
+void Form::FontChanged() {
+  Container::FontChanged();
+  if (design_font_) ScaleToFont();
+}
+
+void Form::ScaleToFont() {
+  const int num = toolkit().backend().MeasureText(GetFont(), "", 0, 0).height;
+  const int den = toolkit().backend().MeasureText(*design_font_, "", 0, 0).height;
+  if (num <= 0 || den <= 0) return;
+  // Parents before children; a control made after the design counts as designed as it is.
+  for (Control* c : AllControls()) {
+    const Rect design = design_bounds_.try_emplace(c, c->BoundsRect()).first->second;
+    c->ScaleFromDesign(design, num, den);
+  }
+  if (!AutoSize()) {
+    SetClientSize((design_client_.width * num + den / 2) / den,
+                  (design_client_.height * num + den / 2) / den);
+  }
+}
+
 void Form::ForgetControl(Control* control) {
   if (active_control_ == control) active_control_ = nullptr;
   if (focused_ == control) focused_ = nullptr;
   std::erase(named_, control);
+  design_bounds_.erase(control);
 }
 
 void Form::RegisterName(Control* control) { named_.push_back(control); }

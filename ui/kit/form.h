@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -104,6 +105,14 @@ class Form : public Container {
   // The text a description of the form gives as its message (the message box's text).
   virtual std::string MessageText() const { return {}; }
 
+  // A scaled form keeps its design at any font: when its font's text height differs from the
+  // font it had when scaling was switched on, every control's place and size are the design's
+  // grown by the ratio of the two heights (as the platform's forms scale for a larger font);
+  // a control whose size follows its font or text keeps that size (Control::ScaleFromDesign).
+  // Switch it on at the end of construction, when every control stands where the design has it.
+  void SetScaled(bool scaled);
+  bool Scaled() const { return design_font_.has_value(); }
+
   std::function<void()> on_show;
   std::function<void()> on_hide;
   std::function<void()> on_activate;
@@ -146,11 +155,13 @@ class Form : public Container {
 
  protected:
   Size NonClientSize() const override;
+  void FontChanged() override;
 
  private:
   friend class Control;
   enum class ModalState { None, Running, Ending };
   void PrepareShowing();
+  void ScaleToFont();
 
   BorderStyle border_style_ = BorderStyle::Sizeable;
   kit::BorderIcons border_icons_;
@@ -167,6 +178,10 @@ class Form : public Container {
   Control* focused_ = nullptr;
   std::vector<Control*> named_;
   std::vector<std::unique_ptr<Component>> components_;
+  // Scaling: the design's font, bounds and client size.
+  std::optional<Font> design_font_;
+  std::map<const Control*, Rect> design_bounds_;
+  Size design_client_;
 };
 
 }  // namespace linnet::kit

@@ -42,6 +42,12 @@ class UpDown : public Control {
   // How far the arrows reach over the associated edit's frame.
   static constexpr int kOverEditFrame = 2;
 
+  // Beside its edit, wherever the form's scaling put that.
+  void ScaleFromDesign(const Rect& design, int num, int den) override {
+    Control::ScaleFromDesign(design, num, den);
+    PlaceBesideEdit();
+  }
+
  protected:
   void FontChanged() override { PlaceBesideEdit(); }
 

@@ -90,6 +90,7 @@ TfmMainOptions::TfmMainOptions(kit::Toolkit& toolkit, TSettings& settings, TLang
     return CopyData(sender, kind, bytes);
   };
   ShowPage(kPageDisplay);
+  SetScaled(true);  // a larger display font scales the whole design
 }
 
 TfmMainOptions::~TfmMainOptions() = default;

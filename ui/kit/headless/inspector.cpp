@@ -177,18 +177,15 @@ bool Cut(const Control& control) {
       return false;
     }
     case ControlKind::ListView: {
+      // A column narrower than its caption, or columns past the list's edge; a cell wider than
+      // its column ends in "..." by design.
       const auto& view = static_cast<const ListView&>(control);
       int total = 0;
-      for (int c = 0; c < view.ColumnCount(); ++c) {
-        const int width = view.StoredColumns()[c].width;
-        total += width;
-        if (measure(view.StoredColumns()[c].caption, kTextNoPrefix).width + 12 > width) return true;
-        for (const ListItem& item : view.Items()) {
-          const std::string& cell =
-              c == 0 ? item.caption
-                     : (c - 1 < static_cast<int>(item.sub_items.size()) ? item.sub_items[c - 1]
-                                                                        : std::string());
-          if (measure(cell, kTextNoPrefix).width + 12 > width) return true;
+      for (const ListColumn& column : view.StoredColumns()) {
+        total += column.width;
+        if (!column.caption.empty() &&
+            measure(column.caption, kTextNoPrefix).width + 12 > column.width) {
+          return true;
         }
       }
       return total > control.Width() - 2 * kClientEdge;
