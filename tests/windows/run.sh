@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Win32 window check: the 64-bit module's real windows under Wine, each inspected as a user
-# sees it (tests/windows/windows.cmds, at the default display font and at 11 points). It fails
+# sees it (tests/windows/windows.cmds, at the default display font and at 11 points with each
+# postal code before its region). It fails
 # on a control that is covered by another window, whose text does not fit, that overlaps a
 # sibling, or whose picture did not reach the screen, unless exceptions.txt names it, and when a
 # state that expected.txt names was never reached (an editor that did not open).
@@ -31,7 +32,9 @@ run_pass() {
 failed=0
 for pass in default large; do
   settings=""
-  [ "$pass" = large ] && settings=$'[Display]\r\nFont.Name=Tahoma\r\nFont.Size=11\r\n'
+  # The large pass also puts each postal code before its region.
+  [ "$pass" = large ] &&
+    settings=$'[Display]\r\nFont.Name=Tahoma\r\nFont.Size=11\r\nShowPostalCodeBeforeRegion=1\r\n'
   run_pass "$pass" "$settings" || { failed=1; continue; }
   out="$work/$pass.txt"
   inspected=$(grep -c '^inspect ' "$out")
