@@ -18,6 +18,7 @@
 
 #include "ui/kit/component.h"
 #include "ui/kit/control.h"
+#include "ui/kit/toolkit.h"
 
 namespace linnet::kit {
 
@@ -31,7 +32,7 @@ struct BorderIcons {
   bool maximize = true;
 };
 
-class Form : public Container {
+class Form : public Container, public TopLevelWindow {
  public:
   Form(Toolkit& toolkit, std::string name);
   ~Form() override;
@@ -58,6 +59,8 @@ class Form : public Container {
   void SetOwnerWindow(WindowHandle owner);
   // The native window (created on first use).
   WindowHandle Handle();
+  WindowHandle ExistingHandle() const override;
+  Rect OwnerBounds() const override;
 
   WindowState GetWindowState() const { return window_state_; }
   void SetWindowState(WindowState state);
@@ -95,7 +98,7 @@ class Form : public Container {
   // Creates a menu or common dialog owned by the form.
   template <typename T>
   T* AddComponent(std::string name) {
-    auto component = std::make_unique<T>(*this, std::move(name));
+    auto component = std::make_unique<T>(*this, toolkit().backend(), std::move(name));
     T* raw = component.get();
     components_.push_back(std::move(component));
     return raw;
@@ -147,18 +150,27 @@ class Form : public Container {
   // Ends a modal showing without asking the form (nothing can answer it any more).
   void AbandonModal(ModalResult result);
 
-  // Focus bookkeeping for Control.
+  // The focus moved to a control (or away from all: nullptr).
   void NoteFocus(Control* control);
-  void ForgetControl(Control* control);
-  void RegisterName(Control* control);
   Point ClientOrigin() const override;
 
  protected:
   Size NonClientSize() const override;
   void FontChanged() override;
+  // What the controls ask of their form.
+  void ControlCreated(Control& control) override { named_.push_back(&control); }
+  void ControlDestroyed(Control& control) override;
+  bool RootShowing() const override { return IsShowing(); }
+  void SetActiveControl(Control* control) override { active_control_ = control; }
+  const Control* RootFocusedControl() const override { return focused_; }
+  void ControlFocused(Control& control) override { NoteFocus(&control); }
+  void PreviewKeyDown(int& key, ShiftState shift) override;
+  void PreviewKeyUp(int& key, ShiftState shift) override;
+  void PreviewKeyPress(char32_t& ch) override;
+  bool DialogKey(Control& from, int key, ShiftState shift) override;
+  void ButtonChoseResult(ModalResult result) override { SetModalResult(result); }
 
  private:
-  friend class Control;
   enum class ModalState { None, Running, Ending };
   void PrepareShowing();
   void ScaleToFont();

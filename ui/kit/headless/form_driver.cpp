@@ -10,7 +10,6 @@
 #include "ui/kit/date_time_picker.h"
 #include "ui/kit/draw_grid.h"
 #include "ui/kit/edit.h"
-#include "ui/kit/headless/headless_backend.h"
 #include "ui/kit/headless/inspector.h"
 #include "ui/kit/list_box.h"
 #include "ui/kit/list_view.h"
@@ -28,8 +27,8 @@ std::string OneLine(const std::string& text) {
 // How long a pointer that comes to rest waits (a hint shows after a pause of its own).
 constexpr int kRestMilliseconds = 300;
 
-headless::HeadlessBackend* Headless(Form& form) {
-  return dynamic_cast<headless::HeadlessBackend*>(&form.toolkit().backend());
+PlayedBackend* Played(Form& form) {
+  return dynamic_cast<PlayedBackend*>(&form.toolkit().backend());
 }
 
 void CheckIndex(const std::string& name, int index, int count) {
@@ -229,7 +228,7 @@ void FormDriver::Scroll(const std::string& name, int position) {
 void FormDriver::ChooseMenuItem(const std::string& name, const std::string& item) {
   Control& control = Reachable(name);
   if (!control.GetPopupMenu()) throw DriverError(name + " has no context menu");
-  if (auto* backend = Headless(form_)) backend->ChooseNextMenuItem(item);
+  if (auto* backend = Played(form_)) backend->ChooseNextMenuItem(item);
   control.UserContextMenu(control.ClientToScreen({0, 0}));
   Settle();
 }
@@ -237,7 +236,7 @@ void FormDriver::ChooseMenuItem(const std::string& name, const std::string& item
 void FormDriver::MouseDown(const std::string& name, Point at, MouseButton button,
                            ShiftState shift) {
   Control& control = Reachable(name);
-  if (auto* backend = Headless(form_)) backend->SetCursorPos(control.ClientToScreen(at));
+  if (auto* backend = Played(form_)) backend->SetCursorPos(control.ClientToScreen(at));
   if (button == MouseButton::Left) shift |= kLeftButton;
   control.UserMouseDown(button, shift, at);
   Settle();
@@ -245,14 +244,14 @@ void FormDriver::MouseDown(const std::string& name, Point at, MouseButton button
 
 void FormDriver::MouseMove(const std::string& name, Point at, ShiftState shift) {
   Control& control = Reachable(name);
-  if (auto* backend = Headless(form_)) backend->SetCursorPos(control.ClientToScreen(at));
+  if (auto* backend = Played(form_)) backend->SetCursorPos(control.ClientToScreen(at));
   control.UserMouseMove(shift, at);
   Settle();
 }
 
 void FormDriver::MouseUp(const std::string& name, Point at, MouseButton button, ShiftState shift) {
   Control& control = Reachable(name);
-  if (auto* backend = Headless(form_)) backend->SetCursorPos(control.ClientToScreen(at));
+  if (auto* backend = Played(form_)) backend->SetCursorPos(control.ClientToScreen(at));
   control.UserMouseUp(button, shift, at);
   Settle();
 }
@@ -356,7 +355,7 @@ void FormDriver::Answer(const std::string& actions,
       MouseMove(words[0], at);
       if (verb == "mouse") {
         ClickAt(words[0], at);
-      } else if (auto* backend = Headless(form_)) {
+      } else if (auto* backend = Played(form_)) {
         backend->AdvanceTime(kRestMilliseconds);  // the pointer rests there
       }
     } else if (verb == "inspect") {

@@ -23,6 +23,18 @@ class DriverError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What the driver needs of the backend beneath the form besides the controls (the headless
+// backend is one): the pointer's place, the next choice of a popup menu, and time.
+class PlayedBackend {
+ public:
+  virtual void SetCursorPos(Point at) = 0;
+  virtual void ChooseNextMenuItem(const std::string& item) = 0;
+  virtual void AdvanceTime(int milliseconds) = 0;
+
+ protected:
+  ~PlayedBackend() = default;
+};
+
 class FormDriver {
  public:
   explicit FormDriver(Form& form) : form_(form) {}
