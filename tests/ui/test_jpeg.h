@@ -1,4 +1,5 @@
-// A JPEG picture made for a test: a grey rectangle of the given size, encoded with libjpeg.
+// JPEG pictures made for tests: a rectangle of one colour, encoded with libjpeg at the best
+// quality (so it decodes to nearly that colour).
 #pragma once
 
 #include <jpeglib.h>
@@ -9,7 +10,8 @@
 
 namespace linnet::testing {
 
-inline std::string GreyJpeg(int width, int height) {
+inline std::string SolidJpeg(int width, int height, unsigned char r, unsigned char g,
+                             unsigned char b) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -22,8 +24,10 @@ inline std::string GreyJpeg(int width, int height) {
   info.input_components = 3;
   info.in_color_space = JCS_RGB;
   jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 100, TRUE);
   jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(static_cast<size_t>(width) * 3, 0x80);
+  std::vector<unsigned char> row;
+  for (int x = 0; x < width; ++x) row.insert(row.end(), {r, g, b});
   while (info.next_scanline < info.image_height) {
     unsigned char* line = row.data();
     jpeg_write_scanlines(&info, &line, 1);
@@ -33,6 +37,10 @@ inline std::string GreyJpeg(int width, int height) {
   jpeg_destroy_compress(&info);
   std::free(buffer);
   return out;
+}
+
+inline std::string GreyJpeg(int width, int height) {
+  return SolidJpeg(width, height, 128, 128, 128);
 }
 
 }  // namespace linnet::testing
