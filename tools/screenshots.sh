@@ -4,7 +4,7 @@
 # check's script (tests/windows/windows.cmds: every window, and the states a user brings about
 # in it, each pictured when inspected) at the default display font and at 11 points, and the
 # configuration dialog in German (tests/windows/german.cmds). wfxhost.exe takes the pictures
-# (--screenshots); a picture the same as an earlier one is dropped, the others become
+# (--screenshots); a picture that shows what an earlier one showed is dropped, the others become
 # docs/screenshots/[PASS-]N-FORM.png. The check fails when no window was pictured.
 # Usage: tools/screenshots.sh [BUILD_DIR]   (default build/win64)
 set -euo pipefail
@@ -36,21 +36,32 @@ run_pass de "$root/tests/windows/german.cmds" \
 
 mkdir -p "$root/docs/screenshots"
 rm -f "$root/docs/screenshots/"*.png
-declare -A seen=()
+# A picture that shows what an earlier one of the same window showed is dropped: below the
+# title bar (active or not) no more than a caret's few pixels differ.
+same_as_kept() {
+  local bmp="$1" size="$2" i differ
+  for i in "${!kept_pictures[@]}"; do
+    [ "${kept_sizes[$i]}" = "$size" ] || continue
+    differ=$(compare -metric AE <(convert "${kept_pictures[$i]}" -crop +0+24 +repage png:-) \
+      <(convert "$bmp" -crop +0+24 +repage png:-) null: 2>&1 || true)
+    [ "${differ%%.*}" -lt 40 ] 2>/dev/null && return 0
+  done
+  return 1
+}
+kept_pictures=()
+kept_sizes=()
 shown=0
 for pass in default large de; do
   prefix="$pass-"
   [ "$pass" = default ] && prefix=""
   for bmp in $(ls "$work/pictures-$pass"/*.bmp 2>/dev/null | sort -V); do
     name=$(basename "$bmp" .bmp)
-    # The same pixels as an earlier picture: the window did not change in between.
-    signature=$(identify -format '%#' "$bmp")
-    if [ -n "${seen[$signature]:-}" ]; then
-      continue
-    fi
-    seen[$signature]=1
+    size=$(identify -format '%wx%h' "$bmp")
+    same_as_kept "$bmp" "$size" && continue
+    kept_pictures+=("$bmp")
+    kept_sizes+=("$size")
     convert "$bmp" "$root/docs/screenshots/$prefix$name.png"
-    echo "ok $prefix$name.png ($(identify -format '%wx%h' "$bmp"))"
+    echo "ok $prefix$name.png ($size)"
     shown=$((shown + 1))
   done
 done

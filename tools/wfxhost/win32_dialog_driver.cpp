@@ -14,6 +14,7 @@
 // The common-controls header needs the base definitions first.
 #include <commctrl.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -196,6 +197,8 @@ void PointerTo(HWND control, const std::optional<std::pair<int, int>>& at, bool 
   ClientToScreen(control, &screen);
   SetCursorPos(screen.x, screen.y);
   const LPARAM where = MAKELPARAM(p.x, p.y);
+  // The pointer arrives there as a user's does: it moves in from the pixel beside it.
+  PostMessageW(control, WM_MOUSEMOVE, 0, MAKELPARAM(std::max<LONG>(p.x - 1, 0), p.y));
   PostMessageW(control, WM_MOUSEMOVE, 0, where);
   if (!click) return;
   PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, where);

@@ -352,6 +352,8 @@ void FormDriver::Answer(const std::string& actions,
         if (!x || !y) throw DriverError("not a point: " + line);
         at = {static_cast<int>(*x), static_cast<int>(*y)};
       }
+      // The pointer arrives there as a user's does: it moves in from the pixel beside it.
+      MouseMove(words[0], {std::max(at.x - 1, 0), at.y});
       MouseMove(words[0], at);
       if (verb == "mouse") {
         ClickAt(words[0], at);
