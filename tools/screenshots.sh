@@ -39,11 +39,10 @@ rm -f "$root/docs/screenshots/"*.png
 # A picture that shows what an earlier one of the same window showed is dropped: below the
 # title bar (active or not) no more than a caret's few pixels differ.
 same_as_kept() {
-  local bmp="$1" size="$2" i differ
+  local crop="$1" size="$2" i differ
   for i in "${!kept_pictures[@]}"; do
     [ "${kept_sizes[$i]}" = "$size" ] || continue
-    differ=$(compare -metric AE <(convert "${kept_pictures[$i]}" -crop +0+24 +repage png:-) \
-      <(convert "$bmp" -crop +0+24 +repage png:-) null: 2>&1 || true)
+    differ=$(compare -metric AE "${kept_pictures[$i]}" "$crop" null: 2>&1 || true)
     [ "${differ%%.*}" -lt 40 ] 2>/dev/null && return 0
   done
   return 1
@@ -57,8 +56,10 @@ for pass in default large de; do
   for bmp in $(ls "$work/pictures-$pass"/*.bmp 2>/dev/null | sort -V); do
     name=$(basename "$bmp" .bmp)
     size=$(identify -format '%wx%h' "$bmp")
-    same_as_kept "$bmp" "$size" && continue
-    kept_pictures+=("$bmp")
+    crop="$bmp.below-title.png"
+    convert "$bmp" -crop +0+24 +repage "$crop"
+    same_as_kept "$crop" "$size" && continue
+    kept_pictures+=("$crop")
     kept_sizes+=("$size")
     convert "$bmp" "$root/docs/screenshots/$prefix$name.png"
     echo "ok $prefix$name.png ($size)"
