@@ -8,7 +8,7 @@
 
 namespace linnet::platform {
 
-enum class SystemColor { kWindowText, kWindow, kActiveBorder };
+enum class SystemColor { kWindowText, kWindow, kActiveBorder, kButtonShadow };
 
 int SystemColorRgb(SystemColor color);
 

@@ -160,6 +160,9 @@ GLYPHS = {
                      (poly((0.44, 0.02), (0.72, 0.25), (0.44, 0.42)), BLUE_DARK)],
 }
 GLYPH_KEY = (255, 0, 255)  # the transparent colour of glyphs
+# Glyphs of smaller buttons: the full-name format's reset button is 16 by 14, its frame leaves
+# 10 pixels of height.
+GLYPH_SIZES = {"IDB_DEFAULTS": 10}
 
 
 def render(shapes, size):
@@ -251,7 +254,7 @@ def main():
         sizes = [16] if number in SMALL_ONLY else [32, 16]
         write_ico(os.path.join(out, f"icon{number}.ico"), [(s, render(shapes, s)) for s in sizes])
     for name, shapes in GLYPHS.items():
-        rows = render(shapes, 16)
+        rows = render(shapes, GLYPH_SIZES.get(name, 16))
         # The bottom-left pixel names the transparent colour.
         r, g, b, a = rows[-1][0]
         assert a == 0, name

@@ -1,5 +1,7 @@
 #include "settings/settings.h"
 
+#include <cstdlib>
+
 #include "base/text.h"
 #include "platform/drive.h"
 #include "platform/environment.h"
@@ -49,6 +51,21 @@ std::vector<int> ReadIntList(const TIniFile& ini, std::string_view key,
 
 }  // namespace
 
+int GridLineColor(int window, const std::vector<int>& candidates) {
+  // Lines that differ from the background by less than this, over the three channels, cannot be
+  // seen (some colour sets give the active border the window's own white).
+  constexpr int kVisibleDifference = 48;
+  const auto difference = [window](int color) {
+    int sum = 0;
+    for (int shift : {0, 8, 16})
+      sum += std::abs(((color >> shift) & 0xFF) - ((window >> shift) & 0xFF));
+    return sum;
+  };
+  for (int color : candidates)
+    if (difference(color) >= kVisibleDifference) return color;
+  return window ^ 0xFFFFFF;
+}
+
 std::array<TZenkFont, kFaceElementCount> TSettings::DefaultFace() {
   using platform::SystemColor;
   using platform::SystemColorRgb;
@@ -59,8 +76,12 @@ std::array<TZenkFont, kFaceElementCount> TSettings::DefaultFace() {
   face[kFaceFieldValue] = {"Tahoma",     8, kFontBold, window_text, window, kAlignLeft,
                            kAlignCentre, 2, 0};
   face[kFaceGroupName] = {"Tahoma", 8, kFontBold, 0xFF0000, window, kAlignLeft, kAlignCentre, 0, 0};
-  face[kFaceFieldList] = {
-      "", 0, 0, SystemColorRgb(SystemColor::kActiveBorder), window, kAlignLeft, kAlignLeft, 0, 0};
+  // The grid lines take the active border's colour, or the buttons' shadow where the colour set
+  // makes the border as light as the window.
+  const int lines =
+      GridLineColor(window, {SystemColorRgb(SystemColor::kActiveBorder),
+                             SystemColorRgb(SystemColor::kButtonShadow), window_text});
+  face[kFaceFieldList] = {"", 0, 0, lines, window, kAlignLeft, kAlignLeft, 0, 0};
   return face;
 }
 

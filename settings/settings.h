@@ -60,6 +60,10 @@ enum class TVCardVersion { k21, k30, k40 };
 
 // "2.1", "3.0", "4.0": the form of the settings file and of the VERSION property.
 std::string_view VCardVersionText(TVCardVersion version);
+
+// The first of the candidate colours (0x00BBGGRR) that shows as a line on the window colour,
+// else the window colour inverted.
+int GridLineColor(int window, const std::vector<int>& candidates);
 // The version a text names; 2.1 for any text that names none.
 TVCardVersion VCardVersionOf(std::string_view text);
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Shows the plugin's windows with the 64-bit module under Wine (tests/screenshots/*.cmds), saves a
-# picture of each (taken by wfxhost.exe just before it answers the window) as
-# docs/screenshots/NAME.png, and checks that
-# the windows were shown and pictured. A picture that shows nothing (the window was not on the
-# virtual screen yet when it was taken) is reported; the check fails only when every picture is
-# empty.
+# Pictures of the plugin's windows as a user sees them: the 64-bit module under Wine, inside
+# Wine's own virtual desktop (which draws the frames and title bars), driven by the window
+# check's script (tests/windows/windows.cmds: every window, and the states a user brings about
+# in it, each pictured when inspected) at the default display font and at 11 points, and the
+# configuration dialog in German (tests/windows/german.cmds). wfxhost.exe takes the pictures
+# (--screenshots); a picture that shows what an earlier one showed is dropped, the others become
+# docs/screenshots/[PASS-]N-FORM.png. The check fails when no window was pictured.
 # Usage: tools/screenshots.sh [BUILD_DIR]   (default build/win64)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,45 +15,60 @@ source "$root/tools/wine_env.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# Each pass runs a script with a fresh module folder: every window at the default font, then the
-# edit-contact dialog at a larger display font (its pictures are named large-N-NAME.png).
+# One pass: a fresh module folder with the contacts (and the language files), the settings file
+# given, the script run with pictures taken.
 run_pass() {
-  local script="$1" prefix="$2" settings="$3"
-  local module="$work/module-$script"
-  mkdir -p "$module" "$work/pictures-$script"
-  cp "$build/plugin/Linnet.wfx64" "$module/"
-  cp "$root/tests/screenshots/"*.vcf "$module/"
+  local name="$1" script="$2" settings="$3"
+  local module="$work/module-$name"
+  mkdir -p "$module/Language" "$work/pictures-$name"
+  cp "$build/plugin/Linnet.wfx64" "$root/tests/screenshots/"*.vcf "$module/"
+  cp "$root/lang/"*.lng "$module/Language/"
   [ -z "$settings" ] || printf '%s' "$settings" >"$module/Linnet.ini"
-  run_wine "$build/tools/wfxhost/wfxhost.exe" --screenshots "$(wine_path "$work/pictures-$script")" \
-    "$(wine_path "$module/Linnet.wfx64")" "$(wine_path "$root/tests/screenshots/$script.cmds")" \
-    >"$work/output-$script.txt" || { cat "$work/output-$script.txt"; exit 1; }
-  for bmp in "$work/pictures-$script"/*.bmp; do
-    [ -e "$bmp" ] && mv "$bmp" "$work/pictures/$prefix$(basename "$bmp")"
-  done
+  LINNET_WINE_TIMEOUT=300 run_wine_desktop "$build/tools/wfxhost/wfxhost.exe" \
+    --screenshots "$(wine_path "$work/pictures-$name")" \
+    "$(wine_path "$module/Linnet.wfx64")" "$(wine_path "$script")" \
+    >"$work/output-$name.txt" || { cat "$work/output-$name.txt"; exit 1; }
 }
-mkdir -p "$work/pictures"
-run_pass windows "" ""
-run_pass large_font large- $'[Display]\r\nFont.Name=Tahoma\r\nFont.Size=11\r\n'
+run_pass default "$root/tests/windows/windows.cmds" ""
+run_pass large "$root/tests/windows/windows.cmds" $'[Display]\r\nFont.Name=Tahoma\r\nFont.Size=11\r\n'
+run_pass de "$root/tests/windows/german.cmds" \
+  $'[State]\r\nFirstRun=0\r\n[Program]\r\nLanguage=Deutsch.lng\r\n'
 
 mkdir -p "$root/docs/screenshots"
+rm -f "$root/docs/screenshots/"*.png
+# A picture that shows what an earlier one of the same window showed is dropped: below the
+# title bar (active or not) no more than a caret's few pixels differ.
+same_as_kept() {
+  local crop="$1" size="$2" i differ
+  for i in "${!kept_pictures[@]}"; do
+    [ "${kept_sizes[$i]}" = "$size" ] || continue
+    differ=$(compare -metric AE "${kept_pictures[$i]}" "$crop" null: 2>&1 || true)
+    [ "${differ%%.*}" -lt 40 ] 2>/dev/null && return 0
+  done
+  return 1
+}
+kept_pictures=()
+kept_sizes=()
 shown=0
-count=0
-for bmp in "$work/pictures"/*.bmp; do
-  [ -e "$bmp" ] || continue
-  name=$(basename "$bmp" .bmp)
-  png="$root/docs/screenshots/$name.png"
-  convert "$bmp" "$png"
-  colours=$(convert "$png" -format %k info:)
-  if [ "$colours" -gt 4 ]; then
-    echo "ok $name.png ($(identify -format '%wx%h' "$png"), $colours colours)"
+for pass in default large de; do
+  prefix="$pass-"
+  [ "$pass" = default ] && prefix=""
+  for bmp in $(ls "$work/pictures-$pass"/*.bmp 2>/dev/null | sort -V); do
+    name=$(basename "$bmp" .bmp)
+    size=$(identify -format '%wx%h' "$bmp")
+    crop="$bmp.below-title.png"
+    convert "$bmp" -crop +0+24 +repage "$crop"
+    same_as_kept "$crop" "$size" && continue
+    kept_pictures+=("$crop")
+    kept_sizes+=("$size")
+    convert "$bmp" "$root/docs/screenshots/$prefix$name.png"
+    echo "ok $prefix$name.png ($size)"
     shown=$((shown + 1))
-  else
-    echo "note: $name.png shows nothing ($colours colours)"
-  fi
-  count=$((count + 1))
+  done
 done
-if [ "$count" -eq 0 ] || [ "$shown" -eq 0 ]; then
-  echo "FAIL no window was pictured ($count windows)"
+if [ "$shown" -eq 0 ]; then
+  echo "FAIL no window was pictured"
   cat "$work"/output-*.txt
   exit 1
 fi
+echo "$shown pictures in docs/screenshots"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Everything that proves a change: installs what is missing, builds the four presets, runs the
-# unit tests under the sanitizers, checks the Windows modules statically, and runs the
-# end-to-end scripts on Linux and on the 64-bit module under Wine, the check of the exported vCard
+# unit tests under the sanitizers, checks the Windows modules statically, checks every window of
+# the 64-bit module under Wine as a user sees it, and runs the end-to-end scripts on Linux and on
+# the 64-bit module under Wine, the check of the exported vCard
 # files with an independent reader (ez-vcard), the fuzz targets for a bounded time and the
 # hostile-input suite.
 set -euo pipefail
@@ -23,6 +24,7 @@ bash tools/check_dist.sh "build/win64/Linnet-$version.zip" --wine build/win64/to
 
 echo "== windows under Wine"
 bash tools/screenshots.sh build/win64
+bash tests/windows/run.sh build/win64
 
 echo "== end-to-end"
 bash tests/e2e/run.sh linux build/linux

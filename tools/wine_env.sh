@@ -2,7 +2,10 @@
 # Sourced by scripts that run Windows programs under Wine: one private prefix, one virtual X
 # display exported before the first wine call (the first Wine process fixes the display for all
 # later ones), the server kept alive between runs. Provides run_wine CMD... (with a time-out,
-# carriage returns removed) and wine_path FILE (the Windows form of a Linux path).
+# carriage returns removed), run_wine_desktop CMD... (the same inside Wine's own virtual desktop,
+# which draws every window's frame and title bar as a user sees them) and wine_path FILE (the
+# Windows form of a Linux path). Wine's own fonts (Tahoma, MS Sans Serif...) are put into the
+# prefix, so windows look the same on every machine.
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPREFIX="${LINNET_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/linnet/wineprefix}"
@@ -32,6 +35,11 @@ if [ -z "${LINNET_WINE_DISPLAY_READY:-}" ]; then
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     timeout 180 "$_wine" wineboot --init >/dev/null 2>&1 || true
   fi
+  # Wine finds the fonts of its package only once they are in the prefix's font folder.
+  fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  if [ -d /usr/share/wine/fonts ] && [ -d "$fonts" ] && [ ! -e "$fonts/tahoma.ttf" ]; then
+    cp /usr/share/wine/fonts/*.ttf "$fonts/" 2>/dev/null || true
+  fi
   wineserver -p >/dev/null 2>&1 </dev/null || true
   # Start Wine's own services now, detached from any output of ours: a service started by a
   # later run would inherit that run's output and keep it open.
@@ -47,6 +55,12 @@ run_wine() {
   tr -d '\r' <"$out"
   rm -f "$out"
   return $rc
+}
+
+run_wine_desktop() {
+  local program="$1"
+  shift
+  run_wine explorer /desktop=linnet,1280x1024 "$(wine_path "$program")" "$@"
 }
 
 wine_path() {

@@ -16,9 +16,10 @@ typedef void (*LinnetEmuMessageBoxFn)(uintptr_t owner, const char* caption, cons
 // A plugin window shown modally, for the emulator to answer. `description` (UTF-8) has one line
 // per fact: "form NAME", "caption TEXT", "text TEXT" (the message, if any), and one line per
 // control the user can use: "button NAME CAPTION", "edit NAME TEXT", "check NAME 0|1",
-// "combo NAME TEXT". The emulator writes its answer into `answer` (at most answer_size bytes,
-// zero-terminated), one action per line: "set NAME VALUE", "click NAME", "escape". Returns
-// non-zero when it answered.
+// "combo NAME TEXT", and "hidden NAME" for a button not shown. The emulator writes its answer into
+// `answer` (at most answer_size bytes, zero-terminated), one action per line: "set NAME VALUE",
+// "key CODE", "mouse NAME [X Y]", "hover NAME [X Y]", "inspect", then "click NAME" or "escape"
+// (form_driver.h). Returns non-zero when it answered.
 typedef int (*LinnetEmuModalFormFn)(const char* description, char* answer, int answer_size);
 // Sets the calling thread's last-error value, as SetLastError does.
 typedef void (*LinnetEmuSetLastErrorFn)(uint32_t code);
@@ -34,6 +35,9 @@ typedef int (*LinnetEmuSendCopyDataFn)(uintptr_t window, uintptr_t sender, uintp
 typedef int (*LinnetEmuFocusedListFn)(char* buffer, int size);
 // Opens a document or address the way the shell's "open" does; the emulator records it.
 typedef void (*LinnetEmuShellOpenFn)(const char* target, const char* parameters);
+// A line the plugin reports about its windows when an answer asks for it (`inspect`); the
+// emulator prints it.
+typedef void (*LinnetEmuReportFn)(const char* line);
 }
 
 #define LINNET_EMU_FIND_WINDOW "LinnetEmuFindWindow"
@@ -44,3 +48,4 @@ typedef void (*LinnetEmuShellOpenFn)(const char* target, const char* parameters)
 #define LINNET_EMU_SEND_COPY_DATA "LinnetEmuSendCopyData"
 #define LINNET_EMU_FOCUSED_LIST "LinnetEmuFocusedList"
 #define LINNET_EMU_SET_LAST_ERROR "LinnetEmuSetLastError"
+#define LINNET_EMU_REPORT "LinnetEmuReport"

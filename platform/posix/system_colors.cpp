@@ -10,6 +10,8 @@ int SystemColorRgb(SystemColor color) {
       return 0xFFFFFF;
     case SystemColor::kActiveBorder:
       return 0xB4B4B4;
+    case SystemColor::kButtonShadow:
+      return 0xA0A0A0;
   }
   return 0;
 }

@@ -2,30 +2,9 @@
 
 #include <windows.h>
 
-#include "base/ole_date.h"
+#include "platform/win32/system_time.h"
 
 namespace linnet::platform {
-namespace {
-
-SYSTEMTIME ToSystemTime(double day_number) {
-  const CivilTime t = DecodeOleDate(day_number);
-  SYSTEMTIME st{};
-  st.wYear = static_cast<WORD>(t.year);
-  st.wMonth = static_cast<WORD>(t.month);
-  st.wDay = static_cast<WORD>(t.day);
-  st.wHour = static_cast<WORD>(t.hour);
-  st.wMinute = static_cast<WORD>(t.minute);
-  st.wSecond = static_cast<WORD>(t.second);
-  st.wMilliseconds = static_cast<WORD>(t.millisecond);
-  return st;
-}
-
-double FromSystemTime(const SYSTEMTIME& st) {
-  return EncodeOleDate(
-      {st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond, st.wMilliseconds});
-}
-
-}  // namespace
 
 double NowUtc() {
   SYSTEMTIME st;

@@ -16,6 +16,9 @@ int SystemColorRgb(SystemColor color) {
     case SystemColor::kActiveBorder:
       index = COLOR_ACTIVEBORDER;
       break;
+    case SystemColor::kButtonShadow:
+      index = COLOR_BTNSHADOW;
+      break;
   }
   return static_cast<int>(GetSysColor(index));
 }

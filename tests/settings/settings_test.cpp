@@ -92,6 +92,26 @@ TEST_F(SettingsTest, FaceDefaultsUseTheSystemColours) {
                                 window, 0, 0, 0, 0}));
 }
 
+TEST(GridLineColor, TakesTheFirstColourThatShowsOnTheWindow) {
+  struct Case {
+    int window;
+    std::vector<int> candidates;
+    int want;
+  };
+  const Case cases[] = {
+      // Windows' own colour set: the active border is grey on the white window.
+      {0xFFFFFF, {0xB4B4B4, 0xA0A0A0, 0x000000}, 0xB4B4B4},
+      // Wine's: the active border is as white as the window; the buttons' shadow shows.
+      {0xFFFFFF, {0xFFFFFF, 0xA6A6A6, 0x000000}, 0xA6A6A6},
+      // Nearly the window's colour does not show either.
+      {0xFFFFFF, {0xF0F0F0, 0xA0A0A0}, 0xA0A0A0},
+      // A dark window with grey lines; with nothing that shows, the window colour inverted.
+      {0x000000, {0x808080}, 0x808080},
+      {0x202020, {0x202020, 0x252525}, 0xDFDFDF},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GridLineColor(c.window, c.candidates), c.want) << c.want;
+}
+
 TEST_F(SettingsTest, SavesANewUtf8FileWithFirstRunZeroAtDestruction) {
   {
     TSettings s(Module(), TFontDescription{});

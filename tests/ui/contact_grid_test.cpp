@@ -2,16 +2,15 @@
 #include "ui/view_contact/contact_grid.h"
 
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "store/phone_book.h"
 #include "store/schema.h"
+#include "tests/ui/test_jpeg.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/kit/headless/form_driver.h"
 #include "ui/kit/kit.h"
@@ -22,33 +21,6 @@ namespace linnet {
 namespace {
 
 using testing::UiFixture;
-
-// A grey JPEG picture of the given size.
-std::string EncodeJpeg(int width, int height) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = static_cast<JDIMENSION>(width);
-  info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(static_cast<size_t>(width) * 3, 0x80);
-  while (info.next_scanline < info.image_height) {
-    unsigned char* line = row.data();
-    jpeg_write_scanlines(&info, &line, 1);
-  }
-  jpeg_finish_compress(&info);
-  std::string out(reinterpret_cast<char*>(buffer), size);
-  jpeg_destroy_compress(&info);
-  std::free(buffer);
-  return out;
-}
 
 // A custom value of row 5; a date value has a date when `date` is not 0.
 TUserFieldValue Custom(int field, int type, const std::string& text, double date = 0) {
@@ -514,7 +486,7 @@ TEST_F(ContactGridTest, PaintsTrianglesLinesAndSelectionShading) {
 TEST_F(ContactGridTest, JpegPhotoAddsFillerRowsAndItsButton) {
   TPhoneRec contact;
   contact.FirstName = "Anna";
-  contact.Photo = "BASE64|JPEG|" + Base64Encode(EncodeJpeg(40, 100));
+  contact.Photo = "BASE64|JPEG|" + Base64Encode(testing::GreyJpeg(40, 100));
   grid.BuildRows(contact, true);
   ASSERT_NE(grid.Photo(), nullptr);
   EXPECT_EQ(grid.Photo()->Width(), 40);
@@ -537,13 +509,16 @@ TEST_F(ContactGridTest, JpegPhotoAddsFillerRowsAndItsButton) {
     return last;
   };
   EXPECT_EQ(button(), (std::vector<kit::Point>{{w - 3, 2}, {w - 3, 18}, {w - 19, 2}}));
-  // Pressing the button shows the photo.
+  // Pressing the button shows the photo: down, up, then the click (which comes after the up,
+  // as both backends deliver it).
   d.MouseMove("dgrContact", {w - 10, 5});
   EXPECT_EQ(grid.PhotoButton, 1);
   d.MouseDown("dgrContact", {w - 10, 5});
   EXPECT_EQ(grid.PhotoButton, 2);
-  grid.ActivateRow(1, 0, 1);
   d.MouseUp("dgrContact", {w - 10, 5});
+  EXPECT_EQ(grid.PhotoButton, 1);
+  EXPECT_FALSE(TViewContactGrid::PhotoVisible);
+  grid.ActivateRow(1, 0, 1);
   EXPECT_TRUE(TViewContactGrid::PhotoVisible);
   EXPECT_EQ(grid.PhotoButton, 1);
   EXPECT_EQ(button(), (std::vector<kit::Point>{{w - 19, 18}, {w - 3, 18}, {w - 19, 2}}));
@@ -556,8 +531,9 @@ TEST_F(ContactGridTest, JpegPhotoAddsFillerRowsAndItsButton) {
 
 TEST_F(ContactGridTest, PhotosOtherThanReadableJpegShowNothing) {
   for (const std::string& photo :
-       {"BASE64|PNG|" + Base64Encode(EncodeJpeg(4, 4)), std::string("B|JPEG|bm90IGEgcGljdHVyZQ=="),
-        std::string("X|JPEG|") + Base64Encode(EncodeJpeg(4, 4)), std::string("B|JPEG")}) {
+       {"BASE64|PNG|" + Base64Encode(testing::GreyJpeg(4, 4)),
+        std::string("B|JPEG|bm90IGEgcGljdHVyZQ=="),
+        std::string("X|JPEG|") + Base64Encode(testing::GreyJpeg(4, 4)), std::string("B|JPEG")}) {
     TPhoneRec contact;
     contact.FirstName = "Anna";
     contact.Photo = photo;

@@ -471,6 +471,54 @@ TEST_F(EditItemTest, ALargerFontMovesTheRowsApartSoNoLabelIsCovered) {
   EXPECT_EQ(dialog.ledPhoneHomeSummary->Top(), design_top);
 }
 
+TEST_F(EditItemTest, PostalCodeBeforeRegionSurvivesAnotherFontAndTheSameFontAgain) {
+  dialog.PlacePostalCodeBeforeRegion();
+  // The configuration dialog's OK gives the dialog its font again and adjusts it: the address
+  // edits keep the order, on every page, at any font.
+  for (int size : {8, 11, 8}) {
+    dialog.SetFont(kit::Font{.name = "Tahoma", .size = size});
+    dialog.AdjustToFont();
+    for (const auto& p : dialog.Places) {
+      SCOPED_TRACE(size);
+      EXPECT_EQ(p.PostalCode->Top(), p.City->Top());
+      EXPECT_EQ(p.PostalCode->Tag(), 2);
+      EXPECT_EQ(p.Region->Top(), p.Country->Top());
+      EXPECT_EQ(p.Region->Left(), p.City->Left());
+      EXPECT_GT(p.Country->Top(), p.City->Top());
+    }
+  }
+}
+
+TEST_F(EditItemTest, AFocusedFieldIsScrolledIntoView) {
+  dialog.SetFont(kit::Font{.name = "Tahoma", .size = 14});
+  dialog.AdjustToFont();
+  Run(kEditItemCreate, [&](FormDriver& d) {
+    dialog.SetClientHeight(320);  // the pages no longer fit
+    const kit::ScrollBox& box = *dialog.sbxOther;
+    const auto in_view = [&box](const kit::Control& c) {
+      return c.Top() >= box.ScrollPos() && c.Bottom() <= box.ScrollPos() + box.ClientHeight();
+    };
+    d.Select("pcContact", kEditPagePerson);
+    d.Type("ledFirstName", "Anna");
+    d.Select("pcContact", kEditPageOther);
+    d.Type("ledPhoneOther", "1|2");
+    d.Scroll("sbxOther", 1000);
+    ASSERT_GT(box.ScrollPos(), 0);
+    EXPECT_FALSE(in_view(*dialog.Places[2].Phone));
+    d.Select("pcContact", kEditPageSummary);
+    // OK finds the bar on the page of other addresses, shows it and focuses the phone there,
+    // which comes into view.
+    tk.WhenShownOnce("fmMessage", [](FormDriver& m) { m.PressEnter(); });
+    d.Click("btOk");
+    EXPECT_TRUE(dialog.Places[2].Phone->Focused());
+    EXPECT_TRUE(in_view(*dialog.Places[2].Phone));
+    // So does the last field of the page when the user moves there.
+    d.Focus("ledCountryOther");
+    EXPECT_TRUE(in_view(*dialog.Places[2].Country));
+    d.PressEscape();
+  });
+}
+
 TEST_F(EditItemTest, KeepsItsPlacementAndEscCancels) {
   settings->State.FirstRun = false;
   settings->State.EditContactWindow = {50, 60, 550, 700, false};

@@ -116,7 +116,10 @@ TEST_F(EditUserFieldTest, OpensWithTheGivenValuesAndTheDefaultGroupChoices) {
     EXPECT_FALSE(dialog.pnUserFieldMessage->Visible());
     EXPECT_EQ(dialog.pnUserField->Top(), 0);
     EXPECT_EQ(dialog.ClientWidth(), 330);
-    EXPECT_EQ(dialog.ClientHeight(), 180);
+    // No empty band: the buttons come 12 pixels below the lists and end the dialog.
+    EXPECT_EQ(dialog.btOk->Top(), dialog.cbUserFieldGroup->Bottom() + 12);
+    EXPECT_EQ(dialog.ClientHeight(), dialog.btOk->Bottom());
+    EXPECT_EQ(dialog.MessageText(), "");
     d.PressEscape();
   });
 }
@@ -245,6 +248,7 @@ TEST_F(EditUserFieldTest, ImportFixesThePropertyAndShowsTheMessageAboveTheFields
   tk.WhenShownOnce("fmEditUserField", [&](FormDriver& d) {
     EXPECT_TRUE(dialog.pnUserFieldMessage->Visible());
     EXPECT_EQ(dialog.lbUserFieldMessage->Caption(), message);
+    EXPECT_EQ(dialog.MessageText(), message);  // what the host emulator reports
     EXPECT_EQ(dialog.pnUserField->Top(), dialog.pnUserFieldMessage->Bottom() + 8);
     EXPECT_EQ(dialog.ClientHeight(), dialog.pnUserField->Bottom());
     EXPECT_FALSE(dialog.ledUserFieldVCardAttr->Enabled());

@@ -54,7 +54,7 @@ TEST(OwnDrawHint, SizesWrappedWordsToTheCell) {
     element.HAlign = c.align;
     element.HIndent = c.indent;
     const TUCHintInfo info = Cell(element, c.text);
-    EXPECT_EQ(window.CalcHintRect(tk, 300, "IS", &info), c.rect) << c.text;
+    EXPECT_EQ(window.CalcHintRect(tk.backend(), 300, "IS", &info), c.rect) << c.text;
     EXPECT_EQ(window.Data(), &info);
   }
 }
@@ -63,8 +63,8 @@ TEST(OwnDrawHint, WithoutDataSizesAsThePlainHintWindow) {
   kit::HeadlessToolkit tk;
   TOwnDrawHintWindow window;
   kit::HintWindow plain;
-  EXPECT_EQ(window.CalcHintRect(tk, 300, "Some hint", nullptr),
-            plain.CalcHintRect(tk, 300, "Some hint", nullptr));
+  EXPECT_EQ(window.CalcHintRect(tk.backend(), 300, "Some hint", nullptr),
+            plain.CalcHintRect(tk.backend(), 300, "Some hint", nullptr));
   EXPECT_EQ(window.Data(), nullptr);
 }
 

@@ -1,12 +1,11 @@
 // Drawing: the recorded operations of a canvas, bitmaps rasterised in memory, JPEG photos.
 #include <gtest/gtest.h>
 
-#include <jpeglib.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "tests/ui/test_jpeg.h"
 #include "ui/kit/headless/canvas_recorder.h"
 #include "ui/kit/headless/headless_toolkit.h"
 #include "ui/kit/kit.h"
@@ -69,38 +68,10 @@ TEST(KitBitmap, DrawsIntoItsPixels) {
   EXPECT_EQ(glyph.Pixel(1, 1), kWhite);
 }
 
-std::string EncodeJpeg(int width, int height, unsigned char r, unsigned char g, unsigned char b) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = width;
-  info.image_height = height;
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 100, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row;
-  for (int x = 0; x < width; ++x) row.insert(row.end(), {r, g, b});
-  while (info.next_scanline < info.image_height) {
-    unsigned char* line = row.data();
-    jpeg_write_scanlines(&info, &line, 1);
-  }
-  jpeg_finish_compress(&info);
-  std::string out(reinterpret_cast<char*>(buffer), size);
-  jpeg_destroy_compress(&info);
-  std::free(buffer);
-  return out;
-}
-
 TEST(KitBitmap, DecodesJpegPhotosAtTheirNaturalSize) {
   HeadlessToolkit tk;
   Bitmap photo(tk);
-  ASSERT_TRUE(photo.LoadJpeg(EncodeJpeg(20, 10, 200, 100, 50)));
+  ASSERT_TRUE(photo.LoadJpeg(testing::SolidJpeg(20, 10, 200, 100, 50)));
   EXPECT_EQ(photo.Width(), 20);
   EXPECT_EQ(photo.Height(), 10);
   const Color c = photo.Pixel(5, 5);
@@ -113,7 +84,7 @@ TEST(KitBitmap, RefusesWhatIsNotAJpegAndStaysAsItWas) {
   HeadlessToolkit tk;
   Bitmap photo(tk);
   photo.SetSize(3, 3);
-  const std::string broken = EncodeJpeg(8, 8, 1, 2, 3).substr(0, 40);
+  const std::string broken = testing::SolidJpeg(8, 8, 1, 2, 3).substr(0, 40);
   for (const std::string& bytes : {std::string(), std::string("\x89PNG\r\n\x1a\n...."), broken}) {
     EXPECT_FALSE(photo.LoadJpeg(bytes));
     EXPECT_EQ(photo.Width(), 3);
@@ -123,12 +94,13 @@ TEST(KitBitmap, RefusesWhatIsNotAJpegAndStaysAsItWas) {
 TEST(KitBitmap, RefusesAPhotoWhoseHeaderAsksForAHugePicture) {
   HeadlessToolkit tk;
   Bitmap photo(tk);
-  std::string bytes = EncodeJpeg(16, 8, 1, 2, 3);
+  std::string bytes = testing::SolidJpeg(16, 8, 1, 2, 3);
   const size_t frame = bytes.find("\xFF\xC0");
   ASSERT_NE(frame, std::string::npos);
   bytes.replace(frame + 5, 4, "\x75\x30\x75\x30");  // 30000 x 30000: 3.6 GB of pixels
   EXPECT_FALSE(photo.LoadJpeg(bytes));
-  ASSERT_TRUE(photo.LoadJpeg(EncodeJpeg(2048, 1536, 1, 2, 3))) << "a camera's photo still loads";
+  ASSERT_TRUE(photo.LoadJpeg(testing::SolidJpeg(2048, 1536, 1, 2, 3)))
+      << "a camera's photo still loads";
   EXPECT_EQ(photo.Width(), 2048);
 }
 

@@ -13,8 +13,8 @@ namespace {
 
 TEST(KitTimer, FiresEveryIntervalWhileEnabled) {
   HeadlessToolkit tk;
-  Timer fast(tk);
-  Timer slow(tk);
+  Timer fast(tk.backend());
+  Timer slow(tk.backend());
   std::vector<std::string> fired;
   fast.on_timer = [&] { fired.push_back("fast " + std::to_string(tk.headless().Now())); };
   slow.on_timer = [&] {
@@ -78,7 +78,7 @@ TEST(KitHint, ShowsAfterThePauseAndHidesAfterTheHidePause) {
 // Draws hints its own way and sizes them from the data handed over by on_show_hint.
 class CellHintWindow : public HintWindow {
  public:
-  Rect CalcHintRect(Toolkit&, int, const std::string&, const void* data) override {
+  Rect CalcHintRect(Backend&, int, const std::string&, const void* data) override {
     const Rect* cell = static_cast<const Rect*>(data);
     return {0, 0, cell->Width(), cell->Height()};
   }
@@ -100,7 +100,7 @@ TEST(KitHint, ShowHintHandlerAndHintWindowClassShapeTheHint) {
     hint = "whole text";
     info.hint_pos = {500, 400};
     info.data = &cell;
-    can_show = info.control->Name() == "btAdd";
+    can_show = info.control == form.FindControl("btAdd");
   };
   tk.WhenShown("fmHints", [&](FormDriver& d) {
     d.MouseMove("btAdd", {1, 1});

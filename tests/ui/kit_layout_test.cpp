@@ -85,6 +85,42 @@ TEST(KitForm, ClientAreaExcludesFrameAndBorderWidth) {
   EXPECT_EQ(form.Width(), 216);
 }
 
+TEST(KitForm, AScaledFormGrowsItsDesignWithTheFontAndComesBack) {
+  HeadlessToolkit tk;
+  Form form(tk, "fmScaled");
+  form.SetFont(MakeFont(8));
+  auto* label = form.Add<Label>("lbName", {.left = 8, .top = 8});
+  label->SetCaption("Name");
+  auto* edit = form.Add<Edit>("edName", {.left = 8, .top = 24, .width = 100});
+  auto* arrows = form.Add<UpDown>("udName");
+  arrows->SetAssociate(edit);
+  auto* button = form.Add<Button>("btOk", {.left = 8, .top = 56, .width = 75, .height = 25});
+  form.SetClientSize(200, 90);
+  form.SetScaled(true);
+
+  // 16 points: lines of 29 pixels instead of 13.
+  form.SetFont(MakeFont(16));
+  const auto scaled = [](int v) { return (v * 29 + 6) / 13; };
+  EXPECT_EQ(edit->Left(), scaled(8));
+  EXPECT_EQ(edit->Top(), scaled(24));
+  EXPECT_EQ(edit->Width(), scaled(100));
+  EXPECT_EQ(edit->Height(), 29 + 8);  // an edit keeps the height of its font
+  EXPECT_EQ(label->Top(), scaled(8));
+  EXPECT_EQ(label->Height(), 29);  // a label keeps the size of its text
+  EXPECT_LE(label->Bottom(), edit->Top());
+  EXPECT_EQ(button->BoundsRect(), Rect::FromSize(scaled(8), scaled(56), scaled(75), scaled(25)));
+  EXPECT_EQ(arrows->Left(), edit->Right() - UpDown::kOverEditFrame);
+  EXPECT_EQ(arrows->Height(), edit->Height());
+  EXPECT_EQ(form.ClientWidth(), scaled(200));
+  EXPECT_EQ(form.ClientHeight(), scaled(90));
+
+  // Back at the design's font, everything stands where it was designed.
+  form.SetFont(MakeFont(8));
+  EXPECT_EQ(edit->BoundsRect(), Rect::FromSize(8, 24, 100, 21));
+  EXPECT_EQ(button->BoundsRect(), Rect::FromSize(8, 56, 75, 25));
+  EXPECT_EQ(form.ClientWidth(), 200);
+}
+
 TEST(KitForm, AutoSizeFitsTheClientAreaToTheChildren) {
   HeadlessToolkit tk;
   Form form(tk, "fmAuto");

@@ -12,11 +12,16 @@
 
 namespace {
 
-// This test program plays the host emulator: the headless backend finds this function among
+// This test program plays the host emulator: the headless backend finds these functions among
 // the program's exported symbols. It answers only while a test has set `emulator`.
 std::function<std::string(const std::string&)> emulator;
+std::vector<std::string> reported;
 
 }  // namespace
+
+extern "C" __attribute__((visibility("default"))) void LinnetEmuReport(const char* line) {
+  reported.push_back(line);
+}
 
 extern "C" __attribute__((visibility("default"))) int LinnetEmuModalForm(const char* description,
                                                                          char* answer,
@@ -175,7 +180,7 @@ TEST(KitModal, TheMessagePumpRunsExactlyWhileAFormIsShown) {
   EXPECT_EQ(tk.headless().MessagePumpStarts(), 1);
 }
 
-TEST(KitEmulator, DescribesTheUsableControls) {
+TEST(KitEmulator, DescribesTheUsableControlsAndNamesTheHiddenButtons) {
   HeadlessToolkit tk;
   AskForm form(tk);
   form.ledName->SetText("Anna");
@@ -197,7 +202,8 @@ TEST(KitEmulator, DescribesTheUsableControls) {
             "edit mmNote a\\nb\n"
             "check chbAgain 1\n"
             "combo cbKind Work\n"
-            "button btYes &Yes\n");
+            "button btYes &Yes\n"
+            "hidden btHidden\n");
   EXPECT_EQ(tk.ShownForms()[0].answered_by, "emulator");
 }
 
@@ -217,6 +223,42 @@ TEST(KitEmulator, AppliesSetClickAndEscapeThroughTheDriver) {
   EXPECT_EQ(form.mmNote->Text(), "x\r\ny");
   EXPECT_TRUE(form.chbAgain->Checked());
   EXPECT_EQ(form.cbKind->ItemIndex(), 0);
+}
+
+TEST(KitEmulator, AppliesKeysPointerClicksAndInspectionsInOrder) {
+  HeadlessToolkit tk;
+  AskForm form(tk);
+  std::vector<std::string> events;
+  form.ledName->on_key_down = [&](int& key, ShiftState) {
+    events.push_back("key " + std::to_string(key));
+  };
+  form.btYes->on_mouse_down = [&](MouseButton, ShiftState, Point at) {
+    events.push_back("down " + std::to_string(at.x) + "," + std::to_string(at.y));
+  };
+  form.btYes->on_mouse_up = [&](MouseButton, ShiftState, Point) { events.push_back("up"); };
+  int clicks = 0;
+  form.btYes->on_click = [&] {
+    events.push_back("click");
+    if (++clicks < 3) form.SetModalResult(mrNone);  // the pointer's clicks keep the form open
+  };
+  reported.clear();
+  EmulatorScope scope([](const std::string&) {
+    return std::string(
+        "key 113\nmouse btYes 3 4\nmouse btYes\ninspect\nhover ledName\nclick btYes\n");
+  });
+  form.ledName->SetFocus();
+  EXPECT_EQ(form.ShowModal(), mrYes);
+  EXPECT_EQ(events, (std::vector<std::string>{"key 113", "down 3,4", "up", "click", "down 37,12",
+                                              "up", "click", "click"}));
+  // One line per control the user sees; the hidden button is not among them.
+  ASSERT_FALSE(reported.empty());
+  EXPECT_EQ(reported[0].rfind("inspect fmAsk ", 0), 0u) << reported[0];
+  bool yes = false;
+  for (const std::string& line : reported) {
+    EXPECT_EQ(line.find("btHidden"), std::string::npos) << line;
+    if (line.rfind("inspect fmAsk btYes Button ", 0) == 0) yes = true;
+  }
+  EXPECT_TRUE(yes);
 }
 
 TEST(KitEmulator, AnAnswerThatDoesNotFitEndsWithTheFallback) {

@@ -12,9 +12,11 @@
 #include "store/phone_book.h"
 #include "store/schema.h"
 #include "tests/editing/recording_host.h"
+#include "tests/ui/test_jpeg.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/kit/headless/form_driver.h"
 #include "ui/view_contact/contact_grid.h"
+#include "vcard/base64.h"
 
 namespace linnet {
 namespace {
@@ -121,6 +123,30 @@ TEST_F(ShowItemTest, NameOfAnAddressOpensItsLinkAndTheValueAnEditor) {
   EXPECT_EQ(Opened(), (std::vector<std::string>{"mailto:anna@work.org", "ftp://files.org",
                                                 "mailto:anna@work.org,anna@home.org"}));
   EXPECT_TRUE(fx.tk.shell().StartedProcesses().empty());
+}
+
+TEST_F(ShowItemTest, ClickOnThePhotoButtonShowsAndHidesThePhoto) {
+  TPhoneRec contact;
+  contact.FirstName = "Anna";
+  contact.Photo = "BASE64|JPEG|" + Base64Encode(testing::GreyJpeg(40, 60));
+  const std::string path = Store(contact);
+  TViewContactGrid::PhotoVisible = false;
+  std::vector<bool> shown;
+  Show(path, [&](kit::FormDriver& d) {
+    const kit::Point button{window.dgrContact->ClientWidth() - 10, 8};
+    // The pointer comes to the button; each click delivers down, up and then the click.
+    d.MouseMove("dgrContact", button);
+    d.ClickAt("dgrContact", button);
+    shown.push_back(TViewContactGrid::PhotoVisible);
+    d.ClickAt("dgrContact", button);
+    shown.push_back(TViewContactGrid::PhotoVisible);
+    // Elsewhere a click selects a row and leaves the photo alone.
+    d.MouseMove("dgrContact", CellPoint(0, 1));
+    d.ClickAt("dgrContact", CellPoint(0, 1));
+    shown.push_back(TViewContactGrid::PhotoVisible);
+    EXPECT_EQ(grid().SelStart, 1);
+  });
+  EXPECT_EQ(shown, (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(ShowItemTest, OpenAndEditKeysOnTheSelectedRow) {

@@ -67,9 +67,14 @@ void RunRoot(Emulator& emulator, const Args& args) {
 void RunAnswer(Emulator& emulator, const Args& args) {
   DialogAnswer answer;
   for (size_t i = 0; i + 1 < args.size(); ++i) {
-    const size_t eq = args[i].find('=');
-    if (eq == std::string::npos) return PrintLine("error: expected NAME=VALUE before the button");
-    answer.settings.emplace_back(args[i].substr(0, eq), args[i].substr(eq + 1));
+    std::optional<AnswerStep> step = ParseAnswerStep(args[i]);
+    if (!step) {
+      return PrintLine(
+          "error: expected NAME=VALUE, key:KEY, click:NAME[@X,Y], move:NAME[@X,Y] or inspect, "
+          "not " +
+          args[i]);
+    }
+    answer.steps.push_back(std::move(*step));
   }
   answer.button = args.back();
   emulator.answers().Queue(std::move(answer));
@@ -116,7 +121,7 @@ void AddCoreCommands(std::map<std::string, Command>& table) {
                        e.UnloadModule();
                        PrintLine("ok");
                      }};
-  table["answer"] = {"[NAME=VALUE...] BUTTON", 1, 64, false, RunAnswer};
+  table["answer"] = {"[STEP...] BUTTON", 1, 64, false, RunAnswer};
   table["abort-progress-at"] = {"PERCENT", 1, 1, false, RunAbortAt};
   table["echo"] = {"TEXT...", 0, 64, false,
                    [](Emulator&, const Args& args) { PrintLine(Join(args, " ")); }};

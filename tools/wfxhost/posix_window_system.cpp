@@ -46,7 +46,7 @@ __attribute__((visibility("default"))) int LinnetEmuPostMessage(uintptr_t window
 
 __attribute__((visibility("default"))) void LinnetEmuMessageBox(uintptr_t, const char* caption,
                                                                 const char* text) {
-  wfxhost::Dialog dialog{"system", caption ? caption : "", text ? text : "", {}};
+  wfxhost::Dialog dialog{"system", caption ? caption : "", text ? text : "", {}, {}};
   wfxhost::PrintLine(wfxhost::DialogLine(dialog));
 }
 
@@ -63,6 +63,10 @@ __attribute__((visibility("default"))) int LinnetEmuModalForm(const char* descri
 
 __attribute__((visibility("default"))) void LinnetEmuSetLastError(uint32_t code) {
   wfxhost::g_last_error = code;
+}
+
+__attribute__((visibility("default"))) void LinnetEmuReport(const char* line) {
+  if (line) wfxhost::PrintLine(line);
 }
 
 __attribute__((visibility("default"))) void LinnetEmuShellOpen(const char* target,

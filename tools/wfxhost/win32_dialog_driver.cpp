@@ -1,70 +1,78 @@
 // On Windows the plugin's windows are real: while a command runs, a thread timer of the
 // emulator looks for windows of this thread that the plugin shows modally (the modal loop
 // dispatches the timer), describes each one, and answers it through window messages as a user
-// would: typing into edits, clicking a button, or pressing Esc.
+// would: typing into edits, pressing keys, clicking with the pointer, then clicking a button or
+// pressing Esc.
+//
+// Keys and clicks are posted: the plugin's modal loop takes them as it takes a user's input, so
+// the answer goes on only at a later tick, after the window has dealt with them. A window whose
+// steps opened another modal window waits (disabled) until that one is answered and closed.
 //
 // The plugin's own forms name themselves and their controls through the window property
-// "LinnetName" (a pointer to the name's UTF-16 text inside the module); system message boxes
-// (class "#32770") are named "system".
+// "LinnetName"; system message boxes (class "#32770") are named "system".
 #include <windows.h>
 // The common-controls header needs the base definitions first.
 #include <commctrl.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
 #include <map>
-#include <set>
 #include <string>
 
 #include "base/text.h"
 #include "base/utf.h"
 #include "tools/wfxhost/emulator.h"
+#include "tools/wfxhost/output.h"
+#include "tools/wfxhost/win32_windows.h"
 
 namespace wfxhost {
 namespace {
 
 constexpr UINT_PTR kTimerId = 0x1F00;
-// Windows answered, with the number of the showing answered: the plugin's forms number each
-// modal showing (window property "LinnetShowing"), so a form shown again before the timer saw
-// it hidden is answered anew; system dialogs have no number (0).
-std::map<HWND, UINT_PTR> g_answered;
+// A window is answered a few ticks after it appears, once the window system has put it on the
+// screen and it has painted; after a posted key or click the answer goes on a tick later.
+constexpr int kSettleTicks = 2;
+constexpr int kStepTicks = 1;
+// A pointer at rest: the view window shows a cell's hint 100 ms after the pointer stops.
+constexpr int kRestTicks = 6;
 
 UINT_PTR ShowingOf(HWND window) {
   return reinterpret_cast<UINT_PTR>(GetPropW(window, L"LinnetShowing"));
 }
-// Windows seen shown, with the ticks since: a window is answered a few ticks after it appears,
-// once the window system has put it on the screen and it has painted.
-std::map<HWND, int> g_seen;
-constexpr int kSettleTicks = 2;
-UINT_PTR g_timer = 0;
 
-std::string WindowText(HWND window) {
-  const int length = GetWindowTextLengthW(window);
-  std::u16string text(static_cast<size_t>(length) + 1, u'\0');
-  GetWindowTextW(window, reinterpret_cast<wchar_t*>(text.data()), length + 1);
-  text.resize(static_cast<size_t>(length));
-  return linnet::Utf16ToUtf8(text);
-}
-
-std::string ClassOf(HWND window) {
-  wchar_t name[64] = {};
-  GetClassNameW(window, name, 64);
-  return linnet::Utf16ToUtf8(reinterpret_cast<const char16_t*>(name));
-}
-
-std::string NameOf(HWND window) {
-  const auto* name = static_cast<const char16_t*>(GetPropW(window, L"LinnetName"));
-  return name ? linnet::Utf16ToUtf8(name) : std::string();
-}
-
-struct Described {
-  Dialog dialog;
-  std::vector<std::pair<std::string, HWND>> controls;  // name, window
+// The answer under way for one window: its steps, the next one, and ticks to wait.
+struct Answering {
+  std::string name;
+  DialogActions actions;
+  size_t next = 0;
+  int wait = 0;
 };
 
-BOOL CALLBACK CollectControl(HWND child, LPARAM data) {
-  auto& described = *reinterpret_cast<Described*>(data);
-  if (!IsWindowVisible(child)) return TRUE;
+// The state of the driver for the emulator's life (one emulator per process).
+struct DriverState {
+  // Windows answered, with the number of the showing answered: the plugin's forms number each
+  // modal showing (window property "LinnetShowing"), so a form shown again before the timer saw
+  // it hidden is answered anew; system dialogs have no number (0).
+  std::map<HWND, UINT_PTR> answered;
+  // Windows seen shown, with the ticks since.
+  std::map<HWND, int> seen;
+  std::map<HWND, Answering> answering;
+  int pictures = 0;
+  UINT_PTR timer = 0;
+};
+
+DriverState& State() {
+  static DriverState state;
+  return state;
+}
+
+void TakePicture(HWND window, const std::string& name) {
+  const std::string& folder = CurrentEmulator()->screenshot_folder;
+  if (folder.empty()) return;
+  SavePicture(CaptureScene(window),
+              folder + "\\" + std::to_string(++State().pictures) + "-" + name + ".bmp");
+}
+
+void DescribeControl(HWND child, Dialog& dialog) {
   const std::string cls = linnet::AsciiLower(ClassOf(child));
   std::string name = NameOf(child);
   if (name.empty()) name = "id" + std::to_string(GetDlgCtrlID(child));
@@ -72,182 +80,231 @@ BOOL CALLBACK CollectControl(HWND child, LPARAM data) {
   if (cls == "button") {
     const LONG kind = style & BS_TYPEMASK;
     if (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON || kind == BS_OWNERDRAW) {
-      described.dialog.controls.push_back({"button", name, WindowText(child)});
+      dialog.controls.push_back({"button", name, WindowText(child)});
     } else if (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX) {
-      described.dialog.controls.push_back(
+      dialog.controls.push_back(
           {"check", name, SendMessageW(child, BM_GETCHECK, 0, 0) == BST_CHECKED ? "1" : "0"});
     }
   } else if (cls == "edit") {
-    described.dialog.controls.push_back({"edit", name, WindowText(child)});
-  } else if (cls == "static" && (GetDlgCtrlID(child) == 0xFFFF || name == "lbMessage")) {
-    described.dialog.text = WindowText(child);  // the message of a box, ours or the system's
+    dialog.controls.push_back({"edit", name, WindowText(child)});
+  } else if (cls == "static" && GetDlgCtrlID(child) == 0xFFFF && dialog.text.empty()) {
+    dialog.text = WindowText(child);  // the message of a system message box
   }
-  described.controls.emplace_back(name, child);
+}
+
+BOOL CALLBACK CollectControl(HWND child, LPARAM data) {
+  auto& dialog = *reinterpret_cast<Dialog*>(data);
+  if (IsWindowVisible(child)) {
+    DescribeControl(child, dialog);
+  } else if (linnet::AsciiLower(ClassOf(child)) == "button" && !NameOf(child).empty()) {
+    dialog.hidden_buttons.push_back(NameOf(child));
+  }
   return TRUE;
 }
 
-HWND ControlNamed(const Described& described, const std::string& name) {
-  for (const auto& [control_name, window] : described.controls)
-    if (control_name == name) return window;
+// The common file dialog's file-name field (control 1148 or, in older styles, 1152).
+HWND FileNameField(HWND window) {
+  HWND field = GetDlgItem(window, 1148);
+  if (!field) field = GetDlgItem(window, 1152);
+  if (field && linnet::AsciiLower(ClassOf(field)).find("combo") != std::string::npos) {
+    if (HWND inner = FindWindowExW(field, nullptr, L"Edit", nullptr)) field = inner;
+  }
+  return field;
+}
+
+bool IsSystemDialog(HWND window) { return ClassOf(window) == "#32770"; }
+
+// A control of the window by the name the answer uses: the plugin's names, "FileName", "OK" and
+// "Cancel" of a common dialog, or "idN" for a system control.
+HWND ControlNamed(HWND window, const std::string& name) {
+  if (HWND named = FindNamed(window, name)) return named;
+  if (IsSystemDialog(window)) {
+    if (name == "FileName") return FileNameField(window);
+    if (name == "OK") return GetDlgItem(window, IDOK);
+    if (name == "Cancel") return GetDlgItem(window, IDCANCEL);
+  }
+  if (name.starts_with("id")) {
+    if (const auto id = linnet::ParseInteger(name.substr(2))) {
+      return GetDlgItem(window, static_cast<int>(*id));
+    }
+  }
   return nullptr;
 }
 
-// Writes the window as it is on the screen into a 24-bit BMP file.
-void SaveScreenshot(HWND window, const std::string& file) {
-  RECT rect;
-  GetWindowRect(window, &rect);
-  const int width = rect.right - rect.left;
-  const int height = rect.bottom - rect.top;
-  if (width <= 0 || height <= 0) return;
-  if (std::getenv("LINNET_DEBUG_SHOTS"))
-    std::fprintf(stderr, "shot %ld %ld %d %d\n", rect.left, rect.top, width, height);
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  // Paint the window and its controls now, then copy them from the window's own device context:
-  // under Wine the screen shows a window's new pixels only once the window system has flushed
-  // them, which has not happened yet right after the repaint (and never for a window the
-  // virtual screen has not mapped); the window's context holds them at once.
-  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  HDC source = GetWindowDC(window);
-  BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY);
-  ReleaseDC(window, source);
-  GdiFlush();
-  const DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
-  const DWORD size = stride * static_cast<DWORD>(height);
-  BITMAPFILEHEADER header{};
-  header.bfType = 0x4D42;
-  header.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-  header.bfSize = header.bfOffBits + size;
-  const std::u16string wide = linnet::Utf8ToUtf16(file);
-  HANDLE out = CreateFileW(reinterpret_cast<const wchar_t*>(wide.c_str()), GENERIC_WRITE, 0,
-                           nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (out != INVALID_HANDLE_VALUE) {
-    DWORD written = 0;
-    WriteFile(out, &header, sizeof header, &written, nullptr);
-    WriteFile(out, &info.bmiHeader, sizeof(BITMAPINFOHEADER), &written, nullptr);
-    WriteFile(out, bits, size, &written, nullptr);
-    CloseHandle(out);
+Dialog Describe(HWND window) {
+  Dialog dialog;
+  dialog.name = NameOf(window).empty() ? "system" : NameOf(window);
+  dialog.caption = WindowText(window);
+  if (const auto* message = static_cast<const char16_t*>(GetPropW(window, L"LinnetMessage"))) {
+    dialog.text = linnet::Utf16ToUtf8(message);
   }
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
+  EnumChildWindows(window, CollectControl, reinterpret_cast<LPARAM>(&dialog));
+  if (IsSystemDialog(window)) {
+    // Described as the headless backend describes it: an edit "FileName" and buttons "OK" and
+    // "Cancel", so one script answers both.
+    if (HWND field = FileNameField(window)) {
+      dialog.controls.push_back({"edit", "FileName", WindowText(field)});
+    }
+    for (auto& control : dialog.controls) {
+      if (control.kind == "button" && control.name == "id1") control.text = "OK";
+      if (control.kind == "button" && control.name == "id2") control.text = "Cancel";
+    }
+  }
+  return dialog;
 }
 
-// The common file dialog (its file-name field is control 1148 or, in older styles, 1152) is
-// described as the headless backend describes it: an edit "FileName" and buttons "OK" and
-// "Cancel", so one script answers both.
-void DescribeFileDialog(HWND window, Described& described) {
-  HWND field = GetDlgItem(window, 1148);
-  if (!field) field = GetDlgItem(window, 1152);
-  if (!field) return;
-  if (linnet::AsciiLower(ClassOf(field)).find("combo") != std::string::npos) {
-    if (HWND inner = FindWindowExW(field, nullptr, L"Edit", nullptr)) field = inner;
-  }
-  described.dialog.controls.push_back({"edit", "FileName", WindowText(field)});
-  described.controls.emplace_back("FileName", field);
-  for (auto& control : described.dialog.controls) {
-    if (control.kind == "button" && control.name == "id1") control.text = "OK";
-    if (control.kind == "button" && control.name == "id2") control.text = "Cancel";
-  }
-}
-
-// Plays the user: each named edit is focused and typed into, each check box whose state differs
-// is clicked, a page control or list box gets the page or entry of that index, and the button gets
-// the focus before its click, so the edits' exit handlers run first as they would for a user.
-void ApplySettings(const Described& described, const DialogActions& actions) {
-  for (const auto& [name, value] : actions.settings) {
-    HWND control = ControlNamed(described, name);
-    if (!control) continue;
-    const std::string kind = linnet::AsciiLower(ClassOf(control));
-    const auto index = linnet::ParseInteger(value);
-    const int id = GetDlgCtrlID(control);
-    if (kind == "systabcontrol32" && index) {  // a page chosen by its index
-      SendMessageW(control, TCM_SETCURSEL, static_cast<WPARAM>(*index), 0);
-      NMHDR header{control, static_cast<UINT_PTR>(id), static_cast<UINT>(TCN_SELCHANGE)};
-      SendMessageW(GetParent(control), WM_NOTIFY, id, reinterpret_cast<LPARAM>(&header));
-      continue;
-    }
-    if (kind == "listbox" && index) {  // an entry chosen by its index
-      SendMessageW(control, LB_SETCURSEL, static_cast<WPARAM>(*index), 0);
-      SendMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE),
-                   reinterpret_cast<LPARAM>(control));
-      continue;
-    }
-    if (kind == "button") {
-      const bool checked = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
-      if (checked != (value == "1")) SendMessageW(control, BM_CLICK, 0, 0);
-      continue;
-    }
+// A control set as a user would: an edit is focused and typed into, a check box whose state
+// differs is clicked, a page control or list box gets the page or entry of that index.
+void ApplySetting(HWND control, const std::string& value) {
+  const std::string kind = linnet::AsciiLower(ClassOf(control));
+  const auto index = linnet::ParseInteger(value);
+  const int id = GetDlgCtrlID(control);
+  if (kind == "systabcontrol32" && index) {
+    SendMessageW(control, TCM_SETCURSEL, static_cast<WPARAM>(*index), 0);
+    NMHDR header{control, static_cast<UINT_PTR>(id), static_cast<UINT>(TCN_SELCHANGE)};
+    SendMessageW(GetParent(control), WM_NOTIFY, id, reinterpret_cast<LPARAM>(&header));
+  } else if (kind == "listbox" && index) {
+    SendMessageW(control, LB_SETCURSEL, static_cast<WPARAM>(*index), 0);
+    SendMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(control));
+  } else if (kind == "button") {
+    const bool checked = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    if (checked != (value == "1")) SendMessageW(control, BM_CLICK, 0, 0);
+  } else {
     SetFocus(control);
     const std::u16string wide = linnet::Utf8ToUtf16(value);
     SetWindowTextW(control, reinterpret_cast<const wchar_t*>(wide.c_str()));
   }
 }
 
-void Answer(HWND window) {
-  Described described;
-  const bool system_dialog = ClassOf(window) == "#32770";
-  described.dialog.name = NameOf(window).empty() ? "system" : NameOf(window);
-  described.dialog.caption = WindowText(window);
-  EnumChildWindows(window, CollectControl, reinterpret_cast<LPARAM>(&described));
-  if (system_dialog) DescribeFileDialog(window, described);
-  const std::string& folder = CurrentEmulator()->screenshot_folder;
-  if (!folder.empty()) {
-    static int count = 0;
-    SaveScreenshot(window,
-                   folder + "\\" + std::to_string(++count) + "-" + described.dialog.name + ".bmp");
-  }
-  const DialogActions actions = CurrentEmulator()->answers().Answer(described.dialog);
-  ApplySettings(described, actions);
-  if (HWND button = actions.click.empty() ? nullptr : ControlNamed(described, actions.click)) {
+// A key pressed in the focused control: down, the character it types, up.
+void PressKey(HWND window, int key) {
+  HWND target = GetFocus();
+  if (!target || (target != window && !IsChild(window, target))) target = window;
+  const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
+  const LPARAM down = 1 | (static_cast<LPARAM>(scan) << 16);
+  PostMessageW(target, WM_KEYDOWN, static_cast<WPARAM>(key), down);
+  PostMessageW(target, WM_KEYUP, static_cast<WPARAM>(key), down | (3LL << 30));
+}
+
+// The pointer moves onto a point of the control (its centre without one); with `click` it
+// clicks there.
+void PointerTo(HWND control, const std::optional<std::pair<int, int>>& at, bool click) {
+  RECT client{};
+  GetClientRect(control, &client);
+  POINT p = at ? POINT{at->first, at->second} : POINT{client.right / 2, client.bottom / 2};
+  POINT screen = p;
+  ClientToScreen(control, &screen);
+  SetCursorPos(screen.x, screen.y);
+  const LPARAM where = MAKELPARAM(p.x, p.y);
+  // The pointer arrives there as a user's does: it moves in from the pixel beside it.
+  PostMessageW(control, WM_MOUSEMOVE, 0, MAKELPARAM(std::max<LONG>(p.x - 1, 0), p.y));
+  PostMessageW(control, WM_MOUSEMOVE, 0, where);
+  if (!click) return;
+  PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, where);
+  PostMessageW(control, WM_LBUTTONUP, 0, where);
+}
+
+void PressButton(HWND window, const std::string& button_name) {
+  if (HWND button = button_name.empty() ? nullptr : ControlNamed(window, button_name)) {
     SetFocus(button);
     PostMessageW(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
                  reinterpret_cast<LPARAM>(button));
-  } else if (system_dialog) {
+  } else if (IsSystemDialog(window)) {
     PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
   } else {
-    HWND focus = GetFocus();
-    PostMessageW(focus ? focus : window, WM_KEYDOWN, VK_ESCAPE, 0);
-    PostMessageW(focus ? focus : window, WM_KEYUP, VK_ESCAPE, 0);
+    PressKey(window, VK_ESCAPE);
   }
 }
 
+// Runs the window's next steps; a posted key or click waits for the next tick. Once the steps
+// are done the button is pressed and the window counts as answered.
+void GoOn(HWND window) {
+  DriverState& state = State();
+  for (;;) {
+    auto it = state.answering.find(window);
+    if (it == state.answering.end()) return;
+    Answering& answer = it->second;
+    if (answer.wait > 0) {
+      --answer.wait;
+      return;
+    }
+    if (answer.next >= answer.actions.steps.size()) {
+      const std::string button = answer.actions.click;
+      state.answering.erase(it);
+      state.answered[window] = ShowingOf(window);
+      PressButton(window, button);
+      return;
+    }
+    const AnswerStep step = answer.actions.steps[answer.next++];
+    const std::string name = answer.name;
+    switch (step.kind) {
+      case AnswerStep::Kind::Set:
+        if (HWND control = ControlNamed(window, step.name)) ApplySetting(control, step.value);
+        break;
+      case AnswerStep::Kind::Key:
+        answer.wait = kStepTicks;
+        PressKey(window, step.key);
+        break;
+      case AnswerStep::Kind::Click:
+      case AnswerStep::Kind::Move:
+        if (HWND control = ControlNamed(window, step.name)) {
+          const bool click = step.kind == AnswerStep::Kind::Click;
+          answer.wait = click ? kStepTicks : kRestTicks;
+          PointerTo(control, step.at, click);
+        } else {
+          PrintLine("inspect " + name + " " + step.name + " missing");
+        }
+        break;
+      case AnswerStep::Kind::Inspect:
+        TakePicture(window, name);
+        for (const std::string& line : InspectWindow(window, name)) PrintLine(line);
+        break;
+    }
+    if (answer.wait > 0) return;
+  }
+}
+
+void StartAnswer(HWND window) {
+  const Dialog dialog = Describe(window);
+  TakePicture(window, dialog.name);
+  State().answering[window] = {dialog.name, CurrentEmulator()->answers().Answer(dialog), 0, 0};
+  GoOn(window);
+}
+
 BOOL CALLBACK VisitWindow(HWND window, LPARAM host_window) {
+  DriverState& state = State();
   if (window == reinterpret_cast<HWND>(host_window) || !IsWindowVisible(window)) return TRUE;
   if (!IsWindowEnabled(window)) return TRUE;  // a window over it is modal
-  if (ClassOf(window) != "#32770" && NameOf(window).empty()) return TRUE;
-  if (auto it = g_answered.find(window); it != g_answered.end() && it->second == ShowingOf(window))
+  if (!IsSystemDialog(window) && NameOf(window).empty()) return TRUE;
+  if (state.answering.count(window)) {
+    GoOn(window);
     return TRUE;
-  if (++g_seen[window] < kSettleTicks) return TRUE;
-  g_seen.erase(window);
-  g_answered[window] = ShowingOf(window);
-  Answer(window);
+  }
+  if (auto it = state.answered.find(window);
+      it != state.answered.end() && it->second == ShowingOf(window))
+    return TRUE;
+  if (++state.seen[window] < kSettleTicks) return TRUE;
+  state.seen.erase(window);
+  StartAnswer(window);
   return TRUE;
 }
 
 void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
   if (!CurrentEmulator()) return;
+  DriverState& state = State();
   // Forget windows that are gone or hidden: a form shown again (the plugin reuses its forms) or
-  // a new window that gets an old handle is answered anew.
-  // A window that a nested modal window disabled (its answer opened that window) is answered
-  // anew once it is enabled again.
-  const auto gone = [](HWND window) {
-    return !IsWindow(window) || !IsWindowVisible(window) || !IsWindowEnabled(window);
-  };
-  for (auto it = g_answered.begin(); it != g_answered.end();)
-    it = gone(it->first) ? g_answered.erase(it) : std::next(it);
-  for (auto it = g_seen.begin(); it != g_seen.end();)
-    it = gone(it->first) ? g_seen.erase(it) : std::next(it);
+  // a new window that gets an old handle is answered anew. A window that a nested modal window
+  // disabled (its answer opened that window) is answered anew once it is enabled again, unless
+  // its answer is still under way.
+  const auto hidden = [](HWND window) { return !IsWindow(window) || !IsWindowVisible(window); };
+  const auto gone = [&](HWND window) { return hidden(window) || !IsWindowEnabled(window); };
+  for (auto it = state.answered.begin(); it != state.answered.end();)
+    it = gone(it->first) ? state.answered.erase(it) : std::next(it);
+  for (auto it = state.seen.begin(); it != state.seen.end();)
+    it = gone(it->first) ? state.seen.erase(it) : std::next(it);
+  for (auto it = state.answering.begin(); it != state.answering.end();)
+    it = hidden(it->first) ? state.answering.erase(it) : std::next(it);
   EnumThreadWindows(GetCurrentThreadId(), VisitWindow,
                     reinterpret_cast<LPARAM>(FindWindowW(L"TTOTAL_CMD", nullptr)));
 }
@@ -255,7 +312,8 @@ void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
 }  // namespace
 
 void StartDialogDriver() {
-  if (!g_timer) g_timer = SetTimer(nullptr, kTimerId, 50, OnTimer);
+  DriverState& state = State();
+  if (!state.timer) state.timer = SetTimer(nullptr, kTimerId, 50, OnTimer);
 }
 
 }  // namespace wfxhost

@@ -60,6 +60,7 @@ TfmEditFont::TfmEditFont(kit::Toolkit& toolkit, TSettings& settings, THelpOpener
   btHelp = Add<kit::Button>("btHelp", {.left = kWidth - 25, .top = buttons_top, .width = 25});
   btHelp->SetCaption("?");
   SetAutoSize(true);
+  SetScaled(true);  // a larger display font scales the whole design
 
   const std::vector<std::string> fonts = this->toolkit().FontNames();
   cbName->SetItems(fonts);
@@ -128,8 +129,8 @@ void TfmEditFont::BuildFormatGroup() {
     top += 18;
   }
 
-  bbtFontColor = AddColorButton(*gbFormat, "bbtFontColor", 136, 114);
-  bbtBackColor = AddColorButton(*gbFormat, "bbtBackColor", 136, 146);
+  bbtFontColor = AddColorButton(*gbFormat, "bbtFontColor", 132, 114);
+  bbtBackColor = AddColorButton(*gbFormat, "bbtBackColor", 132, 146);
 
   lbHAlign = gbFormat->Add<kit::Label>("lbHAlign", {.left = 8, .top = 212});
   cbHAlign = gbFormat->Add<kit::ComboBox>("cbHAlign", {.left = 8, .top = 228, .width = 120});
@@ -156,7 +157,7 @@ void TfmEditFont::BuildGridGroup() {
 kit::BitButton* TfmEditFont::AddColorButton(kit::Container& parent, const char* name, int left,
                                             int top) {
   kit::BitButton* button =
-      parent.Add<kit::BitButton>(name, {.left = left, .top = top, .width = 116, .height = 25});
+      parent.Add<kit::BitButton>(name, {.left = left, .top = top, .width = 120, .height = 25});
   SetButtonColor(*button, static_cast<int>(kit::kWhite));
   return button;
 }

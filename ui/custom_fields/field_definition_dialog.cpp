@@ -16,7 +16,9 @@ namespace linnet {
 namespace {
 
 constexpr int kWidth = 330;
-constexpr int kHeight = 180;
+// The fields and, 12 pixels below the lists, the buttons; the import message goes above them.
+constexpr int kButtonsTop = 137;
+constexpr int kHeight = kButtonsTop + 25;
 constexpr int kHalf = 161;
 constexpr int kMessageGap = 8;
 
@@ -86,17 +88,18 @@ TfmEditUserField::TfmEditUserField(kit::Toolkit& toolkit, const TLanguage& langu
   cbUserFieldType =
       p.Add<kit::ComboBox>("cbUserFieldType", {.left = kWidth - kHalf, .top = 104, .width = kHalf});
   cbUserFieldType->SetStyle(kit::ComboStyle::DropDownList);
-  btOk = p.Add<kit::Button>("btOk", {.left = kWidth - 241, .top = kHeight - 25});
+  btOk = p.Add<kit::Button>("btOk", {.left = kWidth - 241, .top = kButtonsTop});
   btOk->SetCaption("OK");
   btOk->SetDefault(true);
   btOk->SetModalResult(kit::mrOk);
-  btCancel = p.Add<kit::Button>("btCancel", {.left = kWidth - 158, .top = kHeight - 25});
+  btCancel = p.Add<kit::Button>("btCancel", {.left = kWidth - 158, .top = kButtonsTop});
   btCancel->SetCaption("Cancel");
   btCancel->SetCancel(true);
   btCancel->SetModalResult(kit::mrCancel);
-  btHelp = p.Add<kit::Button>("btHelp", {.left = kWidth - 75, .top = kHeight - 25});
+  btHelp = p.Add<kit::Button>("btHelp", {.left = kWidth - 75, .top = kButtonsTop});
   btHelp->SetCaption("Help");
   SetAutoSize(true);
+  SetScaled(true);  // a larger display font scales the whole design
 
   // Esc in an edit must not reach the host once the dialog has closed.
   auto flush_on_escape = [this](int& key, kit::ShiftState) {
@@ -172,15 +175,22 @@ std::optional<TUserFieldProperty> TfmEditUserField::Run(kit::WindowHandle owner,
   return call_.field;
 }
 
+std::string TfmEditUserField::MessageText() const {
+  return pnUserFieldMessage->Visible() ? lbUserFieldMessage->Caption() : std::string();
+}
+
 void TfmEditUserField::LayOut(const std::string& message) {
   pnUserFieldMessage->SetVisible(!message.empty());
+  // The fields' panel as wide and high as the (possibly scaled) design has it.
+  const int width = pnUserField->Width();
   int top = 0;
   if (!message.empty()) {
+    lbUserFieldMessage->SetBounds(0, 0, width, lbUserFieldMessage->Height());
     lbUserFieldMessage->SetCaption(message);
-    pnUserFieldMessage->SetBounds(0, 0, kWidth, lbUserFieldMessage->Height());
+    pnUserFieldMessage->SetBounds(0, 0, width, lbUserFieldMessage->Height());
     top = pnUserFieldMessage->Bottom() + kMessageGap;
   }
-  pnUserField->SetBounds(0, top, kWidth, kHeight);
+  pnUserField->SetTop(top);
 }
 
 void TfmEditUserField::OnShow() {

@@ -47,6 +47,8 @@ class TfmEditUserField : public kit::Form {
   // Gives the labels, type entries and buttons their texts now and whenever the language
   // changes.
   void RegisterTexts(TLanguage& language);
+  // The import's message about the unknown property, while the dialog shows it.
+  std::string MessageText() const override;
 
   // Adds or edits a definition of the configuration dialog's working list `rows` (which holds
   // the edited one itself in edit mode), centred over `owner`. `field` gives the starting name,

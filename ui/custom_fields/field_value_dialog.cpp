@@ -66,6 +66,7 @@ TfmEditUserFieldValue::TfmEditUserFieldValue(kit::Toolkit& toolkit, const TLangu
   btHelp = Add<kit::Button>("btHelp", {.left = kWidth - 75, .top = kHeight - 25});
   btHelp->SetCaption("Help");
   SetAutoSize(true);
+  SetScaled(true);  // a larger display font scales the whole design
 
   cbUserFieldName->on_change = [this] { NameChanged(); };
   edUserFieldValue->on_key_down = [this](int& key, kit::ShiftState) {

@@ -219,6 +219,8 @@ class TfmEditItem : public kit::Form {
   std::map<kit::Control*, int> design_tops_;
   void SpaceRows();
   int SpacedRowTop(int row) const;
+  // The control's top in the design (its top when first asked).
+  int DesignTop(kit::Control& control);
   bool filling_ = false;  // the controls are being filled: no page keeps the others in step
   bool syncing_ = false;
 };

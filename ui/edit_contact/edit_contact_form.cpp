@@ -15,6 +15,8 @@ constexpr int kClientWidth = 451;
 constexpr int kClientHeight = 611;
 constexpr int kBorderWidth = 8;
 constexpr int kFileNamePanel = 42;
+constexpr int kFileNameTop = 18;
+constexpr int kCheckBoxHeight = 17;
 constexpr int kButtonPanel = 33;
 constexpr int kEllipsis = 22;
 constexpr int kSwapWidth = 24;
@@ -77,10 +79,11 @@ TfmEditItem::TfmEditItem(kit::Toolkit& toolkit, TSettings& settings, const TLang
   pnFileName = Add<kit::Panel>("pnFileName", {.height = kFileNamePanel, .align = kit::Align::Top});
   pnFileName->SetBevels(kit::Bevel::None, kit::Bevel::None);
   ledFileName = pnFileName->Add<kit::LabeledEdit>(
-      "ledFileName", {.left = 0, .top = 18, .width = kClientWidth, .height = kEditHeight});
+      "ledFileName",
+      {.left = 0, .top = kFileNameTop, .width = kClientWidth, .height = kEditHeight});
   chbFileNameByFullName = pnFileName->Add<kit::CheckBox>(
       "chbFileNameByFullName",
-      {.left = kClientWidth / 2, .top = 0, .width = kClientWidth / 2, .height = 17});
+      {.left = kClientWidth / 2, .top = 0, .width = kClientWidth / 2, .height = kCheckBoxHeight});
 
   pnButtons = Add<kit::Panel>("pnButtons", {.height = kButtonPanel, .align = kit::Align::Bottom});
   pnButtons->SetBevels(kit::Bevel::None, kit::Bevel::None);
@@ -334,6 +337,11 @@ void TfmEditItem::AdjustToFont() {
   kit::Font bold = GetFont();
   bold.style |= kit::kBold;
   const int edit_height = ledEmailWorkSummary->Height();
+  // The file-name panel: the check box as high as its text, the edit below its label.
+  const int text_height = ledFileName->EditLabel().Height();
+  chbFileNameByFullName->SetHeight(std::max(kCheckBoxHeight, text_height));
+  ledFileName->SetTop(std::max(kFileNameTop, text_height + kLabelGap + 2));
+  pnFileName->SetHeight(ledFileName->Bottom() + (kFileNamePanel - kFileNameTop - kEditHeight));
   for (const TTabInfo& tab : TabInfos) {
     if (!tab.Box) continue;
     for (const auto& child : tab.Box->Children()) {
@@ -358,7 +366,7 @@ void TfmEditItem::SpaceRows() {
     for (const auto& child : tab.Box->Children()) {
       kit::Control* control = child.get();
       if (control->Name().ends_with(".EditLabel")) continue;  // placed by its edit
-      const int design_top = design_tops_.try_emplace(control, control->Top()).first->second;
+      const int design_top = DesignTop(*control);
       const int row = (design_top - RowTop(1) + kLabelOffset) / kRowPitch + 1;
       const int offset = design_top - RowTop(row);
       const bool row_label = control->Kind() == kit::ControlKind::Label && offset == -kLabelOffset;
@@ -374,12 +382,22 @@ int TfmEditItem::SpacedRowTop(int row) const {
 
 void TfmEditItem::PlacePostalCodeBeforeRegion() {
   for (TPlaceEdits& p : Places) {
+    // The new places become the design ones, so that spacing the rows again for another font
+    // keeps them.
+    const int city_row = DesignTop(*p.City);
+    DesignTop(*p.Region);
+    DesignTop(*p.PostalCode);
+    design_tops_[p.PostalCode] = city_row;
+    design_tops_[p.Region] = city_row + kRowPitch;
     p.PostalCode->SetTag(kTagRight);
-    p.PostalCode->SetTop(p.City->Top());
     p.Region->SetTag(kTagLeft);
     p.Region->SetLeft(kLeft);
-    p.Region->SetTop(p.City->Top() + row_pitch_);
   }
+  SpaceRows();
+}
+
+int TfmEditItem::DesignTop(kit::Control& control) {
+  return design_tops_.try_emplace(&control, control.Top()).first->second;
 }
 
 void TfmEditItem::LayoutFileNamePanel() {

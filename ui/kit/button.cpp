@@ -1,7 +1,5 @@
 #include "ui/kit/button.h"
 
-#include "ui/kit/form.h"
-
 namespace linnet::kit {
 
 void Button::SetDefault(bool is_default) {
@@ -11,7 +9,7 @@ void Button::SetDefault(bool is_default) {
 }
 
 void Button::Click() {
-  if (modal_result_ != mrNone && form()) form()->SetModalResult(modal_result_);
+  if (modal_result_ != mrNone && root()) root()->ButtonChoseResult(modal_result_);
   Control::Click();
 }
 

@@ -48,6 +48,7 @@ class BitButton : public Button {
 
   // The drawn picture; call GlyphChanged after drawing on it.
   Bitmap& Glyph() { return glyph_; }
+  const Bitmap& Glyph() const { return glyph_; }
   void GlyphChanged();
   const std::string& GlyphResource() const { return glyph_resource_; }
   void SetGlyphResource(const std::string& resource);

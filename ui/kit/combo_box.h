@@ -22,6 +22,12 @@ class ComboBox : public Control {
   Size DefaultSize() const override { return {145, 21}; }
   // While the list is dropped down, Enter and Esc close it instead of acting on the form.
   bool WantsKey(int key, ShiftState shift) const override;
+  // Keeps the height the window system gives it for its font when the form scales.
+  void ScaleFromDesign(const Rect& design, int num, int den) override {
+    const int height = Height();
+    Control::ScaleFromDesign(design, num, den);
+    SetHeight(height);
+  }
 
   ComboStyle Style() const { return style_; }
   void SetStyle(ComboStyle style);

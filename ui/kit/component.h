@@ -5,20 +5,24 @@
 
 namespace linnet::kit {
 
+class Backend;
 class Form;
 
 class Component {
  public:
-  Component(Form& form, std::string name) : form_(form), name_(std::move(name)) {}
+  Component(Form& form, Backend& backend, std::string name)
+      : form_(form), backend_(backend), name_(std::move(name)) {}
   virtual ~Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 
   Form& form() const { return form_; }
+  Backend& backend() const { return backend_; }
   const std::string& Name() const { return name_; }
 
  private:
   Form& form_;
+  Backend& backend_;
   std::string name_;
 };
 

@@ -73,9 +73,14 @@ void ScrollBox::SetScrollPos(int position) {
   Changed(Prop::Scroll);
 }
 
-void ScrollBox::ScrollInView(const Control& child) {
-  if (child.Bottom() > position_ + ClientHeight()) SetScrollPos(child.Bottom() - ClientHeight());
-  if (child.Top() < position_) SetScrollPos(child.Top());
+void ScrollBox::ScrollInView(const Control& control) {
+  if (!control.parent()) return;
+  // Its top in the box's unscrolled client area (it may sit on a panel inside the box).
+  const int top = control.parent()->ClientToScreen({control.Left(), control.Top()}).y -
+                  ClientToScreen({0, 0}).y;
+  const int bottom = top + control.Height();
+  if (bottom > position_ + ClientHeight()) SetScrollPos(bottom - ClientHeight());
+  if (top < position_) SetScrollPos(top);
 }
 
 void ScrollBox::UserScrolled(int position) {

@@ -64,8 +64,10 @@ class ScrollBox : public Container {
   int ScrollPos() const { return position_; }
   void SetScrollPos(int position);  // kept within 0 .. range - client height
   bool VertScrollBarShown() const;
-  // Scrolls so that the whole child (or as much as fits) is in view.
-  void ScrollInView(const Control& child);
+  // Scrolls so that the whole control inside the box (or as much as fits) is in view.
+  void ScrollInView(const Control& control);
+  // A control that gets the focus is scrolled into view, so the user sees where typing goes.
+  void DescendantFocused(const Control& control) override { ScrollInView(control); }
   Point ClientOrigin() const override;
 
   // The user scrolled.

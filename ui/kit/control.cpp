@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "ui/kit/button.h"
-#include "ui/kit/form.h"
 #include "ui/kit/popup_menu.h"
 #include "ui/kit/toolkit.h"
 
@@ -13,16 +11,17 @@ Control::Control(Container& parent, std::string name)
     : toolkit_(&parent.toolkit()),
       parent_(&parent),
       form_(parent.form_),
+      root_(parent.root_),
       name_(std::move(name)),
       font_(parent.font_) {
-  if (form_) form_->RegisterName(this);
+  if (root_) root_->ControlCreated(*this);
 }
 
 Control::Control(Toolkit& toolkit, std::string name) : toolkit_(&toolkit), name_(std::move(name)) {}
 
 Control::~Control() {
   toolkit_->hints().ControlDestroyed(*this);
-  if (form_ && form_ != this) form_->ForgetControl(this);
+  if (root_ && root_ != this) root_->ControlDestroyed(*this);
   peer_.reset();
 }
 
@@ -119,16 +118,16 @@ bool Control::Usable() const {
 }
 
 void Control::SetFocus() {
-  if (!form_) return;
-  const bool live = form_->IsShowing() && peer_;
+  if (!root_) return;
+  const bool live = root_->RootShowing() && peer_;
   if (live && !CanFocus()) return;
   // Remembered in any case: a window that is not on the screen yet gives the focus to its active
   // control as soon as it shows.
-  form_->active_control_ = this;
+  root_->SetActiveControl(this);
   if (live) toolkit_->backend().Focus(*this);
 }
 
-bool Control::Focused() const { return form_ && form_->focused_ == this; }
+bool Control::Focused() const { return root_ && root_->RootFocusedControl() == this; }
 
 Point Control::ClientToScreen(Point p) const {
   for (const Control* c = this; c; c = c->parent_) {
@@ -166,47 +165,31 @@ bool Control::WantsKey(int key, ShiftState shift) const {
   return false;
 }
 
+void Control::ScaleFromDesign(const Rect& design, int num, int den) {
+  const auto scale = [num, den](int v) { return (v * num + den / 2) / den; };
+  const bool placed = align_ == Align::None;
+  SetBounds(placed ? scale(design.left) : left_, placed ? scale(design.top) : top_,
+            scale(design.Width()), scale(design.Height()));
+}
+
 bool Control::UserKeyDown(int key, ShiftState shift) {
   toolkit_->hints().Cancel();
-  if (form_ && form_ != this && form_->KeyPreview() && form_->on_key_down) {
-    form_->on_key_down(key, shift);
-  }
+  if (root_ && root_ != this) root_->PreviewKeyDown(key, shift);
   if (key && on_key_down) on_key_down(key, shift);
   if (key) key = HandleOwnKey(key, shift);
-  if (key && form_) {
-    // Enter, Esc and Tab act on the form unless the control uses them itself.
-    if (!WantsKey(key, shift) && (shift & (kAlt | kCtrl)) == 0) {
-      Button* target = nullptr;
-      if (key == kKeyReturn) {
-        target = dynamic_cast<Button*>(this);
-        if (!target) target = form_->DefaultButton();
-      } else if (key == kKeyEscape) {
-        target = form_->CancelButton();
-      } else if (key == kKeyTab) {
-        form_->SelectNext(this, (shift & kShift) == 0);
-        return true;
-      }
-      if (target && target->Usable()) {
-        target->Click();
-        return true;
-      }
-    }
-  }
+  // Enter, Esc and Tab act on the form unless the control uses them itself.
+  if (key && root_ && !WantsKey(key, shift) && root_->DialogKey(*this, key, shift)) return true;
   return key == 0;
 }
 
 bool Control::UserKeyUp(int key, ShiftState shift) {
-  if (form_ && form_ != this && form_->KeyPreview() && form_->on_key_up) {
-    form_->on_key_up(key, shift);
-  }
+  if (root_ && root_ != this) root_->PreviewKeyUp(key, shift);
   if (key && on_key_up) on_key_up(key, shift);
   return key == 0;
 }
 
 bool Control::UserKeyPress(char32_t ch) {
-  if (form_ && form_ != this && form_->KeyPreview() && form_->on_key_press) {
-    form_->on_key_press(ch);
-  }
+  if (root_ && root_ != this) root_->PreviewKeyPress(ch);
   if (ch && on_key_press) on_key_press(ch);
   return ch == 0;
 }
@@ -241,7 +224,7 @@ bool Control::UserMouseWheel(ShiftState shift, int delta, Point at) {
 }
 
 void Control::UserFocused() {
-  if (form_) form_->NoteFocus(this);
+  if (root_) root_->ControlFocused(*this);
 }
 
 void Control::UserContextMenu(Point screen) {

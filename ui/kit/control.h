@@ -9,6 +9,10 @@
 // Ownership: a container owns its children; a form owns everything on it. Controls are created
 // only through Container::Add.
 //
+// A control knows no kind of control but containers: what it needs of the form it sits on (its
+// name, focus, key preview, the dialog keys, a button's modal result) it asks of the top
+// container through the virtual hooks of Container, which Form answers.
+//
 // Programmatic changes fire the events the windows' descriptions expect of the platform's
 // controls: setting an edit's text fires on_change, setting a check box fires on_click; setting a
 // list's selection or a page fires nothing.
@@ -23,6 +27,7 @@
 
 #include "ui/kit/backend.h"
 #include "ui/kit/font.h"
+#include "ui/kit/hint.h"
 #include "ui/kit/types.h"
 
 namespace linnet::kit {
@@ -41,7 +46,7 @@ struct Place {
   Align align = Align::None;
 };
 
-class Control {
+class Control : public HintTarget {
  public:
   Control(Container& parent, std::string name);
   virtual ~Control();
@@ -68,8 +73,8 @@ class Control {
   void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
   void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
   virtual void SetBounds(int left, int top, int width, int height);
-  virtual int ClientWidth() const { return width_; }
-  virtual int ClientHeight() const { return height_; }
+  int ClientWidth() const override { return width_; }
+  int ClientHeight() const override { return height_; }
   Align GetAlign() const { return align_; }
   void SetAlign(Align align);
 
@@ -84,9 +89,9 @@ class Control {
 
   // "short|long": the short part is shown in the hint window, the long part becomes the
   // application's current hint.
-  const std::string& Hint() const { return hint_; }
+  const std::string& Hint() const override { return hint_; }
   void SetHint(const std::string& hint) { hint_ = hint; }
-  bool ShowHint() const;  // own setting, else the parent's, else false
+  bool ShowHint() const override;  // own setting, else the parent's, else false
   void SetShowHint(bool show) { show_hint_ = show; }
 
   const Font& GetFont() const { return font_; }
@@ -118,7 +123,7 @@ class Control {
   PopupMenu* GetPopupMenu() const { return popup_menu_; }
   void SetPopupMenu(PopupMenu* menu) { popup_menu_ = menu; }
 
-  Point ClientToScreen(Point p) const;
+  Point ClientToScreen(Point p) const override;
   Point ScreenToClient(Point p) const;
   // Asks the backend to repaint (owner-drawn controls).
   void Invalidate();
@@ -174,6 +179,9 @@ class Control {
   virtual Size DefaultSize() const { return {100, 25}; }
   // Keys the control handles itself, so that the form does not treat them as dialog keys.
   virtual bool WantsKey(int key, ShiftState shift) const;
+  // A scaled form gives each control its design bounds grown by num / den (Form::SetScaled);
+  // a control whose size follows its font or its text keeps that size.
+  virtual void ScaleFromDesign(const Rect& design, int num, int den);
 
  protected:
   // Tells the backend that a property changed (nothing before the peer exists).
@@ -197,6 +205,8 @@ class Control {
   virtual void CreateChildPeers() {}
   // The constructor of a form, which has no parent.
   Control(Toolkit& toolkit, std::string name);
+  // The container at the top (the form), which answers what a control asks of its form.
+  Container* root() const { return root_; }
   void set_color_silently(Color color) { color_ = color; }
   void set_tab_stop_silently(bool tab_stop) { tab_stop_ = tab_stop; }
   // Takes a text the native control already shows (the user typed it).
@@ -211,6 +221,7 @@ class Control {
   Toolkit* toolkit_;
   Container* parent_ = nullptr;
   Form* form_ = nullptr;
+  Container* root_ = nullptr;
   std::string name_;
   int left_ = 0;
   int top_ = 0;
@@ -268,6 +279,29 @@ class Container : public Control {
   void Realign();
   // Children in tab order (creation order), recursing into containers.
   void CollectTabOrder(std::vector<Control*>& out) const;
+
+  // ---- What a control asks of the form it sits on; Form answers, a container on no form
+  // answers nothing. ----
+  virtual void ControlCreated(Control& control) { (void)control; }
+  virtual void ControlDestroyed(Control& control) { (void)control; }
+  virtual bool RootShowing() const { return false; }
+  // The control takes the focus when the window shows (or has taken it).
+  virtual void SetActiveControl(Control* control) { (void)control; }
+  virtual const Control* RootFocusedControl() const { return nullptr; }
+  virtual void ControlFocused(Control& control) { (void)control; }
+  // Key preview: the form sees every key before the control.
+  virtual void PreviewKeyDown(int& key, ShiftState shift) { (void)key, (void)shift; }
+  virtual void PreviewKeyUp(int& key, ShiftState shift) { (void)key, (void)shift; }
+  virtual void PreviewKeyPress(char32_t& ch) { (void)ch; }
+  // Enter, Esc and Tab that the control did not use; true when they acted.
+  virtual bool DialogKey(Control& from, int key, ShiftState shift) {
+    (void)from, (void)key, (void)shift;
+    return false;
+  }
+  // A button with a modal result was clicked.
+  virtual void ButtonChoseResult(ModalResult result) { (void)result; }
+  // A control somewhere inside this container received the keyboard focus.
+  virtual void DescendantFocused(const Control& control) { (void)control; }
 
  protected:
   // The part of the client area that aligned children fill (bevels and frames taken off).

@@ -1,14 +1,13 @@
 #include "ui/kit/dialogs.h"
 
-#include "ui/kit/form.h"
-#include "ui/kit/toolkit.h"
+#include "ui/kit/backend.h"
 
 namespace linnet::kit {
 
-bool FontDialog::Execute() { return form().toolkit().backend().RunFontDialog(*this); }
+bool FontDialog::Execute() { return backend().RunFontDialog(*this); }
 
-bool ColorDialog::Execute() { return form().toolkit().backend().RunColorDialog(*this); }
+bool ColorDialog::Execute() { return backend().RunColorDialog(*this); }
 
-bool SaveDialog::Execute() { return form().toolkit().backend().RunSaveDialog(*this); }
+bool SaveDialog::Execute() { return backend().RunSaveDialog(*this); }
 
 }  // namespace linnet::kit

@@ -13,6 +13,18 @@ Edit::Edit(Container& parent, std::string name) : Control(parent, std::move(name
   set_color_silently(kColorWindow);
 }
 
+void Edit::FontChanged() {
+  // The frame (two pixels each side) and a pixel of air above and below the text.
+  constexpr int kFrameAndMargin = 8;
+  SetHeight(toolkit().backend().MeasureText(GetFont(), "", 0, 0).height + kFrameAndMargin);
+}
+
+void Edit::ScaleFromDesign(const Rect& design, int num, int den) {
+  const int height = Height();
+  Control::ScaleFromDesign(design, num, den);
+  SetHeight(height);
+}
+
 void Edit::SetText(const std::string& text) {
   if (text == Text()) return;
   Control::SetText(text);

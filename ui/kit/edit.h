@@ -14,6 +14,8 @@ namespace linnet::kit {
 
 class Label;
 
+// A single-line edit takes the height its font needs whenever the font changes (the text's
+// height and 8 pixels of frame and margin: 21 at Tahoma 8), as the platform's edits do.
 class Edit : public Control {
  public:
   Edit(Container& parent, std::string name);
@@ -49,6 +51,12 @@ class Edit : public Control {
   void UserTextChanged(const std::string& text);
   void UserSelectionChanged(int start, int length);
 
+  // Keeps the height its font gives it when the form scales.
+  void ScaleFromDesign(const Rect& design, int num, int den) override;
+
+ protected:
+  void FontChanged() override;
+
  private:
   bool read_only_ = false;
   int max_length_ = 0;
@@ -76,6 +84,13 @@ class Memo : public Edit {
   bool WantReturns() const { return want_returns_; }
   void SetWantReturns(bool want) { want_returns_ = want; }
 
+  void ScaleFromDesign(const Rect& design, int num, int den) override {
+    Control::ScaleFromDesign(design, num, den);  // a memo's height scales too
+  }
+
+ protected:
+  void FontChanged() override {}  // a memo keeps the height it was given
+
  private:
   kit::ScrollBars scroll_bars_ = kit::ScrollBars::None;
   bool word_wrap_ = true;
@@ -96,7 +111,10 @@ class LabeledEdit : public Edit {
 
  protected:
   void BoundsChanged(bool resized) override;
-  void FontChanged() override { PlaceLabel(); }
+  void FontChanged() override {
+    Edit::FontChanged();
+    PlaceLabel();
+  }
 
  private:
   void PlaceLabel();

@@ -32,6 +32,7 @@ void Collect(const Container& container, std::vector<Control*>& out) {
 
 Form::Form(Toolkit& toolkit, std::string name) : Container(toolkit, std::move(name)) {
   form_ = this;
+  root_ = this;
   visible_ = false;
   tab_stop_ = false;
   width_ = 320;
@@ -83,6 +84,13 @@ void Form::SetOwnerWindow(WindowHandle owner) {
 WindowHandle Form::Handle() {
   CreatePeers();
   return toolkit().backend().Handle(*this);
+}
+
+WindowHandle Form::ExistingHandle() const { return peer() ? toolkit().backend().Handle(*this) : 0; }
+
+Rect Form::OwnerBounds() const {
+  if (window_state_ != WindowState::Normal) return toolkit().WorkArea();
+  return NormalBounds();
 }
 
 void Form::SetWindowState(WindowState state) {
@@ -294,16 +302,78 @@ void Form::NoteFocus(Control* control) {
   Control* old = focused_;
   focused_ = control;
   active_control_ = control;
+  if (control) {
+    for (Container* c = control->parent(); c; c = c->parent()) c->DescendantFocused(*control);
+  }
   if (old && old->on_exit) old->on_exit();
   if (control && control->on_enter) control->on_enter();
 }
 
-void Form::ForgetControl(Control* control) {
-  if (active_control_ == control) active_control_ = nullptr;
-  if (focused_ == control) focused_ = nullptr;
-  std::erase(named_, control);
+void Form::SetScaled(bool scaled) {
+  design_bounds_.clear();
+  design_font_.reset();
+  if (!scaled) return;
+  design_font_ = GetFont();
+  design_client_ = {ClientWidth(), ClientHeight()};
+  for (Control* c : AllControls()) design_bounds_[c] = c->BoundsRect();
 }
 
-void Form::RegisterName(Control* control) { named_.push_back(control); }
+void Form::FontChanged() {
+  Container::FontChanged();
+  if (design_font_) ScaleToFont();
+}
+
+void Form::ScaleToFont() {
+  const int num = toolkit().backend().MeasureText(GetFont(), "", 0, 0).height;
+  const int den = toolkit().backend().MeasureText(*design_font_, "", 0, 0).height;
+  if (num <= 0 || den <= 0) return;
+  // Parents before children; a control made after the design counts as designed as it is.
+  for (Control* c : AllControls()) {
+    const Rect design = design_bounds_.try_emplace(c, c->BoundsRect()).first->second;
+    c->ScaleFromDesign(design, num, den);
+  }
+  if (!AutoSize()) {
+    SetClientSize((design_client_.width * num + den / 2) / den,
+                  (design_client_.height * num + den / 2) / den);
+  }
+}
+
+void Form::ControlDestroyed(Control& control) {
+  if (active_control_ == &control) active_control_ = nullptr;
+  if (focused_ == &control) focused_ = nullptr;
+  std::erase(named_, &control);
+  design_bounds_.erase(&control);
+}
+
+void Form::PreviewKeyDown(int& key, ShiftState shift) {
+  if (KeyPreview() && on_key_down) on_key_down(key, shift);
+}
+
+void Form::PreviewKeyUp(int& key, ShiftState shift) {
+  if (KeyPreview() && on_key_up) on_key_up(key, shift);
+}
+
+void Form::PreviewKeyPress(char32_t& ch) {
+  if (KeyPreview() && on_key_press) on_key_press(ch);
+}
+
+bool Form::DialogKey(Control& from, int key, ShiftState shift) {
+  if ((shift & (kAlt | kCtrl)) != 0) return false;
+  if (key == kKeyTab) {
+    SelectNext(&from, (shift & kShift) == 0);
+    return true;
+  }
+  Button* target = nullptr;
+  if (key == kKeyReturn) {
+    // Enter clicks the focused button, else the default one.
+    target = dynamic_cast<Button*>(&from);
+    if (!target) target = DefaultButton();
+  } else if (key == kKeyEscape) {
+    target = CancelButton();
+  }
+  if (!target || !target->Usable()) return false;
+  target->Click();
+  return true;
+}
 
 }  // namespace linnet::kit

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 
 #include "ui/kit/component.h"
 #include "ui/kit/control.h"
+#include "ui/kit/toolkit.h"
 
 namespace linnet::kit {
 
@@ -30,7 +32,7 @@ struct BorderIcons {
   bool maximize = true;
 };
 
-class Form : public Container {
+class Form : public Container, public TopLevelWindow {
  public:
   Form(Toolkit& toolkit, std::string name);
   ~Form() override;
@@ -57,6 +59,8 @@ class Form : public Container {
   void SetOwnerWindow(WindowHandle owner);
   // The native window (created on first use).
   WindowHandle Handle();
+  WindowHandle ExistingHandle() const override;
+  Rect OwnerBounds() const override;
 
   WindowState GetWindowState() const { return window_state_; }
   void SetWindowState(WindowState state);
@@ -94,7 +98,7 @@ class Form : public Container {
   // Creates a menu or common dialog owned by the form.
   template <typename T>
   T* AddComponent(std::string name) {
-    auto component = std::make_unique<T>(*this, std::move(name));
+    auto component = std::make_unique<T>(*this, toolkit().backend(), std::move(name));
     T* raw = component.get();
     components_.push_back(std::move(component));
     return raw;
@@ -103,6 +107,14 @@ class Form : public Container {
 
   // The text a description of the form gives as its message (the message box's text).
   virtual std::string MessageText() const { return {}; }
+
+  // A scaled form keeps its design at any font: when its font's text height differs from the
+  // font it had when scaling was switched on, every control's place and size are the design's
+  // grown by the ratio of the two heights (as the platform's forms scale for a larger font);
+  // a control whose size follows its font or text keeps that size (Control::ScaleFromDesign).
+  // Switch it on at the end of construction, when every control stands where the design has it.
+  void SetScaled(bool scaled);
+  bool Scaled() const { return design_font_.has_value(); }
 
   std::function<void()> on_show;
   std::function<void()> on_hide;
@@ -138,19 +150,30 @@ class Form : public Container {
   // Ends a modal showing without asking the form (nothing can answer it any more).
   void AbandonModal(ModalResult result);
 
-  // Focus bookkeeping for Control.
+  // The focus moved to a control (or away from all: nullptr).
   void NoteFocus(Control* control);
-  void ForgetControl(Control* control);
-  void RegisterName(Control* control);
   Point ClientOrigin() const override;
 
  protected:
   Size NonClientSize() const override;
+  void FontChanged() override;
+  // What the controls ask of their form.
+  void ControlCreated(Control& control) override { named_.push_back(&control); }
+  void ControlDestroyed(Control& control) override;
+  bool RootShowing() const override { return IsShowing(); }
+  void SetActiveControl(Control* control) override { active_control_ = control; }
+  const Control* RootFocusedControl() const override { return focused_; }
+  void ControlFocused(Control& control) override { NoteFocus(&control); }
+  void PreviewKeyDown(int& key, ShiftState shift) override;
+  void PreviewKeyUp(int& key, ShiftState shift) override;
+  void PreviewKeyPress(char32_t& ch) override;
+  bool DialogKey(Control& from, int key, ShiftState shift) override;
+  void ButtonChoseResult(ModalResult result) override { SetModalResult(result); }
 
  private:
-  friend class Control;
   enum class ModalState { None, Running, Ending };
   void PrepareShowing();
+  void ScaleToFont();
 
   BorderStyle border_style_ = BorderStyle::Sizeable;
   kit::BorderIcons border_icons_;
@@ -167,6 +190,10 @@ class Form : public Container {
   Control* focused_ = nullptr;
   std::vector<Control*> named_;
   std::vector<std::unique_ptr<Component>> components_;
+  // Scaling: the design's font, bounds and client size.
+  std::optional<Font> design_font_;
+  std::map<const Control*, Rect> design_bounds_;
+  Size design_client_;
 };
 
 }  // namespace linnet::kit

@@ -1,7 +1,6 @@
 #include "ui/kit/hint.h"
 
-#include "ui/kit/control.h"
-#include "ui/kit/toolkit.h"
+#include "ui/kit/backend.h"
 
 namespace linnet::kit {
 namespace {
@@ -24,10 +23,10 @@ std::string LongHint(const std::string& hint) {
 
 }  // namespace
 
-Rect HintWindow::CalcHintRect(Toolkit& toolkit, int max_width, const std::string& hint,
+Rect HintWindow::CalcHintRect(Backend& backend, int max_width, const std::string& hint,
                               const void* data) {
   (void)data;
-  const Size size = toolkit.MeasureWrapped(HintFont(), hint, max_width);
+  const Size size = backend.MeasureText(HintFont(), hint, max_width, kTextWordBreak);
   return {0, 0, size.width + 6, size.height + 2};
 }
 
@@ -41,11 +40,11 @@ void HintWindow::Paint(Canvas& canvas, const Rect& client, const std::string& hi
   canvas.DrawTextIn(text, hint, kTextLeft | kTextNoPrefix | kTextWordBreak);
 }
 
-HintManager::HintManager(Toolkit& toolkit)
-    : toolkit_(toolkit),
+HintManager::HintManager(Backend& backend)
+    : backend_(backend),
       window_class_(std::make_shared<HintWindow>()),
-      show_timer_(toolkit),
-      hide_timer_(toolkit) {
+      show_timer_(backend),
+      hide_timer_(backend) {
   show_timer_.on_timer = [this] {
     show_timer_.SetEnabled(false);
     ShowNow();
@@ -79,7 +78,7 @@ void HintManager::SetCurrent(const std::string& hint) {
   if (on_hint) on_hint();
 }
 
-void HintManager::MouseMoved(Control& control, Point at) {
+void HintManager::MouseMoved(HintTarget& control, Point at) {
   last_pos_ = at;
   if (&control == control_) {
     if (showing_ && !shown_info_.cursor_rect.Contains(at)) {
@@ -99,13 +98,13 @@ void HintManager::MouseMoved(Control& control, Point at) {
   }
 }
 
-void HintManager::MouseLeft(Control& control) {
+void HintManager::MouseLeft(HintTarget& control) {
   if (&control != control_) return;
   Cancel();
   SetCurrent({});
 }
 
-void HintManager::ControlDestroyed(Control& control) {
+void HintManager::ControlDestroyed(HintTarget& control) {
   if (&control == control_ || &control == shown_info_.control) {
     Cancel();
     shown_info_ = {};
@@ -121,18 +120,18 @@ void HintManager::ShowNow() {
   info.cursor_rect = {0, 0, control_->ClientWidth(), control_->ClientHeight()};
   const Point screen = control_->ClientToScreen(last_pos_);
   info.hint_pos = {screen.x, screen.y + kCursorHeight};
-  info.max_width = toolkit_.WorkArea().Width();
+  info.max_width = backend_.WorkArea().Width();
   info.hide_timeout = hide_pause;
   bool can_show = true;
   if (on_show_hint) on_show_hint(hint, can_show, info);
   if (!can_show || hint.empty()) return;
   shown_class_ = window_class_;
-  const Rect size = shown_class_->CalcHintRect(toolkit_, info.max_width, hint, info.data);
+  const Rect size = shown_class_->CalcHintRect(backend_, info.max_width, hint, info.data);
   shown_rect_ = Rect::FromSize(info.hint_pos.x, info.hint_pos.y, size.Width(), size.Height());
   shown_text_ = hint;
   shown_info_ = info;
   showing_ = true;
-  toolkit_.backend().ShowHint(shown_rect_);
+  backend_.ShowHint(shown_rect_);
   if (info.hide_timeout > 0) {
     hide_timer_.SetInterval(info.hide_timeout);
     hide_timer_.SetEnabled(true);
@@ -143,7 +142,7 @@ void HintManager::Hide() {
   hide_timer_.SetEnabled(false);
   if (!showing_) return;
   showing_ = false;
-  toolkit_.backend().HideHint();
+  backend_.HideHint();
 }
 
 void HintManager::Paint(Canvas& canvas, const Rect& client) {

@@ -16,12 +16,23 @@
 
 namespace linnet::kit {
 
-class Control;
-class Toolkit;
+class Backend;
+
+// What the hint machinery needs of the thing under the pointer (every control is one).
+class HintTarget {
+ public:
+  virtual ~HintTarget() = default;
+  // "short|long": the short part is shown, the long part becomes the application's hint.
+  virtual const std::string& Hint() const = 0;
+  virtual bool ShowHint() const = 0;
+  virtual int ClientWidth() const = 0;
+  virtual int ClientHeight() const = 0;
+  virtual Point ClientToScreen(Point p) const = 0;
+};
 
 // What is about to be shown; on_show_hint may change any of it.
 struct HintInfo {
-  Control* control = nullptr;
+  const HintTarget* control = nullptr;
   Point cursor_pos;            // in the control's client coordinates
   Rect cursor_rect;            // leaving it (client coordinates) ends the hint
   Point hint_pos;              // screen position of the hint window's top-left corner
@@ -35,14 +46,14 @@ class HintWindow {
  public:
   virtual ~HintWindow() = default;
   // The hint window's size as a rectangle at (0, 0).
-  virtual Rect CalcHintRect(Toolkit& toolkit, int max_width, const std::string& hint,
+  virtual Rect CalcHintRect(Backend& backend, int max_width, const std::string& hint,
                             const void* data);
   virtual void Paint(Canvas& canvas, const Rect& client, const std::string& hint, const void* data);
 };
 
 class HintManager {
  public:
-  explicit HintManager(Toolkit& toolkit);
+  explicit HintManager(Backend& backend);
   ~HintManager();
 
   int pause = 500;        // milliseconds of rest before a hint shows
@@ -69,9 +80,9 @@ class HintManager {
   std::function<void(std::string& hint, bool& can_show, HintInfo& info)> on_show_hint;
 
   // ---- From controls and backends. ----
-  void MouseMoved(Control& control, Point at);
-  void MouseLeft(Control& control);
-  void ControlDestroyed(Control& control);
+  void MouseMoved(HintTarget& control, Point at);
+  void MouseLeft(HintTarget& control);
+  void ControlDestroyed(HintTarget& control);
   // Paints the shown hint (the backend's hint window calls this when it paints).
   void Paint(Canvas& canvas, const Rect& client);
 
@@ -80,12 +91,12 @@ class HintManager {
   void ShowNow();
   void Hide();
 
-  Toolkit& toolkit_;
+  Backend& backend_;
   bool enabled_ = true;
   std::string current_;
   std::shared_ptr<HintWindow> window_class_;
   std::shared_ptr<HintWindow> shown_class_;
-  Control* control_ = nullptr;
+  HintTarget* control_ = nullptr;
   Point last_pos_;
   bool showing_ = false;
   std::string shown_text_;

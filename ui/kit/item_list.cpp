@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/text.h"
+#include "ui/kit/index_keeping.h"
 
 namespace linnet::kit {
 namespace {
@@ -35,20 +36,10 @@ int ItemList::Add(const std::string& text) {
 }
 
 void ItemList::Insert(int index, const std::string& text) {
-  index = std::clamp(index, 0, Count());
-  items_.insert(items_.begin() + index, text);
-  if (item_index_ >= index) ++item_index_;
+  InsertKeepingIndex(items_, index, text, item_index_);
 }
 
-void ItemList::Delete(int index) {
-  if (index < 0 || index >= Count()) return;
-  items_.erase(items_.begin() + index);
-  if (item_index_ == index) {
-    item_index_ = -1;
-  } else if (item_index_ > index) {
-    --item_index_;
-  }
-}
+void ItemList::Delete(int index) { EraseKeepingIndex(items_, index, item_index_); }
 
 void ItemList::Set(int index, const std::string& text) {
   if (index < 0 || index >= Count()) return;
@@ -60,15 +51,7 @@ void ItemList::Clear() {
   item_index_ = -1;
 }
 
-void ItemList::Exchange(int a, int b) {
-  if (a < 0 || b < 0 || a >= Count() || b >= Count()) return;
-  std::swap(items_[a], items_[b]);
-  if (item_index_ == a) {
-    item_index_ = b;
-  } else if (item_index_ == b) {
-    item_index_ = a;
-  }
-}
+void ItemList::Exchange(int a, int b) { ExchangeKeepingIndex(items_, a, b, item_index_); }
 
 void ItemList::Assign(std::vector<std::string> items) {
   items_ = std::move(items);

@@ -33,6 +33,13 @@ class Label : public Control {
   // The size the text needs in the label's font (wrapped to the width with word wrap).
   Size TextSize() const;
 
+  // Moves and widens as the form scales; the height (and without word wrap the width) stays
+  // the text's.
+  void ScaleFromDesign(const Rect& design, int num, int den) override {
+    Control::ScaleFromDesign(design, num, den);
+    AdjustSize();
+  }
+
  protected:
   void FontChanged() override { AdjustSize(); }
 

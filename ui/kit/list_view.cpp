@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/kit/index_keeping.h"
 #include "ui/kit/toolkit.h"
 
 namespace linnet::kit {
@@ -54,21 +55,12 @@ int ListView::AddItem(ListItem item) {
 }
 
 void ListView::InsertItem(int index, ListItem item) {
-  index = std::clamp(index, 0, Count());
-  items_.insert(items_.begin() + index, std::move(item));
-  if (item_index_ >= index) ++item_index_;
+  InsertKeepingIndex(items_, index, std::move(item), item_index_);
   ItemsChanged();
 }
 
 void ListView::DeleteItem(int index) {
-  if (index < 0 || index >= Count()) return;
-  items_.erase(items_.begin() + index);
-  if (item_index_ == index) {
-    item_index_ = -1;
-  } else if (item_index_ > index) {
-    --item_index_;
-  }
-  ItemsChanged();
+  if (EraseKeepingIndex(items_, index, item_index_)) ItemsChanged();
 }
 
 void ListView::SetItem(int index, ListItem item) {
@@ -98,14 +90,7 @@ void ListView::ClearItems() {
 }
 
 void ListView::ExchangeItems(int a, int b) {
-  if (a < 0 || b < 0 || a >= Count() || b >= Count()) return;
-  std::swap(items_[a], items_[b]);
-  if (item_index_ == a) {
-    item_index_ = b;
-  } else if (item_index_ == b) {
-    item_index_ = a;
-  }
-  ItemsChanged();
+  if (ExchangeKeepingIndex(items_, a, b, item_index_)) ItemsChanged();
 }
 
 void ListView::SortItems(const std::function<int(const ListItem&, const ListItem&)>& compare) {

@@ -1,7 +1,6 @@
 #include "ui/kit/popup_menu.h"
 
-#include "ui/kit/form.h"
-#include "ui/kit/toolkit.h"
+#include "ui/kit/backend.h"
 
 namespace linnet::kit {
 
@@ -19,7 +18,7 @@ MenuItem* PopupMenu::FindItem(const std::string& name) const {
 
 void PopupMenu::Popup(Point screen) {
   if (on_popup) on_popup();
-  form().toolkit().backend().Popup(*this, screen);
+  backend().Popup(*this, screen);
 }
 
 }  // namespace linnet::kit

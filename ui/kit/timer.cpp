@@ -1,21 +1,21 @@
 #include "ui/kit/timer.h"
 
-#include "ui/kit/toolkit.h"
+#include "ui/kit/backend.h"
 
 namespace linnet::kit {
 
-Timer::~Timer() { toolkit_.backend().TimerDestroyed(*this); }
+Timer::~Timer() { backend_.TimerDestroyed(*this); }
 
 void Timer::SetInterval(int milliseconds) {
   if (milliseconds == interval_) return;
   interval_ = milliseconds;
-  if (enabled_) toolkit_.backend().TimerChanged(*this);
+  if (enabled_) backend_.TimerChanged(*this);
 }
 
 void Timer::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
-  toolkit_.backend().TimerChanged(*this);
+  backend_.TimerChanged(*this);
 }
 
 void Timer::Fire() {

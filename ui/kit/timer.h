@@ -6,11 +6,11 @@
 
 namespace linnet::kit {
 
-class Toolkit;
+class Backend;
 
 class Timer {
  public:
-  explicit Timer(Toolkit& toolkit) : toolkit_(toolkit) {}
+  explicit Timer(Backend& backend) : backend_(backend) {}
   ~Timer();
   Timer(const Timer&) = delete;
   Timer& operator=(const Timer&) = delete;
@@ -26,7 +26,7 @@ class Timer {
   void Fire();
 
  private:
-  Toolkit& toolkit_;
+  Backend& backend_;
   int interval_ = 1000;
   bool enabled_ = false;
 };

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "ui/kit/form.h"
-
 namespace linnet::kit {
 
-Toolkit::Toolkit(std::unique_ptr<Backend> backend) : backend_(std::move(backend)), hints_(*this) {
+Toolkit::Toolkit(std::unique_ptr<Backend> backend)
+    : backend_(std::move(backend)), hints_(*backend_) {
   backend_->Attach(*this);
 }
 
@@ -22,10 +21,7 @@ Size Toolkit::MeasureWrapped(const Font& font, std::string_view text, int width)
 
 std::optional<Rect> Toolkit::OwnerRect(WindowHandle window) {
   if (window == 0) return std::nullopt;
-  if (Form* form = FindForm(window)) {
-    if (form->GetWindowState() != WindowState::Normal) return WorkArea();
-    return form->NormalBounds();
-  }
+  if (const TopLevelWindow* form = FindForm(window)) return form->OwnerBounds();
   return backend_->OwnerRect(window);
 }
 
@@ -43,14 +39,14 @@ void Toolkit::RunPosted() {
   for (auto& task : tasks) task();
 }
 
-void Toolkit::AddForm(Form* form) { forms_.push_back(form); }
+void Toolkit::AddForm(TopLevelWindow* form) { forms_.push_back(form); }
 
-void Toolkit::RemoveForm(Form* form) { std::erase(forms_, form); }
+void Toolkit::RemoveForm(TopLevelWindow* form) { std::erase(forms_, form); }
 
-Form* Toolkit::FindForm(WindowHandle handle) const {
+TopLevelWindow* Toolkit::FindForm(WindowHandle handle) const {
   if (handle == 0) return nullptr;
-  for (Form* form : forms_) {
-    if (form->peer() && backend_->Handle(*form) == handle) return form;
+  for (TopLevelWindow* form : forms_) {
+    if (form->ExistingHandle() == handle) return form;
   }
   return nullptr;
 }

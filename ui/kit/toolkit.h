@@ -20,8 +20,20 @@
 
 namespace linnet::kit {
 
-class Form;
 class Shell;
+
+// A top-level window of ours (a form), as far as the toolkit needs it.
+class TopLevelWindow {
+ public:
+  // The native window, 0 while there is none.
+  virtual WindowHandle ExistingHandle() const = 0;
+  // Where a window centred over it goes: its normal position, or the work area while it is
+  // minimized or maximized.
+  virtual Rect OwnerBounds() const = 0;
+
+ protected:
+  ~TopLevelWindow() = default;
+};
 
 class Toolkit {
  public:
@@ -58,10 +70,9 @@ class Toolkit {
   std::optional<std::string> ClipboardText() { return backend_->ClipboardText(); }
 
   // Forms register themselves here.
-  void AddForm(Form* form);
-  void RemoveForm(Form* form);
-  const std::vector<Form*>& Forms() const { return forms_; }
-  Form* FindForm(WindowHandle handle) const;
+  void AddForm(TopLevelWindow* form);
+  void RemoveForm(TopLevelWindow* form);
+  TopLevelWindow* FindForm(WindowHandle handle) const;
 
   // The message-pump timer: while at least one modal showing runs, a 10-millisecond thread
   // timer keeps the module's posted work flowing, also inside the window system's own loops.
@@ -72,7 +83,7 @@ class Toolkit {
  private:
   std::unique_ptr<Backend> backend_;
   HintManager hints_;
-  std::vector<Form*> forms_;
+  std::vector<TopLevelWindow*> forms_;
   std::vector<std::function<void()>> posted_;
   int pump_depth_ = 0;
 };

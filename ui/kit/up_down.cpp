@@ -26,10 +26,14 @@ void UpDown::SetPosition(int position) {
 
 void UpDown::SetAssociate(Edit* edit) {
   associate_ = edit;
-  if (edit) {
-    SetBounds(edit->Right(), edit->Top(), Width(), edit->Height());
-    ShowInEdit();
-  }
+  Changed(Prop::Value);
+  PlaceBesideEdit();
+  ShowInEdit();
+}
+
+void UpDown::PlaceBesideEdit() {
+  if (!associate_) return;
+  SetBounds(associate_->Right() - kOverEditFrame, associate_->Top(), Width(), associate_->Height());
 }
 
 void UpDown::ShowInEdit() {

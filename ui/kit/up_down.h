@@ -1,5 +1,7 @@
 // Up and down arrows that step a number between a minimum and a maximum; with an associated
-// edit the edit shows the number and the arrows sit at the edit's right edge.
+// edit the edit shows the number and the arrows sit at the edit's right edge, over its frame as
+// the platform's arrows sit beside their edit, and as high as the edit (also after a change of
+// font, when the edit was created first).
 #pragma once
 
 #include <functional>
@@ -37,8 +39,21 @@ class UpDown : public Control {
   // The user pressed an arrow: +1 up, -1 down.
   void UserStep(int direction);
 
+  // How far the arrows reach over the associated edit's frame.
+  static constexpr int kOverEditFrame = 2;
+
+  // Beside its edit, wherever the form's scaling put that.
+  void ScaleFromDesign(const Rect& design, int num, int den) override {
+    Control::ScaleFromDesign(design, num, den);
+    PlaceBesideEdit();
+  }
+
+ protected:
+  void FontChanged() override { PlaceBesideEdit(); }
+
  private:
   void ShowInEdit();
+  void PlaceBesideEdit();
   int min_ = 0;
   int max_ = 100;
   int position_ = 0;

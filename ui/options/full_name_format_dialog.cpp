@@ -69,6 +69,7 @@ TfmFormat::TfmFormat(kit::Toolkit& toolkit, const TLanguage& language, const TSe
   btHelp = Add<kit::Button>("btHelp", {.left = kWidth - 75, .top = 140});
   btHelp->SetCaption("Help");
   SetAutoSize(true);
+  SetScaled(true);  // a larger display font scales the whole design
 
   ledFullNameFormat->on_change = [this] { UpdateSample(); };
   ledFullNameFormat->on_key_down = [this](int& key, kit::ShiftState) {

@@ -21,15 +21,17 @@
 namespace linnet {
 namespace {
 
-// The designed client area of 533 by 387 pixels less the border width on each side.
-constexpr int kClientWidth = 533 - 16;
-constexpr int kClientHeight = 387 - 16;
+// The designed client area, inside the border width as on every other form.
+constexpr int kClientWidth = 533;
+constexpr int kClientHeight = 387;
 constexpr int kListWidth = 154;
 constexpr int kPageLeft = kListWidth + 8;
 constexpr int kPageWidth = kClientWidth - kPageLeft;
 constexpr int kPageHeight = kClientHeight - 33;
 constexpr int kButtonsTop = kClientHeight - 25;
 constexpr int kGroupWidth = kPageWidth;
+// Wide enough for the captions of the shipped translation ("Format des vollständigen Namens").
+constexpr int kDisplayButtonWidth = 200;
 
 const char* const kHelpAnchors[kPageCount] = {"config_display",       "config_export_import",
                                               "config_export_import", "config_custom_fields",
@@ -90,6 +92,7 @@ TfmMainOptions::TfmMainOptions(kit::Toolkit& toolkit, TSettings& settings, TLang
     return CopyData(sender, kind, bytes);
   };
   ShowPage(kPageDisplay);
+  SetScaled(true);  // a larger display font scales the whole design
 }
 
 TfmMainOptions::~TfmMainOptions() = default;
@@ -106,10 +109,10 @@ void TfmMainOptions::BuildDisplayPage() {
   opnDisplay = AddPage("opnDisplay");
   gbDisplay = opnDisplay->Add<kit::GroupBox>(
       "gbDisplay", {.left = 0, .top = 0, .width = kGroupWidth, .height = 132});
-  btChangeFont = gbDisplay->Add<kit::Button>("btChangeFont", {.left = 12, .top = 22, .width = 160});
-  btAppearance = gbDisplay->Add<kit::Button>("btAppearance", {.left = 12, .top = 52, .width = 160});
+  btChangeFont = gbDisplay->Add<kit::Button>("btChangeFont", {.left = 12, .top = 22, .width = kDisplayButtonWidth});
+  btAppearance = gbDisplay->Add<kit::Button>("btAppearance", {.left = 12, .top = 52, .width = kDisplayButtonWidth});
   btFullNameFormat =
-      gbDisplay->Add<kit::Button>("btFullNameFormat", {.left = 12, .top = 82, .width = 160});
+      gbDisplay->Add<kit::Button>("btFullNameFormat", {.left = 12, .top = 82, .width = kDisplayButtonWidth});
   chbShowExt = gbDisplay->Add<kit::CheckBox>("chbShowExt",
                                              {.left = 12, .top = 110, .width = kGroupWidth - 24});
   gbDisplayService = opnDisplay->Add<kit::GroupBox>(

@@ -159,6 +159,9 @@ class TViewContactGrid {
   std::unique_ptr<kit::Bitmap> photo_;
   kit::Point last_mouse_{-1, -1};
   int drag_anchor_ = 0;
+  // The photo button went down and came up over itself: the click that follows toggles the
+  // photo (the click comes after the button is up, when PhotoButton is back at 1).
+  bool photo_clicked_ = false;
 };
 
 // Colour of the grid's cells when selected: each channel 32 darker.

@@ -149,10 +149,11 @@ bool TViewContactGrid::ActivateRow(int /*col*/, int row, int action) {
     LayoutColumns();
     grid_.Invalidate();
   }
-  if (action == 1 && PhotoButton == 2) {
+  if (action == 1 && (PhotoButton == 2 || photo_clicked_)) {
     PhotoVisible = !PhotoVisible;
     grid_.Invalidate();
   }
+  photo_clicked_ = false;
   if (left.Kind != kCellName) return false;
   ActiveValue = Rows[row].Right ? Rows[row].Right->Text : std::string();
   ActiveCode = left.Code;
@@ -200,6 +201,7 @@ bool TViewContactGrid::GetCellHint(int col, int row, TUCHintInfo& hint) const {
 
 void TViewContactGrid::MouseDown(kit::MouseButton, kit::ShiftState, kit::Point at) {
   last_mouse_ = at;
+  photo_clicked_ = false;
   if (!IsOverPhoto() && PhotoButton == 0) {
     int col = 0;
     int row = 0;
@@ -245,6 +247,7 @@ void TViewContactGrid::MouseMove(kit::ShiftState shift, kit::Point at) {
 }
 
 void TViewContactGrid::MouseUp() {
+  photo_clicked_ = PhotoButton == 2;
   if (PhotoButton != 0) PhotoButton = 1;
 }
 

@@ -50,10 +50,10 @@ TOwnDrawHintWindow::TOwnDrawHintWindow() {
   AlignFlags[kAlignCentre] = kit::kTextCenter;
 }
 
-kit::Rect TOwnDrawHintWindow::CalcHintRect(kit::Toolkit& toolkit, int max_width,
+kit::Rect TOwnDrawHintWindow::CalcHintRect(kit::Backend& backend, int max_width,
                                            const std::string& hint, const void* data) {
   data_ = static_cast<const TUCHintInfo*>(data);
-  if (!data_ || !data_->Font) return HintWindow::CalcHintRect(toolkit, max_width, hint, data);
+  if (!data_ || !data_->Font) return HintWindow::CalcHintRect(backend, max_width, hint, data);
   const TZenkFont& element = *data_->Font;
   const kit::Font font = ElementFont(element);
   int available = data_->Right - data_->Left;
@@ -61,10 +61,10 @@ kit::Rect TOwnDrawHintWindow::CalcHintRect(kit::Toolkit& toolkit, int max_width,
 
   std::vector<int> widths;
   for (const std::string& piece : Split(data_->Text, " ")) {
-    if (!piece.empty()) widths.push_back(toolkit.TextExtent(font, piece).width);
+    if (!piece.empty()) widths.push_back(backend.MeasureText(font, piece, 0, 0).width);
   }
   const int widest = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
-  const int blank = toolkit.TextExtent(font, " ").width;
+  const int blank = backend.MeasureText(font, " ", 0, 0).width;
   const int limit = std::max(widest, available);
   int lines = 1;
   int line = 0;
@@ -77,7 +77,7 @@ kit::Rect TOwnDrawHintWindow::CalcHintRect(kit::Toolkit& toolkit, int max_width,
       line += w;
     }
   }
-  const int height = toolkit.TextExtent(font, data_->Text).height * lines;
+  const int height = backend.MeasureText(font, data_->Text, 0, 0).height * lines;
   int width = std::max(available, limit + 4);
   if (UsesIndent(element)) width += element.HIndent;
   return {0, 0, width, height};

@@ -25,7 +25,7 @@ class TOwnDrawHintWindow : public kit::HintWindow {
   TOwnDrawHintWindow();
 
   // `data` is a TUCHintInfo or null; null gives the plain hint window's rectangle.
-  kit::Rect CalcHintRect(kit::Toolkit& toolkit, int max_width, const std::string& hint,
+  kit::Rect CalcHintRect(kit::Backend& backend, int max_width, const std::string& hint,
                          const void* data) override;
   void Paint(kit::Canvas& canvas, const kit::Rect& client, const std::string& hint,
              const void* data) override;

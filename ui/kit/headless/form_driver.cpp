@@ -10,7 +10,7 @@
 #include "ui/kit/date_time_picker.h"
 #include "ui/kit/draw_grid.h"
 #include "ui/kit/edit.h"
-#include "ui/kit/headless/headless_backend.h"
+#include "ui/kit/headless/inspector.h"
 #include "ui/kit/list_box.h"
 #include "ui/kit/list_view.h"
 #include "ui/kit/popup_menu.h"
@@ -24,8 +24,11 @@ std::string OneLine(const std::string& text) {
   return ReplaceAll(ReplaceAll(text, "\r\n", "\\n"), "\n", "\\n");
 }
 
-headless::HeadlessBackend* Headless(Form& form) {
-  return dynamic_cast<headless::HeadlessBackend*>(&form.toolkit().backend());
+// How long a pointer that comes to rest waits (a hint shows after a pause of its own).
+constexpr int kRestMilliseconds = 300;
+
+PlayedBackend* Played(Form& form) {
+  return dynamic_cast<PlayedBackend*>(&form.toolkit().backend());
 }
 
 void CheckIndex(const std::string& name, int index, int count) {
@@ -225,7 +228,7 @@ void FormDriver::Scroll(const std::string& name, int position) {
 void FormDriver::ChooseMenuItem(const std::string& name, const std::string& item) {
   Control& control = Reachable(name);
   if (!control.GetPopupMenu()) throw DriverError(name + " has no context menu");
-  if (auto* backend = Headless(form_)) backend->ChooseNextMenuItem(item);
+  if (auto* backend = Played(form_)) backend->ChooseNextMenuItem(item);
   control.UserContextMenu(control.ClientToScreen({0, 0}));
   Settle();
 }
@@ -233,7 +236,7 @@ void FormDriver::ChooseMenuItem(const std::string& name, const std::string& item
 void FormDriver::MouseDown(const std::string& name, Point at, MouseButton button,
                            ShiftState shift) {
   Control& control = Reachable(name);
-  if (auto* backend = Headless(form_)) backend->SetCursorPos(control.ClientToScreen(at));
+  if (auto* backend = Played(form_)) backend->SetCursorPos(control.ClientToScreen(at));
   if (button == MouseButton::Left) shift |= kLeftButton;
   control.UserMouseDown(button, shift, at);
   Settle();
@@ -241,14 +244,14 @@ void FormDriver::MouseDown(const std::string& name, Point at, MouseButton button
 
 void FormDriver::MouseMove(const std::string& name, Point at, ShiftState shift) {
   Control& control = Reachable(name);
-  if (auto* backend = Headless(form_)) backend->SetCursorPos(control.ClientToScreen(at));
+  if (auto* backend = Played(form_)) backend->SetCursorPos(control.ClientToScreen(at));
   control.UserMouseMove(shift, at);
   Settle();
 }
 
 void FormDriver::MouseUp(const std::string& name, Point at, MouseButton button, ShiftState shift) {
   Control& control = Reachable(name);
-  if (auto* backend = Headless(form_)) backend->SetCursorPos(control.ClientToScreen(at));
+  if (auto* backend = Played(form_)) backend->SetCursorPos(control.ClientToScreen(at));
   control.UserMouseUp(button, shift, at);
   Settle();
 }
@@ -305,7 +308,10 @@ std::string FormDriver::Describe() const {
     }
   }
   for (Control* control : form_.AllControls()) {
-    if (!control->Usable()) continue;
+    if (!control->Usable()) {
+      if (dynamic_cast<Button*>(control)) out += "hidden " + control->Name() + "\n";
+      continue;
+    }
     if (dynamic_cast<Button*>(control)) {
       out += "button " + control->Name() + " " + OneLine(control->Caption()) + "\n";
     } else if (auto* edit = dynamic_cast<Edit*>(control)) {
@@ -319,7 +325,10 @@ std::string FormDriver::Describe() const {
   return out;
 }
 
-void FormDriver::Answer(const std::string& actions) {
+std::vector<std::string> FormDriver::Inspect() const { return InspectForm(form_); }
+
+void FormDriver::Answer(const std::string& actions,
+                        const std::function<void(const std::string&)>& report) {
   for (const std::string& raw : Split(ReplaceAll(actions, "\r\n", "\n"), "\n")) {
     if (!IsShowing()) return;
     const std::string line(Trim(raw));
@@ -329,6 +338,31 @@ void FormDriver::Answer(const std::string& actions) {
     const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
     if (verb == "escape") {
       PressEscape();
+    } else if (verb == "key") {
+      const auto key = ParseInteger(rest);
+      if (!key) throw DriverError("not a key: " + line);
+      PressKey(static_cast<int>(*key));
+    } else if (verb == "mouse" || verb == "hover") {
+      const std::vector<std::string> words = Split(rest, " ");
+      Control& control = Reachable(words[0]);
+      Point at{control.Width() / 2, control.Height() / 2};
+      if (words.size() == 3) {
+        const auto x = ParseInteger(words[1]);
+        const auto y = ParseInteger(words[2]);
+        if (!x || !y) throw DriverError("not a point: " + line);
+        at = {static_cast<int>(*x), static_cast<int>(*y)};
+      }
+      // The pointer arrives there as a user's does: it moves in from the pixel beside it.
+      MouseMove(words[0], {std::max(at.x - 1, 0), at.y});
+      MouseMove(words[0], at);
+      if (verb == "mouse") {
+        ClickAt(words[0], at);
+      } else if (auto* backend = Played(form_)) {
+        backend->AdvanceTime(kRestMilliseconds);  // the pointer rests there
+      }
+    } else if (verb == "inspect") {
+      for (const std::string& inspected : Inspect())
+        if (report) report(inspected);
     } else if (verb == "click") {
       Click(rest);
     } else if (verb == "set") {

@@ -8,6 +8,7 @@
 // was set closes (its close handlers run), as the modal loop would do.
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +21,18 @@ namespace linnet::kit {
 class DriverError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// What the driver needs of the backend beneath the form besides the controls (the headless
+// backend is one): the pointer's place, the next choice of a popup menu, and time.
+class PlayedBackend {
+ public:
+  virtual void SetCursorPos(Point at) = 0;
+  virtual void ChooseNextMenuItem(const std::string& item) = 0;
+  virtual void AdvanceTime(int milliseconds) = 0;
+
+ protected:
+  ~PlayedBackend() = default;
 };
 
 class FormDriver {
@@ -79,12 +92,19 @@ class FormDriver {
 
   // The form as the host emulator sees it: "form NAME", "caption TEXT", one "text LINE" per line
   // of the message, then one line per usable control: "button NAME CAPTION", "edit NAME TEXT"
-  // (line breaks written as \n), "check NAME 0|1", "combo NAME TEXT".
+  // (line breaks written as \n), "check NAME 0|1", "combo NAME TEXT"; and "hidden NAME" for each
+  // button the user cannot reach now (hidden or disabled).
   std::string Describe() const;
+  // The form as a user would see it, one line per visible control (inspector.h).
+  std::vector<std::string> Inspect() const;
   // Applies an answer, one action per line: "set NAME VALUE" (an edit's text, "\n" for a line
-  // break; a check box's 0 or 1; a combo box's item or text; a radio group's item), "click
-  // NAME", "escape". Stops when the form has closed.
-  void Answer(const std::string& actions);
+  // break; a check box's 0 or 1; a combo box's item or text; a radio group's item), "key CODE"
+  // (a key pressed in the focused control), "mouse NAME [X Y]" (the pointer moves onto the
+  // control's centre or that point and clicks there), "hover NAME [X Y]" (it moves there and
+  // rests 300 milliseconds), "inspect" (the lines of Inspect go to
+  // `report`), "click NAME", "escape". Stops when the form has closed.
+  void Answer(const std::string& actions,
+              const std::function<void(const std::string&)>& report = {});
 
  private:
   Control& Reachable(const std::string& name) const;

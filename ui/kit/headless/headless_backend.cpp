@@ -75,6 +75,14 @@ void TellNobodyAnswered(const std::string& caption, const std::string& text) {
                said.c_str());
 }
 
+// Lines of the plugin's own report (what `inspect` finds) go to the emulator's output.
+void ReportToEmulator(const std::string& line) {
+  if (const auto hook =
+          reinterpret_cast<LinnetEmuReportFn>(dlsym(RTLD_DEFAULT, LINNET_EMU_REPORT))) {
+    hook(line.c_str());
+  }
+}
+
 }  // namespace
 
 HeadlessBackend::HeadlessBackend()
@@ -146,7 +154,7 @@ void HeadlessBackend::RunModal(Form& form) {
     } else if (const std::string answer = AskEmulator(record.description); !answer.empty()) {
       records_[index].answered_by = "emulator";
       try {
-        driver.Answer(answer);
+        driver.Answer(answer, ReportToEmulator);
       } catch (const DriverError& error) {
         std::fprintf(stderr, "linnet: the answer to %s does not fit: %s\n", form.Name().c_str(),
                      error.what());

@@ -22,11 +22,8 @@
 #include "ui/kit/backend.h"
 #include "ui/kit/component.h"
 #include "ui/kit/headless/canvas_recorder.h"
+#include "ui/kit/headless/form_driver.h"
 #include "ui/kit/headless/headless_shell.h"
-
-namespace linnet::kit {
-class FormDriver;
-}
 
 namespace linnet::kit::headless {
 
@@ -40,7 +37,7 @@ struct ModalRecord {
   std::string fallback;     // "escape", "close", "abandoned" or "" (the answer closed it)
 };
 
-class HeadlessBackend : public Backend {
+class HeadlessBackend : public Backend, public PlayedBackend {
  public:
   using FormHandler = std::function<void(FormDriver&)>;
   using DialogHandler = std::function<bool(Component&)>;
@@ -88,7 +85,7 @@ class HeadlessBackend : public Backend {
   void ClearRecords() { records_.clear(); }
   HeadlessShell& shell() { return shell_; }
   void SetWorkArea(const Rect& area) { work_area_ = area; }
-  void SetCursorPos(Point at) { cursor_ = at; }
+  void SetCursorPos(Point at) override { cursor_ = at; }
   // The owner rectangle of a window that is not ours (nothing: unknown).
   void SetWindowRect(WindowHandle window, std::optional<Rect> rect);
   void SetFontNames(std::vector<std::string> names) { font_names_ = std::move(names); }
@@ -96,14 +93,14 @@ class HeadlessBackend : public Backend {
   int FlushCount() const { return flush_count_; }
   bool MessagePumpRunning() const { return pump_running_; }
   int MessagePumpStarts() const { return pump_starts_; }
-  void AdvanceTime(int milliseconds);
+  void AdvanceTime(int milliseconds) override;
   long long Now() const { return now_; }
   // The hint window: whether it shows, where, and what it painted.
   bool HintShown() const { return hint_shown_; }
   const Rect& HintRect() const { return hint_rect_; }
   const std::vector<CanvasOp>& HintOps() const { return hint_ops_; }
   // The item the next popup menu chooses (empty: the menu is closed without a choice).
-  void ChooseNextMenuItem(const std::string& item) { menu_choice_ = item; }
+  void ChooseNextMenuItem(const std::string& item) override { menu_choice_ = item; }
   const std::string& LastPopupMenu() const { return last_popup_; }
 
  private:

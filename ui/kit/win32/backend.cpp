@@ -63,8 +63,10 @@ Win32Peer::~Win32Peer() {
     if (subclassed) UnsubclassNative(hwnd);
     backend.Unregister(hwnd);
     if (IsWindow(hwnd)) {
-      RemovePropW(hwnd, kNameProperty);
-      RemovePropW(hwnd, kShowingProperty);
+      for (const wchar_t* property :
+           {kNameProperty, kShowingProperty, kMessageProperty, kPicturesProperty}) {
+        RemovePropW(hwnd, property);
+      }
       DestroyWindow(hwnd);
     }
   }
@@ -215,6 +217,34 @@ void Win32Backend::PlaceWindow(Win32Peer& native) {
                control.Width(), height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void Win32Backend::PlaceInZOrder(Win32Peer& peer) {
+  Container* parent = peer.control.parent();
+  if (!parent || !peer.hwnd) return;
+  // The window goes just below the window of the first later sibling that has one, or to the
+  // top when there is none.
+  HWND above = HWND_TOP;
+  bool later = false;
+  for (const auto& sibling : parent->Children()) {
+    if (sibling.get() == &peer.control) {
+      later = true;
+      continue;
+    }
+    if (!later) continue;
+    if (auto* other = dynamic_cast<Win32Peer*>(sibling->peer()); other && other->hwnd) {
+      if (GetParent(other->hwnd) == GetParent(peer.hwnd)) {
+        above = other->hwnd;
+        break;
+      }
+    }
+  }
+  SetWindowPos(peer.hwnd, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+UINT_PTR Win32Backend::NextChildId() {
+  if (next_child_id_ > 0xFF00) next_child_id_ = 100;
+  return next_child_id_++;
+}
+
 void Win32Backend::PlaceChildren(Container& container) {
   for (const auto& child : container.Children()) {
     if (auto* peer = dynamic_cast<Win32Peer*>(child->peer())) PlaceWindow(*peer);
@@ -270,9 +300,11 @@ void Win32Backend::RunModal(Form& form) {
   } restore{modal};
 
   // Each showing carries a number of its own, so whoever drives the windows (the host emulator)
-  // tells a form shown again at once from the showing it has just answered.
-  static UINT_PTR showings = 0;
-  SetPropW(window, kShowingProperty, reinterpret_cast<HANDLE>(++showings));
+  // tells a form shown again at once from the showing it has just answered; and the form's
+  // message, which such a tool reports with the window.
+  SetPropW(window, kShowingProperty, reinterpret_cast<HANDLE>(++showings_));
+  peer->message = Wide(form.MessageText());
+  SetPropW(window, kMessageProperty, const_cast<wchar_t*>(peer->message.c_str()));
   ShowWindow(window,
              form.GetWindowState() == WindowState::Maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
   SetForegroundWindow(window);

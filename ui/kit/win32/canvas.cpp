@@ -1,6 +1,8 @@
 // GDI drawing: a canvas target on a device context, bitmaps as DIB sections, fonts and brushes.
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
+#include <optional>
 
 #include "ui/kit/bitmap.h"
 #include "ui/kit/win32/win32_backend.h"
@@ -44,7 +46,8 @@ namespace {
 
 class DcTarget : public CanvasTarget {
  public:
-  DcTarget(Win32Backend& backend, HDC dc) : backend_(backend), dc_(dc) {}
+  DcTarget(Win32Backend& backend, HDC dc, std::vector<PictureMark>* marks = nullptr)
+      : backend_(backend), dc_(dc), marks_(marks) {}
 
   void FillRect(const Rect& rect, const Brush& brush) override {
     if (brush.style != BrushStyle::Solid) return;
@@ -121,9 +124,12 @@ class DcTarget : public CanvasTarget {
 
   void DrawBitmap(Point at, const Bitmap& bitmap) override {
     if (bitmap.Empty()) return;
-    UniqueDc source(CreateCompatibleDC(dc_));
-    Selection picture(source.get(), ImageBitmap(bitmap.image()));
-    BitBlt(dc_, at.x, at.y, bitmap.Width(), bitmap.Height(), source.get(), 0, 0, SRCCOPY);
+    HDC source = ImageDc(bitmap.image());
+    BitBlt(dc_, at.x, at.y, bitmap.Width(), bitmap.Height(), source, 0, 0, SRCCOPY);
+    if (marks_) {
+      marks_->push_back(
+          MarkPicture(source, bitmap.Width(), bitmap.Height(), {at.x, at.y}, std::nullopt));
+    }
   }
 
   void SetPixel(Point at, Color color) override { ::SetPixel(dc_, at.x, at.y, ToColorRef(color)); }
@@ -131,6 +137,7 @@ class DcTarget : public CanvasTarget {
  private:
   Win32Backend& backend_;
   HDC dc_;
+  std::vector<PictureMark>* marks_;
 };
 
 // A 32-bit top-down DIB section with a memory device context to draw into it.
@@ -185,7 +192,7 @@ class Image : public ImagePeer {
     std::memcpy(bits_, pixels.data(), count * sizeof(std::uint32_t));
   }
 
-  HBITMAP bitmap() const { return bitmap_.get(); }
+  HDC dc() const { return dc_.get(); }
 
  private:
   UniqueDc dc_;
@@ -199,17 +206,55 @@ class Image : public ImagePeer {
 
 }  // namespace
 
-std::unique_ptr<CanvasTarget> MakeDcTarget(Win32Backend& backend, HDC dc) {
-  return std::make_unique<DcTarget>(backend, dc);
+std::unique_ptr<CanvasTarget> MakeDcTarget(Win32Backend& backend, HDC dc,
+                                           std::vector<PictureMark>* marks) {
+  return std::make_unique<DcTarget>(backend, dc, marks);
 }
 
 std::unique_ptr<ImagePeer> MakeImage(Win32Backend& backend, int width, int height) {
   return std::make_unique<Image>(backend, width, height);
 }
 
-HBITMAP ImageBitmap(const ImagePeer& image) {
+HDC ImageDc(const ImagePeer& image) {
   const auto* own = dynamic_cast<const Image*>(&image);
-  return own ? own->bitmap() : nullptr;
+  return own ? own->dc() : nullptr;
+}
+
+PictureMark MarkPicture(HDC source, int width, int height, POINT at,
+                        std::optional<COLORREF> transparent) {
+  PictureMark mark;
+  mark.rect = {at.x, at.y, at.x + width, at.y + height};
+  if (width <= 0 || height <= 0) return mark;
+  GdiFlush();
+  const auto take = [&](int x, int y) {
+    const COLORREF color = GetPixel(source, x, y);
+    if (color == CLR_INVALID || (transparent && color == *transparent)) return;
+    mark.samples.push_back({{at.x + x, at.y + y}, color});
+  };
+  // Nine points spread over the picture; a picture that is mostly transparent (a thin frame, a
+  // small triangle) is searched row by row for its own pixels instead.
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) take(width * (2 * i + 1) / 6, height * (2 * j + 1) / 6);
+  for (int y = 0; y < height && mark.samples.size() < 3; ++y)
+    for (int x = 0; x < width && mark.samples.size() < 9; x += std::max(1, width / 8)) take(x, y);
+  return mark;
+}
+
+void NotePictures(Win32Peer& peer, const std::vector<PictureMark>& marks) {
+  std::wstring text;
+  for (const PictureMark& mark : marks) {
+    if (!text.empty()) text += L';';
+    const RECT& r = mark.rect;
+    text += std::to_wstring(r.left) + L',' + std::to_wstring(r.top) + L',' +
+            std::to_wstring(r.right - r.left) + L',' + std::to_wstring(r.bottom - r.top);
+    for (const auto& [point, color] : mark.samples) {
+      wchar_t rgb[8];
+      swprintf(rgb, 8, L"%02X%02X%02X", GetRValue(color), GetGValue(color), GetBValue(color));
+      text += L' ' + std::to_wstring(point.x) + L',' + std::to_wstring(point.y) + L',' + rgb;
+    }
+  }
+  peer.pictures = std::move(text);
+  SetPropW(peer.hwnd, kPicturesProperty, const_cast<wchar_t*>(peer.pictures.c_str()));
 }
 
 Size Win32Backend::MeasureText(const Font& font, std::string_view text, int wrap_width,

@@ -63,8 +63,9 @@ NativeShape ShapeOf(Control& control) {
     case ControlKind::CheckBox:
       return {L"BUTTON", child | WS_TABSTOP | BS_CHECKBOX};
     case ControlKind::RadioGroup:
-    case ControlKind::Panel:
     case ControlKind::GroupBox:
+      return {kGroupClass, child | WS_CLIPCHILDREN};
+    case ControlKind::Panel:
     case ControlKind::TabSheet:
       return {kPanelClass, child | WS_CLIPCHILDREN};
     case ControlKind::ScrollBox: {
@@ -168,11 +169,9 @@ HWND CreateNativeWindow(Win32Backend& backend, Win32Peer& peer) {
   } else if (control.parent()) {
     parent = reinterpret_cast<HWND>(backend.Handle(*control.parent()));
   }
-  // Child windows carry an identifier; notifications name their sender by window, not by it.
-  static UINT_PTR next_id = 100;
-  if (next_id > 0xFF00) next_id = 100;
-  const HMENU id =
-      control.Kind() == ControlKind::Form ? nullptr : reinterpret_cast<HMENU>(next_id++);
+  const HMENU id = control.Kind() == ControlKind::Form
+                       ? nullptr
+                       : reinterpret_cast<HMENU>(backend.NextChildId());
   const std::wstring text = Wide(NativeText(control));
   HWND window = CreateWindowExW(shape.ex_style, shape.window_class, text.c_str(), shape.style, 0, 0,
                                 0, 0, parent, id, backend.Module(), nullptr);
@@ -182,10 +181,11 @@ HWND CreateNativeWindow(Win32Backend& backend, Win32Peer& peer) {
   peer.name = Wide(control.Name());
   SetPropW(window, kNameProperty, const_cast<wchar_t*>(peer.name.c_str()));
   if (shape.window_class != kFormClass && shape.window_class != kPanelClass &&
-      shape.window_class != kGridClass) {
+      shape.window_class != kGroupClass && shape.window_class != kGridClass) {
     SubclassNative(window, peer);
     peer.subclassed = true;
   }
+  if (control.Kind() != ControlKind::Form) backend.PlaceInZOrder(peer);
   if (control.Kind() == ControlKind::ListView) {
     const ListViewOptions& options = static_cast<ListView&>(control).Options();
     DWORD ex = 0;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "base/ole_date.h"
 #include "ui/kit/kit.h"
@@ -144,8 +146,13 @@ HBRUSH OnControlColor(Win32Backend& backend, HDC dc, HWND child) {
     SetBkMode(dc, TRANSPARENT);
     return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
   }
-  SetBkColor(dc, ToColorRef(control.GetColor()));
-  return backend.brushes().Get(control.GetColor());
+  // A disabled edit shows the platform's grey unless it has a colour of its own.
+  Color color = control.GetColor();
+  if (dynamic_cast<Edit*>(&control) && !control.Enabled() && color == kColorWindow) {
+    color = kColorBtnFace;
+  }
+  SetBkColor(dc, ToColorRef(color));
+  return backend.brushes().Get(color);
 }
 
 // A picture button: frame, glyph (transparent where the bottom-left pixel's colour is), caption.
@@ -162,37 +169,46 @@ void DrawBitButton(Win32Backend& backend, const DRAWITEMSTRUCT& item) {
   }
   DrawFrameControl(item.hDC, &r, DFC_BUTTON,
                    DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0) | (disabled ? DFCS_INACTIVE : 0));
-  HBITMAP glyph = peer->glyph.get();
+  // A drawn glyph is copied from its image's own device context (its bitmap cannot be selected
+  // into a second one); a resource glyph is selected into a context of its own.
+  HDC source = nullptr;
+  UniqueDc resource_dc;
+  std::optional<Selection> resource_in;
   int glyph_width = 0;
   int glyph_height = 0;
   if (!button.Glyph().Empty()) {
-    glyph = ImageBitmap(button.Glyph().image());
+    source = ImageDc(button.Glyph().image());
     glyph_width = button.Glyph().Width();
     glyph_height = button.Glyph().Height();
-  } else if (glyph) {
+  } else if (HBITMAP resource = peer->glyph.get()) {
     BITMAP info{};
-    GetObjectW(glyph, sizeof(info), &info);
+    GetObjectW(resource, sizeof(info), &info);
     glyph_width = info.bmWidth;
     glyph_height = std::abs(info.bmHeight);
+    resource_dc.reset(CreateCompatibleDC(item.hDC));
+    resource_in.emplace(resource_dc.get(), resource);
+    source = resource_dc.get();
   }
   const std::wstring caption = Wide(button.Caption());
   SIZE text{};
   Selection font(item.hDC, backend.fonts().Get(button.GetFont()));
   GetTextExtentPoint32W(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &text);
-  const int gap = glyph && !caption.empty() ? 4 : 0;
+  const int gap = source && !caption.empty() ? 4 : 0;
   const int total = glyph_width + gap + text.cx;
   int x = (r.left + r.right - total) / 2 + (pushed ? 1 : 0);
   const int y = (r.top + r.bottom) / 2 + (pushed ? 1 : 0);
   const bool glyph_right = button.Layout() == GlyphLayout::Right;
   const int glyph_x = glyph_right ? x + text.cx + gap : x;
   const int text_x = glyph_right ? x : x + glyph_width + gap;
-  if (glyph) {
-    UniqueDc source(CreateCompatibleDC(item.hDC));
-    Selection picture(source.get(), glyph);
-    const COLORREF transparent = GetPixel(source.get(), 0, glyph_height - 1);
-    TransparentBlt(item.hDC, glyph_x, y - glyph_height / 2, glyph_width, glyph_height, source.get(),
-                   0, 0, glyph_width, glyph_height, transparent);
+  std::vector<PictureMark> marks;
+  if (source) {
+    const COLORREF transparent = GetPixel(source, 0, glyph_height - 1);
+    const POINT at{glyph_x, y - glyph_height / 2};
+    TransparentBlt(item.hDC, at.x, at.y, glyph_width, glyph_height, source, 0, 0, glyph_width,
+                   glyph_height, transparent);
+    marks.push_back(MarkPicture(source, glyph_width, glyph_height, at, transparent));
   }
+  NotePictures(*peer, marks);
   SetBkMode(item.hDC, TRANSPARENT);
   SetTextColor(item.hDC, GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
   RECT text_rect{text_x, y - text.cy / 2, text_x + text.cx, y + text.cy / 2 + 1};

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/ole_date.h"
 #include "base/text.h"
+#include "platform/win32/system_time.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/win32/win32_backend.h"
 
@@ -22,18 +22,6 @@ LRESULT Send(HWND window, UINT message, WPARAM wparam = 0, LPARAM lparam = 0) {
 void SetText(HWND window, const std::string& text) {
   const std::wstring wide = Wide(text);
   SetWindowTextW(window, wide.c_str());
-}
-
-SYSTEMTIME ToSystemTime(double date) {
-  const CivilTime t = DecodeOleDate(date);
-  SYSTEMTIME st{};
-  st.wYear = static_cast<WORD>(t.year);
-  st.wMonth = static_cast<WORD>(t.month);
-  st.wDay = static_cast<WORD>(t.day);
-  st.wHour = static_cast<WORD>(t.hour);
-  st.wMinute = static_cast<WORD>(t.minute);
-  st.wSecond = static_cast<WORD>(t.second);
-  return st;
 }
 
 void PushItems(Win32Peer& peer) {
@@ -400,12 +388,16 @@ void PushProperty(Win32Backend& backend, Win32Peer& peer, Prop what) {
     case Prop::Value:
       if (kind == ControlKind::UpDown) {
         auto& arrows = static_cast<UpDown&>(control);
+        // The edit it belongs to, for whoever asks the arrows (they move nothing themselves).
+        Send(
+            w, UDM_SETBUDDY,
+            arrows.Associate() ? reinterpret_cast<WPARAM>(backend.Handle(*arrows.Associate())) : 0);
         Send(w, UDM_SETRANGE32, static_cast<WPARAM>(arrows.Min()),
              static_cast<LPARAM>(arrows.Max()));
         Send(w, UDM_SETPOS32, 0, static_cast<LPARAM>(arrows.Position()));
       } else if (kind == ControlKind::DateTimePicker) {
         auto& picker = static_cast<DateTimePicker&>(control);
-        SYSTEMTIME st = ToSystemTime(picker.Date());
+        SYSTEMTIME st = platform::ToSystemTime(picker.Date());
         if (picker.ShowCheckBox() && !picker.Checked()) {
           Send(w, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st));
           Send(w, DTM_SETSYSTEMTIME, GDT_NONE, 0);
@@ -464,7 +456,7 @@ void RecreateWindow(Win32Backend& backend, Win32Peer& peer) {
   backend.Unregister(old);
   peer.hwnd = nullptr;
   peer.subclassed = false;
-  RemovePropW(old, kNameProperty);
+  for (const wchar_t* property : {kNameProperty, kPicturesProperty}) RemovePropW(old, property);
   DestroyWindow(old);
   CreateNativeWindow(backend, peer);
   PushAll(backend, peer);

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/kit/backend.h"
@@ -49,14 +50,29 @@ class Win32Peer : public Peer {
   UniqueBitmap glyph;          // a bit button's resource bitmap
   bool tracking_mouse = false;
   bool pressed = false;  // the left button went down on this window
-  // The control's name, which its window carries as the property "LinnetName" (a pointer to
-  // this text) so that tools driving the windows from the same process can find it.
+  // Texts the window carries as properties (pointers to these strings) so that tools driving
+  // the windows from the same process can find and check them: the control's name, a form's
+  // message while it is shown modally, and the pictures the window drew at its last paint.
   std::wstring name;
+  std::wstring message;
+  std::wstring pictures;
 };
 
 inline constexpr const wchar_t* kNameProperty = L"LinnetName";
 // The number of a form's current modal showing.
 inline constexpr const wchar_t* kShowingProperty = L"LinnetShowing";
+// A form's message (Form::MessageText) while it is shown modally.
+inline constexpr const wchar_t* kMessageProperty = L"LinnetMessage";
+// The pictures (glyphs, bitmaps) a window drew at its last paint, each as
+// "LEFT,TOP,WIDTH,HEIGHT" followed by sample pixels " X,Y,RRGGBB" of the picture (client
+// coordinates; transparent pixels are never samples), pictures separated by ";".
+inline constexpr const wchar_t* kPicturesProperty = L"LinnetPictures";
+
+// A picture drawn on a window: where, and a few of its own pixels to find it by on the screen.
+struct PictureMark {
+  RECT rect{};
+  std::vector<std::pair<POINT, COLORREF>> samples;
+};
 
 class Win32Backend : public Backend {
  public:
@@ -118,7 +134,13 @@ class Win32Backend : public Backend {
   // Moves every child window of a container to where its control says.
   void PlaceChildren(Container& container);
   void PlaceWindow(Win32Peer& peer);
+  // Puts a child window where its control stands among its siblings: a control created later
+  // lies over the ones before it.
+  void PlaceInZOrder(Win32Peer& peer);
   Point ChildOffset(const Container& container) const;
+  // The identifier of the next child window (notifications name their sender by window, so the
+  // numbers only need to differ among siblings).
+  UINT_PTR NextChildId();
 
   class PushScope {
    public:
@@ -145,6 +167,8 @@ class Win32Backend : public Backend {
   std::map<UINT_PTR, Timer*> timers_;
   UINT_PTR next_timer_ = 1;
   UINT_PTR pump_timer_ = 0;
+  UINT_PTR showings_ = 0;
+  UINT_PTR next_child_id_ = 100;
   int pushing_ = 0;
   std::exception_ptr pending_;
 };
@@ -152,6 +176,7 @@ class Win32Backend : public Backend {
 // Window classes of our own.
 inline constexpr wchar_t kFormClass[] = L"LinnetForm";
 inline constexpr wchar_t kPanelClass[] = L"LinnetPanel";
+inline constexpr wchar_t kGroupClass[] = L"LinnetGroup";  // group boxes and radio groups
 inline constexpr wchar_t kGridClass[] = L"LinnetGrid";
 inline constexpr wchar_t kHintClass[] = L"LinnetHint";
 inline constexpr wchar_t kUtilityClass[] = L"LinnetUtility";
@@ -179,8 +204,18 @@ void PullProperty(Win32Backend& backend, Win32Peer& peer, Prop what);
 ShiftState CurrentShiftState();
 
 // canvas.cpp
-std::unique_ptr<CanvasTarget> MakeDcTarget(Win32Backend& backend, HDC dc);
+// A canvas on a device context; with `marks`, every bitmap drawn is noted there.
+std::unique_ptr<CanvasTarget> MakeDcTarget(Win32Backend& backend, HDC dc,
+                                           std::vector<PictureMark>* marks = nullptr);
 std::unique_ptr<ImagePeer> MakeImage(Win32Backend& backend, int width, int height);
-HBITMAP ImageBitmap(const ImagePeer& image);
+// The memory device context that holds an image's bitmap: the only one a picture can be copied
+// from, since a bitmap is selected into one device context at a time.
+HDC ImageDc(const ImagePeer& image);
+// A picture of `width` x `height` copied from `source` to `at`: its place and up to nine of its
+// pixels that are not the transparent colour.
+PictureMark MarkPicture(HDC source, int width, int height, POINT at,
+                        std::optional<COLORREF> transparent);
+// Sets the window's pictures property from the marks.
+void NotePictures(Win32Peer& peer, const std::vector<PictureMark>& marks);
 
 }  // namespace linnet::kit::win32

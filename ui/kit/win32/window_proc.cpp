@@ -31,15 +31,20 @@ Win32Peer* Find(HWND window) {
 
 Point LParamPoint(LPARAM lparam) { return {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}; }
 
-// Pointer messages of windows of our own classes.
-bool RouteMouse(Win32Peer& peer, UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
+// Pointer messages, for windows of our own classes and for the standard controls we subclass.
+// Our own windows take the capture and make clicks and double clicks of the button going down
+// and up; a standard control does that itself and reports it through its notifications, so for
+// it the messages are only passed on. True when the message is answered with `result`.
+bool RouteMouse(Win32Peer& peer, HWND window, UINT message, WPARAM wparam, LPARAM lparam,
+                LRESULT& result) {
   Win32Backend& backend = peer.backend;
   Control& control = peer.control;
+  const bool own = window == peer.hwnd && !peer.subclassed;
   const ShiftState shift = CurrentShiftState();
   switch (message) {
     case WM_MOUSEMOVE:
       if (!peer.tracking_mouse) {
-        TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, peer.hwnd, 0};
+        TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, window, 0};
         peer.tracking_mouse = TrackMouseEvent(&track) != FALSE;
       }
       backend.RunGuarded([&] { control.UserMouseMove(shift, LParamPoint(lparam)); });
@@ -49,24 +54,30 @@ bool RouteMouse(Win32Peer& peer, UINT message, WPARAM wparam, LPARAM lparam, LRE
       backend.RunGuarded([&] { control.UserMouseLeave(); });
       return false;
     case WM_LBUTTONDOWN:
-      SetCapture(peer.hwnd);
-      peer.pressed = true;
+      if (own) {
+        SetCapture(window);
+        peer.pressed = true;
+      }
       backend.RunGuarded(
           [&] { control.UserMouseDown(MouseButton::Left, shift, LParamPoint(lparam)); });
       return false;
     case WM_LBUTTONDBLCLK:
-      SetCapture(peer.hwnd);
+      if (!own) return false;
+      SetCapture(window);
       backend.RunGuarded([&] {
         control.UserDoubleClick();
         control.UserMouseDown(MouseButton::Left, shift, LParamPoint(lparam));
       });
       return false;
     case WM_LBUTTONUP: {
-      if (GetCapture() == peer.hwnd) ReleaseCapture();
       const Point at = LParamPoint(lparam);
-      const bool click = peer.pressed && at.x >= 0 && at.y >= 0 && at.x < control.Width() &&
-                         at.y < control.Height();
-      peer.pressed = false;
+      bool click = false;
+      if (own) {
+        if (GetCapture() == window) ReleaseCapture();
+        click = peer.pressed && at.x >= 0 && at.y >= 0 && at.x < control.Width() &&
+                at.y < control.Height();
+        peer.pressed = false;
+      }
       backend.RunGuarded([&] {
         control.UserMouseUp(MouseButton::Left, shift, at);
         if (click) control.UserClick();
@@ -74,16 +85,20 @@ bool RouteMouse(Win32Peer& peer, UINT message, WPARAM wparam, LPARAM lparam, LRE
       return false;
     }
     case WM_RBUTTONDOWN:
-      backend.RunGuarded(
-          [&] { control.UserMouseDown(MouseButton::Right, shift, LParamPoint(lparam)); });
+    case WM_RBUTTONUP: {
+      const Point at = LParamPoint(lparam);
+      backend.RunGuarded([&] {
+        if (message == WM_RBUTTONDOWN) {
+          control.UserMouseDown(MouseButton::Right, shift, at);
+        } else {
+          control.UserMouseUp(MouseButton::Right, shift, at);
+        }
+      });
       return false;
-    case WM_RBUTTONUP:
-      backend.RunGuarded(
-          [&] { control.UserMouseUp(MouseButton::Right, shift, LParamPoint(lparam)); });
-      return false;
+    }
     case WM_MOUSEWHEEL: {
       POINT p{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
-      ScreenToClient(peer.hwnd, &p);
+      ScreenToClient(window, &p);
       bool handled = false;
       backend.RunGuarded([&] {
         handled = control.UserMouseWheel(shift, GET_WHEEL_DELTA_WPARAM(wparam), {p.x, p.y});
@@ -108,6 +123,39 @@ bool RouteMouse(Win32Peer& peer, UINT message, WPARAM wparam, LPARAM lparam, LRE
   }
 }
 
+// Where a scroll bar's request moves a position that goes in steps of `line` and `page`, from 0
+// to `last`.
+int ScrolledPosition(HWND window, WPARAM wparam, int position, int line, int page, int last) {
+  SCROLLINFO info{};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_ALL;
+  GetScrollInfo(window, SB_VERT, &info);
+  switch (LOWORD(wparam)) {
+    case SB_LINEUP:
+      return position - line;
+    case SB_LINEDOWN:
+      return position + line;
+    case SB_PAGEUP:
+      return position - page;
+    case SB_PAGEDOWN:
+      return position + page;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+      return info.nTrackPos;
+    case SB_TOP:
+      return 0;
+    case SB_BOTTOM:
+      return last;
+    default:
+      return position;
+  }
+}
+
+// The font a window of our own classes draws with, for whoever asks (WM_GETFONT).
+LRESULT FontOf(Win32Peer& peer) {
+  return reinterpret_cast<LRESULT>(peer.backend.fonts().Get(peer.control.GetFont()));
+}
+
 void FillBackground(Win32Peer& peer, HDC dc) {
   RECT r{};
   GetClientRect(peer.hwnd, &r);
@@ -121,7 +169,7 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
   auto& form = static_cast<Form&>(peer->control);
   LRESULT result = 0;
   if (RouteChildMessage(backend, message, wparam, lparam, result)) return result;
-  if (RouteMouse(*peer, message, wparam, lparam, result)) return result;
+  if (RouteMouse(*peer, window, message, wparam, lparam, result)) return result;
   switch (message) {
     case WM_ACTIVATE: {
       const LRESULT done = DefWindowProcW(window, message, wparam, lparam);
@@ -187,6 +235,8 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
     case WM_ERASEBKGND:
       FillBackground(*peer, reinterpret_cast<HDC>(wparam));
       return 1;
+    case WM_GETFONT:
+      return FontOf(*peer);
     default:
       break;
   }
@@ -226,6 +276,10 @@ void PaintPanel(Win32Peer& peer, HDC dc) {
         const UINT align = panel.GetAlignment() == Alignment::Left    ? DT_LEFT
                            : panel.GetAlignment() == Alignment::Right ? DT_RIGHT
                                                                       : DT_CENTER;
+        // A caption at an edge keeps some air from the bevel.
+        constexpr int kCaptionIndent = 3;
+        if (align == DT_LEFT) r.left += kCaptionIndent;
+        if (align == DT_RIGHT) r.right -= kCaptionIndent;
         DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &r,
                   align | DT_SINGLELINE | DT_VCENTER);
       }
@@ -266,11 +320,13 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
   Win32Backend& backend = peer->backend;
   LRESULT result = 0;
   if (RouteChildMessage(backend, message, wparam, lparam, result)) return result;
-  if (RouteMouse(*peer, message, wparam, lparam, result)) return result;
+  if (RouteMouse(*peer, window, message, wparam, lparam, result)) return result;
   auto* box = dynamic_cast<ScrollBox*>(&peer->control);
   switch (message) {
     case WM_ERASEBKGND:
       return 1;
+    case WM_GETFONT:
+      return FontOf(*peer);
     case WM_PAINT: {
       PAINTSTRUCT paint{};
       HDC dc = BeginPaint(window, &paint);
@@ -289,36 +345,10 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
       if (box) {
         SCROLLINFO info{};
         info.cbSize = sizeof(info);
-        info.fMask = SIF_ALL;
+        info.fMask = SIF_PAGE | SIF_RANGE;
         GetScrollInfo(window, SB_VERT, &info);
-        int position = info.nPos;
-        switch (LOWORD(wparam)) {
-          case SB_LINEUP:
-            position -= 16;
-            break;
-          case SB_LINEDOWN:
-            position += 16;
-            break;
-          case SB_PAGEUP:
-            position -= static_cast<int>(info.nPage);
-            break;
-          case SB_PAGEDOWN:
-            position += static_cast<int>(info.nPage);
-            break;
-          case SB_THUMBTRACK:
-          case SB_THUMBPOSITION:
-            position = info.nTrackPos;
-            break;
-          case SB_TOP:
-            position = 0;
-            break;
-          case SB_BOTTOM:
-            position = info.nMax;
-            break;
-          default:
-            break;
-        }
-        ScrollBoxTo(*peer, position);
+        ScrollBoxTo(*peer, ScrolledPosition(window, wparam, box->ScrollPos(), 16,
+                                            static_cast<int>(info.nPage), info.nMax));
         return 0;
       }
       break;
@@ -340,10 +370,12 @@ LRESULT CALLBACK GridProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
   Win32Backend& backend = peer->backend;
   auto& grid = static_cast<DrawGrid&>(peer->control);
   LRESULT result = 0;
-  if (RouteMouse(*peer, message, wparam, lparam, result)) return result;
+  if (RouteMouse(*peer, window, message, wparam, lparam, result)) return result;
   switch (message) {
     case WM_ERASEBKGND:
       return 1;
+    case WM_GETFONT:
+      return FontOf(*peer);
     case WM_PAINT: {
       PAINTSTRUCT paint{};
       HDC dc = BeginPaint(window, &paint);
@@ -356,46 +388,19 @@ LRESULT CALLBACK GridProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
       {
         Selection in(memory.get(), surface.get());
         FillRect(memory.get(), &client, backend.brushes().Get(grid.GetColor()));
-        std::unique_ptr<CanvasTarget> target = MakeDcTarget(backend, memory.get());
+        std::vector<PictureMark> marks;
+        std::unique_ptr<CanvasTarget> target = MakeDcTarget(backend, memory.get(), &marks);
         Canvas canvas(*target);
         backend.RunGuarded([&] { grid.Paint(canvas); });
         BitBlt(dc, 0, 0, client.right, client.bottom, memory.get(), 0, 0, SRCCOPY);
+        NotePictures(*peer, marks);
       }
       EndPaint(window, &paint);
       return 0;
     }
     case WM_VSCROLL: {
-      SCROLLINFO info{};
-      info.cbSize = sizeof(info);
-      info.fMask = SIF_ALL;
-      GetScrollInfo(window, SB_VERT, &info);
-      int row = grid.TopRow();
-      switch (LOWORD(wparam)) {
-        case SB_LINEUP:
-          --row;
-          break;
-        case SB_LINEDOWN:
-          ++row;
-          break;
-        case SB_PAGEUP:
-          row -= grid.VisibleRowCount();
-          break;
-        case SB_PAGEDOWN:
-          row += grid.VisibleRowCount();
-          break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION:
-          row = info.nTrackPos;
-          break;
-        case SB_TOP:
-          row = 0;
-          break;
-        case SB_BOTTOM:
-          row = grid.MaxTopRow();
-          break;
-        default:
-          break;
-      }
+      const int row = ScrolledPosition(window, wparam, grid.TopRow(), 1, grid.VisibleRowCount(),
+                                       grid.MaxTopRow());
       backend.RunGuarded([&] { grid.UserScrolled(row); });
       return 0;
     }
@@ -450,63 +455,13 @@ LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM l
   auto* peer = reinterpret_cast<Win32Peer*>(data);
   Win32Backend& backend = peer->backend;
   Control& control = peer->control;
-  switch (message) {
-    case WM_SETFOCUS: {
-      const LRESULT done = DefSubclassProc(window, message, wparam, lparam);
-      backend.RunGuarded([&] { control.UserFocused(); });
-      return done;
-    }
-    case WM_MOUSEMOVE:
-      if (!peer->tracking_mouse) {
-        TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, window, 0};
-        peer->tracking_mouse = TrackMouseEvent(&track) != FALSE;
-      }
-      backend.RunGuarded([&] { control.UserMouseMove(CurrentShiftState(), LParamPoint(lparam)); });
-      break;
-    case WM_MOUSELEAVE:
-      peer->tracking_mouse = false;
-      backend.RunGuarded([&] { control.UserMouseLeave(); });
-      break;
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN: {
-      const MouseButton button = message == WM_LBUTTONDOWN ? MouseButton::Left : MouseButton::Right;
-      backend.RunGuarded(
-          [&] { control.UserMouseDown(button, CurrentShiftState(), LParamPoint(lparam)); });
-      break;
-    }
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP: {
-      const MouseButton button = message == WM_LBUTTONUP ? MouseButton::Left : MouseButton::Right;
-      backend.RunGuarded(
-          [&] { control.UserMouseUp(button, CurrentShiftState(), LParamPoint(lparam)); });
-      break;
-    }
-    case WM_MOUSEWHEEL: {
-      POINT p{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
-      ScreenToClient(window, &p);
-      bool handled = false;
-      backend.RunGuarded([&] {
-        handled =
-            control.UserMouseWheel(CurrentShiftState(), GET_WHEEL_DELTA_WPARAM(wparam), {p.x, p.y});
-      });
-      if (handled) return 0;
-      break;
-    }
-    case WM_CONTEXTMENU:
-      if (control.GetPopupMenu()) {
-        backend.RunGuarded([&] { control.UserContextMenu(LParamPoint(lparam)); });
-        return 0;
-      }
-      break;
-    case WM_SETCURSOR:
-      if (control.GetCursor() == Cursor::Hand && LOWORD(lparam) == HTCLIENT) {
-        SetCursor(LoadCursorW(nullptr, IDC_HAND));
-        return TRUE;
-      }
-      break;
-    default:
-      break;
+  if (message == WM_SETFOCUS) {
+    const LRESULT done = DefSubclassProc(window, message, wparam, lparam);
+    backend.RunGuarded([&] { control.UserFocused(); });
+    return done;
   }
+  LRESULT result = 0;
+  if (RouteMouse(*peer, window, message, wparam, lparam, result)) return result;
   return DefSubclassProc(window, message, wparam, lparam);
 }
 
@@ -528,6 +483,7 @@ void RegisterClass(HINSTANCE module, const wchar_t* name, WNDPROC procedure, UIN
 void RegisterWindowClasses(HINSTANCE module) {
   RegisterClass(module, kFormClass, FormProc, CS_DBLCLKS, nullptr);
   RegisterClass(module, kPanelClass, PanelProc, CS_DBLCLKS, nullptr);
+  RegisterClass(module, kGroupClass, PanelProc, CS_DBLCLKS, nullptr);
   RegisterClass(module, kGridClass, GridProc, CS_DBLCLKS, nullptr);
   RegisterClass(module, kHintClass, HintProc, CS_SAVEBITS | CS_DROPSHADOW,
                 reinterpret_cast<HBRUSH>(COLOR_INFOBK + 1));
@@ -535,7 +491,8 @@ void RegisterWindowClasses(HINSTANCE module) {
 }
 
 void UnregisterWindowClasses(HINSTANCE module) {
-  for (const wchar_t* name : {kFormClass, kPanelClass, kGridClass, kHintClass, kUtilityClass}) {
+  for (const wchar_t* name :
+       {kFormClass, kPanelClass, kGroupClass, kGridClass, kHintClass, kUtilityClass}) {
     UnregisterClassW(name, module);
   }
 }
