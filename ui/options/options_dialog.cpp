@@ -109,10 +109,12 @@ void TfmMainOptions::BuildDisplayPage() {
   opnDisplay = AddPage("opnDisplay");
   gbDisplay = opnDisplay->Add<kit::GroupBox>(
       "gbDisplay", {.left = 0, .top = 0, .width = kGroupWidth, .height = 132});
-  btChangeFont = gbDisplay->Add<kit::Button>("btChangeFont", {.left = 12, .top = 22, .width = kDisplayButtonWidth});
-  btAppearance = gbDisplay->Add<kit::Button>("btAppearance", {.left = 12, .top = 52, .width = kDisplayButtonWidth});
-  btFullNameFormat =
-      gbDisplay->Add<kit::Button>("btFullNameFormat", {.left = 12, .top = 82, .width = kDisplayButtonWidth});
+  btChangeFont = gbDisplay->Add<kit::Button>("btChangeFont",
+                                             {.left = 12, .top = 22, .width = kDisplayButtonWidth});
+  btAppearance = gbDisplay->Add<kit::Button>("btAppearance",
+                                             {.left = 12, .top = 52, .width = kDisplayButtonWidth});
+  btFullNameFormat = gbDisplay->Add<kit::Button>(
+      "btFullNameFormat", {.left = 12, .top = 82, .width = kDisplayButtonWidth});
   chbShowExt = gbDisplay->Add<kit::CheckBox>("chbShowExt",
                                              {.left = 12, .top = 110, .width = kGroupWidth - 24});
   gbDisplayService = opnDisplay->Add<kit::GroupBox>(
