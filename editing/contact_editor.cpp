@@ -4,6 +4,7 @@
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/settings.h"
+#include "settings/texts/messages.h"
 #include "store/contact_name.h"
 #include "store/packed_fields.h"
 #include "store/phone_book.h"
@@ -51,7 +52,7 @@ bool TContactEditor::SetText(int id, int column, int piece, std::string_view tex
   if (piece != kWholeColumn) {
     if (text.find(kPieceSeparator) != std::string_view::npos) {
       // The separator would shift every later piece of the column into the wrong field.
-      Tell(19, {std::string_view(&kPieceSeparator, 1)});
+      Tell(TMessage::kSymbolInFields, {std::string_view(&kPieceSeparator, 1)});
       return false;
     }
     value = ReplacePiece(stored->Text, piece, text);
@@ -83,12 +84,12 @@ std::optional<StoreResult> TContactEditor::SaveContact(std::string_view remote,
   const std::string shown = DisplayPath(SiblingPath(remote, std::string(new_name) + extension));
   const TEditorHost::Verdict verdict = host_.CheckRename(old_path, new_path, true);
   if (verdict == TEditorHost::Verdict::kTaken && new_name != FileNamePart(old_path)) {
-    Tell(6, {remote, shown});
+    Tell(TMessage::kRenameNameTaken, {remote, shown});
     return std::nullopt;
   }
   if (verdict == TEditorHost::Verdict::kRefused) return std::nullopt;
   const StoreResult result = book_.UpdateContact(old_path, contact, new_name);
-  if (result != StoreResult::kOk) Tell(9, {remote, shown});
+  if (result != StoreResult::kOk) Tell(TMessage::kRenameFailed, {remote, shown});
   return result;
 }
 
@@ -108,7 +109,7 @@ void TContactEditor::RenameContactsByFullName() {
   }
   transaction.Commit();
   // One message for all of them: a format can refuse the names of hundreds of contacts.
-  if (!pending.empty()) Tell(47, {std::to_string(pending.size())});
+  if (!pending.empty()) Tell(TMessage::kContactsKeepTheirNames, {std::to_string(pending.size())});
 }
 
 void TContactEditor::SaveFieldDefinitions(std::vector<TUserFieldProperty> fields, bool save_order) {
@@ -132,7 +133,7 @@ TContactEditor::Naming TContactEditor::FollowFullName(int id, bool tell) {
   if (!path || Trim(name).empty() || name == FileNamePart(*path)) return Naming::kKept;
   if (name.find(kVirtualSeparator) != std::string::npos) {
     // The path model never sees this name whole: the separator would make it a path.
-    if (tell) Tell(4, {name, kForbiddenNameSymbols});
+    if (tell) Tell(TMessage::kRenameUnallowedSymbols, {name, kForbiddenNameSymbols});
     return Naming::kRefused;
   }
   const std::string target = SiblingPath(*path, name);
@@ -141,7 +142,7 @@ TContactEditor::Naming TContactEditor::FollowFullName(int id, bool tell) {
       book_.RenameItem(id, name);
       return Naming::kRenamed;
     case TEditorHost::Verdict::kTaken:
-      if (tell) Tell(6, {DisplayPath(*path), DisplayPath(target)});
+      if (tell) Tell(TMessage::kRenameNameTaken, {DisplayPath(*path), DisplayPath(target)});
       return Naming::kRefused;
     case TEditorHost::Verdict::kRefused:
       break;
@@ -149,7 +150,7 @@ TContactEditor::Naming TContactEditor::FollowFullName(int id, bool tell) {
   return Naming::kRefused;
 }
 
-void TContactEditor::Tell(int message, std::initializer_list<std::string_view> args) {
+void TContactEditor::Tell(TMessage message, std::initializer_list<std::string_view> args) {
   host_.ShowError(FormatText(language_.Message(message), args));
 }
 

@@ -29,6 +29,7 @@ namespace linnet {
 class TLanguage;
 class TPhoneBook;
 class TSettings;
+enum class TMessage : int;
 
 // What the editor needs from the plugin above it.
 class TEditorHost {
@@ -104,7 +105,7 @@ class TContactEditor {
   enum class Naming { kKept, kRenamed, kRefused };
   // Gives the contact `id`, when it is named by its full name, its current full name.
   Naming FollowFullName(int id, bool tell);
-  void Tell(int message, std::initializer_list<std::string_view> args);
+  void Tell(TMessage message, std::initializer_list<std::string_view> args);
 
   TPhoneBook& book_;
   const TSettings& settings_;

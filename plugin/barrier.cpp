@@ -10,19 +10,16 @@
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/text_table.h"
+#include "settings/texts/messages.h"
 
 namespace linnet {
 namespace {
 
-constexpr int kMessageNoMemory = 44;
-constexpr int kMessageFailedWith = 45;
-constexpr int kMessageFailed = 46;
-
-// The text of message `key` in the user's language; its English default while there is no
+// The text of `message` in the user's language; its English default while there is no
 // language (a start-up that failed before it was made).
-std::string MessageText(const TModuleState* state, int key) {
-  if (state && state->Language) return state->Language->Message(key);
-  const TTextEntry* entry = FindTextEntry("Messages", std::to_string(key));
+std::string MessageText(const TModuleState* state, TMessage message) {
+  if (state && state->Language) return state->Language->Message(message);
+  const TTextEntry* entry = FindTextEntry(kMessagesSection, MessageKey(message));
   return entry ? std::string(entry->English) : std::string();
 }
 
@@ -30,12 +27,12 @@ std::string FailureText(const TModuleState* state, const std::exception_ptr& fai
   try {
     std::rethrow_exception(failure);
   } catch (const std::bad_alloc&) {
-    return MessageText(state, kMessageNoMemory);
+    return MessageText(state, TMessage::kNoMemory);
   } catch (const std::exception& e) {
-    return FormatText(MessageText(state, kMessageFailedWith), {e.what()});
+    return FormatText(MessageText(state, TMessage::kOperationFailedWith), {e.what()});
   } catch (...) {
   }
-  return MessageText(state, kMessageFailed);
+  return MessageText(state, TMessage::kOperationFailed);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "settings/language.h"
 #include "settings/path_names.h"
 #include "settings/settings.h"
+#include "settings/texts/messages.h"
 #include "store/virtual_path.h"
 #include "vcard/reader.h"
 #include "vcard/vcard_import.h"
@@ -17,8 +18,9 @@
 namespace linnet {
 namespace {
 
-std::string Message(const TFileSystem& fs, int key, std::initializer_list<std::string_view> args) {
-  return FormatText(fs.language().Message(key), args);
+std::string Message(const TFileSystem& fs, TMessage message,
+                    std::initializer_list<std::string_view> args) {
+  return FormatText(fs.language().Message(message), args);
 }
 
 }  // namespace
@@ -27,11 +29,11 @@ int PutFile(TFileSystem& fs, THostLink& host, TImportQuestions& questions, const
             std::string& remote, int flags) {
   TVCardImport file(local, fs.settings());
   if (file.Result() == kReadNotVCard) {
-    host.ShowError(Message(fs, 20, {DisplayPath(local)}));
+    host.ShowError(Message(fs, TMessage::kImportUnknownFormat, {DisplayPath(local)}));
     return host::kFileNotSupported;
   }
   if (file.Result() != kReadOk) {
-    host.ShowError(Message(fs, 1, {DisplayPath(local)}));
+    host.ShowError(Message(fs, TMessage::kCannotOpenFile, {DisplayPath(local)}));
     return host::kFileReadError;
   }
   std::string name;
@@ -62,7 +64,9 @@ int PutFile(TFileSystem& fs, THostLink& host, TImportQuestions& questions, const
   TImporter importer(fs, host, questions);
   const TImportReport report =
       importer.Import(file, storage, local, overwrite ? name : std::string(), overwrite);
-  if (report.Damaged > 0) host.ShowError(Message(fs, 42, {std::to_string(report.Damaged), local}));
+  if (report.Damaged > 0)
+    host.ShowError(
+        Message(fs, TMessage::kImportSkippedCards, {std::to_string(report.Damaged), local}));
   return report.HostResult();
 }
 

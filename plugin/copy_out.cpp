@@ -8,6 +8,7 @@
 #include "settings/language.h"
 #include "settings/path_names.h"
 #include "settings/settings.h"
+#include "settings/texts/messages.h"
 #include "store/phone_book.h"
 #include "store/phone_rec.h"
 #include "store/virtual_path.h"
@@ -18,7 +19,8 @@ namespace {
 
 // Tells the user that `local` could not be written; false.
 bool CannotWrite(const TFileSystem& fs, THostLink& host, const std::string& local) {
-  host.ShowError(FormatText(fs.language().Message(1), {DisplayPath(local)}));
+  host.ShowError(
+      FormatText(fs.language().Message(TMessage::kCannotOpenFile), {DisplayPath(local)}));
   return false;
 }
 

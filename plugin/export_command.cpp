@@ -7,6 +7,7 @@
 #include "settings/language.h"
 #include "settings/path_names.h"
 #include "settings/settings.h"
+#include "settings/texts/filter_names.h"
 #include "ui/kit/dialogs.h"
 #include "ui/kit/toolkit.h"
 #include "ui/options/options_dialog.h"
@@ -25,8 +26,8 @@ static_assert(kHostReplyKind == host::kTargetPanelReply);
 
 std::string ExportFilter(const TLanguage& language) {
   const std::string ext(kVCardExtension);
-  return language.Text("FilterNames", "1") + " (*" + ext + ")|*" + ext + "|" +
-         language.Text("FilterNames", "0") + " (*.*)|*.*";
+  return language.Text(kFilterVCards) + " (*" + ext + ")|*" + ext + "|" +
+         language.Text(kFilterAllFiles) + " (*.*)|*.*";
 }
 
 ExportProposal ProposeExportFile(const std::optional<std::string>& target_panel,

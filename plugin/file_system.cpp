@@ -9,6 +9,7 @@
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/settings.h"
+#include "settings/texts/messages.h"
 #include "store/item_properties.h"
 #include "store/phone_book.h"
 #include "store/phone_rec.h"
@@ -64,9 +65,7 @@ uint32_t TFileSystem::ItemAttributes(std::string_view path) const {
 }
 
 std::string TFileSystem::ServiceItemName(ServiceItem item) const {
-  const auto& names = language_.ServiceItemNames();
-  const auto index = static_cast<size_t>(item);
-  return index < names.size() ? names[index] : std::string();
+  return language_.ServiceItemName(item);
 }
 
 uint32_t TFileSystem::ServiceItemKind(std::string_view path) const {
@@ -124,10 +123,10 @@ int TFileSystem::CreateItem(std::string_view raw_path, uint32_t type, const TPho
   // The store may still refuse what the checks allowed: then nothing was created.
   switch (phone_book_.AddItem(item, (type & kAttrDirectory) ? nullptr : contact).Result) {
     case StoreResult::kParentIsFile:
-      ShowMessage(15, {DisplayPath(path)});
+      ShowMessage(TMessage::kCreateParentIsFile, {DisplayPath(path)});
       return kNameParentIsFile;
     case StoreResult::kExists:
-      ShowMessage(16, {DisplayPath(path)});
+      ShowMessage(TMessage::kCreateFailed, {DisplayPath(path)});
       return kNameExists;
     default:
       break;
@@ -139,25 +138,25 @@ void TFileSystem::TellCreateRefusal(int code, std::string_view path) const {
   const std::string shown = DisplayPath(path);
   switch (code) {
     case kNameMissing:
-      ShowMessage(13, {});
+      ShowMessage(TMessage::kCreateNameMissing, {});
       break;
     case kNameExists:
-      ShowMessage(10, {shown});
+      ShowMessage(TMessage::kCreateNameTaken, {shown});
       break;
     case kNameReserved:
-      ShowMessage(11, {shown, ServicePrefix()});
+      ShowMessage(TMessage::kCreateReservedName, {shown, ServicePrefix()});
       break;
     case kNameUnallowedSymbol:
-      ShowMessage(12, {shown, kUnallowedSymbols});
+      ShowMessage(TMessage::kCreateUnallowedSymbols, {shown, kUnallowedSymbols});
       break;
     case kNameParentNotCreated:
-      ShowMessage(14, {shown});
+      ShowMessage(TMessage::kCreateParentNotCreated, {shown});
       break;
     case kNameParentIsFile:
-      ShowMessage(15, {shown});
+      ShowMessage(TMessage::kCreateParentIsFile, {shown});
       break;
     case kNameTooLong:
-      ShowMessage(40, {shown});
+      ShowMessage(TMessage::kNameTooLong, {shown});
       break;
   }
 }
@@ -166,27 +165,29 @@ int TFileSystem::CheckRenameTarget(std::string_view old_path, std::string_view n
   const int code = CheckNewName(new_path);
   switch (code) {
     case kNameMissing:
-      ShowMessage(5, {FileNamePart(old_path)});
+      ShowMessage(TMessage::kRenameNameMissing, {FileNamePart(old_path)});
       break;
     case kNameReserved:
-      ShowMessage(2, {FileNamePart(new_path), ServicePrefix()});
+      ShowMessage(TMessage::kRenameToReservedName, {FileNamePart(new_path), ServicePrefix()});
       break;
     case kNameUnallowedSymbol:
-      ShowMessage(4, {FileNamePart(new_path), kUnallowedSymbols});
+      ShowMessage(TMessage::kRenameUnallowedSymbols, {FileNamePart(new_path), kUnallowedSymbols});
       break;
     case kNameParentNotCreated:
-      ShowMessage(7, {DisplayPath(old_path), DisplayPath(new_path)});
+      ShowMessage(TMessage::kRenameParentNotCreated,
+                  {DisplayPath(old_path), DisplayPath(new_path)});
       break;
     case kNameParentIsFile:
-      ShowMessage(8, {DisplayPath(old_path), DisplayPath(new_path)});
+      ShowMessage(TMessage::kRenameParentIsFile, {DisplayPath(old_path), DisplayPath(new_path)});
       break;
     case kNameTooLong:
-      ShowMessage(40, {DisplayPath(new_path)});
+      ShowMessage(TMessage::kNameTooLong, {DisplayPath(new_path)});
       break;
     case kNameExists:
       if ((ItemAttributes(Trim(new_path)) & kAttrDirectory) &&
           !(ItemAttributes(old_path) & kAttrDirectory)) {
-        ShowMessage(17, {DisplayPath(new_path), DisplayPath(old_path)});
+        ShowMessage(TMessage::kFolderOverwrittenByFile,
+                    {DisplayPath(new_path), DisplayPath(old_path)});
         return kNameRenameRefused;
       }
       break;
@@ -203,8 +204,9 @@ TEditorHost::Verdict TFileSystem::CheckRename(std::string_view old_path, std::st
 
 void TFileSystem::ShowError(const std::string& text) { host_.ShowError(text); }
 
-void TFileSystem::ShowMessage(int key, std::initializer_list<std::string_view> args) const {
-  host_.ShowError(FormatText(language_.Message(key), args));
+void TFileSystem::ShowMessage(TMessage message,
+                              std::initializer_list<std::string_view> args) const {
+  host_.ShowError(FormatText(language_.Message(message), args));
 }
 
 }  // namespace linnet

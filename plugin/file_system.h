@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "editing/contact_editor.h"
+#include "settings/texts/service_items.h"
 #include "store/item_properties.h"
 
 namespace linnet {
@@ -18,6 +19,7 @@ class TSettings;
 class TLanguage;
 class THostLink;
 struct TPhoneRec;
+enum class TMessage : int;
 
 // Attribute words of paths beside those of stored items (store/item_properties.h).
 inline constexpr uint32_t kAttrHidden = 0x2;
@@ -26,8 +28,7 @@ inline constexpr uint32_t kAttrFileBits = 0xA7;  // read-only, hidden, system, a
 inline constexpr uint32_t kAttrRoot = 0x40000010;
 inline constexpr uint32_t kAttrService = 0x20000000;
 
-// The four service items: their listing flags, in the order of their captions' keys.
-enum class ServiceItem { kCreate = 0, kConfig = 1, kMail = 2, kExport = 3 };
+// The listing flags of the four service items (settings/texts/service_items.h).
 uint32_t ServiceListingFlag(ServiceItem item);
 
 // Results of CheckNewName and CreateItem.
@@ -92,7 +93,7 @@ class TFileSystem : public TEditorHost {
   TSettings& settings() { return settings_; }
 
  private:
-  void ShowMessage(int key, std::initializer_list<std::string_view> args) const;
+  void ShowMessage(TMessage message, std::initializer_list<std::string_view> args) const;
 
   TSettings& settings_;
   const TLanguage& language_;

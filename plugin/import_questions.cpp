@@ -3,26 +3,28 @@
 #include "plugin/host_link.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
+#include "settings/texts/messages.h"
 #include "ui/custom_fields/field_definition_dialog.h"
 
 namespace linnet {
 namespace {
 
-std::string Message(const TLanguage& language, int key,
+std::string Message(const TLanguage& language, TMessage message,
                     std::initializer_list<std::string_view> args) {
-  return FormatText(language.Message(key), args);
+  return FormatText(language.Message(message), args);
 }
 
 }  // namespace
 
 bool TDialogImportQuestions::ConfirmImportMany(size_t count, const std::string& file_name) {
-  const std::string text = Message(language_, 22, {std::to_string(count), file_name});
+  const std::string text =
+      Message(language_, TMessage::kImportManyContacts, {std::to_string(count), file_name});
   return host_.Ask(text, kMbYes | kMbNo, kMbYes) == kit::mrYes;
 }
 
 TImportQuestions::TReplaceAnswer TDialogImportQuestions::AskReplace(const std::string& name) {
-  switch (
-      host_.Ask(Message(language_, 23, {name}), kMbYes | kMbYesToAll | kMbNo | kMbCancel, kMbYes)) {
+  switch (host_.Ask(Message(language_, TMessage::kReplaceContact, {name}),
+                    kMbYes | kMbYesToAll | kMbNo | kMbCancel, kMbYes)) {
     case kit::mrYes:
       return TReplaceAnswer::kYes;
     case kit::mrYesToAll:
@@ -40,7 +42,8 @@ std::optional<TUserFieldProperty> TDialogImportQuestions::DefineField(
   return field_dialog_.DefineField(proposal, groups, message);
 }
 
-TImportQuestions::TAnswer TDialogImportQuestions::AskGroupConflict(int, const std::string& text) {
+TImportQuestions::TAnswer TDialogImportQuestions::AskGroupConflict(TMessage,
+                                                                   const std::string& text) {
   switch (host_.Ask(text, kMbYes | kMbIgnore | kMbAbort, kMbYes)) {
     case kit::mrYes:
       return TAnswer::kYes;

@@ -22,7 +22,7 @@ class TDialogImportQuestions : public TImportQuestions {
   std::optional<TUserFieldProperty> DefineField(const TUserFieldProperty& proposal,
                                                 const std::vector<int>& groups,
                                                 const std::string& message) override;
-  TAnswer AskGroupConflict(int message_key, const std::string& text) override;
+  TAnswer AskGroupConflict(TMessage message, const std::string& text) override;
 
  private:
   THostLink& host_;

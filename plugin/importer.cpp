@@ -12,6 +12,7 @@
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/path_names.h"
+#include "settings/texts/messages.h"
 #include "store/contact_name.h"
 #include "store/item_properties.h"
 #include "store/phone_book.h"
@@ -106,7 +107,7 @@ int TImporter::ImportFolder(const std::string& folder, const std::string& target
 }
 
 std::string TImporter::CardName(const TPhoneRec& record) const {
-  return SafeImportName(ContactFullName(fs_.settings(), record, -1));
+  return SafeImportName(ContactFullName(fs_.settings(), record, kNoPartOmitted));
 }
 
 int TImporter::CheckName(int folder_id, std::string_view name) {
@@ -166,8 +167,8 @@ TImporter::TCollision TImporter::OnCollision(int folder_id, const std::string& p
   if (IsFolderType(book.GetItemType(book.FindChild(folder_id, name)))) {
     // A folder is never replaced: its contents would be lost with it.
     if (!many_) {
-      host_.ShowError(
-          FormatText(fs_.language().Message(17), {DisplayPath(path), DisplayPath(local_)}));
+      host_.ShowError(FormatText(fs_.language().Message(TMessage::kFolderOverwrittenByFile),
+                                 {DisplayPath(path), DisplayPath(local_)}));
     }
     return TCollision::kRefuse;
   }

@@ -5,6 +5,7 @@
 #include "plugin/host_link.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
+#include "settings/texts/messages.h"
 #include "store/phone_book.h"
 #include "store/phone_rec.h"
 #include "store/transaction.h"
@@ -43,8 +44,8 @@ void RenameMoveItem(TFileSystem& fs, THostLink& host, const std::string& old_pat
       return;
     }
   }
-  host.ShowError(
-      FormatText(fs.language().Message(9), {DisplayPath(old_path), DisplayPath(new_path)}));
+  host.ShowError(FormatText(fs.language().Message(TMessage::kRenameFailed),
+                            {DisplayPath(old_path), DisplayPath(new_path)}));
 }
 
 }  // namespace

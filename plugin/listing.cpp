@@ -11,6 +11,7 @@
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/settings.h"
+#include "settings/texts/messages.h"
 #include "store/phone_book.h"
 #include "store/virtual_path.h"
 
@@ -58,7 +59,8 @@ void TellAboutLongNamesOnce(TFileSystem& fs, THostLink& host, TToldFolders& told
   for (const TItemProperties& item : items) {
     if (FitsNameBuffer(fs, item)) continue;
     if (told.insert(folder).second)
-      host.ShowError(FormatText(fs.language().Message(41), {DisplayPath(folder)}));
+      host.ShowError(
+          FormatText(fs.language().Message(TMessage::kListingNamesTooLong), {DisplayPath(folder)}));
     return;
   }
 }
@@ -84,7 +86,8 @@ std::unique_ptr<TLastFindStruct> StartListing(TFileSystem& fs, THostLink& host, 
                                               host::FindDataW& record) {
   std::memset(&record, 0, sizeof record);
   if (!(fs.ItemAttributes(path) & kAttrDirectory) && !FileNamePart(path).empty()) {
-    host.ShowError(FormatText(fs.language().Message(0), {DisplayPath(path)}));
+    host.ShowError(
+        FormatText(fs.language().Message(TMessage::kCannotGoToFolder), {DisplayPath(path)}));
     return nullptr;
   }
   auto listing = std::make_unique<TLastFindStruct>();

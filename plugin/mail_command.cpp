@@ -6,6 +6,7 @@
 #include "plugin/host_api.h"
 #include "plugin/host_link.h"
 #include "settings/language.h"
+#include "settings/texts/messages.h"
 #include "store/packed_fields.h"
 #include "store/phone_book.h"
 #include "store/schema.h"
@@ -76,7 +77,7 @@ void MailCommand(TFileSystem& fs, THostLink& host, kit::Toolkit& toolkit, int ge
     if (std::optional<std::string> name = SelectedName(text, get_text_mode)) names.push_back(*name);
   }
   if (!list->selection && !names.empty() && names.front().starts_with(fs.ServicePrefix())) {
-    host.ShowError(fs.language().Message(25));
+    host.ShowError(fs.language().Message(TMessage::kMailNoContactSelected));
     return;
   }
   std::vector<std::string> addresses;
@@ -85,7 +86,7 @@ void MailCommand(TFileSystem& fs, THostLink& host, kit::Toolkit& toolkit, int ge
       addresses.push_back(std::move(address));
   }
   if (addresses.empty()) {
-    host.ShowError(fs.language().Message(26));
+    host.ShowError(fs.language().Message(TMessage::kMailNoAddress));
     return;
   }
   toolkit.shell().OpenDocument(MailLink(addresses), "");

@@ -12,6 +12,7 @@
 #include "settings/language.h"
 #include "settings/path_names.h"
 #include "settings/settings.h"
+#include "settings/texts/messages.h"
 #include "store/phone_book.h"
 #include "ui/appearance/appearance_editor.h"
 #include "ui/common/font_conversion.h"
@@ -74,7 +75,8 @@ void TModuleState::OpenPhoneBook() {
     FileSystem = std::make_unique<TFileSystem>(*Settings, *Language, *PhoneBook, Host);
   } catch (const std::exception& e) {
     ReleasePhoneBook();
-    StartupError = FormatText(Language->Message(43), {DatabaseFileName, e.what()});
+    StartupError =
+        FormatText(Language->Message(TMessage::kPhoneBookNotOpened), {DatabaseFileName, e.what()});
   }
 }
 

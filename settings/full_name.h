@@ -25,8 +25,11 @@ using TNameParts = std::array<std::string_view, 6>;
 // Expands `format` (it must not be empty to mean anything; an empty format gives "").
 std::string ExpandNameFormat(const TNameParts& parts, std::string_view format);
 
+// BuildName's `omitted_part` when every part counts.
+inline constexpr int kNoPartOmitted = -1;
+
 // The name built from the six parts with `format`, or with the settings' full-name format when
-// `format` is empty. `omitted_part` (a position 0 to 5, or -1 for none) is taken as empty.
+// `format` is empty. `omitted_part` (a position 0 to 5, or kNoPartOmitted) is taken as empty.
 std::string BuildName(const TSettings& settings, std::string_view first, std::string_view middle,
                       std::string_view last, std::string_view prefix, std::string_view suffix,
                       std::string_view nickname, int omitted_part, std::string_view format);

@@ -9,33 +9,44 @@
 #include "settings/language_choice.h"
 #include "settings/settings.h"
 #include "settings/text_table.h"
+#include "settings/texts/edit_contact.h"
+#include "settings/texts/messages.h"
+#include "settings/texts/options.h"
+#include "settings/texts/service_items.h"
 
 namespace linnet {
 namespace {
 
-constexpr std::string_view kEditContact = "EditContact";
-
-// Keys of the contact field names that have their own text, by field index.
+// The contact field names that have their own text, by field index.
 struct FieldKey {
   int index;
-  std::string_view key;
+  TTextKey key;
 };
 constexpr FieldKey kFieldKeys[] = {
-    {0, "2_0"},   {1, "1_1"},   {2, "2_0_0"}, {3, "2_0_1"}, {4, "2_0_2"}, {5, "2_0_3"},
-    {6, "2_0_5"}, {7, "2_0_4"}, {8, "2_4"},   {9, "2_1"},   {10, "2_3"},  {11, "2_2"},
-    {12, "2_5"},  {13, "3_6"},  {14, "3_2"},  {15, "3_3"},  {16, "3_4"},  {17, "3_5"},
-    {34, "4_0"},  {35, "4_1"},  {36, "4_2"},  {37, "4_3"},  {38, "4_4"},  {49, "1_0"},
+    {0, kEditContactFullName},   {1, kEditContactAllPhones},     {2, kEditContactFirstName},
+    {3, kEditContactMiddleName}, {4, kEditContactLastName},      {5, kEditContactPrefix},
+    {6, kEditContactSuffix},     {7, kEditContactNickname},      {8, kEditContactBirthday},
+    {9, kEditContactJobTitle},   {10, kEditContactOrganization}, {11, kEditContactDepartment},
+    {12, kEditContactOffice},    {13, kEditContactPhone},        {14, kEditContactMobilePhone},
+    {15, kEditContactFax},       {16, kEditContactEmail},        {17, kEditContactWebPage},
+    {34, kEditContactCountry},   {35, kEditContactRegion},       {36, kEditContactLocality},
+    {37, kEditContactAddress},   {38, kEditContactPostalCode},   {49, kEditContactNote},
 };
-constexpr std::string_view kTypeKeys[] = {"4_5", "4_6", "4_7", "4_8", "4_9"};
-constexpr std::string_view kPageKeys[] = {"1", "2", "5", "6", "7"};
+// By kTypeWork ... kTypePreferred.
+constexpr TTextKey kTypeKeys[] = {kEditContactTypeWork, kEditContactTypeHome, kEditContactTypeOther,
+                                  kEditContactTypeAll, kEditContactTypePreferred};
+// The pages before the note, which is named by its field.
+constexpr TTextKey kPageKeys[] = {kEditContactPageSummary, kEditContactPageContactPerson,
+                                  kEditContactPageWork, kEditContactPagePersonal,
+                                  kEditContactPageOther};
 constexpr int kNoteField = 49;
 
 std::string CacheKey(std::string_view section, std::string_view key) {
   return AsciiLower(section) + '\n' + AsciiLower(key);
 }
 
-std::string English(std::string_view section, std::string_view key) {
-  const TTextEntry* entry = FindTextEntry(section, key);
+std::string English(const TTextKey& key) {
+  const TTextEntry* entry = FindTextEntry(key.Section, key.Key);
   return entry ? std::string(entry->English) : std::string();
 }
 
@@ -99,16 +110,16 @@ void TLanguage::LoadTexts() {
 void TLanguage::BuildLists() {
   service_items_.clear();
   for (const TTextEntry& e : texts::ServiceItems())
-    service_items_.push_back(settings_.Display.ServicePrefix + Text("ServiceItems", e.Key));
+    service_items_.push_back(settings_.Display.ServicePrefix + Text(kServiceItemsSection, e.Key));
 
   type_words_.clear();
-  for (std::string_view key : kTypeKeys) type_words_.push_back(Text(kEditContact, key));
+  for (const TTextKey& key : kTypeKeys) type_words_.push_back(Text(key));
 
   std::vector<std::string> own(kContactFieldCount);
   std::vector<std::string> english_own(kContactFieldCount);
   for (const FieldKey& f : kFieldKeys) {
-    own[f.index] = Text(kEditContact, f.key);
-    english_own[f.index] = English(kEditContact, f.key);
+    own[f.index] = Text(f.key);
+    english_own[f.index] = English(f.key);
   }
   field_names_ = FieldNameList(own, type_words_[kTypePreferred], type_words_[kTypeAll],
                                {own[13], own[14], own[15], own[16], own[17]});
@@ -119,7 +130,7 @@ void TLanguage::BuildLists() {
                     {english_own[13], "Mobile", english_own[15], english_own[16], english_own[17]});
 
   page_names_.clear();
-  for (std::string_view key : kPageKeys) page_names_.push_back(Text(kEditContact, key));
+  for (const TTextKey& key : kPageKeys) page_names_.push_back(Text(key));
   page_names_.push_back(field_names_[kNoteField]);
 
   custom_field_names_.clear();
@@ -140,12 +151,21 @@ std::string TLanguage::Text(std::string_view section, std::string_view key,
   return escapes ? ResolveEscapes(*value) : *value;
 }
 
-std::string TLanguage::Message(int key) const { return Text("Messages", std::to_string(key)); }
+std::string TLanguage::Text(const TTextKey& key) const { return Text(key.Section, key.Key); }
+
+std::string TLanguage::Message(TMessage message) const {
+  return Text(kMessagesSection, MessageKey(message));
+}
+
+std::string TLanguage::ServiceItemName(ServiceItem item) const {
+  const auto index = static_cast<size_t>(item);
+  return index < service_items_.size() ? service_items_[index] : std::string();
+}
 
 const std::vector<std::string>& TLanguage::EnglishTypeWords() const {
   static const std::vector<std::string> words = [] {
     std::vector<std::string> w;
-    for (std::string_view key : kTypeKeys) w.push_back(English(kEditContact, key));
+    for (const TTextKey& key : kTypeKeys) w.push_back(English(key));
     return w;
   }();
   return words;
@@ -154,8 +174,8 @@ const std::vector<std::string>& TLanguage::EnglishTypeWords() const {
 const std::vector<std::string>& TLanguage::EnglishEditPageNames() const {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> n;
-    for (std::string_view key : kPageKeys) n.push_back(English(kEditContact, key));
-    n.push_back(English(kEditContact, "1_0"));
+    for (const TTextKey& key : kPageKeys) n.push_back(English(key));
+    n.push_back(English(kEditContactNote));
     return n;
   }();
   return names;
@@ -171,7 +191,7 @@ const std::vector<std::string>& TLanguage::EnglishDefaultCustomFieldNames() cons
 }
 
 std::string TLanguage::LanguagePageName() const {
-  const std::string name = Text("Options", "4");
+  const std::string name = Text(kOptionsPageLanguage);
   return name == "Language" ? name : name + " (Language)";
 }
 

@@ -27,6 +27,9 @@ namespace linnet {
 
 class TIniFile;
 class TSettings;
+struct TTextKey;
+enum class TMessage : int;
+enum class ServiceItem;
 
 // Indexes of the type words.
 inline constexpr int kTypeWork = 0;
@@ -65,15 +68,18 @@ class TLanguage {
   // English default where the file lacks it. Messages 30, 37, 38 and 39 have their escapes
   // resolved. A key outside the table gives the file's value, or "".
   std::string Text(std::string_view section, std::string_view key) const;
+  // The same by a text's name (settings/texts/<section>.h).
+  std::string Text(const TTextKey& key) const;
   // The language file's value with a given default (returned unchanged in built-in English), with
   // escapes resolved when asked.
   std::string Text(std::string_view section, std::string_view key, std::string_view default_text,
                    bool escapes) const;
-  // Text("Messages", key).
-  std::string Message(int key) const;
+  // The current text of a message (settings/texts/messages.h).
+  std::string Message(TMessage message) const;
 
   // The service item names with the settings' ServicePrefix in front ("# Create contact"), by key.
   const std::vector<std::string>& ServiceItemNames() const { return service_items_; }
+  std::string ServiceItemName(ServiceItem item) const;
   // The 50 contact field names, translated and in English.
   const std::vector<std::string>& FieldNames() const { return field_names_; }
   const std::vector<std::string>& EnglishFieldNames() const { return english_field_names_; }

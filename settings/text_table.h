@@ -5,6 +5,10 @@
 // `English` is the text as the user sees it. Entries marked `Escapes` are read from language files
 // with escapes ("\n" a line break, "\\" a backslash), so a template writer must escape them.
 // Placeholders "%0" to "%4" are filled by FormatText (settings/format_text.h).
+//
+// Each section's table is in settings/texts/<section>.cpp; its header names the texts that code
+// looks up one by one (TTextKey constants, TMessage for "Messages"), so that a call site says
+// what it shows. The key strings are those of the language files and never change.
 #pragma once
 
 #include <span>
@@ -16,6 +20,12 @@ struct TTextEntry {
   std::string_view Key;
   std::string_view English;
   bool Escapes = false;
+};
+
+// A text by its section and key in the language files (TLanguage::Text).
+struct TTextKey {
+  std::string_view Section;
+  std::string_view Key;
 };
 
 struct TTextSection {

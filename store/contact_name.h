@@ -4,17 +4,19 @@
 
 #include <string>
 
+#include "settings/full_name.h"
+
 namespace linnet {
 
 class TSettings;
 struct TPhoneRec;
 
 // BuildName with the contact's six name parts, the settings' full-name format and the part at
-// `omitted_part` (0 first ... 5 nickname) taken as empty; -1 omits nothing.
+// `omitted_part` (0 first ... 5 nickname) taken as empty; kNoPartOmitted omits nothing.
 std::string ContactFullName(const TSettings& settings, const TPhoneRec& contact,
-                            int omitted_part = -1);
+                            int omitted_part = kNoPartOmitted);
 // The same; without settings the default format "%P[ %F][ %M][ %L][, %S]" applies.
 std::string ContactFullName(const TSettings* settings, const TPhoneRec& contact,
-                            int omitted_part = -1);
+                            int omitted_part = kNoPartOmitted);
 
 }  // namespace linnet

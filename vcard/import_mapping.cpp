@@ -417,7 +417,7 @@ std::string ImportName(const TVCardDocument& document, const TValueDecoder& deco
     std::vector<std::string> p = SplitComponents(*n, escapes);
     for (std::string& part : p) part = SingleLine(part, TEscapes::kNone);
     return BuildName(settings, Piece(p, 1), Piece(p, 2), Piece(p, 0), Piece(p, 3), Piece(p, 4),
-                     Piece(p, 5), -1, "");
+                     Piece(p, 5), kNoPartOmitted, "");
   }
   return SingleLine(FirstRecordValue(decoder, document, "FN").value_or(""), escapes);
 }

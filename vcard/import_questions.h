@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/texts/messages.h"
 #include "store/user_field.h"
 
 namespace linnet {
@@ -23,11 +24,11 @@ class TImportQuestions {
 
   virtual ~TImportQuestions() = default;
 
-  // Message 22, before anything of a file with more than one card is imported: whether to import
-  // its `count` contacts (`file_name`: the local file). False stops the import.
+  // kImportManyContacts, before anything of a file with more than one card is imported: whether to
+  // import its `count` contacts (`file_name`: the local file). False stops the import.
   virtual bool ConfirmImportMany(size_t count, const std::string& file_name) = 0;
 
-  // Message 23: whether the card named `name` replaces the stored contact of that name in the
+  // kReplaceContact: whether the card named `name` replaces the stored contact of that name in the
   // import's folder. The import remembers kYesToAll for the rest of the file.
   virtual TReplaceAnswer AskReplace(const std::string& name) = 0;
 
@@ -40,9 +41,10 @@ class TImportQuestions {
                                                         const std::vector<int>& groups,
                                                         const std::string& message) = 0;
 
-  // A question with the buttons Yes, Ignore and Abort: message 37 (`message_key`), which
-  // offers to widen the field's groups, or 38, which offers the contact-person group.
-  virtual TAnswer AskGroupConflict(int message_key, const std::string& text) = 0;
+  // A question with the buttons Yes, Ignore and Abort: kImportedGroupChange (`message`), which
+  // offers to widen the field's groups, or kImportedGroupPerson, which offers the contact-person
+  // group.
+  virtual TAnswer AskGroupConflict(TMessage message, const std::string& text) = 0;
 };
 
 }  // namespace linnet

@@ -6,15 +6,14 @@
 #include "base/text.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
+#include "settings/texts/dialog.h"
+#include "settings/texts/edit_contact.h"
+#include "settings/texts/messages.h"
 #include "store/phone_book.h"
 #include "vcard/vcard_date.h"
 
 namespace linnet {
 namespace {
-
-constexpr int kMessageGroupWiden = 37;
-constexpr int kMessageGroupPerson = 38;
-constexpr int kMessageUnknownField = 39;
 
 struct XMap {
   std::map<std::string, std::string>& values;
@@ -32,11 +31,14 @@ const TUserFieldProperty* FieldOf(const std::vector<TUserFieldProperty>& fields,
 
 // The names of the group bits joined by ", " in bit order.
 std::string GroupNames(const TLanguage& language, int groups) {
-  static constexpr std::pair<int, std::string_view> kKeys[] = {
-      {kGroupPerson, "2"}, {kGroupWork, "5"}, {kGroupHome, "6"}, {kGroupOther, "7"}};
+  static constexpr std::pair<int, TTextKey> kKeys[] = {
+      {kGroupPerson, kEditContactPageContactPerson},
+      {kGroupWork, kEditContactPageWork},
+      {kGroupHome, kEditContactPagePersonal},
+      {kGroupOther, kEditContactPageOther}};
   std::vector<std::string> names;
   for (const auto& [bit, key] : kKeys)
-    if (groups & bit) names.push_back(language.Text("EditContact", key));
+    if (groups & bit) names.push_back(language.Text(key));
   return Join(names, ", ");
 }
 
@@ -56,8 +58,8 @@ void OfferMissingFields(const XMap& map, TPhoneBook& book, const TLanguage& lang
     proposal.vCardAttr = name;
     proposal.FieldGroup = kGroupsWorkHomeOther;
     proposal.Type = ParseVCardCalendarDate(value) ? kFieldDate : kFieldText;
-    const std::string message =
-        FormatText(language.Message(kMessageUnknownField), {value, language.Text("Dialog", "2")});
+    const std::string message = FormatText(language.Message(TMessage::kImportedUnknownField),
+                                           {value, language.Text(kDialogOk)});
     std::optional<TUserFieldProperty> field =
         questions.DefineField(proposal, GroupChoices(map.group), message);
     if (!field) continue;
@@ -112,12 +114,13 @@ void AssignValues(const XMap& map, TPhoneRec& record, TPhoneBook& book, const TL
     } else if ((field.FieldGroup & map.group) == 0) {
       const std::string shown = field.Name == name ? field.Name : field.Name + " (" + name + ")";
       const bool person_only = (field.FieldGroup & kGroupsWorkHomeOther) == 0;
-      const int key = person_only ? kMessageGroupPerson : kMessageGroupWiden;
+      const TMessage message =
+          person_only ? TMessage::kImportedGroupPerson : TMessage::kImportedGroupChange;
       const std::string question =
-          FormatText(language.Message(key), {shown, text, GroupNames(language, map.group),
-                                             GroupNames(language, field.FieldGroup),
-                                             GroupNames(language, kGroupsWorkHomeOther)});
-      const TImportQuestions::TAnswer answer = questions.AskGroupConflict(key, question);
+          FormatText(language.Message(message), {shown, text, GroupNames(language, map.group),
+                                                 GroupNames(language, field.FieldGroup),
+                                                 GroupNames(language, kGroupsWorkHomeOther)});
+      const TImportQuestions::TAnswer answer = questions.AskGroupConflict(message, question);
       if (answer == TImportQuestions::TAnswer::kIgnore) continue;
       if (answer == TImportQuestions::TAnswer::kAbort) return;
       if (answer == TImportQuestions::TAnswer::kYes && person_only) {

@@ -120,7 +120,7 @@ void TVCardWriter::AddDate(std::string_view name, double value, bool with_time,
 void TVCardWriter::AddName(const TPhoneRec& c, TKeptSet& kept, TCardLines& lines) const {
   lines.AddText("FN", 0,
                 BuildName(settings_, c.FirstName, c.MiddleName, c.LastName, c.Prefix, c.Suffix,
-                          c.Nickname, -1, ""));
+                          c.Nickname, kNoPartOmitted, ""));
   if (!settings_.Export.ExportNProperty) return;
   if (settings_.Export.ExportNMergeNames) {
     lines.AddStructured("N", 0,

@@ -1,27 +1,27 @@
 // Section "Dialog": Common button texts and hints; there is no key 4.
 #include <array>
 
-#include "settings/text_table.h"
+#include "settings/texts/dialog.h"
 
 namespace linnet::texts {
 
 std::span<const TTextEntry> Dialog() {
   static constexpr std::array<TTextEntry, 15> kEntries{{
-      {"0", "Yes"},
-      {"1", "No"},
-      {"2", "OK"},
-      {"3", "Cancel"},
-      {"5", "Default"},
-      {"6", "Yes to all"},
-      {"7", "Close"},
-      {"8", "Help"},
-      {"9", "Add"},
-      {"10", "Delete"},
-      {"11", "Edit"},
-      {"12", "Move up"},
-      {"13", "Move down"},
-      {"14", "Skip"},
-      {"15", "Abort"},
+      {kDialogYes.Key, "Yes"},
+      {kDialogNo.Key, "No"},
+      {kDialogOk.Key, "OK"},
+      {kDialogCancel.Key, "Cancel"},
+      {kDialogDefault.Key, "Default"},
+      {kDialogYesToAll.Key, "Yes to all"},
+      {kDialogClose.Key, "Close"},
+      {kDialogHelp.Key, "Help"},
+      {kDialogAdd.Key, "Add"},
+      {kDialogDelete.Key, "Delete"},
+      {kDialogEdit.Key, "Edit"},
+      {kDialogMoveUp.Key, "Move up"},
+      {kDialogMoveDown.Key, "Move down"},
+      {kDialogSkip.Key, "Skip"},
+      {kDialogAbort.Key, "Abort"},
   }};
   return kEntries;
 }

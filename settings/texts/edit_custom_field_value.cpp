@@ -1,15 +1,15 @@
 // Section "EditCustomFieldValue": The custom-field value dialog.
 #include <array>
 
-#include "settings/text_table.h"
+#include "settings/texts/edit_custom_field_value.h"
 
 namespace linnet::texts {
 
 std::span<const TTextEntry> EditCustomFieldValue() {
   static constexpr std::array<TTextEntry, 3> kEntries{{
-      {"0", "Custom field"},
-      {"1_0", "Name"},
-      {"1_1", "Value"},
+      {kCustomValueCaption.Key, "Custom field"},
+      {kCustomValueName.Key, "Name"},
+      {kCustomValueValue.Key, "Value"},
   }};
   return kEntries;
 }

@@ -1,13 +1,13 @@
 // Section "EditMultiField": The multi-value field editor.
 #include <array>
 
-#include "settings/text_table.h"
+#include "settings/texts/edit_multi_field.h"
 
 namespace linnet::texts {
 
 std::span<const TTextEntry> EditMultiField() {
   static constexpr std::array<TTextEntry, 1> kEntries{{
-      {"1_1", "Input string"},
+      {kEditMultiFieldPrompt.Key, "Input string"},
   }};
   return kEntries;
 }

@@ -1,14 +1,14 @@
 // Section "FilterNames": Names of the file-type filters of file dialogs.
 #include <array>
 
-#include "settings/text_table.h"
+#include "settings/texts/filter_names.h"
 
 namespace linnet::texts {
 
 std::span<const TTextEntry> FilterNames() {
   static constexpr std::array<TTextEntry, 2> kEntries{{
-      {"0", "All files"},
-      {"1", "Electronic business cards"},
+      {kFilterAllFiles.Key, "All files"},
+      {kFilterVCards.Key, "Electronic business cards"},
   }};
   return kEntries;
 }

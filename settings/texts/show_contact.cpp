@@ -1,15 +1,15 @@
 // Section "ShowContact": The view-contact window.
 #include <array>
 
-#include "settings/text_table.h"
+#include "settings/texts/show_contact.h"
 
 namespace linnet::texts {
 
 std::span<const TTextEntry> ShowContact() {
   static constexpr std::array<TTextEntry, 3> kEntries{{
-      {"0", "View contact"},
-      {"1", "Customize appearance"},
-      {"2", "Edit contact"},
+      {kShowContactCaption.Key, "View contact"},
+      {kShowContactAppearance.Key, "Customize appearance"},
+      {kShowContactEdit.Key, "Edit contact"},
   }};
   return kEntries;
 }

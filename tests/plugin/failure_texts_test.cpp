@@ -14,6 +14,7 @@
 #include "plugin/entry_points.h"
 #include "plugin/module_state.h"
 #include "settings/language.h"
+#include "settings/texts/messages.h"
 #include "store/phone_book.h"
 #include "tests/plugin/emulated_host.h"
 #include "tests/plugin/plugin_fixture.h"
@@ -36,7 +37,8 @@ class GermanFailureTexts : public PluginTest {
     fs::copy_file(fs::path(LINNET_SOURCE_DIR) / "lang" / "Deutsch.lng",
                   dir_ / "Language" / "Deutsch.lng");
     Reload();
-    ASSERT_EQ(Module()->Language->Message(0), "In den Ordner „%0“ kann nicht gewechselt werden.");
+    ASSERT_EQ(Module()->Language->Message(TMessage::kCannotGoToFolder),
+              "In den Ordner „%0“ kann nicht gewechselt werden.");
   }
 };
 

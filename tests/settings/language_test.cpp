@@ -4,6 +4,7 @@
 
 #include "settings/settings.h"
 #include "settings/text_table.h"
+#include "settings/texts/messages.h"
 #include "test_files.h"
 
 namespace linnet {
@@ -36,8 +37,8 @@ TEST_F(LanguageTest, BuiltInEnglishGivesEveryDefaultOfTheTable) {
           << section.Name << " " << entry.Key;
   EXPECT_EQ(language_->Text("Dialog", "2"), "OK");
   EXPECT_EQ(language_->Text("dialog", "15"), "Abort");
-  EXPECT_EQ(language_->Message(0), "Can not go to folder \"%0\".");
-  EXPECT_EQ(language_->Message(30),
+  EXPECT_EQ(language_->Message(TMessage::kCannotGoToFolder), "Can not go to folder \"%0\".");
+  EXPECT_EQ(language_->Message(TMessage::kFormatNoFirstOrLastName),
             "Not recommended to use the full name format without at least one of the special "
             "characters: %0.\nSave format?");
   EXPECT_EQ(language_->Text("Dialog", "4"), "");  // no such key
@@ -124,8 +125,8 @@ TEST_F(LanguageTest, AppliedFileGivesItsTextsAndTheDefaultsItLacks) {
 TEST_F(LanguageTest, ResolvesEscapesOnlyInTheTextsReadWithThem) {
   SetUpWith({{"german.lng", kGerman}});
   language_->ApplyDisplayName("German (Deutsch)");
-  EXPECT_EQ(language_->Message(37), "Feld \"%0\"\nZeile zwei\\Ende");
-  EXPECT_EQ(language_->Message(29), "Format\\nohne Zeichen");
+  EXPECT_EQ(language_->Message(TMessage::kImportedGroupChange), "Feld \"%0\"\nZeile zwei\\Ende");
+  EXPECT_EQ(language_->Message(TMessage::kFormatNoPlaceholder), "Format\\nohne Zeichen");
   EXPECT_EQ(language_->Text("Messages", "37", "default", false),
             "Feld \"%0\"\\nZeile zwei\\\\Ende");
   EXPECT_EQ(language_->Text("Messages", "99", "default", true), "default");

@@ -45,7 +45,7 @@ class ScriptedQuestions : public TImportQuestions {
     std::string message;
   };
   struct Question {
-    int key;
+    TMessage key;
     std::string text;
   };
 
@@ -81,7 +81,7 @@ class ScriptedQuestions : public TImportQuestions {
     definitions_asked.push_back({proposal, groups, message});
     return define(proposal);
   }
-  TAnswer AskGroupConflict(int key, const std::string& text) override {
+  TAnswer AskGroupConflict(TMessage key, const std::string& text) override {
     questions_asked.push_back({key, text});
     if (questions_asked.size() > answers.size()) return TAnswer::kClosed;
     return answers[questions_asked.size() - 1];

@@ -71,7 +71,7 @@ TEST_F(ImportedFieldsTest, AsksBeforeMovingAValueIntoTheContactPersonGroup) {
     r.XWork = {{"X-ASSISTANT", "Bob"}};
     Prepare(r);
     ASSERT_EQ(questions_.questions_asked.size(), 1u);
-    EXPECT_EQ(questions_.questions_asked[0].key, 38);
+    EXPECT_EQ(questions_.questions_asked[0].key, TMessage::kImportedGroupPerson);
     EXPECT_EQ(questions_.questions_asked[0].text,
               "In the properties of imported field \"Assistant (X-ASSISTANT)\" with value \"Bob\" "
               "specified belonging to the group \"Work\".\nIn accordance with configuration of "
@@ -89,7 +89,7 @@ TEST_F(ImportedFieldsTest, WidensAFieldsGroupsWhenTheUserAgrees) {
   r.XHome = {{"X-DESK", "12"}};
   Prepare(r);
   ASSERT_EQ(questions_.questions_asked.size(), 1u);
-  EXPECT_EQ(questions_.questions_asked[0].key, 37);
+  EXPECT_EQ(questions_.questions_asked[0].key, TMessage::kImportedGroupChange);
   EXPECT_EQ(questions_.questions_asked[0].text,
             "In the properties of imported field \"Desk (X-DESK)\" with value \"12\" specified "
             "belonging to the group \"Personal\".\nIn accordance with configuration of the "

@@ -6,6 +6,8 @@
 
 #include "settings/language.h"
 #include "settings/settings.h"
+#include "settings/texts/dialog.h"
+#include "settings/texts/edit_face.h"
 #include "ui/appearance/face_format.h"
 #include "ui/common/dialog_frame.h"
 #include "ui/dialogs/help_opener.h"
@@ -16,7 +18,6 @@ namespace {
 constexpr int kWidth = 260;
 constexpr int kGroupHeight = 262;
 constexpr int kCentreItem = 2;  // of cbHAlign
-constexpr char kSection[] = "EditFace";
 
 }  // namespace
 
@@ -187,34 +188,35 @@ void TfmEditFont::ChooseColor(kit::BitButton& button) {
 
 void TfmEditFont::RegisterTexts(TLanguage& language) {
   language.RegisterControl(Name(), Name(), [this](const TLanguage& l) {
-    auto text = [&l](const char* key) { return l.Text(kSection, key); };
-    SetCaption(text("0"));
-    lbSchemeElement->SetCaption(text("1"));
+    SetCaption(l.Text(kEditFaceCaption));
+    lbSchemeElement->SetCaption(l.Text(kEditFaceElement));
     const int element = cbSchemeElement->ItemIndex();
-    cbSchemeElement->SetItems({text("1_0"), text("1_1"), text("1_2"), text("1_3")});
+    cbSchemeElement->SetItems({l.Text(kEditFaceGroupName), l.Text(kEditFaceFieldName),
+                               l.Text(kEditFaceFieldValue), l.Text(kEditFaceFieldList)});
     cbSchemeElement->SetItemIndex(element);
-    gbFormat->SetCaption(text("2"));
-    gbGridFormat->SetCaption(text("2"));
-    lbName->SetCaption(text("2_0"));
-    lbSize->SetCaption(text("2_1"));
-    gbStyles->SetCaption(text("2_2"));
-    chbBold->SetCaption(text("2_2_0"));
-    chbItalic->SetCaption(text("2_2_1"));
-    chbUnderline->SetCaption(text("2_2_2"));
-    chbStrikeOut->SetCaption(text("2_2_3"));
-    bbtFontColor->SetCaption(text("2_5"));
-    bbtBackColor->SetCaption(text("2_6"));
-    bbtGridColor->SetCaption(text("2_7"));
-    bbtGridBackColor->SetCaption(text("2_6"));
-    lbHAlign->SetCaption(text("2_3"));
+    gbFormat->SetCaption(l.Text(kEditFaceFormat));
+    gbGridFormat->SetCaption(l.Text(kEditFaceFormat));
+    lbName->SetCaption(l.Text(kEditFaceFont));
+    lbSize->SetCaption(l.Text(kEditFaceSize));
+    gbStyles->SetCaption(l.Text(kEditFaceStyle));
+    chbBold->SetCaption(l.Text(kEditFaceBold));
+    chbItalic->SetCaption(l.Text(kEditFaceItalic));
+    chbUnderline->SetCaption(l.Text(kEditFaceUnderline));
+    chbStrikeOut->SetCaption(l.Text(kEditFaceStrikeOut));
+    bbtFontColor->SetCaption(l.Text(kEditFaceTextColor));
+    bbtBackColor->SetCaption(l.Text(kEditFaceBackgroundColor));
+    bbtGridColor->SetCaption(l.Text(kEditFaceGridColor));
+    bbtGridBackColor->SetCaption(l.Text(kEditFaceBackgroundColor));
+    lbHAlign->SetCaption(l.Text(kEditFaceAlignment));
     const int align = cbHAlign->ItemIndex();
-    cbHAlign->SetItems({text("2_3_0"), text("2_3_1"), text("2_3_2")});
+    cbHAlign->SetItems(
+        {l.Text(kEditFaceAlignLeft), l.Text(kEditFaceAlignRight), l.Text(kEditFaceAlignCenter)});
     cbHAlign->SetItemIndex(align);
-    lbHIndent->SetCaption(text("2_3_3"));
-    miCopyFont->SetCaption(text("3_0"));
-    miPasteFont->SetCaption(text("3_1"));
-    btOK->SetCaption(l.Text("Dialog", "2"));
-    btCancel->SetCaption(l.Text("Dialog", "3"));
+    lbHIndent->SetCaption(l.Text(kEditFaceIndent));
+    miCopyFont->SetCaption(l.Text(kEditFaceCopyFormat));
+    miPasteFont->SetCaption(l.Text(kEditFacePasteFormat));
+    btOK->SetCaption(l.Text(kDialogOk));
+    btCancel->SetCaption(l.Text(kDialogCancel));
   });
 }
 

@@ -7,6 +7,11 @@
 #include "editing/contact_editor.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
+#include "settings/texts/dialog.h"
+#include "settings/texts/edit_contact.h"
+#include "settings/texts/edit_custom_field_properties.h"
+#include "settings/texts/edit_custom_field_value.h"
+#include "settings/texts/messages.h"
 #include "store/phone_book.h"
 #include "ui/common/dialog_frame.h"
 #include "ui/dialogs/help_opener.h"
@@ -22,12 +27,6 @@ constexpr int kHeight = kButtonsTop + 25;
 constexpr int kHalf = 161;
 constexpr int kMessageGap = 8;
 
-constexpr int kMessageDuplicate = 31;
-constexpr int kMessageRequired = 32;
-constexpr int kMessageGroupChange = 35;
-
-const char* const kSection = "EditCustomFieldProperties";
-
 bool HasXPrefix(std::string_view attr) {
   // Property names do not depend on case: "x-icq" already has the prefix.
   return attr.size() >= 2 && EqualsIgnoreCase(attr.substr(0, 2), "X-");
@@ -36,21 +35,24 @@ bool HasXPrefix(std::string_view attr) {
 }  // namespace
 
 std::string UserFieldGroupText(const TLanguage& language, int groups) {
-  static constexpr std::pair<int, const char*> kKeys[] = {
-      {kGroupPerson, "2"}, {kGroupWork, "5"}, {kGroupHome, "6"}, {kGroupOther, "7"}};
+  static constexpr std::pair<int, TTextKey> kKeys[] = {
+      {kGroupPerson, kEditContactPageContactPerson},
+      {kGroupWork, kEditContactPageWork},
+      {kGroupHome, kEditContactPagePersonal},
+      {kGroupOther, kEditContactPageOther}};
   std::vector<std::string> names;
   for (const auto& [bit, key] : kKeys)
-    if (groups & bit) names.push_back(language.Text("EditContact", key));
+    if (groups & bit) names.push_back(language.Text(key));
   return Join(names, ", ");
 }
 
 std::string UserFieldTypeText(const TLanguage& language, int type) {
-  return language.Text(kSection, type == kFieldDate ? "1_3_1" : "1_3_0");
+  return language.Text(type == kFieldDate ? kCustomFieldTypeDate : kCustomFieldTypeText);
 }
 
 std::string UserFieldDialogCaption(const TLanguage& language, TUserFieldDialogMode mode) {
-  return language.Text("EditCustomFieldValue", "0") + ": " +
-         language.Text("Dialog", mode == TUserFieldDialogMode::kAdd ? "9" : "11");
+  return language.Text(kCustomValueCaption) + ": " +
+         language.Text(mode == TUserFieldDialogMode::kAdd ? kDialogAdd : kDialogEdit);
 }
 
 TfmEditUserField::TfmEditUserField(kit::Toolkit& toolkit, const TLanguage& language,
@@ -121,16 +123,16 @@ TfmEditUserField::TfmEditUserField(kit::Toolkit& toolkit, const TLanguage& langu
 
 void TfmEditUserField::RegisterTexts(TLanguage& language) {
   language.RegisterControl(Name(), Name(), [this](const TLanguage& l) {
-    ledUserFieldName->EditLabel().SetCaption(l.Text(kSection, "1_0"));
-    ledUserFieldVCardAttr->EditLabel().SetCaption(l.Text(kSection, "1_1"));
-    lbUserFieldGroup->SetCaption(l.Text(kSection, "1_2"));
-    lbUserFieldType->SetCaption(l.Text(kSection, "1_3"));
+    ledUserFieldName->EditLabel().SetCaption(l.Text(kCustomFieldName));
+    ledUserFieldVCardAttr->EditLabel().SetCaption(l.Text(kCustomFieldProperty));
+    lbUserFieldGroup->SetCaption(l.Text(kCustomFieldGroup));
+    lbUserFieldType->SetCaption(l.Text(kCustomFieldType));
     const int type = cbUserFieldType->ItemIndex();
     cbUserFieldType->SetItems({UserFieldTypeText(l, kFieldText), UserFieldTypeText(l, kFieldDate)});
     cbUserFieldType->SetItemIndex(type);
-    btOk->SetCaption(l.Text("Dialog", "2"));
-    btCancel->SetCaption(l.Text("Dialog", "3"));
-    btHelp->SetCaption(l.Text("Dialog", "8"));
+    btOk->SetCaption(l.Text(kDialogOk));
+    btCancel->SetCaption(l.Text(kDialogCancel));
+    btHelp->SetCaption(l.Text(kDialogHelp));
   });
 }
 
@@ -203,7 +205,7 @@ void TfmEditUserField::OnShow() {
   ledUserFieldName->SelectAll();
 }
 
-void TfmEditUserField::Tell(int message, const std::string& argument) {
+void TfmEditUserField::Tell(TMessage message, const std::string& argument) {
   message_box_.ShowMessageBox(Handle(), FormatText(language_.Message(message), {argument}),
                               TMessageKind::Warning, kMbOK, kMbOK);
 }
@@ -216,7 +218,7 @@ bool TfmEditUserField::Accept() {
   ledUserFieldVCardAttr->SetText(attr);
 
   if (name.empty()) {
-    Tell(kMessageRequired, language_.Text(kSection, "1_0"));
+    Tell(TMessage::kCustomFieldPropertyMissing, language_.Text(kCustomFieldName));
     ledUserFieldName->SetFocus();
     return false;
   }
@@ -246,11 +248,11 @@ bool TfmEditUserField::Duplicates(const std::string& name, const std::string& at
       attr_taken = true;
   }
   if (name_taken) {
-    Tell(kMessageDuplicate, language_.Text(kSection, "1_0"));
+    Tell(TMessage::kCustomFieldPropertyTaken, language_.Text(kCustomFieldName));
     ledUserFieldName->SetFocus();
   }
   if (attr_taken) {
-    Tell(kMessageDuplicate, language_.Text(kSection, "1_1"));
+    Tell(TMessage::kCustomFieldPropertyTaken, language_.Text(kCustomFieldProperty));
     if (ledUserFieldVCardAttr->Enabled() && !name_taken) ledUserFieldVCardAttr->SetFocus();
   }
   return name_taken || attr_taken;
@@ -264,7 +266,7 @@ bool TfmEditUserField::ConfirmGroupChange(int group) {
   for (int bit : kAllGroups)
     if (left_groups & bit) hidden += editor_.CountFieldValues(call_.field.ID, bit);
   if (hidden == 0) return true;
-  const std::string question = FormatText(language_.Message(kMessageGroupChange),
+  const std::string question = FormatText(language_.Message(TMessage::kCustomFieldGroupHidesValues),
                                           {UserFieldGroupText(language_, call_.field.FieldGroup),
                                            cbUserFieldGroup->Text(), std::to_string(hidden)});
   return message_box_.ShowMessageBox(Handle(), question, TMessageKind::Confirmation, kMbYes | kMbNo,

@@ -23,6 +23,7 @@ class TLanguage;
 class TContactEditor;
 class TfmMessage;
 class THelpOpener;
+enum class TMessage : int;
 
 enum class TUserFieldDialogMode { kAdd = 1, kEdit = 2 };
 
@@ -97,7 +98,7 @@ class TfmEditUserField : public kit::Form {
   bool Accept();
   bool Duplicates(const std::string& name, const std::string& attr);
   bool ConfirmGroupChange(int group);
-  void Tell(int message, const std::string& argument);
+  void Tell(TMessage message, const std::string& argument);
 
   const TLanguage& language_;
   TContactEditor& editor_;

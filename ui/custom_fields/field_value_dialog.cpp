@@ -7,6 +7,12 @@
 #include "platform/clock.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
+#include "settings/texts/dialog.h"
+#include "settings/texts/edit_contact.h"
+#include "settings/texts/edit_custom_field_properties.h"
+#include "settings/texts/edit_custom_field_value.h"
+#include "settings/texts/messages.h"
+#include "settings/texts/options.h"
 #include "store/phone_book.h"
 #include "ui/common/dialog_frame.h"
 #include "ui/dialogs/help_opener.h"
@@ -20,7 +26,6 @@ constexpr int kWidth = 328;
 constexpr int kHeight = 120;
 constexpr int kHalf = 160;
 constexpr int kEllipsis = 22;
-constexpr int kMessageNoFields = 34;
 
 }  // namespace
 
@@ -87,14 +92,14 @@ TfmEditUserFieldValue::TfmEditUserFieldValue(kit::Toolkit& toolkit, const TLangu
 
 void TfmEditUserFieldValue::RegisterTexts(TLanguage& language) {
   language.RegisterControl(Name(), Name(), [this](const TLanguage& l) {
-    lbUserFieldName->SetCaption(l.Text("EditCustomFieldValue", "1_0"));
+    lbUserFieldName->SetCaption(l.Text(kCustomValueName));
     // The same text as the definition dialog's group label.
-    lbUserFieldGroup->SetCaption(l.Text("EditCustomFieldProperties", "1_2"));
-    lbUserFieldValue->SetCaption(l.Text("EditCustomFieldValue", "1_1"));
-    btUserFieldValue->SetHint(l.Text("EditContact", "11"));
-    btOk->SetCaption(l.Text("Dialog", "2"));
-    btCancel->SetCaption(l.Text("Dialog", "3"));
-    btHelp->SetCaption(l.Text("Dialog", "8"));
+    lbUserFieldGroup->SetCaption(l.Text(kCustomFieldGroup));
+    lbUserFieldValue->SetCaption(l.Text(kCustomValueValue));
+    btUserFieldValue->SetHint(l.Text(kEditContactSpecialEditor));
+    btOk->SetCaption(l.Text(kDialogOk));
+    btCancel->SetCaption(l.Text(kDialogCancel));
+    btHelp->SetCaption(l.Text(kDialogHelp));
   });
 }
 
@@ -112,9 +117,10 @@ std::optional<TUserFieldValue> TfmEditUserFieldValue::Execute(kit::WindowHandle 
                                                               const std::vector<int>& groups) {
   std::vector<std::string> names = FieldNamesForGroup(value.Group);
   if (names.empty()) {
-    message_box_.ShowMessageBox(
-        owner, FormatText(language_.Message(kMessageNoFields), {language_.Text("Options", "6")}),
-        TMessageKind::Information, kMbOK, kMbOK);
+    message_box_.ShowMessageBox(owner,
+                                FormatText(language_.Message(TMessage::kNoCustomFieldForGroup),
+                                           {language_.Text(kOptionsPageCustomFields)}),
+                                TMessageKind::Information, kMbOK, kMbOK);
     return std::nullopt;
   }
   mode_ = mode;

@@ -11,6 +11,7 @@
 #include "settings/language.h"
 #include "settings/path_names.h"
 #include "settings/settings.h"
+#include "settings/texts/messages.h"
 #include "ui/dialogs/message_box.h"
 
 namespace linnet {
@@ -129,7 +130,8 @@ std::string THelpOpener::HelpFile() const {
 void THelpOpener::OpenHelp(kit::WindowHandle owner, std::string_view anchor) {
   const std::string file = HelpFile();
   if (!platform::FileExists(file)) {
-    message_box_.ShowMessageBox(owner, FormatText(language_.Message(24), {file}),
+    message_box_.ShowMessageBox(owner,
+                                FormatText(language_.Message(TMessage::kHelpFileMissing), {file}),
                                 TMessageKind::Error, kMbOK, kMbOK);
     return;
   }

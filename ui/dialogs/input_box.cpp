@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "settings/language.h"
+#include "settings/texts/dialog.h"
 #include "ui/common/program_name.h"
 
 namespace linnet {
@@ -39,9 +40,9 @@ TfmInputBox::TfmInputBox(kit::Toolkit& toolkit) : Form(toolkit, "fmInputBox") {
 
 void TfmInputBox::RegisterTexts(TLanguage& language) {
   language.RegisterControl(Name(), btOK->Name(),
-                           [this](const TLanguage& l) { btOK->SetCaption(l.Text("Dialog", "2")); });
+                           [this](const TLanguage& l) { btOK->SetCaption(l.Text(kDialogOk)); });
   language.RegisterControl(Name(), btCancel->Name(), [this](const TLanguage& l) {
-    btCancel->SetCaption(l.Text("Dialog", "3"));
+    btCancel->SetCaption(l.Text(kDialogCancel));
   });
 }
 

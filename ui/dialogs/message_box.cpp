@@ -5,6 +5,8 @@
 
 #include "settings/format_text.h"
 #include "settings/language.h"
+#include "settings/texts/dialog.h"
+#include "settings/texts/message.h"
 #include "ui/common/dialog_frame.h"
 #include "ui/common/program_name.h"
 
@@ -19,13 +21,13 @@ constexpr int kButtonGap = 8;     // between the text and the buttons
 
 const std::vector<TfmMessage::ButtonKind>& TfmMessage::Kinds() {
   static const std::vector<ButtonKind> kinds{
-      {kMbYes, "btYes", "0", kit::mrYes},
-      {kMbYesToAll, "btYesToAll", "6", kit::mrYesToAll},
-      {kMbNo, "btNo", "1", kit::mrNo},
-      {kMbOK, "btOK", "2", kit::mrOk},
-      {kMbCancel, "btCancel", "3", kit::mrCancel},
-      {kMbIgnore, "btIgnore", "14", kit::mrIgnore},
-      {kMbAbort, "btAbort", "15", kit::mrAbort},
+      {kMbYes, "btYes", kDialogYes, kit::mrYes},
+      {kMbYesToAll, "btYesToAll", kDialogYesToAll, kit::mrYesToAll},
+      {kMbNo, "btNo", kDialogNo, kit::mrNo},
+      {kMbOK, "btOK", kDialogOk, kit::mrOk},
+      {kMbCancel, "btCancel", kDialogCancel, kit::mrCancel},
+      {kMbIgnore, "btIgnore", kDialogSkip, kit::mrIgnore},
+      {kMbAbort, "btAbort", kDialogAbort, kit::mrAbort},
   };
   return kinds;
 }
@@ -40,7 +42,7 @@ TfmMessage::TfmMessage(kit::Toolkit& toolkit, const TLanguage& language)
   // A message names paths and values as they are; "&" is no accelerator here.
   lbMessage->SetShowAccelChar(false);
   SetAutoSize(true);
-  on_show = [this] { SetCaption(FormatText(language_.Text("Message", "0"), {kProgramName})); };
+  on_show = [this] { SetCaption(FormatText(language_.Text(kMessageBoxCaption), {kProgramName})); };
   on_activate = [this] { CentreOverOwner(); };
   on_key_down = [this](int& key, kit::ShiftState shift) { OnKeyDown(key, shift); };
 }
@@ -102,7 +104,7 @@ kit::ModalResult TfmMessage::ShowMessageBox(kit::WindowHandle owner, const std::
     if (!(buttons & button.kind)) continue;
     const int left = kButtonStep * static_cast<int>(created_.size());
     kit::Button* created = Add<kit::Button>(button.name, {.left = left, .width = kButtonWidth});
-    created->SetCaption(language_.Text("Dialog", button.caption_key));
+    created->SetCaption(language_.Text(button.caption));
     created->SetModalResult(button.result);
     created->SetDefault(button.kind == default_button);
     // The default button also has the focus, as in the system's message boxes.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/text_table.h"
 #include "ui/kit/kit.h"
 
 namespace linnet {
@@ -49,7 +50,7 @@ class TfmMessage : public kit::Form {
   struct ButtonKind {
     TMessageButtons kind;
     const char* name;
-    const char* caption_key;  // in the section "Dialog"
+    TTextKey caption;
     kit::ModalResult result;
   };
   static const std::vector<ButtonKind>& Kinds();

@@ -4,6 +4,8 @@
 
 #include "base/text.h"
 #include "settings/language.h"
+#include "settings/texts/dialog.h"
+#include "settings/texts/edit_multi_field.h"
 #include "ui/common/dialog_frame.h"
 #include "ui/dialogs/help_opener.h"
 #include "ui/dialogs/input_box.h"
@@ -80,20 +82,20 @@ TfmEditMultiField::TfmEditMultiField(kit::Toolkit& toolkit, const TLanguage& lan
 void TfmEditMultiField::RegisterTexts(TLanguage& language) {
   const struct {
     kit::Control* control;
-    const char* key;
-  } hints[] = {{bbtItemAdd, "9"}, {bbtItemEdit, "11"}, {bbtItemDelete, "10"},
-               {bbtItemUp, "12"}, {bbtItemDown, "13"}, {btHelp, "8"}};
+    TTextKey key;
+  } hints[] = {{bbtItemAdd, kDialogAdd},       {bbtItemEdit, kDialogEdit},
+               {bbtItemDelete, kDialogDelete}, {bbtItemUp, kDialogMoveUp},
+               {bbtItemDown, kDialogMoveDown}, {btHelp, kDialogHelp}};
   for (const auto& hint : hints) {
     kit::Control* control = hint.control;
-    const std::string key = hint.key;
-    language.RegisterControl(Name(), control->Name(), [control, key](const TLanguage& l) {
-      control->SetHint(l.Text("Dialog", key));
-    });
+    const TTextKey key = hint.key;
+    language.RegisterControl(Name(), control->Name(),
+                             [control, key](const TLanguage& l) { control->SetHint(l.Text(key)); });
   }
   language.RegisterControl(Name(), btOk->Name(),
-                           [this](const TLanguage& l) { btOk->SetCaption(l.Text("Dialog", "2")); });
+                           [this](const TLanguage& l) { btOk->SetCaption(l.Text(kDialogOk)); });
   language.RegisterControl(Name(), btCancel->Name(), [this](const TLanguage& l) {
-    btCancel->SetCaption(l.Text("Dialog", "3"));
+    btCancel->SetCaption(l.Text(kDialogCancel));
   });
 }
 
@@ -120,7 +122,7 @@ void TfmEditMultiField::Fill() {
 }
 
 bool TfmEditMultiField::AskText(std::string& text) {
-  return input_box_.InputText(Handle(), language_.Text("EditMultiField", "1_1"), text) == kit::mrOk;
+  return input_box_.InputText(Handle(), language_.Text(kEditMultiFieldPrompt), text) == kit::mrOk;
 }
 
 void TfmEditMultiField::AddItem() {

@@ -8,14 +8,13 @@
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/settings.h"
+#include "settings/texts/messages.h"
 #include "store/phone_book.h"
 #include "ui/custom_fields/field_value_dialog.h"
 #include "ui/dialogs/message_box.h"
 
 namespace linnet {
 namespace {
-
-constexpr int kMessageReplaceDate = 33;
 
 std::string SubItem(const kit::ListItem& item) {
   return item.sub_items.empty() ? std::string() : item.sub_items.front();
@@ -110,7 +109,8 @@ bool TCustomFieldLists::Merge(kit::ListView& list, int index, const TUserFieldVa
     list.SetSubItem(index, 0, old.empty() ? value.Text : old + ", " + value.Text);
     return true;
   }
-  const std::string question = FormatText(language_.Message(kMessageReplaceDate), {item.caption});
+  const std::string question =
+      FormatText(language_.Message(TMessage::kReplaceCustomValue), {item.caption});
   if (message_box_.ShowMessageBox(owner_.Handle(), question, TMessageKind::Confirmation,
                                   kMbYes | kMbNo, kMbYes) != kit::mrYes) {
     return false;

@@ -4,6 +4,9 @@
 
 #include "settings/language.h"
 #include "settings/settings.h"
+#include "settings/texts/dialog.h"
+#include "settings/texts/edit_custom_field_value.h"
+#include "settings/texts/options.h"
 #include "ui/edit_contact/custom_list.h"
 
 namespace linnet {
@@ -122,12 +125,12 @@ void TCustomFieldLists::Connect(TTabInfo& tab, std::function<void()> relayout) {
 }
 
 void TCustomFieldLists::ApplyTexts(TTabInfo& tab) const {
-  tab.ExpandButton->SetCaption(language_.Text("Options", "6"));
-  tab.AddButton->SetHint(language_.Text("Dialog", "9"));
-  tab.EditButton->SetHint(language_.Text("Dialog", "11"));
-  tab.DeleteButton->SetHint(language_.Text("Dialog", "10"));
-  tab.List->SetColumnCaption(0, language_.Text("EditCustomFieldValue", "1_0"));
-  tab.List->SetColumnCaption(1, language_.Text("EditCustomFieldValue", "1_1"));
+  tab.ExpandButton->SetCaption(language_.Text(kOptionsPageCustomFields));
+  tab.AddButton->SetHint(language_.Text(kDialogAdd));
+  tab.EditButton->SetHint(language_.Text(kDialogEdit));
+  tab.DeleteButton->SetHint(language_.Text(kDialogDelete));
+  tab.List->SetColumnCaption(0, language_.Text(kCustomValueName));
+  tab.List->SetColumnCaption(1, language_.Text(kCustomValueValue));
 }
 
 void TCustomFieldLists::ToggleExpand(TTabInfo& tab) {

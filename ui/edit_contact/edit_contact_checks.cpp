@@ -4,19 +4,12 @@
 #include "base/text.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
+#include "settings/texts/messages.h"
 #include "store/virtual_path.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/edit_contact/edit_contact_dialog.h"
 
 namespace linnet {
-namespace {
-
-constexpr int kMessageNoName = 21;
-constexpr int kMessageNoFileName = 28;
-constexpr int kMessageFileNameSymbols = 27;
-constexpr int kMessageFieldSymbol = 19;
-
-}  // namespace
 
 bool TfmEditItem::Accept() {
   // Taking the focus lets the exit handler of the edit being left run first.
@@ -26,8 +19,8 @@ bool TfmEditItem::Accept() {
   return true;
 }
 
-void TfmEditItem::ShowMessage(int key, const std::string& argument) {
-  message_box_.ShowMessageBox(Handle(), FormatText(language_.Message(key), {argument}),
+void TfmEditItem::ShowMessage(TMessage message, const std::string& argument) {
+  message_box_.ShowMessageBox(Handle(), FormatText(language_.Message(message), {argument}),
                               TMessageKind::Warning, kMbOK, kMbOK);
 }
 
@@ -43,7 +36,7 @@ bool TfmEditItem::CheckNames() {
     if (!Trim(edit->Text()).empty()) return true;
   ShowPage(kEditPagePerson);
   ledFirstName->SetFocus();
-  ShowMessage(kMessageNoName);
+  ShowMessage(TMessage::kContactNameMissing);
   return false;
 }
 
@@ -51,12 +44,12 @@ bool TfmEditItem::CheckFileName() {
   // A ticked check box does not help when the full-name format leaves the name empty: the
   // contact would get an item without a name.
   if (Trim(ledFileName->Text()).empty()) {
-    ShowMessage(kMessageNoFileName);
+    ShowMessage(TMessage::kFileNameMissing);
     if (ledFileName->CanFocus()) ledFileName->SetFocus();
     return false;
   }
   if (ledFileName->Text().find_first_of(kForbiddenNameSymbols) != std::string::npos) {
-    ShowMessage(kMessageFileNameSymbols, std::string(kForbiddenNameSymbols));
+    ShowMessage(TMessage::kFileNameSymbols, std::string(kForbiddenNameSymbols));
     if (ledFileName->CanFocus()) ledFileName->SetFocus();
     return false;
   }
@@ -77,7 +70,7 @@ bool TfmEditItem::CheckFieldSymbols() {
           continue;
         ShowPage(page);
         edit->SetFocus();
-        ShowMessage(kMessageFieldSymbol, std::string(1, symbol));
+        ShowMessage(TMessage::kSymbolInFields, std::string(1, symbol));
         return false;
       }
     }

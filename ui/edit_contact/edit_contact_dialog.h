@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/text_table.h"
 #include "store/phone_rec.h"
 #include "ui/edit_contact/custom_list.h"
 #include "ui/kit/kit.h"
@@ -38,6 +39,7 @@ class TfmMessage;
 class TfmEditMultiField;
 class TfmEditUserFieldValue;
 class THelpOpener;
+enum class TMessage : int;
 
 inline constexpr int kEditItemCreate = 1;
 inline constexpr int kEditItemEdit = 2;
@@ -156,20 +158,21 @@ class TfmEditItem : public kit::Form {
   void LayoutPage(int index);
 
  private:
+  static constexpr int kNoTypeWord = -1;
   struct TLabelText {
     kit::Control* label;
-    const char* key;  // in the section "EditContact"
-    int type_word;    // -1: none
+    TTextKey key;
+    int type_word;  // kTypeWork ... (settings/language.h), or kNoTypeWord
   };
 
   // Construction (edit_item_form.cpp).
   kit::ScrollBox* AddPage(const std::string& suffix, kit::TabSheet*& sheet);
   kit::LabeledEdit* AddEdit(kit::ScrollBox& box, const std::string& name, int tag, int row,
-                            bool right, const char* key, int type_word = -1);
+                            bool right, const TTextKey& key, int type_word = kNoTypeWord);
   kit::Button* AddEllipsis(kit::ScrollBox& box, const std::string& name, int tag,
                            kit::LabeledEdit* edit);
   kit::Label* AddLabel(kit::ScrollBox& box, const std::string& name, int tag, int row, bool right,
-                       const char* key, int type_word = -1);
+                       const TTextKey& key, int type_word = kNoTypeWord);
   void BuildSummary();
   void BuildPerson();
   void BuildPlacePage(int piece, kit::ScrollBox& box, int first_row);
@@ -190,7 +193,7 @@ class TfmEditItem : public kit::Form {
   bool CheckNames();
   bool CheckFileName();
   bool CheckFieldSymbols();
-  void ShowMessage(int key, const std::string& argument = {});
+  void ShowMessage(TMessage message, const std::string& argument = {});
   void ShowPage(int index);
 
   // Keeping the pages in step (edit_item_sync.cpp).

@@ -5,6 +5,8 @@
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/settings.h"
+#include "settings/texts/dialog.h"
+#include "settings/texts/edit_contact.h"
 #include "ui/dialogs/help_opener.h"
 #include "ui/edit_contact/edit_contact_dialog.h"
 
@@ -111,10 +113,10 @@ TfmEditItem::TfmEditItem(kit::Toolkit& toolkit, TSettings& settings, const TLang
 
   BuildSummary();
   BuildPerson();
-  ledPost = AddEdit(*sbxWork, "ledPost", kTagLeft, 1, false, "2_1");
-  ledCompany = AddEdit(*sbxWork, "ledCompany", kTagRight, 1, true, "2_3");
-  ledDepartment = AddEdit(*sbxWork, "ledDepartment", kTagLeft, 2, false, "2_2");
-  ledOffice = AddEdit(*sbxWork, "ledOffice", kTagRight, 2, true, "2_5");
+  ledPost = AddEdit(*sbxWork, "ledPost", kTagLeft, 1, false, kEditContactJobTitle);
+  ledCompany = AddEdit(*sbxWork, "ledCompany", kTagRight, 1, true, kEditContactOrganization);
+  ledDepartment = AddEdit(*sbxWork, "ledDepartment", kTagLeft, 2, false, kEditContactDepartment);
+  ledOffice = AddEdit(*sbxWork, "ledOffice", kTagRight, 2, true, kEditContactOffice);
   BuildPlacePage(0, *sbxWork, 3);
   BuildPlacePage(1, *sbxHome, 1);
   BuildPlacePage(2, *sbxOther, 1);
@@ -176,7 +178,7 @@ kit::ScrollBox* TfmEditItem::AddPage(const std::string& suffix, kit::TabSheet*& 
 }
 
 kit::LabeledEdit* TfmEditItem::AddEdit(kit::ScrollBox& box, const std::string& name, int tag,
-                                       int row, bool right, const char* key, int type_word) {
+                                       int row, bool right, const TTextKey& key, int type_word) {
   auto* edit = box.Add<kit::LabeledEdit>(name, {.left = right ? kHalf + 12 : kLeft,
                                                 .top = RowTop(row),
                                                 .width = kHalf,
@@ -199,7 +201,7 @@ kit::Button* TfmEditItem::AddEllipsis(kit::ScrollBox& box, const std::string& na
 }
 
 kit::Label* TfmEditItem::AddLabel(kit::ScrollBox& box, const std::string& name, int tag, int row,
-                                  bool right, const char* key, int type_word) {
+                                  bool right, const TTextKey& key, int type_word) {
   auto* label =
       box.Add<kit::Label>(name, {.left = right ? kHalf + 12 : kLeft, .top = RowTop(row) - 16});
   label->SetTag(tag);
@@ -209,37 +211,41 @@ kit::Label* TfmEditItem::AddLabel(kit::ScrollBox& box, const std::string& name, 
 
 void TfmEditItem::BuildSummary() {
   kit::ScrollBox& box = *sbxSummary;
-  ledFirstNameSummary = AddEdit(box, "ledFirstNameSummary", kTagLeft, 1, false, "2_0_0");
-  ledLastNameSummary = AddEdit(box, "ledLastNameSummary", kTagRight, 1, true, "2_0_2");
-  ledFullNameSummary = AddEdit(box, "ledFullNameSummary", kTagWhole, 2, false, "2_0");
-  ledPostSummary = AddEdit(box, "ledPostSummary", kTagLeft, 3, false, "2_1");
-  lbEmailPref = AddLabel(box, "lbEmailPref", kTagRight, 3, true, "3_4", kTypePreferred);
+  ledFirstNameSummary =
+      AddEdit(box, "ledFirstNameSummary", kTagLeft, 1, false, kEditContactFirstName);
+  ledLastNameSummary = AddEdit(box, "ledLastNameSummary", kTagRight, 1, true, kEditContactLastName);
+  ledFullNameSummary =
+      AddEdit(box, "ledFullNameSummary", kTagWhole, 2, false, kEditContactFullName);
+  ledPostSummary = AddEdit(box, "ledPostSummary", kTagLeft, 3, false, kEditContactJobTitle);
+  lbEmailPref = AddLabel(box, "lbEmailPref", kTagRight, 3, true, kEditContactEmail, kTypePreferred);
   cbEmailPref =
       box.Add<kit::ComboBox>("cbEmailPref", {.left = kHalf + 12, .top = RowTop(3), .width = kHalf});
   cbEmailPref->SetTag(kTagRight);
   cbEmailPref->SetStyle(kit::ComboStyle::DropDownList);
   cbEmailPref->SetSorted(true);
-  ledCompanySummary = AddEdit(box, "ledCompanySummary", kTagLeft, 4, false, "2_3");
-  ledEmailWorkSummary =
-      AddEdit(box, "ledEmailWorkSummary", kTagRightWithButton, 4, true, "3_4", kTypeWork);
+  ledCompanySummary =
+      AddEdit(box, "ledCompanySummary", kTagLeft, 4, false, kEditContactOrganization);
+  ledEmailWorkSummary = AddEdit(box, "ledEmailWorkSummary", kTagRightWithButton, 4, true,
+                                kEditContactEmail, kTypeWork);
   AddEllipsis(box, "btEmailWorkSummary", kTagRightButton, ledEmailWorkSummary);
-  ledCityWorkSummary = AddEdit(box, "ledCityWorkSummary", kTagLeft, 5, false, "4_2", kTypeWork);
-  ledEmailHomeSummary =
-      AddEdit(box, "ledEmailHomeSummary", kTagRightWithButton, 5, true, "3_4", kTypeHome);
+  ledCityWorkSummary =
+      AddEdit(box, "ledCityWorkSummary", kTagLeft, 5, false, kEditContactLocality, kTypeWork);
+  ledEmailHomeSummary = AddEdit(box, "ledEmailHomeSummary", kTagRightWithButton, 5, true,
+                                kEditContactEmail, kTypeHome);
   AddEllipsis(box, "btEmailHomeSummary", kTagRightButton, ledEmailHomeSummary);
-  ledPhoneWorkSummary =
-      AddEdit(box, "ledPhoneWorkSummary", kTagLeftWithButton, 6, false, "3_6", kTypeWork);
+  ledPhoneWorkSummary = AddEdit(box, "ledPhoneWorkSummary", kTagLeftWithButton, 6, false,
+                                kEditContactPhone, kTypeWork);
   AddEllipsis(box, "btPhoneWorkSummary", kTagLeftButton, ledPhoneWorkSummary);
-  ledPhoneMobileWorkSummary =
-      AddEdit(box, "ledPhoneMobileWorkSummary", kTagRightWithButton, 6, true, "3_2", kTypeWork);
+  ledPhoneMobileWorkSummary = AddEdit(box, "ledPhoneMobileWorkSummary", kTagRightWithButton, 6,
+                                      true, kEditContactMobilePhone, kTypeWork);
   AddEllipsis(box, "btPhoneMobileWorkSummary", kTagRightButton, ledPhoneMobileWorkSummary);
-  ledPhoneHomeSummary =
-      AddEdit(box, "ledPhoneHomeSummary", kTagLeftWithButton, 7, false, "3_6", kTypeHome);
+  ledPhoneHomeSummary = AddEdit(box, "ledPhoneHomeSummary", kTagLeftWithButton, 7, false,
+                                kEditContactPhone, kTypeHome);
   AddEllipsis(box, "btPhoneHomeSummary", kTagLeftButton, ledPhoneHomeSummary);
-  ledPhoneMobileHomeSummary =
-      AddEdit(box, "ledPhoneMobileHomeSummary", kTagRightWithButton, 7, true, "3_2", kTypeHome);
+  ledPhoneMobileHomeSummary = AddEdit(box, "ledPhoneMobileHomeSummary", kTagRightWithButton, 7,
+                                      true, kEditContactMobilePhone, kTypeHome);
   AddEllipsis(box, "btPhoneMobileHomeSummary", kTagRightButton, ledPhoneMobileHomeSummary);
-  lbNoteSummary = AddLabel(box, "lbNoteSummary", 0, 8, false, "1_0");
+  lbNoteSummary = AddLabel(box, "lbNoteSummary", 0, 8, false, kEditContactNote);
   mmNoteSummary = box.Add<kit::Memo>(
       "mmNoteSummary", {.left = kLeft, .top = RowTop(8), .width = 2 * kHalf + 8, .height = 40});
   mmNoteSummary->SetTag(kTagWhole);
@@ -252,20 +258,20 @@ void TfmEditItem::BuildSummary() {
 
 void TfmEditItem::BuildPerson() {
   kit::ScrollBox& box = *sbxPerson;
-  ledFirstName = AddEdit(box, "ledFirstName", kTagFirstName, 1, false, "2_0_0");
+  ledFirstName = AddEdit(box, "ledFirstName", kTagFirstName, 1, false, kEditContactFirstName);
   bbtSwapNames = box.Add<kit::BitButton>(
       "bbtSwapNames", {.left = kHalf + 4, .top = RowTop(1), .width = kSwapWidth, .height = 22});
   bbtSwapNames->SetTag(kTagSwap);
   bbtSwapNames->SetGlyphResource("IDB_SWAP");
-  ledLastName = AddEdit(box, "ledLastName", kTagLastName, 1, true, "2_0_2");
-  ledMiddleName = AddEdit(box, "ledMiddleName", kTagLeft, 2, false, "2_0_1");
-  ledNickName = AddEdit(box, "ledNickName", kTagRight, 2, true, "2_0_4");
-  ledPrefix = AddEdit(box, "ledPrefix", kTagLeft, 3, false, "2_0_3");
-  ledSuffix = AddEdit(box, "ledSuffix", kTagRight, 3, true, "2_0_5");
-  ledFullName = AddEdit(box, "ledFullName", kTagWhole, 4, false, "2_0");
+  ledLastName = AddEdit(box, "ledLastName", kTagLastName, 1, true, kEditContactLastName);
+  ledMiddleName = AddEdit(box, "ledMiddleName", kTagLeft, 2, false, kEditContactMiddleName);
+  ledNickName = AddEdit(box, "ledNickName", kTagRight, 2, true, kEditContactNickname);
+  ledPrefix = AddEdit(box, "ledPrefix", kTagLeft, 3, false, kEditContactPrefix);
+  ledSuffix = AddEdit(box, "ledSuffix", kTagRight, 3, true, kEditContactSuffix);
+  ledFullName = AddEdit(box, "ledFullName", kTagWhole, 4, false, kEditContactFullName);
   ledFullName->SetReadOnly(true);
   ledFullName->SetColor(kReadOnlyColor);
-  lbBirthday = AddLabel(box, "lbBirthday", kTagLeft, 5, false, "2_4");
+  lbBirthday = AddLabel(box, "lbBirthday", kTagLeft, 5, false, kEditContactBirthday);
   dtpBirthday = box.Add<kit::DateTimePicker>(
       "dtpBirthday", {.left = kLeft, .top = RowTop(5), .width = kHalf, .height = kEditHeight});
   dtpBirthday->SetTag(kTagLeft);
@@ -278,23 +284,27 @@ void TfmEditItem::BuildPerson() {
 void TfmEditItem::BuildPlacePage(int piece, kit::ScrollBox& box, int first_row) {
   const std::string s = kPlaceSuffix[piece];
   TPlaceEdits& p = Places[static_cast<size_t>(piece)];
-  p.Phone = AddEdit(box, "ledPhone" + s, kTagWide, first_row, false, "3_6");
+  p.Phone = AddEdit(box, "ledPhone" + s, kTagWide, first_row, false, kEditContactPhone);
   p.Phone->SetWidth(2 * kHalf + 8 - kEllipsis);
   AddEllipsis(box, "btPhone" + s, kTagWideButton, p.Phone);
-  p.PhoneMobile =
-      AddEdit(box, "ledPhoneMobile" + s, kTagLeftWithButton, first_row + 1, false, "3_2");
+  p.PhoneMobile = AddEdit(box, "ledPhoneMobile" + s, kTagLeftWithButton, first_row + 1, false,
+                          kEditContactMobilePhone);
   AddEllipsis(box, "btPhoneMobile" + s, kTagLeftButton, p.PhoneMobile);
-  p.PhoneFax = AddEdit(box, "ledPhoneFax" + s, kTagRightWithButton, first_row + 1, true, "3_3");
+  p.PhoneFax =
+      AddEdit(box, "ledPhoneFax" + s, kTagRightWithButton, first_row + 1, true, kEditContactFax);
   AddEllipsis(box, "btPhoneFax" + s, kTagRightButton, p.PhoneFax);
-  p.Email = AddEdit(box, "ledEmail" + s, kTagLeftWithButton, first_row + 2, false, "3_4");
+  p.Email =
+      AddEdit(box, "ledEmail" + s, kTagLeftWithButton, first_row + 2, false, kEditContactEmail);
   AddEllipsis(box, "btEmail" + s, kTagLeftButton, p.Email);
-  p.WebPage = AddEdit(box, "ledWebPage" + s, kTagRightWithButton, first_row + 2, true, "3_5");
+  p.WebPage =
+      AddEdit(box, "ledWebPage" + s, kTagRightWithButton, first_row + 2, true, kEditContactWebPage);
   AddEllipsis(box, "btWebPage" + s, kTagRightButton, p.WebPage);
-  p.Address = AddEdit(box, "ledAddress" + s, kTagWhole, first_row + 3, false, "4_3");
-  p.City = AddEdit(box, "ledCity" + s, kTagLeft, first_row + 4, false, "4_2");
-  p.Region = AddEdit(box, "ledRegion" + s, kTagRight, first_row + 4, true, "4_1");
-  p.PostalCode = AddEdit(box, "ledPostalCode" + s, kTagLeft, first_row + 5, false, "4_4");
-  p.Country = AddEdit(box, "ledCountry" + s, kTagRight, first_row + 5, true, "4_0");
+  p.Address = AddEdit(box, "ledAddress" + s, kTagWhole, first_row + 3, false, kEditContactAddress);
+  p.City = AddEdit(box, "ledCity" + s, kTagLeft, first_row + 4, false, kEditContactLocality);
+  p.Region = AddEdit(box, "ledRegion" + s, kTagRight, first_row + 4, true, kEditContactRegion);
+  p.PostalCode =
+      AddEdit(box, "ledPostalCode" + s, kTagLeft, first_row + 5, false, kEditContactPostalCode);
+  p.Country = AddEdit(box, "ledCountry" + s, kTagRight, first_row + 5, true, kEditContactCountry);
   TTabInfo& tab = TabInfos[static_cast<size_t>(kEditPageWork + piece)];
   CreateCustomListControls(tab, s, RowTop(first_row + 6) - 16);
   lists_.Connect(tab, [this] { LayoutShownPage(); });
@@ -311,24 +321,23 @@ void TfmEditItem::RegisterTexts(TLanguage& language) {
 }
 
 void TfmEditItem::ApplyTexts(const TLanguage& l) {
-  SetCaption(l.Text("EditContact", Mode() == kEditItemEdit ? "0_1" : "0_0"));
-  ledFileName->EditLabel().SetCaption(l.Text("EditContact", "10_0"));
-  chbFileNameByFullName->SetCaption(l.Text("EditContact", "10_1"));
-  const char* const pages[] = {"1", "2", "5", "6", "7", "1_0"};
-  for (int i = 0; i < kEditPageCount; ++i)
-    pcContact->Page(i)->SetCaption(l.Text("EditContact", pages[i]));
+  SetCaption(l.Text(Mode() == kEditItemEdit ? kEditContactCaptionEdit : kEditContactCaptionCreate));
+  ledFileName->EditLabel().SetCaption(l.Text(kEditContactFileName));
+  chbFileNameByFullName->SetCaption(l.Text(kEditContactFileNameByFullName));
+  for (int i = 0; i < kEditPageCount; ++i) pcContact->Page(i)->SetCaption(l.EditPageNames()[i]);
   const std::vector<std::string>& words = l.TypeWords();
   for (const TLabelText& text : label_texts_) {
-    std::string caption = l.Text("EditContact", text.key);
-    if (text.type_word >= 0) caption += " (" + words[static_cast<size_t>(text.type_word)] + ")";
+    std::string caption = l.Text(text.key);
+    if (text.type_word != kNoTypeWord)
+      caption += " (" + words[static_cast<size_t>(text.type_word)] + ")";
     text.label->SetCaption(caption);
   }
-  for (const auto& [button, edit] : ButtonEdits) button->SetHint(l.Text("EditContact", "11"));
-  bbtSwapNames->SetHint(FormatText(l.Text("EditContact", "9"), {l.Text("EditContact", "2_0_0"),
-                                                                l.Text("EditContact", "2_0_2")}));
-  btOk->SetCaption(l.Text("Dialog", "2"));
-  btCancel->SetCaption(l.Text("Dialog", "3"));
-  btHelp->SetCaption(l.Text("Dialog", "8"));
+  for (const auto& [button, edit] : ButtonEdits) button->SetHint(l.Text(kEditContactSpecialEditor));
+  bbtSwapNames->SetHint(FormatText(l.Text(kEditContactSwapNames),
+                                   {l.Text(kEditContactFirstName), l.Text(kEditContactLastName)}));
+  btOk->SetCaption(l.Text(kDialogOk));
+  btCancel->SetCaption(l.Text(kDialogCancel));
+  btHelp->SetCaption(l.Text(kDialogHelp));
   for (TTabInfo& tab : TabInfos)
     if (tab.List) lists_.ApplyTexts(tab);
 }

@@ -9,6 +9,7 @@
 #include "settings/full_name.h"
 #include "settings/language.h"
 #include "settings/settings.h"
+#include "settings/texts/edit_contact.h"
 #include "store/packed_fields.h"
 #include "store/phone_book.h"
 #include "ui/edit_contact/edit_contact_dialog.h"
@@ -66,7 +67,7 @@ void TfmEditItem::ClearControls() {
   for (TTabInfo& tab : TabInfos)
     if (tab.List) lists_.PrepareCustomList(tab, nullptr);
   SetIcon(1001, 16);
-  SetCaption(language_.Text("EditContact", "0_0"));
+  SetCaption(language_.Text(kEditContactCaptionCreate));
   pcContact->SetActivePageIndex(kEditPageSummary);
 }
 
@@ -121,12 +122,12 @@ void TfmEditItem::FillControls() {
 
   const std::string full_name =
       BuildName(settings_, ledFirstName->Text(), ledMiddleName->Text(), ledLastName->Text(),
-                ledPrefix->Text(), ledSuffix->Text(), ledNickName->Text(), -1, "");
+                ledPrefix->Text(), ledSuffix->Text(), ledNickName->Text(), kNoPartOmitted, "");
   ledFullName->SetText(full_name);
   ledFullNameSummary->SetText(full_name);
 
   SetIcon(1002, 16);
-  SetCaption(language_.Text("EditContact", "0_1"));
+  SetCaption(language_.Text(kEditContactCaptionEdit));
   pcContact->SetActivePageIndex(std::clamp(settings_.State.EditPage, 0, kEditPageCount - 1));
 }
 

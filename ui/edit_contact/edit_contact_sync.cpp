@@ -52,7 +52,7 @@ void TfmEditItem::NamesChanged() {
   syncing_ = true;
   const std::string full_name =
       BuildName(settings_, ledFirstName->Text(), ledMiddleName->Text(), ledLastName->Text(),
-                ledPrefix->Text(), ledSuffix->Text(), ledNickName->Text(), -1, "");
+                ledPrefix->Text(), ledSuffix->Text(), ledNickName->Text(), kNoPartOmitted, "");
   ledFullName->SetText(full_name);
   if (chbFileNameByFullName->Checked()) ledFileName->SetText(full_name);
   ledFullNameSummary->SetText(full_name);

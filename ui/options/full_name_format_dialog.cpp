@@ -5,6 +5,9 @@
 #include "settings/full_name.h"
 #include "settings/language.h"
 #include "settings/settings.h"
+#include "settings/texts/dialog.h"
+#include "settings/texts/edit_formats.h"
+#include "settings/texts/messages.h"
 #include "ui/common/dialog_frame.h"
 #include "ui/dialogs/help_opener.h"
 #include "ui/dialogs/message_box.h"
@@ -13,8 +16,6 @@ namespace linnet {
 namespace {
 
 constexpr int kWidth = 296;
-constexpr int kMessageNoPlaceholder = 29;
-constexpr int kMessageNoFirstOrLast = 30;
 
 struct Placeholder {
   char letter;
@@ -95,16 +96,16 @@ TfmFormat::TfmFormat(kit::Toolkit& toolkit, const TLanguage& language, const TSe
 
 void TfmFormat::RegisterTexts(TLanguage& language) {
   language.RegisterControl(Name(), Name(), [this](const TLanguage& l) {
-    SetCaption(l.Text("EditFormats", "3"));
-    ledFullNameFormat->EditLabel().SetCaption(l.Text("EditFormats", "3"));
-    lbFullNameSample->SetCaption(l.Text("EditFormats", "2"));
-    bbtFullNameFormatDefault->SetHint(l.Text("Dialog", "5"));
-    btSquare->SetHint(l.Text("EditFormats", "3_0"));
+    SetCaption(l.Text(kEditFormatsFullNameFormat));
+    ledFullNameFormat->EditLabel().SetCaption(l.Text(kEditFormatsFullNameFormat));
+    lbFullNameSample->SetCaption(l.Text(kEditFormatsSample));
+    bbtFullNameFormatDefault->SetHint(l.Text(kDialogDefault));
+    btSquare->SetHint(l.Text(kEditFormatsSquareBrackets));
     for (size_t i = 0; i < kPlaceholders.size(); ++i)
       btPlaceholders[i]->SetHint(l.FieldNames()[kPlaceholders[i].field]);
-    btOk->SetCaption(l.Text("Dialog", "2"));
-    btCancel->SetCaption(l.Text("Dialog", "3"));
-    btHelp->SetCaption(l.Text("Dialog", "8"));
+    btOk->SetCaption(l.Text(kDialogOk));
+    btCancel->SetCaption(l.Text(kDialogCancel));
+    btHelp->SetCaption(l.Text(kDialogHelp));
     // The sample parts are texts of the language too.
     UpdateSample();
   });
@@ -119,9 +120,11 @@ std::optional<std::string> TfmFormat::Execute(kit::WindowHandle owner, const std
 }
 
 std::string TfmFormat::SampleName(const std::string& format) const {
-  auto part = [this](const char* key) { return language_.Text("EditFormats", key); };
-  return BuildName(settings_, part("2_1"), part("2_2"), part("2_3"), part("2_0"), part("2_4"),
-                   part("2_5"), -1, format);
+  return BuildName(
+      settings_, language_.Text(kEditFormatsSampleFirstName),
+      language_.Text(kEditFormatsSampleMiddleName), language_.Text(kEditFormatsSampleLastName),
+      language_.Text(kEditFormatsSamplePrefix), language_.Text(kEditFormatsSampleSuffix),
+      language_.Text(kEditFormatsSampleNickname), kNoPartOmitted, format);
 }
 
 void TfmFormat::UpdateSample() {
@@ -141,12 +144,13 @@ void TfmFormat::OkClick() {
     case TFullNameFormatCheck::kAccepted:
       return;
     case TFullNameFormatCheck::kNoPlaceholder:
-      message_box_.ShowMessageBox(Handle(), language_.Message(kMessageNoPlaceholder),
+      message_box_.ShowMessageBox(Handle(), language_.Message(TMessage::kFormatNoPlaceholder),
                                   TMessageKind::Warning, kMbOK, kMbOK);
       break;
     case TFullNameFormatCheck::kNoFirstOrLastName:
       if (message_box_.ShowMessageBox(
-              Handle(), FormatText(language_.Message(kMessageNoFirstOrLast), {"%F %L"}),
+              Handle(),
+              FormatText(language_.Message(TMessage::kFormatNoFirstOrLastName), {"%F %L"}),
               TMessageKind::Confirmation, kMbYes | kMbNo, kMbYes) == kit::mrYes)
         return;
       break;

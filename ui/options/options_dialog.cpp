@@ -10,6 +10,11 @@
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/settings.h"
+#include "settings/texts/dialog.h"
+#include "settings/texts/edit_contact.h"
+#include "settings/texts/edit_custom_field_properties.h"
+#include "settings/texts/options.h"
+#include "settings/texts/service_items.h"
 #include "ui/common/dialog_frame.h"
 #include "ui/common/program_name.h"
 #include "ui/dialogs/help_opener.h"
@@ -288,74 +293,81 @@ void TfmMainOptions::BuildAboutPage() {
 
 void TfmMainOptions::RegisterTexts(TLanguage& language) {
   language.RegisterControl(Name(), Name(), [this](const TLanguage& l) {
-    auto text = [&l](const char* key) { return l.Text("Options", key); };
-    SetCaption(FormatText(text("0"), {std::string(kProgramName) + " " + ProgramVersionText()}));
+    SetCaption(FormatText(l.Text(kOptionsCaption),
+                          {std::string(kProgramName) + " " + ProgramVersionText()}));
     const std::string pages[kPageCount] = {
-        text("1"), text("2"), text("3"), text("6"), l.LanguagePageName(), text("5")};
+        l.Text(kOptionsPageDisplay),      l.Text(kOptionsPageExport), l.Text(kOptionsPageImport),
+        l.Text(kOptionsPageCustomFields), l.LanguagePageName(),       l.Text(kOptionsPageAbout)};
     for (int i = 0; i < kPageCount; ++i) lbxOptionsPages->SetItem(i, pages[i]);
     gbDisplay->SetCaption(pages[kPageDisplay]);
     gbUserFields->SetCaption(pages[kPageUserFields]);
     gbLanguage->SetCaption(pages[kPageLanguage]);
     gbAbout->SetCaption(pages[kPageAbout]);
 
-    btChangeFont->SetCaption(text("1_0"));
-    btAppearance->SetCaption(text("1_2"));
-    btFullNameFormat->SetCaption(text("1_7"));
-    chbShowExt->SetCaption(FormatText(text("1_5"), {".vcf"}));
-    gbDisplayService->SetCaption(text("1_6"));
-    const auto& items = l.ServiceItemNames();
-    auto item = [&items](size_t key) { return key < items.size() ? items[key] : std::string(); };
-    // The service items by key: 0 create contact, 1 configuration, 2 e-mail, 3 export.
-    chbShowServiceItemConfig->SetCaption(FormatText(text("1_3"), {item(1)}));
-    chbShowServiceItemCreate->SetCaption(FormatText(text("1_4"), {item(0)}));
-    chbShowServiceItemSendMail->SetCaption(FormatText(text("1_4"), {item(2)}));
-    chbShowServiceItemExportAllInOne->SetCaption(FormatText(text("1_3"), {item(3)}));
+    btChangeFont->SetCaption(l.Text(kOptionsChangeFont));
+    btAppearance->SetCaption(l.Text(kOptionsAppearance));
+    btFullNameFormat->SetCaption(l.Text(kOptionsFullNameFormat));
+    chbShowExt->SetCaption(FormatText(l.Text(kOptionsShowExtension), {".vcf"}));
+    gbDisplayService->SetCaption(l.Text(kOptionsShowServiceItems));
+    auto service_item = [&l](const TTextKey& where, ServiceItem item) {
+      return FormatText(l.Text(where), {l.ServiceItemName(item)});
+    };
+    chbShowServiceItemConfig->SetCaption(
+        service_item(kOptionsServiceItemInRoot, ServiceItem::kConfig));
+    chbShowServiceItemCreate->SetCaption(
+        service_item(kOptionsServiceItemInFolders, ServiceItem::kCreate));
+    chbShowServiceItemSendMail->SetCaption(
+        service_item(kOptionsServiceItemInFolders, ServiceItem::kMail));
+    chbShowServiceItemExportAllInOne->SetCaption(
+        service_item(kOptionsServiceItemInRoot, ServiceItem::kExport));
 
-    gbExport->SetCaption(FormatText(text("2_4"), {"vCard"}));
-    chbExportInUTF8->SetCaption(text("2_0"));
-    chbExportNProperty->SetCaption(text("2_1"));
+    gbExport->SetCaption(FormatText(l.Text(kOptionsExportGroup), {"vCard"}));
+    chbExportInUTF8->SetCaption(l.Text(kOptionsExportInUtf8));
+    chbExportNProperty->SetCaption(l.Text(kOptionsExportN));
     chbExportNMergeNames->SetCaption(
-        FormatText(text("2_1_0"), {l.FieldNames()[2], l.FieldNames()[3]}));
-    chbExportLabelProperty->SetCaption(text("2_2"));
-    rgExportDateFormat->SetCaption(text("2_3"));
+        FormatText(l.Text(kOptionsExportNMergeNames),
+                   {l.Text(kEditContactFirstName), l.Text(kEditContactMiddleName)}));
+    chbExportLabelProperty->SetCaption(l.Text(kOptionsExportLabel));
+    rgExportDateFormat->SetCaption(l.Text(kOptionsDateFormat));
     const CivilTime today = DecodeOleDate(platform::NowLocal());
     char basic[16];
     char extended[16];
     std::snprintf(basic, sizeof basic, "%04d%02d%02d", today.year, today.month, today.day);
     std::snprintf(extended, sizeof extended, "%04d-%02d-%02d", today.year, today.month, today.day);
-    rgExportDateFormat->SetItem(0, FormatText(text("2_3_0"), {basic}));
-    rgExportDateFormat->SetItem(1, FormatText(text("2_3_1"), {extended}));
-    rgExportVCardVersion->SetCaption(text("2_5"));
+    rgExportDateFormat->SetItem(0, FormatText(l.Text(kOptionsDateFormatBasic), {basic}));
+    rgExportDateFormat->SetItem(1, FormatText(l.Text(kOptionsDateFormatExtended), {extended}));
+    rgExportVCardVersion->SetCaption(l.Text(kOptionsVCardVersion));
 
-    gbImport->SetCaption(FormatText(text("3_1"), {"vCard"}));
-    rgContactNameSource->SetCaption(text("3_3"));
-    rgContactNameSource->SetItem(0, text("3_3_0"));
-    rgContactNameSource->SetItem(1, text("3_3_1"));
-    rgWithoutEncodingAsUTF8->SetCaption(text("3_2"));
-    rgWithoutEncodingAsUTF8->SetItem(0, text("3_2_0"));
-    rgWithoutEncodingAsUTF8->SetItem(1, text("3_2_1"));
-    rgWithoutEncodingAsUTF8->SetItem(2, text("3_2_2"));
-    chbImportUnusedFields->SetCaption(text("3_4"));
+    gbImport->SetCaption(FormatText(l.Text(kOptionsImportGroup), {"vCard"}));
+    rgContactNameSource->SetCaption(l.Text(kOptionsNameSource));
+    rgContactNameSource->SetItem(0, l.Text(kOptionsNameSourceFileName));
+    rgContactNameSource->SetItem(1, l.Text(kOptionsNameSourceProperties));
+    rgWithoutEncodingAsUTF8->SetCaption(l.Text(kOptionsUtf8WithoutCharset));
+    rgWithoutEncodingAsUTF8->SetItem(0, l.Text(kOptionsUtf8Never));
+    rgWithoutEncodingAsUTF8->SetItem(1, l.Text(kOptionsUtf8IfAnyProperty));
+    rgWithoutEncodingAsUTF8->SetItem(2, l.Text(kOptionsUtf8Always));
+    chbImportUnusedFields->SetCaption(l.Text(kOptionsImportUnused));
 
-    for (int i = 0; i < 4; ++i)
-      lvUserFields->SetColumnCaption(
-          i, l.Text("EditCustomFieldProperties", ("1_" + std::to_string(i)).c_str()));
-    bbtItemAdd->SetHint(l.Text("Dialog", "9"));
-    bbtItemEdit->SetHint(l.Text("Dialog", "11"));
-    bbtItemDelete->SetHint(l.Text("Dialog", "10"));
-    bbtItemUp->SetHint(l.Text("Dialog", "12"));
-    bbtItemDown->SetHint(l.Text("Dialog", "13"));
+    const TTextKey columns[] = {kCustomFieldName, kCustomFieldProperty, kCustomFieldGroup,
+                                kCustomFieldType};
+    for (int i = 0; i < 4; ++i) lvUserFields->SetColumnCaption(i, l.Text(columns[i]));
+    bbtItemAdd->SetHint(l.Text(kDialogAdd));
+    bbtItemEdit->SetHint(l.Text(kDialogEdit));
+    bbtItemDelete->SetHint(l.Text(kDialogDelete));
+    bbtItemUp->SetHint(l.Text(kDialogMoveUp));
+    bbtItemDown->SetHint(l.Text(kDialogMoveDown));
 
-    btEditLang->SetHint(text("4_0"));
-    const char* info_keys[4] = {"4_1_0", "4_1_1", "4_1_2", "4_1_3"};
-    for (int i = 0; i < 4; ++i) lbLangInfoCaptions[i]->SetCaption(text(info_keys[i]) + " :");
+    btEditLang->SetHint(l.Text(kOptionsEditLanguageFile));
+    const TTextKey info[4] = {kOptionsLanguageAuthor, kOptionsLanguageVersion,
+                              kOptionsLanguageEmail, kOptionsLanguageInfo};
+    for (int i = 0; i < 4; ++i) lbLangInfoCaptions[i]->SetCaption(l.Text(info[i]) + " :");
     ShowLanguageInfo();
 
-    lbProgramDescription->SetCaption(text("5_0"));
-    lbPlugin->SetCaption(text("5_1"));
-    btOk->SetCaption(l.Text("Dialog", "2"));
-    btCancel->SetCaption(l.Text("Dialog", "3"));
-    btHelp->SetCaption(l.Text("Dialog", "8"));
+    lbProgramDescription->SetCaption(l.Text(kOptionsProgramDescription));
+    lbPlugin->SetCaption(l.Text(kOptionsPluginFor));
+    btOk->SetCaption(l.Text(kDialogOk));
+    btCancel->SetCaption(l.Text(kDialogCancel));
+    btHelp->SetCaption(l.Text(kDialogHelp));
   });
 }
 

@@ -7,6 +7,7 @@
 #include "editing/contact_editor.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
+#include "settings/texts/messages.h"
 #include "store/phone_book.h"
 #include "ui/custom_fields/field_definition_dialog.h"
 #include "ui/dialogs/message_box.h"
@@ -15,7 +16,6 @@
 namespace linnet {
 namespace {
 
-constexpr int kMessageDeleteValues = 36;
 constexpr int kSubAttr = 0;
 constexpr int kSubGroup = 1;
 constexpr int kSubType = 2;
@@ -139,10 +139,11 @@ void TfmMainOptions::DeleteClick() {
   // A field added in this showing has neither a definition nor values yet.
   const bool stored = row.ID > 0;
   const int values = stored && editor_ ? editor_->CountFieldValues(row.ID, 0) : 0;
-  if (values != 0 &&
-      windows_.message_box.ShowMessageBox(
-          Handle(), FormatText(language_.Message(kMessageDeleteValues), {std::to_string(values)}),
-          TMessageKind::Confirmation, kMbYes | kMbNo, kMbNo) != kit::mrYes)
+  if (values != 0 && windows_.message_box.ShowMessageBox(
+                         Handle(),
+                         FormatText(language_.Message(TMessage::kCustomFieldDeleteValues),
+                                    {std::to_string(values)}),
+                         TMessageKind::Confirmation, kMbYes | kMbNo, kMbNo) != kit::mrYes)
     return;
   if (stored) deleted_ids_.push_back(row.ID);
   lvUserFields->DeleteItem(index);

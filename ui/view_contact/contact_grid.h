@@ -22,6 +22,7 @@ namespace linnet {
 class TLanguage;
 class TPhoneBook;
 class TSettings;
+struct TTextKey;
 struct TUCHintInfo;
 
 // Cell kinds.
@@ -145,8 +146,8 @@ class TViewContactGrid {
                    int extend, int col, int row);
   void DrawPhoto(kit::Canvas& canvas);
   const TZenkFont& Element(int index) const;
-  std::string FieldName(const char* key) const;
-  std::string FieldName(const char* key, int type_word) const;
+  std::string FieldName(const TTextKey& key) const;
+  std::string FieldName(const TTextKey& key, int type_word) const;
 
   void MouseDown(kit::MouseButton button, kit::ShiftState shift, kit::Point at);
   void MouseMove(kit::ShiftState shift, kit::Point at);

@@ -5,6 +5,7 @@
 #include "platform/date_format.h"
 #include "settings/language.h"
 #include "settings/settings.h"
+#include "settings/texts/edit_contact.h"
 #include "store/contact_name.h"
 #include "store/packed_fields.h"
 #include "store/phone_book.h"
@@ -63,11 +64,9 @@ TViewContactGrid::~TViewContactGrid() {
 
 const TZenkFont& TViewContactGrid::Element(int index) const { return settings_.Face[index]; }
 
-std::string TViewContactGrid::FieldName(const char* key) const {
-  return language_.Text("EditContact", key);
-}
+std::string TViewContactGrid::FieldName(const TTextKey& key) const { return language_.Text(key); }
 
-std::string TViewContactGrid::FieldName(const char* key, int type_word) const {
+std::string TViewContactGrid::FieldName(const TTextKey& key, int type_word) const {
   return FieldName(key) + " (" + language_.TypeWords()[type_word] + ")";
 }
 
@@ -122,66 +121,73 @@ void TViewContactGrid::BuildRows(const TPhoneRec& contact, bool select_first_row
 void TViewContactGrid::BuildGroups(const TPhoneRec& c) {
   std::vector<TFieldRowParams> rows;
   // Summary.
-  rows.push_back({FieldName("2_0"), ContactFullName(settings_, c), kFieldFullName, 0});
-  rows.push_back({FieldName("2_1"), c.Post, kColPost, -1});
-  rows.push_back({FieldName("2_3"), c.Company, kColCompany, -1});
-  rows.push_back({FieldName("4_2", kTypeWork), PackedPiece(c.City, kPieceWork), kColCity, 0});
-  rows.push_back({FieldName("3_6", kTypeAll), JoinPieces(c.Phone), kFieldAllPhones, 0});
-  rows.push_back({FieldName("3_2", kTypeAll), JoinPieces(c.PhoneMobile), kFieldAllMobiles, 0});
-  rows.push_back({FieldName("3_4", kTypePreferred), PackedPiece(c.Email, kPiecePreferred),
-                  kColEmail, kPiecePreferred});
+  rows.push_back(
+      {FieldName(kEditContactFullName), ContactFullName(settings_, c), kFieldFullName, 0});
+  rows.push_back({FieldName(kEditContactJobTitle), c.Post, kColPost, -1});
+  rows.push_back({FieldName(kEditContactOrganization), c.Company, kColCompany, -1});
+  rows.push_back(
+      {FieldName(kEditContactLocality, kTypeWork), PackedPiece(c.City, kPieceWork), kColCity, 0});
+  rows.push_back({FieldName(kEditContactPhone, kTypeAll), JoinPieces(c.Phone), kFieldAllPhones, 0});
+  rows.push_back({FieldName(kEditContactMobilePhone, kTypeAll), JoinPieces(c.PhoneMobile),
+                  kFieldAllMobiles, 0});
+  rows.push_back({FieldName(kEditContactEmail, kTypePreferred),
+                  PackedPiece(c.Email, kPiecePreferred), kColEmail, kPiecePreferred});
   const std::string all_emails = JoinPieces(c.Email);
-  rows.push_back({FieldName("3_4", kTypeAll), all_emails, kFieldAllEmails, 0});
+  rows.push_back({FieldName(kEditContactEmail, kTypeAll), all_emails, kFieldAllEmails, 0});
   AllEmails = Split(all_emails, ",");
-  rows.push_back({FieldName("1_0"), ReplaceAll(c.Note, "\r\n", " "), kColNote, -1});
-  AddGroup(language_.Text("EditContact", "1"), "Summary", rows);
+  rows.push_back({FieldName(kEditContactNote), ReplaceAll(c.Note, "\r\n", " "), kColNote, -1});
+  AddGroup(language_.Text(kEditContactPageSummary), "Summary", rows);
   rows.clear();
 
   // Contact person.
-  rows.push_back({FieldName("2_0_3"), c.Prefix, kColPrefix, -1});
-  rows.push_back({FieldName("2_0_0"), c.FirstName, kColFirstName, -1});
-  rows.push_back({FieldName("2_0_1"), c.MiddleName, kColMiddleName, -1});
-  rows.push_back({FieldName("2_0_2"), c.LastName, kColLastName, -1});
-  rows.push_back({FieldName("2_0_5"), c.Suffix, kColSuffix, -1});
-  rows.push_back({FieldName("2_0_4"), c.Nickname, kColNickname, -1});
-  if (c.HasBirthDay) rows.push_back({FieldName("2_4"), short_date(c.BirthDay), kColBirthDay, -1});
+  rows.push_back({FieldName(kEditContactPrefix), c.Prefix, kColPrefix, -1});
+  rows.push_back({FieldName(kEditContactFirstName), c.FirstName, kColFirstName, -1});
+  rows.push_back({FieldName(kEditContactMiddleName), c.MiddleName, kColMiddleName, -1});
+  rows.push_back({FieldName(kEditContactLastName), c.LastName, kColLastName, -1});
+  rows.push_back({FieldName(kEditContactSuffix), c.Suffix, kColSuffix, -1});
+  rows.push_back({FieldName(kEditContactNickname), c.Nickname, kColNickname, -1});
+  if (c.HasBirthDay)
+    rows.push_back({FieldName(kEditContactBirthday), short_date(c.BirthDay), kColBirthDay, -1});
   AddCustomRows(c.CustomPerson, rows);
-  AddGroup(language_.Text("EditContact", "2"), "Contact person", rows);
+  AddGroup(language_.Text(kEditContactPageContactPerson), "Contact person", rows);
   rows.clear();
 
   struct Place {
     int piece;
-    const char* text_key;
+    TTextKey text;
     const char* key;
     const std::vector<TUserFieldValue>* custom;
   };
-  const Place places[] = {{kPieceWork, "5", "Work", &c.CustomWork},
-                          {kPieceHome, "6", "Personal", &c.CustomHome},
-                          {kPieceOther, "7", "Other", &c.CustomOther}};
+  const Place places[] = {{kPieceWork, kEditContactPageWork, "Work", &c.CustomWork},
+                          {kPieceHome, kEditContactPagePersonal, "Personal", &c.CustomHome},
+                          {kPieceOther, kEditContactPageOther, "Other", &c.CustomOther}};
   const bool code_first = settings_.Display.ShowPostalCodeBeforeRegion;
   for (const Place& place : places) {
     const int p = place.piece;
     if (p == kPieceWork) {
-      rows.push_back({FieldName("2_1"), c.Post, kColPost, -1});
-      rows.push_back({FieldName("2_3"), c.Company, kColCompany, -1});
+      rows.push_back({FieldName(kEditContactJobTitle), c.Post, kColPost, -1});
+      rows.push_back({FieldName(kEditContactOrganization), c.Company, kColCompany, -1});
+      rows.push_back({FieldName(kEditContactDepartment),
+                      c.Department.substr(0, c.Department.find('|')), kColDepartment, 0});
       rows.push_back(
-          {FieldName("2_2"), c.Department.substr(0, c.Department.find('|')), kColDepartment, 0});
-      rows.push_back({FieldName("2_5"), PackedPiece(c.Department, 1), kColDepartment, 1});
+          {FieldName(kEditContactOffice), PackedPiece(c.Department, 1), kColDepartment, 1});
     }
-    rows.push_back({FieldName("3_6"), PackedPiece(c.Phone, p), kColPhone, p});
-    rows.push_back({FieldName("3_2"), PackedPiece(c.PhoneMobile, p), kColPhoneMobile, p});
-    rows.push_back({FieldName("3_3"), PackedPiece(c.PhoneFax, p), kColPhoneFax, p});
-    rows.push_back({FieldName("3_4"), PackedPiece(c.Email, p), kColEmail, p});
-    rows.push_back({FieldName("3_5"), PackedPiece(c.WebPage, p), kColWebPage, p});
-    rows.push_back({FieldName("4_3"), PackedPiece(c.Address, p), kColAddress, p});
-    rows.push_back({FieldName("4_2"), PackedPiece(c.City, p), kColCity, p});
-    const TFieldRowParams postal{FieldName("4_4"), PackedPiece(c.PostalCode, p), kColPostalCode, p};
+    rows.push_back({FieldName(kEditContactPhone), PackedPiece(c.Phone, p), kColPhone, p});
+    rows.push_back(
+        {FieldName(kEditContactMobilePhone), PackedPiece(c.PhoneMobile, p), kColPhoneMobile, p});
+    rows.push_back({FieldName(kEditContactFax), PackedPiece(c.PhoneFax, p), kColPhoneFax, p});
+    rows.push_back({FieldName(kEditContactEmail), PackedPiece(c.Email, p), kColEmail, p});
+    rows.push_back({FieldName(kEditContactWebPage), PackedPiece(c.WebPage, p), kColWebPage, p});
+    rows.push_back({FieldName(kEditContactAddress), PackedPiece(c.Address, p), kColAddress, p});
+    rows.push_back({FieldName(kEditContactLocality), PackedPiece(c.City, p), kColCity, p});
+    const TFieldRowParams postal{FieldName(kEditContactPostalCode), PackedPiece(c.PostalCode, p),
+                                 kColPostalCode, p};
     if (code_first) rows.push_back(postal);
-    rows.push_back({FieldName("4_1"), PackedPiece(c.Region, p), kColRegion, p});
+    rows.push_back({FieldName(kEditContactRegion), PackedPiece(c.Region, p), kColRegion, p});
     if (!code_first) rows.push_back(postal);
-    rows.push_back({FieldName("4_0"), PackedPiece(c.Country, p), kColCountry, p});
+    rows.push_back({FieldName(kEditContactCountry), PackedPiece(c.Country, p), kColCountry, p});
     AddCustomRows(*place.custom, rows);
-    AddGroup(language_.Text("EditContact", place.text_key), place.key, rows);
+    AddGroup(language_.Text(place.text), place.key, rows);
     rows.clear();
   }
 }

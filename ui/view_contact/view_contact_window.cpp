@@ -8,6 +8,8 @@
 #include "settings/full_name.h"
 #include "settings/language.h"
 #include "settings/settings.h"
+#include "settings/texts/dialog.h"
+#include "settings/texts/show_contact.h"
 #include "store/contact_name.h"
 #include "store/packed_fields.h"
 #include "store/schema.h"
@@ -207,11 +209,11 @@ kit::ModalResult TfmShowItem::Execute() { return ShowModal(); }
 
 void TfmShowItem::Showing() {
   toolkit().hints().pause = 100;
-  SetCaption(language_.Text("ShowContact", "0"));
-  btEditContact->SetCaption(language_.Text("ShowContact", "2"));
-  btAppearance->SetCaption(language_.Text("ShowContact", "1"));
-  btHelp->SetCaption(language_.Text("Dialog", "8"));
-  btClose->SetCaption(language_.Text("Dialog", "7"));
+  SetCaption(language_.Text(kShowContactCaption));
+  btEditContact->SetCaption(language_.Text(kShowContactEdit));
+  btAppearance->SetCaption(language_.Text(kShowContactAppearance));
+  btHelp->SetCaption(language_.Text(kDialogHelp));
+  btClose->SetCaption(language_.Text(kDialogClose));
   btEditContact->SetEnabled(static_cast<bool>(on_edit_contact));
   btAppearance->SetEnabled(static_cast<bool>(on_change_appearance));
   if (!grid_)

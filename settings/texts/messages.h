@@ -1,0 +1,84 @@
+// The messages of the section "Messages" by name (TLanguage::Message). A message's number is its
+// key in the language files ("22"); the numbers never change, and 18 is not used.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace linnet {
+
+inline constexpr std::string_view kMessagesSection = "Messages";
+
+enum class TMessage : int {
+  kCannotGoToFolder = 0,
+  kCannotOpenFile = 1,
+  // Copying, moving or renaming an item, refused or failed.
+  kRenameToReservedName = 2,
+  kRenameServiceItem = 3,
+  kRenameUnallowedSymbols = 4,
+  kRenameNameMissing = 5,
+  kRenameNameTaken = 6,
+  kRenameParentNotCreated = 7,
+  kRenameParentIsFile = 8,
+  kRenameFailed = 9,
+  // Creating an item, refused or failed.
+  kCreateNameTaken = 10,
+  kCreateReservedName = 11,
+  kCreateUnallowedSymbols = 12,
+  kCreateNameMissing = 13,
+  kCreateParentNotCreated = 14,
+  kCreateParentIsFile = 15,
+  kCreateFailed = 16,
+  kFolderOverwrittenByFile = 17,
+  kSymbolInFields = 19,
+  kImportUnknownFormat = 20,
+  kContactNameMissing = 21,
+  kImportManyContacts = 22,
+  kReplaceContact = 23,
+  kHelpFileMissing = 24,
+  kMailNoContactSelected = 25,
+  kMailNoAddress = 26,
+  kFileNameSymbols = 27,
+  kFileNameMissing = 28,
+  kFormatNoPlaceholder = 29,
+  kFormatNoFirstOrLastName = 30,
+  kCustomFieldPropertyTaken = 31,
+  kCustomFieldPropertyMissing = 32,
+  kReplaceCustomValue = 33,
+  kNoCustomFieldForGroup = 34,
+  kCustomFieldGroupHidesValues = 35,
+  kCustomFieldDeleteValues = 36,
+  kImportedGroupChange = 37,
+  kImportedGroupPerson = 38,
+  kImportedUnknownField = 39,
+  kNameTooLong = 40,
+  kListingNamesTooLong = 41,
+  kImportSkippedCards = 42,
+  kPhoneBookNotOpened = 43,
+  kNoMemory = 44,
+  kOperationFailedWith = 45,
+  kOperationFailed = 46,
+  kContactsKeepTheirNames = 47,
+};
+
+namespace message_keys {
+// "00" to "99" one after another; the keys are views into it.
+inline constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int n = 0; n < 100; ++n) {
+    pairs[2 * n] = static_cast<char>('0' + n / 10);
+    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+  }
+  return pairs;
+}();
+}  // namespace message_keys
+
+// The message's key in the language files: its number in decimal ("0" to "99").
+constexpr std::string_view MessageKey(TMessage message) {
+  const int n = static_cast<int>(message);
+  if (n < 0 || n >= 100) return {};
+  const char* pair = &message_keys::kDigitPairs[2 * n];
+  return n < 10 ? std::string_view(pair + 1, 1) : std::string_view(pair, 2);
+}
+
+}  // namespace linnet
