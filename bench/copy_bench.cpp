@@ -151,7 +151,7 @@ double FloorSeconds(const fs::path& file, const std::vector<TPhoneRec>& contacts
 // The contacts of the file as the import maps them, for the floor (outside the clock).
 std::vector<TPhoneRec> MappedContacts(const std::string& text) {
   TVCardDocument document;
-  ReadVCardBytes(text, 1, document);
+  ReadVCardBytes(text, TUtf8WithoutCharset::kWhenCardDeclaresUtf8, document);
   const TValueDecoder decoder(platform::AnsiCodePage(), document.UnicodeText);
   return MapVCardRecords(document, decoder, {});
 }

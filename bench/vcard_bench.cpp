@@ -80,7 +80,8 @@ size_t ScanLines(const std::string& text) {
 // takes the text over, as it takes the bytes of the file it read.
 size_t ReadAndDecode(std::string text) {
   TVCardDocument doc;
-  if (ReadVCardBytes(std::move(text), 1, doc) != kReadOk) throw std::runtime_error("not read");
+  if (ReadVCardBytes(std::move(text), TUtf8WithoutCharset::kWhenCardDeclaresUtf8, doc) != kReadOk)
+    throw std::runtime_error("not read");
   const TValueDecoder decoder(platform::AnsiCodePage(), doc.UnicodeText);
   std::string value;
   size_t decoded = 0;
@@ -151,7 +152,7 @@ int Run(const std::string& work_folder) {
   copies.assign(kRuns, text);
   const double map = BestSeconds([&](int run) {
     TVCardDocument doc;
-    ReadVCardBytes(std::move(copies[run]), 1, doc);
+    ReadVCardBytes(std::move(copies[run]), TUtf8WithoutCharset::kWhenCardDeclaresUtf8, doc);
     const TValueDecoder decoder(platform::AnsiCodePage(), doc.UnicodeText);
     sink += MapVCardRecords(doc, decoder, {}).size();
   });

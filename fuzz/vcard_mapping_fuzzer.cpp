@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace linnet;
   TSettings& settings = fuzz::ScratchSettings();
   TVCardDocument document;
-  if (ReadVCardBytes(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), data[0] % 3,
-                     document) != kReadOk)
+  if (ReadVCardBytes(std::string(reinterpret_cast<const char*>(data) + 1, size - 1),
+                     static_cast<TUtf8WithoutCharset>(data[0] % 3), document) != kReadOk)
     return 0;
   const TValueDecoder decoder(1252, document.UnicodeText);
   TMappingOptions options;

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace linnet;
   std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   TVCardDocument document;
-  const int result = ReadVCardBytes(bytes, data[0] % 3, document);
+  const int result = ReadVCardBytes(bytes, static_cast<TUtf8WithoutCharset>(data[0] % 3), document);
   LINNET_FUZZ_CHECK(result == kReadOk || result == kReadNotVCard);
   if (result != kReadOk) return 0;
   // Every view must still be readable after the document moved.

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The mark of an original never leaves the phone book (unless the file wrote its text).
   const bool marked_input = input.find("X-LINNET-ORIGINAL") != std::string::npos;
   TVCardDocument document;
-  if (ReadVCardBytes(input, data[0] % 3, document) != kReadOk) return 0;
+  if (ReadVCardBytes(input, static_cast<TUtf8WithoutCharset>(data[0] % 3), document) != kReadOk)
+    return 0;
   const TValueDecoder decoder(1252, document.UnicodeText);
   std::vector<TPhoneRec> records = MapVCardRecords(document, decoder, {"Contact", true});
   const std::vector<TUserFieldProperty> fields;
@@ -33,7 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LINNET_FUZZ_CHECK(marked_input || out.find("X-LINNET-ORIGINAL") == std::string::npos);
     // Every card written reads again, whole.
     TVCardDocument again;
-    LINNET_FUZZ_CHECK(records.empty() || ReadVCardBytes(out, 1, again) == kReadOk);
+    LINNET_FUZZ_CHECK(records.empty() ||
+                      ReadVCardBytes(out, TUtf8WithoutCharset::kWhenCardDeclaresUtf8, again) ==
+                          kReadOk);
     LINNET_FUZZ_CHECK(again.Records.size() == records.size());
     LINNET_FUZZ_CHECK(again.Skipped == 0 && again.Recovered == 0);
   }

@@ -37,7 +37,7 @@ int PutFile(TFileSystem& fs, THostLink& host, TImportQuestions& questions, const
     return host::kFileReadError;
   }
   std::string name;
-  if (fs.settings().Export.ImportNameSource == 1) {
+  if (fs.settings().Export.ImportNameSource == TImportNameSource::kVCardProperties) {
     name = file.ImportName();
     if (name.empty()) name = FileBaseName(local);
     name = SafeImportName(name);

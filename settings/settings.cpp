@@ -201,17 +201,20 @@ void TSettings::LoadExport() {
   Export.ExportLabelProperty = ini.ReadBool(kImportExport, "ExportLabelProperty", false);
   Export.ExportNProperty = ini.ReadBool(kImportExport, "ExportNProperty", true);
   Export.ExportNMergeNames = ini.ReadBool(kImportExport, "ExportNMergeNames", false);
-  Export.ExportDateFormat = ini.ReadInteger(kImportExport, "ExportDateFormat", 0);
+  Export.ExportDateFormat =
+      static_cast<TExportDateFormat>(ini.ReadInteger(kImportExport, "ExportDateFormat", 0));
   Export.ExportFileName = ini.ReadString(kImportExport, "ExportFileName", "contacts.vcf");
-  Export.ImportWithoutEncodingAsUTF8 =
-      ini.ReadInteger(kImportExport, "ImportWithoutEncodingAsUTF8", 1);
+  Export.ImportWithoutEncodingAsUTF8 = static_cast<TUtf8WithoutCharset>(
+      ini.ReadInteger(kImportExport, "ImportWithoutEncodingAsUTF8", 1));
   Export.ImportUnusedFields = ini.ReadInteger(kImportExport, "ImportUnusedFields", 1) != 0;
   // ImportUseFields is the older name of ImportNameSource; it is carried over once.
   if (ini.ValueExists(kImportExport, "ImportUseFields")) {
-    Export.ImportNameSource = ini.ReadInteger(kImportExport, "ImportUseFields", 0);
+    Export.ImportNameSource =
+        static_cast<TImportNameSource>(ini.ReadInteger(kImportExport, "ImportUseFields", 0));
     ini.DeleteKey(kImportExport, "ImportUseFields");
   } else {
-    Export.ImportNameSource = ini.ReadInteger(kImportExport, "ImportNameSource", 0);
+    Export.ImportNameSource =
+        static_cast<TImportNameSource>(ini.ReadInteger(kImportExport, "ImportNameSource", 0));
   }
 }
 
@@ -273,11 +276,11 @@ void TSettings::Save() {
   ini.WriteBool(kImportExport, "ExportLabelProperty", Export.ExportLabelProperty);
   ini.WriteBool(kImportExport, "ExportNProperty", Export.ExportNProperty);
   ini.WriteBool(kImportExport, "ExportNMergeNames", Export.ExportNMergeNames);
-  ini.WriteInteger(kImportExport, "ExportDateFormat", Export.ExportDateFormat);
+  ini.WriteInteger(kImportExport, "ExportDateFormat", static_cast<int>(Export.ExportDateFormat));
   ini.WriteString(kImportExport, "ExportFileName", Export.ExportFileName);
-  ini.WriteInteger(kImportExport, "ImportNameSource", Export.ImportNameSource);
+  ini.WriteInteger(kImportExport, "ImportNameSource", static_cast<int>(Export.ImportNameSource));
   ini.WriteInteger(kImportExport, "ImportWithoutEncodingAsUTF8",
-                   Export.ImportWithoutEncodingAsUTF8);
+                   static_cast<int>(Export.ImportWithoutEncodingAsUTF8));
   ini.WriteInteger(kImportExport, "ImportUnusedFields", Export.ImportUnusedFields ? 1 : 0);
 
   ini.WriteString(kFormats, "FullName", Formats.FullName);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "settings/font.h"
+#include "settings/import_export_modes.h"
 #include "settings/language_list.h"
 #include "settings/value_encoding.h"
 
@@ -73,10 +74,10 @@ struct TExport {
   bool ExportLabelProperty = false;
   bool ExportNProperty = true;
   bool ExportNMergeNames = false;
-  int ExportDateFormat = 0;  // 0 basic, 1 extended
+  TExportDateFormat ExportDateFormat = TExportDateFormat::kBasic;
   std::string ExportFileName = "contacts.vcf";
-  int ImportNameSource = 0;             // 0 the source file's name, 1 the vCard's name properties
-  int ImportWithoutEncodingAsUTF8 = 1;  // 0 never, 1 when another property is UTF-8, 2 always
+  TImportNameSource ImportNameSource = TImportNameSource::kFileName;
+  TUtf8WithoutCharset ImportWithoutEncodingAsUTF8 = TUtf8WithoutCharset::kWhenCardDeclaresUtf8;
   bool ImportUnusedFields = true;
 };
 

@@ -102,7 +102,8 @@ int PeekVersion(std::string_view text, size_t from) {
 
 class Lexer {
  public:
-  Lexer(TVCardDocument& document, int mode) : doc_(document), text_(document.Text()), mode_(mode) {}
+  Lexer(TVCardDocument& document, TUtf8WithoutCharset mode)
+      : doc_(document), text_(document.Text()), mode_(mode) {}
 
   void Run() {
     while (pos_ < text_.size()) OnLine(TakeLine());
@@ -230,8 +231,8 @@ class Lexer {
     card.record.Version = PeekVersion(text_, pos_);
     // 4.0 text is always UTF-8; phones and address books write 3.0 cards in UTF-8 without
     // saying so (a value that is not valid UTF-8 is still read in a code page).
-    card.record.Utf8 = mode_ == 2 || card.record.Version == kVCard40 ||
-                       (card.record.Version == kVCard30 && mode_ != 0);
+    card.record.Utf8 = mode_ == TUtf8WithoutCharset::kAlways || card.record.Version == kVCard40 ||
+                       (card.record.Version == kVCard30 && mode_ != TUtf8WithoutCharset::kNever);
     card.record.CodePage = 0;
     card.record.Line = line_number_;
     card.record.UndeclaredText = false;
@@ -288,7 +289,9 @@ class Lexer {
       joined_.assign(parts.value);
       joined_now_ = true;
     }
-    if (!card.Utf8 && mode_ != 0 && ParamsContain(p.Params, "CHARSET=UTF-8")) card.Utf8 = true;
+    if (!card.Utf8 && mode_ != TUtf8WithoutCharset::kNever &&
+        ParamsContain(p.Params, "CHARSET=UTF-8"))
+      card.Utf8 = true;
   }
 
   void Continue(std::string_view piece, bool after_break) {
@@ -313,7 +316,7 @@ class Lexer {
 
   TVCardDocument& doc_;
   const std::string_view text_;
-  const int mode_;
+  const TUtf8WithoutCharset mode_;
   size_t pos_ = 0;          // where the next line starts
   size_t line_number_ = 0;  // of the line taken last
   std::vector<OpenCard> stack_;
@@ -328,7 +331,7 @@ class Lexer {
 
 }  // namespace
 
-void LexVCards(TVCardDocument& document, int without_encoding_as_utf8) {
+void LexVCards(TVCardDocument& document, TUtf8WithoutCharset without_encoding_as_utf8) {
   Lexer(document, without_encoding_as_utf8).Run();
 }
 

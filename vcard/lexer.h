@@ -27,15 +27,16 @@
 // and is not read.
 #pragma once
 
+#include "settings/import_export_modes.h"
 #include "vcard/vcard_document.h"
 
 namespace linnet {
 
 // Reads the cards of document.Text() into document.Records. `without_encoding_as_utf8` is the
-// setting ImportWithoutEncodingAsUTF8: 0 values without CHARSET are never UTF-8, 1 they are
-// when a property of the card has CHARSET=UTF-8, 2 always. Values of 4.0 cards are UTF-8, and
-// those of 3.0 cards unless the setting is 0. The records' CodePage is left for
-// vcard/undeclared_text.h.
-void LexVCards(TVCardDocument& document, int without_encoding_as_utf8);
+// setting ImportWithoutEncodingAsUTF8: values without CHARSET are never UTF-8 (kNever), are
+// when a property of the card has CHARSET=UTF-8 (kWhenCardDeclaresUtf8), or always (kAlways).
+// Values of 4.0 cards are UTF-8, and those of 3.0 cards unless the setting is kNever. The
+// records' CodePage is left for vcard/undeclared_text.h.
+void LexVCards(TVCardDocument& document, TUtf8WithoutCharset without_encoding_as_utf8);
 
 }  // namespace linnet

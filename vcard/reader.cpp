@@ -50,7 +50,8 @@ bool HoldsVCard(std::string_view text) {
   return false;
 }
 
-int ReadVCardBytes(std::string bytes, int without_encoding_as_utf8, TVCardDocument& document) {
+int ReadVCardBytes(std::string bytes, TUtf8WithoutCharset without_encoding_as_utf8,
+                   TVCardDocument& document) {
   document = TVCardDocument();
   const bool unicode = TakeByteOrderMark(bytes);
   if (!HoldsVCard(bytes)) return kReadNotVCard;
@@ -61,7 +62,8 @@ int ReadVCardBytes(std::string bytes, int without_encoding_as_utf8, TVCardDocume
   return kReadOk;
 }
 
-int ReadVCardFile(const std::string& path, int without_encoding_as_utf8, TVCardDocument& document) {
+int ReadVCardFile(const std::string& path, TUtf8WithoutCharset without_encoding_as_utf8,
+                  TVCardDocument& document) {
   std::optional<std::string> bytes = platform::ReadWholeFile(path);
   if (!bytes) {
     document = TVCardDocument();

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "settings/import_export_modes.h"
 #include "vcard/vcard_document.h"
 
 namespace linnet {
@@ -19,10 +20,12 @@ inline constexpr int kReadNotVCard = -2;
 // otherwise it is taken in the code page its values declare, the one the card or file declares
 // elsewhere, or the one its text suggests (vcard/undeclared_text.h).
 // `without_encoding_as_utf8` is the setting ImportWithoutEncodingAsUTF8 (vcard/lexer.h).
-int ReadVCardFile(const std::string& path, int without_encoding_as_utf8, TVCardDocument& document);
+int ReadVCardFile(const std::string& path, TUtf8WithoutCharset without_encoding_as_utf8,
+                  TVCardDocument& document);
 
 // The same for the bytes of a file already in memory.
-int ReadVCardBytes(std::string bytes, int without_encoding_as_utf8, TVCardDocument& document);
+int ReadVCardBytes(std::string bytes, TUtf8WithoutCharset without_encoding_as_utf8,
+                   TVCardDocument& document);
 
 // Whether a line of `text` begins, after white space, with the word "BEGIN:VCARD" in any case.
 bool HoldsVCard(std::string_view text);

@@ -97,9 +97,9 @@ std::optional<double> ParseVCardCalendarDate(std::string_view text) {
   return parts->date;
 }
 
-std::string FormatVCardDate(double day_number, bool with_time, int format) {
+std::string FormatVCardDate(double day_number, bool with_time, TExportDateFormat format) {
   const CivilTime t = DecodeOleDate(day_number);
-  const bool extended = format == 1;
+  const bool extended = format == TExportDateFormat::kExtended;
   char buffer[48];
   int n = std::snprintf(buffer, sizeof buffer, extended ? "%04d-%02d-%02d" : "%04d%02d%02d", t.year,
                         t.month, t.day);

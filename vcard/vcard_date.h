@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "settings/import_export_modes.h"
+
 namespace linnet {
 
 // "19800517", "1980-05-17", "19800517T103000", "1980-05-17T10:30:00Z". A time part is read as
@@ -23,8 +25,8 @@ std::optional<double> ParseVCardDate(std::string_view text, bool z_is_utc = fals
 // part is ignored.
 std::optional<double> ParseVCardCalendarDate(std::string_view text);
 
-// Formats a day number as it stands: "yyyymmdd" (format 0) or "yyyy-mm-dd" (format 1); with
+// Formats a day number as it stands: "yyyymmdd" (kBasic) or "yyyy-mm-dd" (kExtended); with
 // `with_time` followed by "T", the time ("hhnnss" or "hh:nn:ss") and "Z".
-std::string FormatVCardDate(double day_number, bool with_time, int format);
+std::string FormatVCardDate(double day_number, bool with_time, TExportDateFormat format);
 
 }  // namespace linnet

@@ -113,7 +113,9 @@ void TVCardWriter::AddDate(std::string_view name, double value, bool with_time,
   const bool v21 = version_ == TVCardVersion::k21;
   const bool shift = with_time ? v21 : value != std::floor(value);
   const double shown = shift ? platform::UtcToLocal(value) : value;
-  const int format = version_ == TVCardVersion::k40 ? 0 : settings_.Export.ExportDateFormat;
+  const TExportDateFormat format = version_ == TVCardVersion::k40
+                                       ? TExportDateFormat::kBasic
+                                       : settings_.Export.ExportDateFormat;
   lines.AddText(name, 0, FormatVCardDate(shown, with_time, format));
 }
 

@@ -41,9 +41,9 @@ TEST_F(SettingsTest, WithoutSettingsFileEveryValueHasItsDefault) {
   EXPECT_EQ(s.Export.ExportFileName, "contacts.vcf");
   EXPECT_TRUE(s.Export.ExportNProperty);
   EXPECT_FALSE(s.Export.ExportInUTF8);
-  EXPECT_EQ(s.Export.ImportWithoutEncodingAsUTF8, 1);
+  EXPECT_EQ(s.Export.ImportWithoutEncodingAsUTF8, TUtf8WithoutCharset::kWhenCardDeclaresUtf8);
   EXPECT_TRUE(s.Export.ImportUnusedFields);
-  EXPECT_EQ(s.Export.ImportNameSource, 0);
+  EXPECT_EQ(s.Export.ImportNameSource, TImportNameSource::kFileName);
   EXPECT_TRUE(s.State.FirstRun);
   EXPECT_TRUE(s.State.FirstRunCustomFields);
   EXPECT_EQ(s.State.ViewContactWindow.Right, 425);
@@ -189,10 +189,10 @@ TEST_F(SettingsTest, ReadsEveryKindOfValue) {
   EXPECT_EQ(s.Face[2].HAlign, 2);
   EXPECT_EQ(s.Face[3].Name, "Arial");
   EXPECT_TRUE(s.Export.ExportInUTF8);
-  EXPECT_EQ(s.Export.ExportDateFormat, 1);
+  EXPECT_EQ(s.Export.ExportDateFormat, TExportDateFormat::kExtended);
   EXPECT_EQ(s.Export.ExportFileName, "all.vcf");
   EXPECT_FALSE(s.Export.ImportUnusedFields);
-  EXPECT_EQ(s.Export.ImportNameSource, 1);
+  EXPECT_EQ(s.Export.ImportNameSource, TImportNameSource::kVCardProperties);
   EXPECT_EQ(s.Formats.FullName, "%L, %F");
 }
 
@@ -227,7 +227,7 @@ TEST_F(SettingsTest, ImportUseFieldsBecomesImportNameSourceAndIsDeleted) {
   WriteIni("[ImportExport]\nImportUseFields=1\nImportNameSource=0\n");
   {
     TSettings s(Module(), TFontDescription{});
-    EXPECT_EQ(s.Export.ImportNameSource, 1);
+    EXPECT_EQ(s.Export.ImportNameSource, TImportNameSource::kVCardProperties);
   }
   const TIniFile ini = SavedIni();
   EXPECT_EQ(ini.ReadString("ImportExport", "ImportNameSource", ""), "1");

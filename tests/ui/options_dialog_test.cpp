@@ -98,10 +98,10 @@ TEST_F(MainOptionsTest, OkAtOnceLeavesEverySettingAsItWas) {
   settings->Display.ShowServiceItemSendMail = false;
   settings->Export.ExportNProperty = false;
   settings->Export.ExportNMergeNames = true;
-  settings->Export.ExportDateFormat = 1;
+  settings->Export.ExportDateFormat = TExportDateFormat::kExtended;
   settings->Export.ExportVCardVersion = TVCardVersion::k40;
-  settings->Export.ImportNameSource = 1;
-  settings->Export.ImportWithoutEncodingAsUTF8 = 2;
+  settings->Export.ImportNameSource = TImportNameSource::kVCardProperties;
+  settings->Export.ImportWithoutEncodingAsUTF8 = TUtf8WithoutCharset::kAlways;
   settings->Export.ImportUnusedFields = false;
   settings->Formats.FullName = "%L, %F";
   settings->State.ConfigPage = kPageImport;
@@ -118,10 +118,10 @@ TEST_F(MainOptionsTest, OkAtOnceLeavesEverySettingAsItWas) {
   EXPECT_EQ(settings->Display.ShowServiceItemConfig, true);
   EXPECT_EQ(settings->Export.ExportNProperty, exported.ExportNProperty);
   EXPECT_EQ(settings->Export.ExportNMergeNames, exported.ExportNMergeNames);
-  EXPECT_EQ(settings->Export.ExportDateFormat, 1);
+  EXPECT_EQ(settings->Export.ExportDateFormat, TExportDateFormat::kExtended);
   EXPECT_EQ(settings->Export.ExportVCardVersion, TVCardVersion::k40);
-  EXPECT_EQ(settings->Export.ImportNameSource, 1);
-  EXPECT_EQ(settings->Export.ImportWithoutEncodingAsUTF8, 2);
+  EXPECT_EQ(settings->Export.ImportNameSource, TImportNameSource::kVCardProperties);
+  EXPECT_EQ(settings->Export.ImportWithoutEncodingAsUTF8, TUtf8WithoutCharset::kAlways);
   EXPECT_EQ(settings->Export.ImportUnusedFields, false);
   EXPECT_EQ(settings->Formats.FullName, "%L, %F");
   EXPECT_EQ(settings->State.ConfigPage, kPageImport);
@@ -156,9 +156,9 @@ TEST_F(MainOptionsTest, ControlsChangeTheirSettingsOnOk) {
   EXPECT_EQ(settings->Display.ContactExtension, "");
   EXPECT_FALSE(settings->Display.ShowServiceItemCreate);
   EXPECT_TRUE(settings->Export.ExportNMergeNames);
-  EXPECT_EQ(settings->Export.ExportDateFormat, 1);
+  EXPECT_EQ(settings->Export.ExportDateFormat, TExportDateFormat::kExtended);
   EXPECT_EQ(settings->Export.ExportVCardVersion, TVCardVersion::k30);
-  EXPECT_EQ(settings->Export.ImportWithoutEncodingAsUTF8, 0);
+  EXPECT_EQ(settings->Export.ImportWithoutEncodingAsUTF8, TUtf8WithoutCharset::kNever);
   EXPECT_FALSE(settings->Export.ImportUnusedFields);
   EXPECT_EQ(settings->State.ConfigPage, kPageImport);
 }

@@ -25,8 +25,9 @@ double Date(int y, int m, int d, int h = 0, int n = 0, int s = 0) {
   return EncodeOleDate(CivilTime{y, m, d, h, n, s});
 }
 
-std::vector<TPhoneRec> Map(std::string text, TMappingOptions options = {"Default Name", true},
-                           int utf8_mode = 1) {
+std::vector<TPhoneRec> Map(
+    std::string text, TMappingOptions options = {"Default Name", true},
+    TUtf8WithoutCharset utf8_mode = TUtf8WithoutCharset::kWhenCardDeclaresUtf8) {
   TVCardDocument doc = ReadText(std::move(text), utf8_mode);
   const TValueDecoder decoder(platform::AnsiCodePage(), doc.UnicodeText);
   return MapVCardRecords(doc, decoder, options);
@@ -420,7 +421,7 @@ TEST(VCardMapping, SurvivesDamagedFiles) {
         }
       }
       TVCardDocument doc;
-      if (ReadVCardBytes(text, static_cast<int>(next(3)), doc) != kReadOk) continue;
+      if (ReadVCardBytes(text, static_cast<TUtf8WithoutCharset>(next(3)), doc) != kReadOk) continue;
       const TValueDecoder decoder(1252, doc.UnicodeText);
       const std::vector<TPhoneRec> records = MapVCardRecords(doc, decoder, {"x", true});
       EXPECT_EQ(records.size(), doc.Records.size());

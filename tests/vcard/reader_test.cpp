@@ -24,8 +24,11 @@ TEST(VCardReader, RefusesFilesThatHoldNoVCard) {
   TVCardDocument doc;
   for (std::string text : {"", "hello", "BEGIN:VCARDS\r\nEND:VCARD", "X-BEGIN:VCARD\r\nFN:x",
                            "BEGIN:VCALENDAR\r\nEND:VCALENDAR"})
-    EXPECT_EQ(ReadVCardBytes(text, 1, doc), kReadNotVCard) << text;
-  EXPECT_EQ(ReadVCardFile(testing::SampleFolder() + "no-such-file.vcf", 1, doc), kReadCannotOpen);
+    EXPECT_EQ(ReadVCardBytes(text, TUtf8WithoutCharset::kWhenCardDeclaresUtf8, doc), kReadNotVCard)
+        << text;
+  EXPECT_EQ(ReadVCardFile(testing::SampleFolder() + "no-such-file.vcf",
+                          TUtf8WithoutCharset::kWhenCardDeclaresUtf8, doc),
+            kReadCannotOpen);
 }
 
 // A mail program's header or a note before the first card does not hide the cards; the lines
@@ -338,14 +341,17 @@ TEST(VCardReader, SetsTheUtf8FlagOfACardByTheSetting) {
       Lines({"BEGIN:VCARD", "FN;CHARSET=UTF-8:x", "N:y", "END:VCARD", "BEGIN:VCARD", "N:y",
              "END:VCARD", "BEGIN:VCARD", "VERSION:4.0", "N:y", "END:VCARD"});
   struct Case {
-    int mode;
+    TUtf8WithoutCharset mode;
     bool marked, plain, v4;
-  } cases[] = {{0, false, false, true}, {1, true, false, true}, {2, true, true, true}};
+  } cases[] = {{TUtf8WithoutCharset::kNever, false, false, true},
+               {TUtf8WithoutCharset::kWhenCardDeclaresUtf8, true, false, true},
+               {TUtf8WithoutCharset::kAlways, true, true, true}};
   for (const auto& c : cases) {
     const TVCardDocument doc = ReadText(text, c.mode);
-    EXPECT_EQ(doc.Records[0].Utf8, c.marked) << c.mode;
-    EXPECT_EQ(doc.Records[1].Utf8, c.plain) << c.mode;
-    EXPECT_EQ(doc.Records[2].Utf8, c.v4) << c.mode;
+    const int mode = static_cast<int>(c.mode);
+    EXPECT_EQ(doc.Records[0].Utf8, c.marked) << mode;
+    EXPECT_EQ(doc.Records[1].Utf8, c.plain) << mode;
+    EXPECT_EQ(doc.Records[2].Utf8, c.v4) << mode;
     EXPECT_EQ(doc.Records[2].Version, kVCard40);
   }
 }

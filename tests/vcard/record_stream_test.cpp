@@ -33,12 +33,12 @@ std::vector<TPhoneRec> Drain(TRecordStream& stream) {
 }
 
 TEST(RecordStream, GivesEveryCardsRecordInFileOrderWhateverTheBatch) {
-  TVCardDocument whole = ReadText(TenCards(), 1);
+  TVCardDocument whole = ReadText(TenCards());
   const TValueDecoder decoder(platform::AnsiCodePage(), whole.UnicodeText);
   const std::vector<TPhoneRec> want = MapVCardRecords(whole, decoder, kOptions);
   ASSERT_EQ(want.size(), 10u);
   for (size_t batch : {1, 3, 10, 256}) {
-    TVCardDocument doc = ReadText(TenCards(), 1);
+    TVCardDocument doc = ReadText(TenCards());
     // Batches also end at a byte bound: 2 kB cuts them after two cards here.
     TRecordStream stream(doc, platform::AnsiCodePage(), kOptions, batch,
                          batch == 256 ? 2048 : 1 << 20);
@@ -60,7 +60,7 @@ TEST(RecordStream, GivesEveryCardsRecordInFileOrderWhateverTheBatch) {
 }
 
 TEST(RecordStream, MapsOneBatchAheadAndStopsPartWay) {
-  TVCardDocument doc = ReadText(TenCards(), 1);
+  TVCardDocument doc = ReadText(TenCards());
   {
     TRecordStream stream(doc, platform::AnsiCodePage(), kOptions, 3);
     TPhoneRec record;
@@ -75,7 +75,7 @@ TEST(RecordStream, MapsOneBatchAheadAndStopsPartWay) {
   EXPECT_FALSE(touched(9)) << "never given to a job";
 
   // A batch ends at the byte bound: with a bound of one byte, each card is a batch of its own.
-  TVCardDocument small = ReadText(TenCards(), 1);
+  TVCardDocument small = ReadText(TenCards());
   {
     TRecordStream stream(small, platform::AnsiCodePage(), kOptions, 256, 1);
     TPhoneRec record;

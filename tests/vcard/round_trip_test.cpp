@@ -201,12 +201,15 @@ TEST_F(RoundTripTest, ImportsFilesOfEarlierVersions) {
 TEST_F(RoundTripTest, AnsiExportReadsTheSameUnderEveryImportSetting) {
   std::vector<TPhoneRec> stored;
   ExportAndImport({EveryField("\xC3\xBC"), EveryField("\xD0\x96")}, &stored);
-  for (int mode : {0, 1, 2}) {
+  for (const TUtf8WithoutCharset mode :
+       {TUtf8WithoutCharset::kNever, TUtf8WithoutCharset::kWhenCardDeclaresUtf8,
+        TUtf8WithoutCharset::kAlways}) {
     settings().Export.ImportWithoutEncodingAsUTF8 = mode;
     const std::vector<TPhoneRec> back = Import(folder().Path("export.vcf"));
     ASSERT_EQ(back.size(), 2u);
     for (size_t i = 0; i < 2; ++i)
-      EXPECT_EQ(Describe(back[i]), Describe(stored[i])) << "mode " << mode << ", contact " << i;
+      EXPECT_EQ(Describe(back[i]), Describe(stored[i]))
+          << "mode " << static_cast<int>(mode) << ", contact " << i;
   }
 }
 

@@ -33,7 +33,7 @@ std::string ReadSample(std::string_view name) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-TVCardDocument ReadText(std::string text, int without_encoding_as_utf8) {
+TVCardDocument ReadText(std::string text, TUtf8WithoutCharset without_encoding_as_utf8) {
   (void)kEnvironment;
   TVCardDocument doc;
   EXPECT_EQ(ReadVCardBytes(std::move(text), without_encoding_as_utf8, doc), kReadOk);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "settings/import_export_modes.h"
 #include "vcard/value_decoder.h"
 #include "vcard/vcard_document.h"
 
@@ -18,7 +19,8 @@ std::string SampleFolder();
 std::string ReadSample(std::string_view name);
 
 // Reads `text` as the bytes of a file; fails the test when it is not a vCard file.
-TVCardDocument ReadText(std::string text, int without_encoding_as_utf8 = 1);
+TVCardDocument ReadText(std::string text, TUtf8WithoutCharset without_encoding_as_utf8 =
+                                              TUtf8WithoutCharset::kWhenCardDeclaresUtf8);
 
 // The decoded value of occurrence `index` of `name` in card `card`; "<none>" when absent.
 std::string Value(const TVCardDocument& doc, size_t card, std::string_view name, size_t index = 0);

@@ -67,10 +67,12 @@ TEST(VCardDate, CalendarDatesKeepTheirDayInEveryTimeZone) {
 }
 
 TEST(VCardDate, FormatsBothForms) {
-  EXPECT_EQ(FormatVCardDate(Date(1980, 5, 17), false, 0), "19800517");
-  EXPECT_EQ(FormatVCardDate(Date(1980, 5, 17), false, 1), "1980-05-17");
-  EXPECT_EQ(FormatVCardDate(Date(2014, 5, 17, 10, 30), true, 0), "20140517T103000Z");
-  EXPECT_EQ(FormatVCardDate(Date(2014, 5, 17, 10, 30, 5), true, 1), "2014-05-17T10:30:05Z");
+  EXPECT_EQ(FormatVCardDate(Date(1980, 5, 17), false, TExportDateFormat::kBasic), "19800517");
+  EXPECT_EQ(FormatVCardDate(Date(1980, 5, 17), false, TExportDateFormat::kExtended), "1980-05-17");
+  EXPECT_EQ(FormatVCardDate(Date(2014, 5, 17, 10, 30), true, TExportDateFormat::kBasic),
+            "20140517T103000Z");
+  EXPECT_EQ(FormatVCardDate(Date(2014, 5, 17, 10, 30, 5), true, TExportDateFormat::kExtended),
+            "2014-05-17T10:30:05Z");
 }
 
 }  // namespace

@@ -295,7 +295,7 @@ TEST_F(VCardWriterTest, ShiftsDateTimesButNotDates) {
 }
 
 TEST_F(VCardWriterTest, WritesExtendedDates) {
-  env_.settings().Export.ExportDateFormat = 1;
+  env_.settings().Export.ExportDateFormat = TExportDateFormat::kExtended;
   TPhoneRec c = Anna();
   c.HasBirthDay = true;
   c.BirthDay = Date(1980, 5, 17);
@@ -323,10 +323,10 @@ TEST_F(VCardWriterTest, WritesVersion3And4ByteForByte) {
   c.DateTimeMod = Date(2014, 5, 17, 10, 30);  // UTC
   struct Case {
     TVCardVersion version;
-    int date_format;
+    TExportDateFormat date_format;
     std::string want;
   } const cases[] = {
-      {TVCardVersion::k30, 0,
+      {TVCardVersion::k30, TExportDateFormat::kBasic,
        Lines({"BEGIN:VCARD", "VERSION:3.0", "PRODID:-//Quorvell//NONSGML Linnet//EN",
               "FN:Anna Smith", "N:Smith;Anna;;;", "BDAY:19800517", "ORG:ACME\\; Ltd;Sales",
               "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ", "TEL;TYPE=WORK,VOICE,PREF:555",
@@ -334,7 +334,7 @@ TEST_F(VCardWriterTest, WritesVersion3And4ByteForByte) {
               "EMAIL;TYPE=WORK,INTERNET,PREF:a@w.example", "EMAIL;TYPE=HOME,INTERNET:a@h.example",
               "URL:http://example.com", "ADR;TYPE=WORK:;;Main St 1;Berlin;;;",
               "NOTE:a\\, b\\; c\\\\d\\nline 2", "REV:20140517T103000Z", "END:VCARD"})},
-      {TVCardVersion::k40, 0,
+      {TVCardVersion::k40, TExportDateFormat::kBasic,
        Lines({"BEGIN:VCARD", "VERSION:4.0", "PRODID:-//Quorvell//NONSGML Linnet//EN",
               "FN:Anna Smith", "N:Smith;Anna;;;", "BDAY:19800517", "ORG:ACME\\; Ltd;Sales",
               "PHOTO:data:image/jpeg;base64,/9j/4AAQ", "TEL;TYPE=work,voice;PREF=1:555",
@@ -349,7 +349,7 @@ TEST_F(VCardWriterTest, WritesVersion3And4ByteForByte) {
     EXPECT_EQ(Write(TPhoneRec(c)), k.want) << VCardVersionText(k.version);
   }
   // 3.0 writes the extended form when it is chosen; 4.0 knows only the basic one.
-  env_.settings().Export.ExportDateFormat = 1;
+  env_.settings().Export.ExportDateFormat = TExportDateFormat::kExtended;
   version_ = TVCardVersion::k30;
   std::string text = Write(TPhoneRec(c));
   EXPECT_NE(text.find("\r\nBDAY:1980-05-17\r\n"), std::string::npos);

@@ -53,10 +53,10 @@ void TfmMainOptions::LoadSettings() {
   chbExportNMergeNames->SetChecked(e.ExportNMergeNames);
   chbExportLabelProperty->SetChecked(e.ExportLabelProperty);
   chbExportNMergeNames->SetEnabled(chbExportNProperty->Checked());
-  SelectItem(*rgExportDateFormat, e.ExportDateFormat);
+  SelectItem(*rgExportDateFormat, static_cast<int>(e.ExportDateFormat));
   SelectItem(*rgExportVCardVersion, static_cast<int>(e.ExportVCardVersion));
-  SelectItem(*rgContactNameSource, e.ImportNameSource);
-  SelectItem(*rgWithoutEncodingAsUTF8, e.ImportWithoutEncodingAsUTF8);
+  SelectItem(*rgContactNameSource, static_cast<int>(e.ImportNameSource));
+  SelectItem(*rgWithoutEncodingAsUTF8, static_cast<int>(e.ImportWithoutEncodingAsUTF8));
   chbImportUnusedFields->SetChecked(e.ImportUnusedFields);
   edited_full_name_ = settings_.Formats.FullName;
 }
@@ -99,10 +99,12 @@ void TfmMainOptions::StoreSettings() {
   e.ExportNProperty = chbExportNProperty->Checked();
   e.ExportNMergeNames = chbExportNMergeNames->Checked();
   e.ExportLabelProperty = chbExportLabelProperty->Checked();
-  e.ExportDateFormat = rgExportDateFormat->ItemIndex();
+  // The radio groups list the choices in the order of their stored values.
+  e.ExportDateFormat = static_cast<TExportDateFormat>(rgExportDateFormat->ItemIndex());
   e.ExportVCardVersion = static_cast<TVCardVersion>(std::max(rgExportVCardVersion->ItemIndex(), 0));
-  e.ImportNameSource = rgContactNameSource->ItemIndex();
-  e.ImportWithoutEncodingAsUTF8 = rgWithoutEncodingAsUTF8->ItemIndex();
+  e.ImportNameSource = static_cast<TImportNameSource>(rgContactNameSource->ItemIndex());
+  e.ImportWithoutEncodingAsUTF8 =
+      static_cast<TUtf8WithoutCharset>(rgWithoutEncodingAsUTF8->ItemIndex());
   e.ImportUnusedFields = chbImportUnusedFields->Checked();
 }
 
