@@ -51,9 +51,6 @@ class TEditorHost {
 
 class TContactEditor {
  public:
-  // A piece number that means the whole column.
-  static constexpr int kWholeColumn = -1;
-
   TContactEditor(TPhoneBook& book, const TSettings& settings, const TLanguage& language,
                  TEditorHost& host);
   TContactEditor(const TContactEditor&) = delete;

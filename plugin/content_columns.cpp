@@ -53,11 +53,12 @@ constexpr std::array<FieldSpec, kContentFields> BuildFields() {
   f[kFieldBirthday] = {Source::kBirthday, kColBirthDay, 0, true};
   f[kFieldJobTitle] = {Source::kColumn, kColPost, 0, true};
   f[kFieldOrganization] = {Source::kColumn, kColCompany, 0, true};
-  f[kFieldDepartment] = {Source::kDepartment, kColDepartment, 0, true};
-  f[kFieldOffice] = {Source::kOffice, kColDepartment, 1, true};
+  f[kFieldDepartment] = {Source::kDepartment, kColDepartment, kPieceDepartment, true};
+  f[kFieldOffice] = {Source::kOffice, kColDepartment, kPieceOffice, true};
+  // Work, home and other, five fields each: piece i / 5 of the column i % 5.
   for (int i = 0; i < 15; ++i) {
     f[kFieldPhoneWork + i] = {Source::kPiece, kMultiColumns[i % 5], i / 5, true};
-    f[34 + i] = {Source::kPiece, kAddressColumns[i % 5], i / 5, true};
+    f[kFieldCountryWork + i] = {Source::kPiece, kAddressColumns[i % 5], i / 5, true};
   }
   f[kFieldEmailPreferred] = {Source::kPiece, kColEmail, kPiecePreferred, false};
   for (int i = 0; i < 5; ++i) f[kFieldPhoneAll + i] = {Source::kJoined, kMultiColumns[i]};
@@ -238,10 +239,9 @@ int SetContentField(TFileSystem& fs, std::string_view path, int index,
   const int id = editor.ContactId(fs.StorageName(path));
   const bool stored =
       is_date ? editor.SetDate(id, kColBirthDay, ValidDate(std::get<host::ContentDate>(value)))
-              : editor.SetText(
-                    id, field.column,
-                    field.source == Source::kColumn ? TContactEditor::kWholeColumn : field.piece,
-                    Trim(std::get<std::string>(value)));
+              : editor.SetText(id, field.column,
+                               field.source == Source::kColumn ? kWholeColumn : field.piece,
+                               Trim(std::get<std::string>(value)));
   return stored ? host::ft_setsuccess : host::ft_fileerror;
 }
 

@@ -42,6 +42,7 @@ enum ContentField : int {
   kFieldPhoneOther = 23,
   kFieldEmailPreferred = 28,
   kFieldPhoneAll = 29,
+  kFieldCountryWork = 34,
   kFieldLocalityWork = 36,
   kFieldPostalCodeOther = 48,
   kFieldNote = 49,

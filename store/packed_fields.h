@@ -24,6 +24,11 @@ inline constexpr int kPieceWork = 0;
 inline constexpr int kPieceHome = 1;
 inline constexpr int kPieceOther = 2;
 inline constexpr int kPiecePreferred = 3;
+// The Department column packs the department and the office: "department|office".
+inline constexpr int kPieceDepartment = 0;
+inline constexpr int kPieceOffice = 1;
+// No piece: the column as a whole.
+inline constexpr int kWholeColumn = -1;
 
 // Every piece, empty ones kept; "" gives one empty piece.
 std::vector<std::string> SplitPieces(std::string_view packed);

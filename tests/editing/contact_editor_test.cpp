@@ -33,7 +33,7 @@ class ContactEditorTest : public ::testing::Test {
   }
   // A whole text column.
   bool Set(int id, int column, std::string_view text) {
-    return editor.SetText(id, column, TContactEditor::kWholeColumn, text);
+    return editor.SetText(id, column, kWholeColumn, text);
   }
   std::string Stored(int id, int column) { return book.GetContactColumn(id, column)->Text; }
   std::string Path(int id) { return book.ItemPath(id).value_or("<none>"); }
@@ -64,7 +64,7 @@ TEST_F(ContactEditorTest, ChangesOnePieceOfAPackedColumnAndKeepsTheOthers) {
       {kColDepartment, 0, "Sales", "Sales|Room 5"},
       {kColCountry, kPieceOther, "Chile", "||Chile"},
       {kColCountry, kPieceOther, "", ""},
-      {kColNote, TContactEditor::kWholeColumn, "a|b", "a|b"},  // a plain column has no pieces
+      {kColNote, kWholeColumn, "a|b", "a|b"},  // a plain column has no pieces
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(editor.SetText(anna, c.column, c.piece, c.text)) << c.column << " " << c.text;
@@ -82,7 +82,7 @@ TEST_F(ContactEditorTest, RefusesWhatCannotBeStored) {
 
   const TAddedItem folder =
       book.AddItem({kNoItem, kRootId, "\\Work", kAttrDirectory, 0, 0}, nullptr);
-  EXPECT_FALSE(editor.SetText(folder.ID, kColNote, TContactEditor::kWholeColumn, "x"));
+  EXPECT_FALSE(editor.SetText(folder.ID, kColNote, kWholeColumn, "x"));
   EXPECT_FALSE(Set(kNoItem, kColNote, "x"));
   EXPECT_FALSE(Set(anna, kColBirthDay, "x"));
   EXPECT_FALSE(Set(anna, kColStructureId, "7"));

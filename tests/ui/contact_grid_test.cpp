@@ -224,8 +224,8 @@ TEST_F(ContactGridTest, CollapseStateComesFromTheSettingsAndGoesBack) {
   EXPECT_EQ(grid.LastVisibleRow(), 2);
   EXPECT_EQ(fx.settings->ViewCollapsedGroups.count("Summary"), 1u);  // added as expanded
 
-  grid.SetGroupState(2, 2);
-  grid.SetGroupState(1, 0);
+  grid.SetGroupState(TGroupChange::kExpand, 2);
+  grid.SetGroupState(TGroupChange::kCollapse, 0);
   grid.ClearRows();
   EXPECT_FALSE(fx.settings->ViewCollapsedGroups["Contact person"]);
   EXPECT_TRUE(fx.settings->ViewCollapsedGroups["Summary"]);
@@ -242,26 +242,26 @@ TEST_F(ContactGridTest, CollapseTwiceStaysToggleTwiceRestores) {
   EXPECT_EQ(h, 15);                        // bold "Q@" in 8 points: 13, plus 2
   EXPECT_EQ(form.grid->RowHeight(4), 16);  // new rows take the control's default height
   grid.SetSelection(2, -1);
-  grid.SetGroupState(1, -1);
-  grid.SetGroupState(1, -1);
+  grid.SetGroupState(TGroupChange::kCollapse, TViewContactGrid::kSelectedRow);
+  grid.SetGroupState(TGroupChange::kCollapse, TViewContactGrid::kSelectedRow);
   EXPECT_TRUE(grid.Rows[2].Left->Collapsed);
   EXPECT_TRUE(grid.Rows[3].Left->Collapsed);
   EXPECT_EQ(form.grid->RowHeight(3), 0);
   EXPECT_EQ(form.grid->RowHeight(4), 0);
-  grid.SetGroupState(0, -1);
+  grid.SetGroupState(TGroupChange::kToggle, TViewContactGrid::kSelectedRow);
   EXPECT_FALSE(grid.Rows[2].Left->Collapsed);
   EXPECT_FALSE(grid.Rows[4].Left->Collapsed);
   EXPECT_EQ(form.grid->RowHeight(3), h);
   EXPECT_EQ(form.grid->RowHeight(4), h);
-  grid.SetGroupState(0, -1);
-  grid.SetGroupState(0, -1);
+  grid.SetGroupState(TGroupChange::kToggle, TViewContactGrid::kSelectedRow);
+  grid.SetGroupState(TGroupChange::kToggle, TViewContactGrid::kSelectedRow);
   EXPECT_FALSE(grid.Rows[2].Left->Collapsed);
   EXPECT_EQ(form.grid->RowHeight(4), h);
   // Expanding an open group again gives the last visible row one pixel more (its bottom line).
-  grid.SetGroupState(2, -1);
+  grid.SetGroupState(TGroupChange::kExpand, TViewContactGrid::kSelectedRow);
   EXPECT_EQ(form.grid->RowHeight(3), h);
   EXPECT_EQ(form.grid->RowHeight(4), h + 1);
-  grid.SetGroupState(1, 3);  // not a header: nothing
+  grid.SetGroupState(TGroupChange::kCollapse, 3);  // not a header: nothing
   EXPECT_EQ(form.grid->RowHeight(4), h + 1);
 }
 
@@ -334,7 +334,7 @@ TEST_F(ContactGridTest, NavigationPrimitivesWalkVisibleRows) {
   contact.Nickname = "An";
   grid.BuildRows(contact, true);
   // Summary, Full name, Contact person, First name, Last name, Nickname.
-  grid.SetGroupState(1, 0);
+  grid.SetGroupState(TGroupChange::kCollapse, 0);
   EXPECT_EQ(grid.NextVisibleRow(false, true, 0), 2);
   EXPECT_EQ(grid.NextVisibleRow(true, true, 2), 0);
   EXPECT_EQ(grid.NextVisibleRow(false, true, 5), 5);
@@ -344,15 +344,24 @@ TEST_F(ContactGridTest, NavigationPrimitivesWalkVisibleRows) {
   EXPECT_EQ(grid.RowAtDistance(0, 1000), 5);
   EXPECT_EQ(grid.LastFullyVisibleRow(), 5);
   form.grid->SetHeight(37);
-  grid.SetGroupState(2, 0);
+  grid.SetGroupState(TGroupChange::kExpand, 0);
   EXPECT_EQ(grid.LastFullyVisibleRow(), 1);
-  grid.ScrollToRow(4, false, -1);
+  grid.ScrollToRow(4, false, TScrollSelection::kScrolledRow);
   EXPECT_EQ(grid.SelStart, 4);
   EXPECT_EQ(grid.FocusRow, 4);
   EXPECT_EQ(grid.LastFullyVisibleRow(), 4);
-  grid.ScrollToRow(0, false, -2);
+  grid.ScrollToRow(0, false, TScrollSelection::kKeepSelection);
   EXPECT_EQ(form.grid->TopRow(), 0);
   EXPECT_EQ(grid.SelStart, 4);
+  // A page down: the row scrolled to goes to the top, the row it lands on is selected.
+  grid.ScrollToRowSelecting(3, true, 5);
+  EXPECT_EQ(form.grid->TopRow(), 3);
+  EXPECT_EQ(grid.SelStart, 5);
+  EXPECT_EQ(grid.FocusRow, 5);
+  // No row to scroll to: nothing is selected either.
+  grid.ScrollToRowSelecting(99, true, 1);
+  EXPECT_EQ(form.grid->TopRow(), 3);
+  EXPECT_EQ(grid.SelStart, 5);
 }
 
 TEST_F(ContactGridTest, ActivatingANameRowTellsItsFieldAndAHeaderToggles) {
@@ -362,20 +371,21 @@ TEST_F(ContactGridTest, ActivatingANameRowTellsItsFieldAndAHeaderToggles) {
   grid.BuildRows(contact, true);
   const int work_mail = RowOfCode(kColEmail, 0);
   ASSERT_GT(work_mail, 0);
-  EXPECT_TRUE(grid.ActivateRow(0, work_mail, 0));
+  EXPECT_TRUE(grid.ActivateRow(0, work_mail, TRowAction::kDoubleClick));
   EXPECT_EQ(grid.ActiveValue, "a@x");
   EXPECT_EQ(grid.ActiveCode, kColEmail);
   EXPECT_EQ(grid.ActivePart, 0);
   EXPECT_EQ(grid.FocusRow, work_mail);
 
-  EXPECT_FALSE(grid.ActivateRow(1, 0, 1));  // a click on a header away from its triangle
+  EXPECT_FALSE(
+      grid.ActivateRow(1, 0, TRowAction::kClick));  // a click on a header away from its triangle
   EXPECT_FALSE(grid.Rows[0].Left->Collapsed);
-  EXPECT_FALSE(grid.ActivateRow(1, 0, 0));  // double click toggles
+  EXPECT_FALSE(grid.ActivateRow(1, 0, TRowAction::kDoubleClick));  // double click toggles
   EXPECT_TRUE(grid.Rows[0].Left->Collapsed);
   grid.HotRow = 0;
-  grid.ActivateRow(0, 0, 1);  // a click on the triangle toggles too
+  grid.ActivateRow(0, 0, TRowAction::kClick);  // a click on the triangle toggles too
   EXPECT_FALSE(grid.Rows[0].Left->Collapsed);
-  EXPECT_FALSE(grid.ActivateRow(0, 99, 0));
+  EXPECT_FALSE(grid.ActivateRow(0, 99, TRowAction::kDoubleClick));
 }
 
 TEST_F(ContactGridTest, HintsOnlyForTextThatDoesNotFit) {
@@ -475,7 +485,7 @@ TEST_F(ContactGridTest, PaintsTrianglesLinesAndSelectionShading) {
   EXPECT_TRUE(has_line({0, 4 * h - 1}, {w0 + 1, 4 * h - 1}));
 
   // Collapsing the second group turns its triangle to the right.
-  grid.SetGroupState(1, 2);
+  grid.SetGroupState(TGroupChange::kCollapse, 2);
   const auto ops2 = d.Paint("dgrContact");
   std::vector<kit::Point> last;
   for (const Op& op : ops2)
@@ -512,15 +522,15 @@ TEST_F(ContactGridTest, JpegPhotoAddsFillerRowsAndItsButton) {
   // Pressing the button shows the photo: down, up, then the click (which comes after the up,
   // as both backends deliver it).
   d.MouseMove("dgrContact", {w - 10, 5});
-  EXPECT_EQ(grid.PhotoButton, 1);
+  EXPECT_EQ(grid.PhotoButton, TPhotoButton::kOver);
   d.MouseDown("dgrContact", {w - 10, 5});
-  EXPECT_EQ(grid.PhotoButton, 2);
+  EXPECT_EQ(grid.PhotoButton, TPhotoButton::kPressed);
   d.MouseUp("dgrContact", {w - 10, 5});
-  EXPECT_EQ(grid.PhotoButton, 1);
+  EXPECT_EQ(grid.PhotoButton, TPhotoButton::kOver);
   EXPECT_FALSE(TViewContactGrid::PhotoVisible);
-  grid.ActivateRow(1, 0, 1);
+  grid.ActivateRow(1, 0, TRowAction::kClick);
   EXPECT_TRUE(TViewContactGrid::PhotoVisible);
-  EXPECT_EQ(grid.PhotoButton, 1);
+  EXPECT_EQ(grid.PhotoButton, TPhotoButton::kOver);
   EXPECT_EQ(button(), (std::vector<kit::Point>{{w - 19, 18}, {w - 3, 18}, {w - 19, 2}}));
   EXPECT_TRUE(grid.IsOverPhoto());
   // A click on the photo does not move the selection.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "settings/font.h"
+#include "store/packed_fields.h"
 #include "store/phone_rec.h"
 #include "ui/kit/bitmap.h"
 #include "ui/kit/draw_grid.h"
@@ -37,13 +38,35 @@ inline constexpr int kFieldAllEmails = -2;
 inline constexpr int kFieldAllMobiles = -3;
 inline constexpr int kFieldAllPhones = -4;
 inline constexpr int kFieldCustom = -100;
+// The fields computed from others (kFieldFullName ... kFieldAllPhones).
+inline bool IsComputedField(int code) { return code > kFieldCustom && code < 0; }
+
+// What the user did to a row; the grid and the window act on it by these.
+enum class TRowAction {
+  kDoubleClick,
+  kClick,
+  kEditKey,  // F2: edit the value
+  kOpenKey,  // F3: open the link of the row
+};
+
+// How SetGroupState changes a group.
+enum class TGroupChange { kToggle, kCollapse, kExpand };
+
+// Where the pointer is to the photo's button.
+enum class TPhotoButton { kAway, kOver, kPressed };
+
+// What ScrollToRow selects besides scrolling.
+enum class TScrollSelection {
+  kScrolledRow,    // the row scrolled to becomes the focused and selected one
+  kKeepSelection,  // focus and selection stay as they are
+};
 
 // One row before it becomes cells.
 struct TFieldRowParams {
   std::string Name;
   std::string Value;
   int Code = 0;
-  int Part = -1;  // -1 the whole column; else the packed piece (department 0, office 1)
+  int Part = kWholeColumn;  // else the packed piece (kPieceDepartment, kPieceOffice)
   int ValueRowId = 0;
   int FieldId = 0;
 };
@@ -53,7 +76,7 @@ struct TGridCell {
   std::string Text;
   std::string Key;  // header: the group key
   int Code = -1;
-  int Part = -1;
+  int Part = kWholeColumn;
   int ValueRowId = 0;
   int FieldId = 0;
   bool Collapsed = false;  // header: the group; name cell: hidden by its group
@@ -89,18 +112,20 @@ class TViewContactGrid {
   void SelectRow(int row, bool select);
   void SetSelection(int a, int b);
   bool HasRangeSelection() const { return SelStart != SelEnd; }
-  // which_to_select: -1 the row itself, >= 0 that row, -2 leave focus and selection alone.
-  void ScrollToRow(int row, bool to_top, int which_to_select);
+  // Scrolls `row` into view (to the top when `to_top`); nothing for a row that is not shown.
+  void ScrollToRow(int row, bool to_top, TScrollSelection selection);
+  // The same, selecting `selected_row` (the row a page up or down lands on).
+  void ScrollToRowSelecting(int row, bool to_top, int selected_row);
   int LastFullyVisibleRow() const;
   int RowsHeight(int first, int last) const;
   int RowAtDistance(int start, int distance) const;
-  // mode 0 toggles, 1 collapses, 2 expands the group whose header is at `row` (-1: SelStart).
-  void SetGroupState(int mode, int row);
+  // Changes the group whose header is at `row` (kSelectedRow: SelStart).
+  static constexpr int kSelectedRow = -1;
+  void SetGroupState(TGroupChange change, int row);
   int LastVisibleRow() const;
   int NextVisibleRow(bool upwards, bool skip, int start) const;
-  // action: 0 double click, 1 click, 2 edit key, 3 open key. True for a field row, whose
-  // value and codes then are in the Active... fields.
-  bool ActivateRow(int col, int row, int action);
+  // True for a field row, whose value and codes then are in the Active... fields.
+  bool ActivateRow(int col, int row, TRowAction action);
   bool GetCellHint(int col, int row, TUCHintInfo& hint) const;
   bool IsOverPhoto() const;
 
@@ -123,7 +148,7 @@ class TViewContactGrid {
   int ContactId = -1;
   std::vector<std::string> AllEmails;
   int HotRow = -1;
-  int PhotoButton = 0;  // 0 pointer elsewhere, 1 over the button, 2 pressed
+  TPhotoButton PhotoButton = TPhotoButton::kAway;
   std::string ActiveValue;
   int ActiveCode = 0;
   int ActivePart = 0;
@@ -161,7 +186,7 @@ class TViewContactGrid {
   kit::Point last_mouse_{-1, -1};
   int drag_anchor_ = 0;
   // The photo button went down and came up over itself: the click that follows toggles the
-  // photo (the click comes after the button is up, when PhotoButton is back at 1).
+  // photo (the click comes after the button is up, when PhotoButton is back at kOver).
   bool photo_clicked_ = false;
 };
 

@@ -122,7 +122,8 @@ void TViewContactGrid::DrawPhoto(kit::Canvas& canvas) {
   const int w = grid_.ClientWidth();
   if (PhotoVisible) canvas.Draw(w - photo_->Width(), 0, *photo_);
   const int color = Element(kFaceGroupName).TextColor;
-  canvas.brush.color = ToColor(PhotoButton != 0 ? LightenColor(color, 160) : color);
+  canvas.brush.color =
+      ToColor(PhotoButton != TPhotoButton::kAway ? LightenColor(color, 160) : color);
   canvas.pen.color = canvas.brush.color;
   if (PhotoVisible) {
     canvas.Polygon({{w - 19, 18}, {w - 3, 18}, {w - 19, 2}});
@@ -138,18 +139,19 @@ bool TViewContactGrid::IsOverPhoto() const {
   return p.x >= w - photo_->Width() && p.x <= w - 1 && p.y >= 0 && p.y <= photo_->Height() - 1;
 }
 
-bool TViewContactGrid::ActivateRow(int /*col*/, int row, int action) {
+bool TViewContactGrid::ActivateRow(int /*col*/, int row, TRowAction action) {
   if (Rows.empty() || row < 0 || row >= RowCount() || !Rows[row].Left) return false;
   const bool over_photo = IsOverPhoto();
-  if (!over_photo && PhotoButton == 0) FocusRow = row;
+  const bool away = PhotoButton == TPhotoButton::kAway;
+  if (!over_photo && away) FocusRow = row;
   const TGridCell& left = *Rows[row].Left;
-  if (left.Kind == kCellHeader && !over_photo && PhotoButton == 0 &&
-      (action == 0 || (action == 1 && row == HotRow))) {
-    SetGroupState(0, -1);
+  if (left.Kind == kCellHeader && !over_photo && away &&
+      (action == TRowAction::kDoubleClick || (action == TRowAction::kClick && row == HotRow))) {
+    SetGroupState(TGroupChange::kToggle, kSelectedRow);
     LayoutColumns();
     grid_.Invalidate();
   }
-  if (action == 1 && (PhotoButton == 2 || photo_clicked_)) {
+  if (action == TRowAction::kClick && (PhotoButton == TPhotoButton::kPressed || photo_clicked_)) {
     PhotoVisible = !PhotoVisible;
     grid_.Invalidate();
   }
@@ -202,7 +204,7 @@ bool TViewContactGrid::GetCellHint(int col, int row, TUCHintInfo& hint) const {
 void TViewContactGrid::MouseDown(kit::MouseButton, kit::ShiftState, kit::Point at) {
   last_mouse_ = at;
   photo_clicked_ = false;
-  if (!IsOverPhoto() && PhotoButton == 0) {
+  if (!IsOverPhoto() && PhotoButton == TPhotoButton::kAway) {
     int col = 0;
     int row = 0;
     if (grid_.MouseToCell(at, col, row)) {
@@ -210,7 +212,7 @@ void TViewContactGrid::MouseDown(kit::MouseButton, kit::ShiftState, kit::Point a
       drag_anchor_ = row;
     }
   }
-  if (PhotoButton != 0) PhotoButton = 2;
+  if (PhotoButton != TPhotoButton::kAway) PhotoButton = TPhotoButton::kPressed;
   kit::HintManager& hints = grid_.toolkit().hints();
   hints.SetEnabled(false);
   hints.SetEnabled(true);
@@ -241,14 +243,18 @@ void TViewContactGrid::MouseMove(kit::ShiftState shift, kit::Point at) {
   if (photo_) {
     const int w = grid_.ClientWidth();
     const bool outside = at.x < w - 19 || at.x > w - 3 || at.y < 2 || at.y > 18;
-    PhotoButton = outside ? 0 : std::max(1, PhotoButton);
+    if (outside) {
+      PhotoButton = TPhotoButton::kAway;
+    } else if (PhotoButton == TPhotoButton::kAway) {
+      PhotoButton = TPhotoButton::kOver;
+    }
   }
   grid_.Invalidate();
 }
 
 void TViewContactGrid::MouseUp() {
-  photo_clicked_ = PhotoButton == 2;
-  if (PhotoButton != 0) PhotoButton = 1;
+  photo_clicked_ = PhotoButton == TPhotoButton::kPressed;
+  if (PhotoButton != TPhotoButton::kAway) PhotoButton = TPhotoButton::kOver;
 }
 
 }  // namespace linnet

@@ -110,7 +110,8 @@ void TViewContactGrid::BuildRows(const TPhoneRec& contact, bool select_first_row
     const TGridCell& header = *Rows[row].Left;
     if (header.Key.empty()) continue;
     const auto entry = settings_.ViewCollapsedGroups.find(header.Key);
-    if (entry != settings_.ViewCollapsedGroups.end() && header.Collapsed) SetGroupState(1, row);
+    if (entry != settings_.ViewCollapsedGroups.end() && header.Collapsed)
+      SetGroupState(TGroupChange::kCollapse, row);
   }
   LayoutColumns();
   FitPhotoRows();
@@ -123,8 +124,8 @@ void TViewContactGrid::BuildGroups(const TPhoneRec& c) {
   // Summary.
   rows.push_back(
       {FieldName(kEditContactFullName), ContactFullName(settings_, c), kFieldFullName, 0});
-  rows.push_back({FieldName(kEditContactJobTitle), c.Post, kColPost, -1});
-  rows.push_back({FieldName(kEditContactOrganization), c.Company, kColCompany, -1});
+  rows.push_back({FieldName(kEditContactJobTitle), c.Post, kColPost, kWholeColumn});
+  rows.push_back({FieldName(kEditContactOrganization), c.Company, kColCompany, kWholeColumn});
   rows.push_back(
       {FieldName(kEditContactLocality, kTypeWork), PackedPiece(c.City, kPieceWork), kColCity, 0});
   rows.push_back({FieldName(kEditContactPhone, kTypeAll), JoinPieces(c.Phone), kFieldAllPhones, 0});
@@ -135,19 +136,21 @@ void TViewContactGrid::BuildGroups(const TPhoneRec& c) {
   const std::string all_emails = JoinPieces(c.Email);
   rows.push_back({FieldName(kEditContactEmail, kTypeAll), all_emails, kFieldAllEmails, 0});
   AllEmails = Split(all_emails, ",");
-  rows.push_back({FieldName(kEditContactNote), ReplaceAll(c.Note, "\r\n", " "), kColNote, -1});
+  rows.push_back(
+      {FieldName(kEditContactNote), ReplaceAll(c.Note, "\r\n", " "), kColNote, kWholeColumn});
   AddGroup(language_.Text(kEditContactPageSummary), "Summary", rows);
   rows.clear();
 
   // Contact person.
-  rows.push_back({FieldName(kEditContactPrefix), c.Prefix, kColPrefix, -1});
-  rows.push_back({FieldName(kEditContactFirstName), c.FirstName, kColFirstName, -1});
-  rows.push_back({FieldName(kEditContactMiddleName), c.MiddleName, kColMiddleName, -1});
-  rows.push_back({FieldName(kEditContactLastName), c.LastName, kColLastName, -1});
-  rows.push_back({FieldName(kEditContactSuffix), c.Suffix, kColSuffix, -1});
-  rows.push_back({FieldName(kEditContactNickname), c.Nickname, kColNickname, -1});
+  rows.push_back({FieldName(kEditContactPrefix), c.Prefix, kColPrefix, kWholeColumn});
+  rows.push_back({FieldName(kEditContactFirstName), c.FirstName, kColFirstName, kWholeColumn});
+  rows.push_back({FieldName(kEditContactMiddleName), c.MiddleName, kColMiddleName, kWholeColumn});
+  rows.push_back({FieldName(kEditContactLastName), c.LastName, kColLastName, kWholeColumn});
+  rows.push_back({FieldName(kEditContactSuffix), c.Suffix, kColSuffix, kWholeColumn});
+  rows.push_back({FieldName(kEditContactNickname), c.Nickname, kColNickname, kWholeColumn});
   if (c.HasBirthDay)
-    rows.push_back({FieldName(kEditContactBirthday), short_date(c.BirthDay), kColBirthDay, -1});
+    rows.push_back(
+        {FieldName(kEditContactBirthday), short_date(c.BirthDay), kColBirthDay, kWholeColumn});
   AddCustomRows(c.CustomPerson, rows);
   AddGroup(language_.Text(kEditContactPageContactPerson), "Contact person", rows);
   rows.clear();
@@ -165,12 +168,13 @@ void TViewContactGrid::BuildGroups(const TPhoneRec& c) {
   for (const Place& place : places) {
     const int p = place.piece;
     if (p == kPieceWork) {
-      rows.push_back({FieldName(kEditContactJobTitle), c.Post, kColPost, -1});
-      rows.push_back({FieldName(kEditContactOrganization), c.Company, kColCompany, -1});
+      rows.push_back({FieldName(kEditContactJobTitle), c.Post, kColPost, kWholeColumn});
+      rows.push_back({FieldName(kEditContactOrganization), c.Company, kColCompany, kWholeColumn});
       rows.push_back({FieldName(kEditContactDepartment),
-                      c.Department.substr(0, c.Department.find('|')), kColDepartment, 0});
-      rows.push_back(
-          {FieldName(kEditContactOffice), PackedPiece(c.Department, 1), kColDepartment, 1});
+                      c.Department.substr(0, c.Department.find('|')), kColDepartment,
+                      kPieceDepartment});
+      rows.push_back({FieldName(kEditContactOffice), PackedPiece(c.Department, kPieceOffice),
+                      kColDepartment, kPieceOffice});
     }
     rows.push_back({FieldName(kEditContactPhone), PackedPiece(c.Phone, p), kColPhone, p});
     rows.push_back(
@@ -294,13 +298,15 @@ void TViewContactGrid::SetSelection(int a, int b) {
   grid_.Invalidate();
 }
 
-void TViewContactGrid::ScrollToRow(int row, bool to_top, int which_to_select) {
+void TViewContactGrid::ScrollToRowSelecting(int row, bool to_top, int selected_row) {
   if (row < 0 || row >= RowCount() || IsFiller(row)) return;
-  if (which_to_select == -1) {
-    SelectRow(row, true);
-  } else if (which_to_select >= 0) {
-    SelectRow(which_to_select, true);
-  }
+  if (selected_row >= 0) SelectRow(selected_row, true);
+  ScrollToRow(row, to_top, TScrollSelection::kKeepSelection);
+}
+
+void TViewContactGrid::ScrollToRow(int row, bool to_top, TScrollSelection selection) {
+  if (row < 0 || row >= RowCount() || IsFiller(row)) return;
+  if (selection == TScrollSelection::kScrolledRow) SelectRow(row, true);
   const int last = LastFullyVisibleRow();
   if (row < grid_.TopRow()) {
     grid_.SetTopRow(row);
@@ -339,24 +345,27 @@ int TViewContactGrid::RowAtDistance(int start, int distance) const {
   return step > 0 ? count - 1 : 0;
 }
 
-void TViewContactGrid::SetGroupState(int mode, int row) {
-  if (row == -1) row = SelStart;
+void TViewContactGrid::SetGroupState(TGroupChange change, int row) {
+  if (row == kSelectedRow) row = SelStart;
   if (!IsHeader(row)) return;
   const int last_visible = LastVisibleRow();
   for (int r = row + 1; r < RowCount(); ++r) {
     TGridCell* left = Rows[r].Left.get();
     if (!left || left->Kind == kCellHeader) break;
     const int height = grid_.RowHeight(r);
-    if (mode == 2 || (mode == 0 && height < 2)) {
+    const bool toggle = change == TGroupChange::kToggle;
+    if (change == TGroupChange::kExpand || (toggle && height < 2)) {
       grid_.SetRowHeight(r, RowHeight + (r == last_visible ? 1 : 0));
       left->Collapsed = false;
-    } else if ((mode == 1 || (mode == 0 && height > 1)) && left->Kind != kCellFiller) {
+    } else if ((change == TGroupChange::kCollapse || (toggle && height > 1)) &&
+               left->Kind != kCellFiller) {
       grid_.SetRowHeight(r, 0);
       left->Collapsed = true;
     }
   }
   TGridCell& header = *Rows[row].Left;
-  header.Collapsed = mode == 0 ? !header.Collapsed : mode == 1;
+  header.Collapsed =
+      change == TGroupChange::kToggle ? !header.Collapsed : change == TGroupChange::kCollapse;
   FitPhotoRows();
 }
 

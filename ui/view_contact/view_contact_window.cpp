@@ -22,6 +22,15 @@ namespace {
 constexpr int kBorderWidth = 8;
 constexpr const char* kGridHint = "IS";
 
+// A double click opens a link and starts an editor; the open key only opens, the edit key only
+// edits.
+bool Opens(TRowAction action) {
+  return action == TRowAction::kDoubleClick || action == TRowAction::kOpenKey;
+}
+bool Edits(TRowAction action) {
+  return action == TRowAction::kDoubleClick || action == TRowAction::kEditKey;
+}
+
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i) {
@@ -150,12 +159,12 @@ TfmShowItem::TfmShowItem(kit::Toolkit& toolkit, TSettings& settings, const TLang
       grid_->DrawCell(canvas, col, row, rect);
   };
   dgrContact->on_key_down = [this](int& key, kit::ShiftState shift) { GridKeyDown(key, shift); };
-  dgrContact->on_click = [this] { ActOnRow(1); };
-  dgrContact->on_dbl_click = [this] { ActOnRow(0); };
+  dgrContact->on_click = [this] { ActOnRow(TRowAction::kClick); };
+  dgrContact->on_dbl_click = [this] { ActOnRow(TRowAction::kDoubleClick); };
   dgrContact->on_mouse_leave = [this] {
     if (!grid_) return;
     grid_->HotRow = -1;
-    grid_->PhotoButton = 0;
+    grid_->PhotoButton = TPhotoButton::kAway;
     dgrContact->Invalidate();
   };
   dgrContact->on_mouse_wheel = [this](kit::ShiftState, int delta, kit::Point, bool& handled) {
@@ -285,23 +294,23 @@ void TfmShowItem::GridKeyDown(int& key, kit::ShiftState shift) {
       const int distance = key == kit::kKeyPageUp ? -client : client;
       const int target = g.RowAtDistance(g.FocusRow, distance);
       const int top = g.RowAtDistance(dgrContact->TopRow(), distance);
-      g.ScrollToRow(top, key == kit::kKeyPageDown, target);
-      g.ScrollToRow(g.FocusRow, false, -1);
+      g.ScrollToRowSelecting(top, key == kit::kKeyPageDown, target);
+      g.ScrollToRow(g.FocusRow, false, TScrollSelection::kScrolledRow);
       break;
     }
     case kit::kKeyEnd:
       // The last row may be a filler beside the photo or hidden in a collapsed group.
-      g.ScrollToRow(g.LastVisibleRow(), false, -1);
+      g.ScrollToRow(g.LastVisibleRow(), false, TScrollSelection::kScrolledRow);
       break;
     case kit::kKeyHome:
-      g.ScrollToRow(0, false, -1);
+      g.ScrollToRow(0, false, TScrollSelection::kScrolledRow);
       break;
     case kit::kKeyLeft:
-      g.SetGroupState(1, g.SelStart);
+      g.SetGroupState(TGroupChange::kCollapse, g.SelStart);
       g.LayoutColumns();
       break;
     case kit::kKeyRight:
-      g.SetGroupState(2, g.SelStart);
+      g.SetGroupState(TGroupChange::kExpand, g.SelStart);
       g.LayoutColumns();
       break;
     case kit::kKeyUp:
@@ -315,19 +324,19 @@ void TfmShowItem::GridKeyDown(int& key, kit::ShiftState shift) {
           g.SetSelection(g.SelStart, next);
         }
         g.SelectRow(next, false);
-        g.ScrollToRow(next, false, -2);
+        g.ScrollToRow(next, false, TScrollSelection::kKeepSelection);
       } else if (!g.HasRangeSelection()) {
-        g.ScrollToRow(next, false, -1);
+        g.ScrollToRow(next, false, TScrollSelection::kScrolledRow);
       } else {
         g.SelectRow(g.NextVisibleRow(up, false, g.FocusRow), true);
       }
       break;
     }
     case kit::kKeyF2:
-      if (!g.HasRangeSelection()) ActOnRow(2);
+      if (!g.HasRangeSelection()) ActOnRow(TRowAction::kEditKey);
       break;
     case kit::kKeyF3:
-      if (!g.HasRangeSelection()) ActOnRow(3);
+      if (!g.HasRangeSelection()) ActOnRow(TRowAction::kOpenKey);
       break;
     default:
       return;
@@ -340,9 +349,11 @@ void TfmShowItem::GridWheel(int delta, bool& handled) {
   if (!grid_) return;
   TViewContactGrid& g = *grid_;
   if (delta < 0) {
-    g.ScrollToRow(g.NextVisibleRow(false, true, g.LastFullyVisibleRow()), false, -2);
+    g.ScrollToRow(g.NextVisibleRow(false, true, g.LastFullyVisibleRow()), false,
+                  TScrollSelection::kKeepSelection);
   } else {
-    g.ScrollToRow(g.NextVisibleRow(true, true, dgrContact->TopRow()), false, -2);
+    g.ScrollToRow(g.NextVisibleRow(true, true, dgrContact->TopRow()), false,
+                  TScrollSelection::kKeepSelection);
   }
   kit::HintManager& hints = toolkit().hints();
   hints.SetEnabled(false);
@@ -384,15 +395,16 @@ void TfmShowItem::OpenLink(const std::string& target) {
   toolkit().shell().OpenDocument(target, "");
 }
 
-void TfmShowItem::ActOnRow(int action) {
+void TfmShowItem::ActOnRow(TRowAction action) {
   if (!grid_) return;
   TViewContactGrid& g = *grid_;
   int col = -1;
   int row = -1;
-  if (action <= 1) {
+  if (action == TRowAction::kDoubleClick || action == TRowAction::kClick) {
     if (!dgrContact->MouseToCell(g.MousePos(), col, row)) return;
   } else {
-    col = action == 2 ? 1 : 0;
+    // The edit key acts on the value, the open key on the name.
+    col = action == TRowAction::kEditKey ? 1 : 0;
     row = g.SelStart;
   }
   if (col < 0 || col >= dgrContact->ColCount() || row < 0 || row >= dgrContact->RowCount()) return;
@@ -401,8 +413,8 @@ void TfmShowItem::ActOnRow(int action) {
   EditDate.reset();
   const int code = g.ActiveCode;
 
-  if (code >= -99 && code <= -1) {
-    if (action != 0 && action != 3) return;
+  if (IsComputedField(code)) {
+    if (!Opens(action)) return;
     if (code == kFieldAllEmails) OpenLink(MailtoLink(g.ActiveValue));
     if (code == kFieldAllPhones || code == kFieldAllMobiles) OpenLink(CalltoLink(g.ActiveValue));
     return;
@@ -411,8 +423,8 @@ void TfmShowItem::ActOnRow(int action) {
     const auto stored = editor_.CustomValue(g.ActiveValueRowId, g.ActiveFieldId);
     if (!stored) return;
     if (stored->IsText) {
-      if ((action == 0 || action == 2) && col == 1) StartTextEdit(stored->Text);
-    } else if (action == 0 || action == 2) {
+      if (Edits(action) && col == 1) StartTextEdit(stored->Text);
+    } else if (Edits(action)) {
       StartDateEdit(stored->Number);
     }
     return;
@@ -421,14 +433,14 @@ void TfmShowItem::ActOnRow(int action) {
   const auto stored = editor_.Column(ContactId, code);
   if (!stored) return;
   if (code == kColBirthDay) {
-    if (action == 0 || action == 2) StartDateEdit(stored->IsNull ? 0 : stored->Number);
+    if (Edits(action)) StartDateEdit(stored->IsNull ? 0 : stored->Number);
     return;
   }
   std::string text = stored->Text;
-  if (g.ActivePart != -1) text = PackedPiece(text, g.ActivePart);
-  if (action == 1) return;
+  if (g.ActivePart != kWholeColumn) text = PackedPiece(text, g.ActivePart);
+  if (action == TRowAction::kClick) return;
   const bool link_field = code >= kColPhone && code <= kColWebPage;
-  if (col == 1 || (col == 0 && !link_field && action != 3)) {
+  if (col == 1 || (col == 0 && !link_field && action != TRowAction::kOpenKey)) {
     if (code == kColEmail && g.ActivePart == kPiecePreferred) {
       StartChoiceEdit(text);
       cbFieldEdit->SetDroppedDown(true);
@@ -529,8 +541,7 @@ void TfmShowItem::SaveEdit() {
     const std::optional<int> part = FullNamePartOfField(settings_, g.ActiveCode);
     if (part && ContactFullName(settings_, Contact, *part).empty()) return;
   }
-  editor_.SetText(ContactId, g.ActiveCode,
-                  g.ActivePart == -1 ? TContactEditor::kWholeColumn : g.ActivePart, text);
+  editor_.SetText(ContactId, g.ActiveCode, g.ActivePart, text);
 }
 
 void TfmShowItem::ReloadContact() {

@@ -23,6 +23,7 @@ class TLanguage;
 class TSettings;
 class THelpOpener;
 class TViewContactGrid;
+enum class TRowAction;
 
 // "mailto:" with each address of a comma-separated list trimmed and percent-encoded where it
 // could add headers or parameters ("?", "&", "#", "%", blanks, control characters).
@@ -84,8 +85,7 @@ class TfmShowItem : public kit::Form {
   kit::DateTimePicker* dtpFieldEdit;
   kit::ComboBox* cbFieldEdit;
 
-  // action: 0 double click, 1 click, 2 edit key, 3 open key.
-  void ActOnRow(int action);
+  void ActOnRow(TRowAction action);
   void ReloadContact();
   void HideEditors();
 
