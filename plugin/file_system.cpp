@@ -55,7 +55,7 @@ bool TFileSystem::IsServiceItem(std::string_view path) const {
 }
 
 bool TFileSystem::ItemExists(std::string_view path) const {
-  return path == "\\" || phone_book_.ResolvePath(path) != -1;
+  return path == "\\" || phone_book_.ResolvePath(path) != kNoItem;
 }
 
 uint32_t TFileSystem::ItemAttributes(std::string_view path) const {

@@ -25,18 +25,20 @@ std::string_view UpTo(std::string_view text, std::string_view separator) {
 }  // namespace
 
 std::optional<std::string> SelectedName(std::string_view text, int mode) {
-  switch (mode) {
-    case 0:
+  const auto layout = static_cast<THostTextMode>(mode);
+  switch (layout) {
+    case THostTextMode::kUpToBlank:
       return std::string(UpTo(text, " "));
-    case 1:
+    case THostTextMode::kUpToTab:
       return std::string(UpTo(text, "\t"));
-    case 2:
+    case THostTextMode::kUpToCr:
       return std::string(UpTo(text, "\r"));
-    case 3:
+    case THostTextMode::kUpToCrLf:
       return std::string(UpTo(text, "\r\n"));
-    case 4:
-    case 5: {
-      const std::string_view line = UpTo(text, mode == 4 ? "\r" : "\r\n");
+    case THostTextMode::kAfterTabUpToCr:
+    case THostTextMode::kAfterTabUpToCrLf: {
+      const std::string_view line =
+          UpTo(text, layout == THostTextMode::kAfterTabUpToCr ? "\r" : "\r\n");
       const size_t tab = line.find('\t');
       if (tab == std::string_view::npos) return std::string();
       return std::string(UpTo(line.substr(tab + 1), "\t"));

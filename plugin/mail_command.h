@@ -15,10 +15,18 @@ namespace kit {
 class Toolkit;
 }  // namespace kit
 
-// The item name in a text of the host's file list, read by the host's text mode (the
-// "GetTextMode" of its INI file): 0 the text up to the first blank, 1 up to the first tab, 2 up
-// to the first CR, 3 up to the first CR LF, 4 and 5 the piece after the first tab in the text up
-// to the first CR (4) or CR LF (5). Nothing for other modes.
+// How the host lays out the texts of its file list: the "GetTextMode" of its INI file.
+enum class THostTextMode : int {
+  kUpToBlank = 0,         // the name is the text up to the first blank
+  kUpToTab = 1,           // up to the first tab
+  kUpToCr = 2,            // up to the first CR
+  kUpToCrLf = 3,          // up to the first CR LF
+  kAfterTabUpToCr = 4,    // the piece after the first tab, in the text up to the first CR
+  kAfterTabUpToCrLf = 5,  // the same in the text up to the first CR LF
+};
+
+// The item name in a text of the host's file list, read by the host's text mode `mode` (a
+// THostTextMode as the host's INI file gives it). Nothing for other modes.
 std::optional<std::string> SelectedName(std::string_view text, int mode);
 
 // The addresses of the contact at `path`: those of its work, home and other e-mail pieces (a

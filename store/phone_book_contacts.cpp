@@ -252,7 +252,8 @@ StoreResult TPhoneBook::UpdateContact(std::string_view path, const TPhoneRec& co
   const std::string target = SiblingPath(path, name);
   const std::string target_folder = ParentFolder(target);
 
-  // The move, the rename and the rewrite are one change: -3 after the move undoes the move.
+  // The move, the rename and the rewrite are one change: a name taken after the move undoes the
+  // move.
   Transaction transaction(db_);
   if (target_folder != ParentFolder(path)) {
     if (const StoreResult moved = MoveItem(id, target_folder); moved != StoreResult::kOk)

@@ -7,6 +7,7 @@
 #include "settings/settings.h"
 #include "settings/texts/dialog.h"
 #include "settings/texts/edit_contact.h"
+#include "store/packed_fields.h"
 #include "ui/dialogs/help_opener.h"
 #include "ui/edit_contact/edit_contact_dialog.h"
 
@@ -117,9 +118,9 @@ TfmEditItem::TfmEditItem(kit::Toolkit& toolkit, TSettings& settings, const TLang
   ledCompany = AddEdit(*sbxWork, "ledCompany", kTagRight, 1, true, kEditContactOrganization);
   ledDepartment = AddEdit(*sbxWork, "ledDepartment", kTagLeft, 2, false, kEditContactDepartment);
   ledOffice = AddEdit(*sbxWork, "ledOffice", kTagRight, 2, true, kEditContactOffice);
-  BuildPlacePage(0, *sbxWork, 3);
-  BuildPlacePage(1, *sbxHome, 1);
-  BuildPlacePage(2, *sbxOther, 1);
+  BuildPlacePage(kPieceWork, *sbxWork, 3);
+  BuildPlacePage(kPieceHome, *sbxHome, 1);
+  BuildPlacePage(kPieceOther, *sbxOther, 1);
   BuildNote();
 
   const std::pair<kit::LabeledEdit*, kit::LabeledEdit*> mirrors[] = {
