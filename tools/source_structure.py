@@ -1,0 +1,143 @@
+"""How a folder of the sources holds together, for the structure checks that ctest runs
+(tests/plugin/check_structure.py, tests/ui/check_structure.py).
+
+A unit is a header and its source (plugin/listing.h and plugin/listing.cpp are the unit
+"listing"); a unit depends on the units of the folder whose headers it includes.
+
+- include_cycles: every cycle of those dependencies, each reported once.
+- local_statics: the function-local statics that keep state: a `static` inside a function body,
+  a lambda or an inline function, unless it is const or constexpr. Comments, string literals and
+  preprocessor lines are not read; statics of classes and namespaces are not function-local.
+"""
+import pathlib
+import re
+
+SOURCE_SUFFIXES = (".h", ".cpp")
+
+
+def source_files(root, folder, skip=()):
+    """The headers and sources under root/folder, but not under its subfolders `skip`."""
+    base = root / folder
+    for path in sorted(base.rglob("*")):
+        if path.suffix not in SOURCE_SUFFIXES:
+            continue
+        relative = path.relative_to(base)
+        if relative.parts[0] in skip:
+            continue
+        yield path
+
+
+def units(root, folder, skip=()):
+    """Unit name (its path under `folder` without suffix) to the units of `folder` it includes;
+    includes of the subfolders `skip` are not followed."""
+    include = re.compile(r'^\s*#\s*include\s+"' + re.escape(folder) + r'/([^"]+)\.h"', re.M)
+    result = {}
+    for path in source_files(root, folder, skip):
+        unit = str(path.relative_to(root / folder).with_suffix(""))
+        targets = set(include.findall(path.read_text(encoding="utf-8")))
+        targets = {t for t in targets if t != unit and t.split("/")[0] not in skip}
+        result.setdefault(unit, set()).update(targets)
+    return result
+
+
+def include_cycles(graph):
+    """Each cycle found by a depth-first search, as a list of units from its smallest one."""
+    cycles = []
+    seen = set()
+    state = {}
+
+    def visit(unit, stack):
+        state[unit] = "open"
+        stack.append(unit)
+        for target in sorted(graph.get(unit, ())):
+            if state.get(target) == "open":
+                cycle = stack[stack.index(target):]
+                start = cycle.index(min(cycle))
+                key = tuple(cycle[start:] + cycle[:start])
+                if key not in seen:
+                    seen.add(key)
+                    cycles.append(list(key))
+            elif target not in state:
+                visit(target, stack)
+        stack.pop()
+        state[unit] = "done"
+
+    for unit in sorted(graph):
+        if unit not in state:
+            visit(unit, [])
+    return cycles
+
+
+def _blank(match):
+    # Keeps the line breaks, so that line numbers stay right.
+    return re.sub(r"[^\n]", " ", match.group(0))
+
+
+def code_only(text):
+    """The text with comments, string and character literals and preprocessor lines blanked."""
+    pattern = re.compile(
+        r'R"(?P<delim>[^(\s]{0,16})\(.*?\)(?P=delim)"'  # raw string literal
+        r"|//[^\n]*"
+        r"|/\*.*?\*/"
+        r'|"(?:\\.|[^"\\\n])*"'
+        r"|'(?:\\.|[^'\\\n])*'"
+        r"|^[ \t]*#(?:[^\n]*\\\n)*[^\n]*",  # a preprocessor line and its continuations
+        re.S | re.M)
+    return pattern.sub(_blank, text)
+
+
+_CLASS_HEAD = re.compile(r"\b(class|struct|union)\b")
+# extern "C" reads as "extern" once its string is blanked.
+_NAMESPACE_HEAD = re.compile(r"\bnamespace\b|\bextern\s*$")
+_STATIC = re.compile(r"\bstatic\b")
+_CONSTANT = re.compile(r"\b(const|constexpr)\b")
+
+
+def _scope_of(head):
+    """What a "{" after `head` (the code since the last ";", "{" or "}") opens."""
+    head = head.strip()
+    if re.search(r"\benum\b", head):
+        return "enum"
+    if _NAMESPACE_HEAD.search(head):
+        return "namespace"
+    if _CLASS_HEAD.search(head) and "(" not in head and "=" not in head:
+        return "class"
+    # A function body, a lambda, a block or an initializer.
+    return "code"
+
+
+def local_statics(path):
+    """(line, declaration) of every function-local static in `path` that keeps state."""
+    code = code_only(path.read_text(encoding="utf-8"))
+    found = []
+    scopes = []
+    last_break = 0  # where the current head began
+    for match in re.finditer(r"[{};]|\bstatic\b", code):
+        token = match.group(0)
+        if token == "{":
+            scopes.append(_scope_of(code[last_break:match.start()]))
+            last_break = match.end()
+        elif token == "}":
+            if scopes:
+                scopes.pop()
+            last_break = match.end()
+        elif token == ";":
+            last_break = match.end()
+        elif "code" in scopes:
+            before = code[last_break:match.start()]
+            after = code[match.end():].lstrip()
+            declaration = " ".join((before + code[match.start():].split(";")[0]).split())
+            constant = _CONSTANT.match(after) or _CONSTANT.search(before)
+            if not constant:
+                line = code.count("\n", 0, match.start()) + 1
+                found.append((line, declaration[:100]))
+    return found
+
+
+def statics_in(root, folder, skip=()):
+    """"path:line: declaration" of the function-local statics that keep state under a folder."""
+    problems = []
+    for path in source_files(root, folder, skip):
+        for line, declaration in local_statics(path):
+            problems.append(f"{path.relative_to(root)}:{line}: {declaration}")
+    return problems
