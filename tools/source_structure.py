@@ -141,3 +141,21 @@ def statics_in(root, folder, skip=()):
         for line, declaration in local_statics(path):
             problems.append(f"{path.relative_to(root)}:{line}: {declaration}")
     return problems
+
+
+def folder_problems(root, folder, graph, skip=()):
+    """The problems every checked folder must be free of: its include cycles and its
+    function-local statics that keep state."""
+    problems = [f"{where}: a function-local static keeps state"
+                for where in statics_in(root, folder, skip)]
+    problems += ["include cycle: " + " -> ".join(cycle + cycle[:1])
+                 for cycle in include_cycles(graph)]
+    return problems
+
+
+def report(problems, summary):
+    """Prints the problems and the summary; the exit status of the check."""
+    for problem in problems:
+        print(problem)
+    print(f"{summary}, {len(problems)} problems")
+    return 1 if problems else 0

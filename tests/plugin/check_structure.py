@@ -17,12 +17,5 @@ state_users = re.compile(r"^(entry(_\w+)?|attach|barrier|module_state)$")
 graph = source_structure.units(root, "plugin")
 problems = [f"{unit} reaches the module state" for unit, targets in sorted(graph.items())
             if "module_state" in targets and not state_users.match(unit)]
-problems += [f"{where}: a function-local static keeps state"
-             for where in source_structure.statics_in(root, "plugin")]
-problems += ["include cycle: " + " -> ".join(cycle + cycle[:1])
-             for cycle in source_structure.include_cycles(graph)]
-
-for problem in problems:
-    print(problem)
-print(f"plugin/: {len(graph)} units, {len(problems)} problems")
-sys.exit(1 if problems else 0)
+problems += source_structure.folder_problems(root, "plugin", graph)
+sys.exit(source_structure.report(problems, f"plugin/: {len(graph)} units"))

@@ -28,12 +28,5 @@ else:
     sys.exit(f"unknown layer {layer!r}: kit or windows")
 
 graph = source_structure.units(root, folder, skip)
-problems += [f"{where}: a function-local static keeps state"
-             for where in source_structure.statics_in(root, folder, skip)]
-problems += ["include cycle: " + " -> ".join(cycle + cycle[:1])
-             for cycle in source_structure.include_cycles(graph)]
-
-for problem in problems:
-    print(problem)
-print(f"{folder}/ ({layer}): {len(graph)} units, {len(problems)} problems")
-sys.exit(1 if problems else 0)
+problems += source_structure.folder_problems(root, folder, graph, skip)
+sys.exit(source_structure.report(problems, f"{folder}/ ({layer}): {len(graph)} units"))
