@@ -69,10 +69,10 @@ std::span<const TTextEntry> Messages() {
        "Not recommended to use the full name format without at least one of the special "
        "characters: %0.\nSave format?",
        true},
-      {MessageKey(TMessage::kCustomFieldPropertyTaken),
+      {MessageKey(TMessage::kCustomFieldDuplicate),
        "Custom field with same value of property \"%0\" already exists. Please enter different "
        "value."},
-      {MessageKey(TMessage::kCustomFieldPropertyMissing),
+      {MessageKey(TMessage::kCustomFieldRequired),
        "Property \"%0\" is required to create custom field. Enter property."},
       {MessageKey(TMessage::kReplaceCustomValue),
        "For this group is already defined value of field \"%0\". Replace?"},

@@ -218,7 +218,7 @@ bool TfmEditUserField::Accept() {
   ledUserFieldVCardAttr->SetText(attr);
 
   if (name.empty()) {
-    Tell(TMessage::kCustomFieldPropertyMissing, language_.Text(kCustomFieldName));
+    Tell(TMessage::kCustomFieldRequired, language_.Text(kCustomFieldName));
     ledUserFieldName->SetFocus();
     return false;
   }
@@ -248,11 +248,11 @@ bool TfmEditUserField::Duplicates(const std::string& name, const std::string& at
       attr_taken = true;
   }
   if (name_taken) {
-    Tell(TMessage::kCustomFieldPropertyTaken, language_.Text(kCustomFieldName));
+    Tell(TMessage::kCustomFieldDuplicate, language_.Text(kCustomFieldName));
     ledUserFieldName->SetFocus();
   }
   if (attr_taken) {
-    Tell(TMessage::kCustomFieldPropertyTaken, language_.Text(kCustomFieldProperty));
+    Tell(TMessage::kCustomFieldDuplicate, language_.Text(kCustomFieldProperty));
     if (ledUserFieldVCardAttr->Enabled() && !name_taken) ledUserFieldVCardAttr->SetFocus();
   }
   return name_taken || attr_taken;

@@ -6,6 +6,7 @@
 #include "settings/language.h"
 #include "settings/settings.h"
 #include "settings/texts/dialog.h"
+#include "settings/texts/edit_contact.h"
 #include "settings/texts/edit_formats.h"
 #include "settings/texts/messages.h"
 #include "ui/common/dialog_frame.h"
@@ -19,10 +20,14 @@ constexpr int kWidth = 296;
 
 struct Placeholder {
   char letter;
-  int field;  // the contact field whose name is the button's hint
+  TTextKey field;  // the contact field whose name is the button's hint
 };
-constexpr std::array<Placeholder, 6> kPlaceholders{
-    {{'P', 5}, {'F', 2}, {'M', 3}, {'L', 4}, {'S', 6}, {'N', 7}}};
+constexpr std::array<Placeholder, 6> kPlaceholders{{{'P', kEditContactPrefix},
+                                                    {'F', kEditContactFirstName},
+                                                    {'M', kEditContactMiddleName},
+                                                    {'L', kEditContactLastName},
+                                                    {'S', kEditContactSuffix},
+                                                    {'N', kEditContactNickname}}};
 
 }  // namespace
 
@@ -102,7 +107,7 @@ void TfmFormat::RegisterTexts(TLanguage& language) {
     bbtFullNameFormatDefault->SetHint(l.Text(kDialogDefault));
     btSquare->SetHint(l.Text(kEditFormatsSquareBrackets));
     for (size_t i = 0; i < kPlaceholders.size(); ++i)
-      btPlaceholders[i]->SetHint(l.FieldNames()[kPlaceholders[i].field]);
+      btPlaceholders[i]->SetHint(l.Text(kPlaceholders[i].field));
     btOk->SetCaption(l.Text(kDialogOk));
     btCancel->SetCaption(l.Text(kDialogCancel));
     btHelp->SetCaption(l.Text(kDialogHelp));
