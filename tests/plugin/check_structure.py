@@ -9,6 +9,7 @@ import sys
 
 root = pathlib.Path(sys.argv[1])
 sys.path.insert(0, str(root / "tools"))
+sys.dont_write_bytecode = True  # nothing is written into the source tree
 import source_structure  # noqa: E402
 
 # The units that may include the module state: the exported functions and what runs them.

@@ -8,6 +8,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(sys.argv.pop(1)) / "tools"))
+sys.dont_write_bytecode = True  # nothing is written into the source tree
 import source_structure  # noqa: E402
 
 

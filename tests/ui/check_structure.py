@@ -13,6 +13,7 @@ import sys
 root = pathlib.Path(sys.argv[1])
 layer = sys.argv[2]
 sys.path.insert(0, str(root / "tools"))
+sys.dont_write_bytecode = True  # nothing is written into the source tree
 import source_structure  # noqa: E402
 
 problems = []
