@@ -10,6 +10,7 @@
 #include "settings/texts/edit_contact.h"
 #include "settings/texts/messages.h"
 #include "store/phone_book.h"
+#include "store/user_field_groups.h"
 #include "vcard/vcard_date.h"
 
 namespace linnet {
@@ -30,18 +31,6 @@ const TUserFieldProperty* FieldOf(const std::vector<TUserFieldProperty>& fields,
 }
 
 // The names of the group bits joined by ", " in bit order.
-std::string GroupNames(const TLanguage& language, int groups) {
-  static constexpr std::pair<int, TTextKey> kKeys[] = {
-      {kGroupPerson, kEditContactPageContactPerson},
-      {kGroupWork, kEditContactPageWork},
-      {kGroupHome, kEditContactPagePersonal},
-      {kGroupOther, kEditContactPageOther}};
-  std::vector<std::string> names;
-  for (const auto& [bit, key] : kKeys)
-    if (groups & bit) names.push_back(language.Text(key));
-  return Join(names, ", ");
-}
-
 std::vector<int> GroupChoices(int map_group) {
   if (map_group == kGroupWork) return {kGroupsWorkHomeOther, kGroupWork};
   if (map_group == kGroupHome) return {kGroupsWorkHomeOther, kGroupHome};
@@ -116,10 +105,10 @@ void AssignValues(const XMap& map, TPhoneRec& record, TPhoneBook& book, const TL
       const bool person_only = (field.FieldGroup & kGroupsWorkHomeOther) == 0;
       const TMessage message =
           person_only ? TMessage::kImportedGroupPerson : TMessage::kImportedGroupChange;
-      const std::string question =
-          FormatText(language.Message(message), {shown, text, GroupNames(language, map.group),
-                                                 GroupNames(language, field.FieldGroup),
-                                                 GroupNames(language, kGroupsWorkHomeOther)});
+      const std::string question = FormatText(language.Message(message),
+                                              {shown, text, UserFieldGroupText(language, map.group),
+                                               UserFieldGroupText(language, field.FieldGroup),
+                                               UserFieldGroupText(language, kGroupsWorkHomeOther)});
       const TImportQuestions::TAnswer answer = questions.AskGroupConflict(message, question);
       if (answer == TImportQuestions::TAnswer::kIgnore) continue;
       if (answer == TImportQuestions::TAnswer::kAbort) return;

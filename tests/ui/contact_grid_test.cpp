@@ -505,7 +505,7 @@ TEST_F(ContactGridTest, JpegPhotoAddsFillerRowsAndItsButton) {
                                                "First name", "-", "-", "-"}));
   EXPECT_GE(grid.RowsHeight(0, -1), 100);
   EXPECT_LT(grid.RowsHeight(0, grid.RowCount() - 2), 100);
-  EXPECT_FALSE(TViewContactGrid::PhotoVisible);
+  EXPECT_FALSE(grid.PhotoVisible);
 
   form.grid->on_draw_cell = [this](kit::Canvas& c, int col, int row, const kit::Rect& r,
                                    kit::DrawCellState) { grid.DrawCell(c, col, row, r); };
@@ -527,9 +527,9 @@ TEST_F(ContactGridTest, JpegPhotoAddsFillerRowsAndItsButton) {
   EXPECT_EQ(grid.PhotoButton, TPhotoButton::kPressed);
   d.MouseUp("dgrContact", {w - 10, 5});
   EXPECT_EQ(grid.PhotoButton, TPhotoButton::kOver);
-  EXPECT_FALSE(TViewContactGrid::PhotoVisible);
+  EXPECT_FALSE(grid.PhotoVisible);
   grid.ActivateRow(1, 0, TRowAction::kClick);
-  EXPECT_TRUE(TViewContactGrid::PhotoVisible);
+  EXPECT_TRUE(grid.PhotoVisible);
   EXPECT_EQ(grid.PhotoButton, TPhotoButton::kOver);
   EXPECT_EQ(button(), (std::vector<kit::Point>{{w - 19, 18}, {w - 3, 18}, {w - 19, 2}}));
   EXPECT_TRUE(grid.IsOverPhoto());

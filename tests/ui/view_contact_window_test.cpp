@@ -130,20 +130,20 @@ TEST_F(ShowItemTest, ClickOnThePhotoButtonShowsAndHidesThePhoto) {
   contact.FirstName = "Anna";
   contact.Photo = "BASE64|JPEG|" + Base64Encode(testing::GreyJpeg(40, 60));
   const std::string path = Store(contact);
-  TViewContactGrid::PhotoVisible = false;
   std::vector<bool> shown;
   Show(path, [&](kit::FormDriver& d) {
     const kit::Point button{window.dgrContact->ClientWidth() - 10, 8};
+    ASSERT_FALSE(grid().PhotoVisible) << "a new window starts without the photo";
     // The pointer comes to the button; each click delivers down, up and then the click.
     d.MouseMove("dgrContact", button);
     d.ClickAt("dgrContact", button);
-    shown.push_back(TViewContactGrid::PhotoVisible);
+    shown.push_back(grid().PhotoVisible);
     d.ClickAt("dgrContact", button);
-    shown.push_back(TViewContactGrid::PhotoVisible);
+    shown.push_back(grid().PhotoVisible);
     // Elsewhere a click selects a row and leaves the photo alone.
     d.MouseMove("dgrContact", CellPoint(0, 1));
     d.ClickAt("dgrContact", CellPoint(0, 1));
-    shown.push_back(TViewContactGrid::PhotoVisible);
+    shown.push_back(grid().PhotoVisible);
     EXPECT_EQ(grid().SelStart, 1);
   });
   EXPECT_EQ(shown, (std::vector<bool>{true, false, false}));

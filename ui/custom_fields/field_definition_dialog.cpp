@@ -13,6 +13,7 @@
 #include "settings/texts/edit_custom_field_value.h"
 #include "settings/texts/messages.h"
 #include "store/phone_book.h"
+#include "store/user_field_groups.h"
 #include "ui/common/dialog_frame.h"
 #include "ui/dialogs/help_opener.h"
 #include "ui/dialogs/message_box.h"
@@ -33,18 +34,6 @@ bool HasXPrefix(std::string_view attr) {
 }
 
 }  // namespace
-
-std::string UserFieldGroupText(const TLanguage& language, int groups) {
-  static constexpr std::pair<int, TTextKey> kKeys[] = {
-      {kGroupPerson, kEditContactPageContactPerson},
-      {kGroupWork, kEditContactPageWork},
-      {kGroupHome, kEditContactPagePersonal},
-      {kGroupOther, kEditContactPageOther}};
-  std::vector<std::string> names;
-  for (const auto& [bit, key] : kKeys)
-    if (groups & bit) names.push_back(language.Text(key));
-  return Join(names, ", ");
-}
 
 std::string UserFieldTypeText(const TLanguage& language, int type) {
   return language.Text(type == kFieldDate ? kCustomFieldTypeDate : kCustomFieldTypeText);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "store/user_field.h"
+#include "store/user_field_groups.h"
 #include "ui/kit/kit.h"
 
 namespace linnet {
@@ -31,9 +32,6 @@ enum class TUserFieldDialogMode { kAdd = 1, kEdit = 2 };
 inline const std::vector<int> kDefaultGroupChoices = {kGroupPerson, kGroupsWorkHomeOther,
                                                       kGroupWork, kGroupHome, kGroupOther};
 
-// The names of the groups of a group set joined with ", " in bit order ("Work, Personal, Other"
-// for 14).
-std::string UserFieldGroupText(const TLanguage& language, int groups);
 // "String" or "Date".
 std::string UserFieldTypeText(const TLanguage& language, int type);
 // The caption of both custom-field dialogs: "Custom field: Add" or "Custom field: Edit".

@@ -96,8 +96,8 @@ class TViewContactGrid {
   TViewContactGrid(const TViewContactGrid&) = delete;
   TViewContactGrid& operator=(const TViewContactGrid&) = delete;
 
-  // Shown or not; kept for as long as the module is loaded, never saved.
-  static bool PhotoVisible;
+  // Shown or not; kept for as long as the window exists (the module's life), never saved.
+  bool PhotoVisible = false;
 
   // Formats dates of the rows (the birthday, date custom values); the system's short date
   // format (platform/date_format.h) by default.

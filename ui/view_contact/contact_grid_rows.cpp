@@ -17,8 +17,6 @@
 
 namespace linnet {
 
-bool TViewContactGrid::PhotoVisible = false;
-
 namespace {
 
 bool Blank(std::string_view text) { return Trim(text).empty(); }
@@ -42,7 +40,6 @@ TViewContactGrid::TViewContactGrid(kit::DrawGrid& grid, TSettings& settings,
       settings_(settings),
       language_(language),
       book_(book) {
-  PhotoVisible = false;
   // The cells draw their own lines, so the control adds none and row heights are pixel heights.
   grid_.SetGridLineWidth(0);
   grid_.SetColCount(2);
