@@ -7,7 +7,6 @@
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/texts/dialog.h"
-#include "settings/texts/edit_contact.h"
 #include "settings/texts/messages.h"
 #include "store/phone_book.h"
 #include "store/user_field_groups.h"
