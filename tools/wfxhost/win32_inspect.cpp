@@ -275,6 +275,38 @@ bool Blank(HWND window, const std::vector<Picture>& pictures, const WindowPixels
   return false;
 }
 
+// A hint window shows nothing: every pixel of its client area has the colour of the first.
+bool HintBlank(HWND hint) {
+  const WindowPixels pixels = CaptureWindow(hint);
+  const RECT client = ClientScreenRect(hint);
+  COLORREF first = 0;
+  if (!pixels.At({client.left, client.top}, first)) return true;
+  for (LONG y = client.top; y < client.bottom; ++y) {
+    for (LONG x = client.left; x < client.right; ++x) {
+      COLORREF color = 0;
+      if (pixels.At({x, y}, color) && color != first) return false;
+    }
+  }
+  return true;
+}
+
+// The plugin's hint windows (class "LinnetHint") shown over the form, by its thread.
+std::vector<HWND> HintsOver(HWND form) {
+  std::vector<HWND> hints;
+  const DWORD thread = GetWindowThreadProcessId(form, nullptr);
+  for (HWND w = GetWindow(form, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV)) {
+    if (IsWindowVisible(w) && GetWindowThreadProcessId(w, nullptr) == thread &&
+        ClassOf(w) == "LinnetHint" && Intersect(ScreenRect(w), ScreenRect(form)))
+      hints.push_back(w);
+  }
+  return hints;
+}
+
+std::string Position(const RECT& r, POINT origin) {
+  return std::to_string(r.left - origin.x) + "," + std::to_string(r.top - origin.y) + "," +
+         std::to_string(r.right - r.left) + "," + std::to_string(r.bottom - r.top);
+}
+
 }  // namespace
 
 std::string WindowText(HWND window) {
@@ -422,10 +454,8 @@ std::vector<std::string> InspectWindow(HWND form, const std::string& form_name) 
     const RECT r = ScreenRect(control);
     const std::string cls = ClassOf(control);
     const std::string lower = linnet::AsciiLower(cls);
-    std::string line = "inspect " + form_name + " " + NameOf(control) + " " + cls + " " +
-                       std::to_string(r.left - origin.x) + "," + std::to_string(r.top - origin.y) +
-                       "," + std::to_string(r.right - r.left) + "," +
-                       std::to_string(r.bottom - r.top);
+    std::string line =
+        "inspect " + form_name + " " + NameOf(control) + " " + cls + " " + Position(r, origin);
     if (Covered(control, form, visible)) line += " covered";
     const std::vector<Picture> pictures = PicturesOf(control);
     if (Cut(control, lower, pictures)) line += " cut";
@@ -445,6 +475,13 @@ std::vector<std::string> InspectWindow(HWND form, const std::string& form_name) 
       line += " overlaps=" + NameOf(other);
     }
     if (Blank(control, pictures, pixels, visible)) line += " blank";
+    lines.push_back(line);
+  }
+  // A hint the plugin shows over the form: where it lies, and whether it shows anything.
+  for (HWND hint : HintsOver(form)) {
+    std::string line =
+        "inspect " + form_name + " hint LinnetHint " + Position(ScreenRect(hint), origin);
+    if (HintBlank(hint)) line += " blank";
     lines.push_back(line);
   }
   return lines;
