@@ -275,19 +275,29 @@ bool Blank(HWND window, const std::vector<Picture>& pictures, const WindowPixels
   return false;
 }
 
-// A hint window shows nothing: every pixel of its client area has the colour of the first.
-bool HintBlank(HWND hint) {
+// What a hint window shows in its client area, against its background (the colour of its
+// first pixel): nothing at all (blank), or text that reaches its right or bottom edge, where
+// the rest of a line or the bottom of the last one is cut off.
+struct HintLook {
+  bool blank = true;
+  bool cut = false;
+};
+
+HintLook LookAtHint(HWND hint) {
+  HintLook look;
   const WindowPixels pixels = CaptureWindow(hint);
   const RECT client = ClientScreenRect(hint);
-  COLORREF first = 0;
-  if (!pixels.At({client.left, client.top}, first)) return true;
+  COLORREF background = 0;
+  if (!pixels.At({client.left, client.top}, background)) return look;
   for (LONG y = client.top; y < client.bottom; ++y) {
     for (LONG x = client.left; x < client.right; ++x) {
       COLORREF color = 0;
-      if (pixels.At({x, y}, color) && color != first) return false;
+      if (!pixels.At({x, y}, color) || color == background) continue;
+      look.blank = false;
+      if (x == client.right - 1 || y == client.bottom - 1) look.cut = true;
     }
   }
-  return true;
+  return look;
 }
 
 // The plugin's hint windows (class "LinnetHint") shown over the form, by its thread.
@@ -477,11 +487,14 @@ std::vector<std::string> InspectWindow(HWND form, const std::string& form_name) 
     if (Blank(control, pictures, pixels, visible)) line += " blank";
     lines.push_back(line);
   }
-  // A hint the plugin shows over the form: where it lies, and whether it shows anything.
+  // A hint the plugin shows over the form: where it lies, whether its text fits, and whether
+  // it shows anything.
   for (HWND hint : HintsOver(form)) {
     std::string line =
         "inspect " + form_name + " hint LinnetHint " + Position(ScreenRect(hint), origin);
-    if (HintBlank(hint)) line += " blank";
+    const HintLook look = LookAtHint(hint);
+    if (look.cut) line += " cut";
+    if (look.blank) line += " blank";
     lines.push_back(line);
   }
   return lines;
