@@ -104,16 +104,16 @@ TEST_F(OptionsColumnsTest, TheUsersWidthsStayEvenWhereTheirCaptionsNeedMore) {
 TEST_F(OptionsColumnsTest, ALanguageChosenRefitsAtOnceAndCancelFitsEnglishAgain) {
   Run([](FormDriver& d) {
     auto& list = d.Get<kit::ListView>("lvUserFields");
-    // The headless metrics: 6 pixels a character at 8 points, 16 pixels of margins.
-    EXPECT_EQ(ColumnWidths(list), (Widths{90, 14 * 6 + 16, 80, 80}));
+    // The headless metrics: 6 pixels a character at 8 points; 14 pixels of margins.
+    EXPECT_EQ(ColumnWidths(list), (Widths{90, 14 * 6 + 14, 80, 80}));
     d.Select("lbxOptionsPages", kPageLanguage);
     d.SelectText("cbLanguage", kGermanName);
     // The longer caption takes its room; the others give back what lies beyond their captions,
     // the last column first, so that the columns stay inside the list.
-    EXPECT_EQ(list.ColumnWidth(1), 28 * 6 + 16);
-    EXPECT_EQ(ColumnWidths(list), (Widths{81, 184, 5 * 6 + 16, 4 * 6 + 16}));
+    EXPECT_EQ(list.ColumnWidth(1), 28 * 6 + 14);
+    EXPECT_EQ(ColumnWidths(list), (Widths{87, 182, 5 * 6 + 14, 4 * 6 + 14}));
     d.Click("btCancel");
-    EXPECT_EQ(ColumnWidths(list), (Widths{90, 100, 80, 80}));
+    EXPECT_EQ(ColumnWidths(list), (Widths{90, 98, 80, 80}));
   });
   EXPECT_EQ(settings->State.UserFieldsColWidths, kDesign);
 }
@@ -139,7 +139,7 @@ TEST_F(OptionsColumnsTest, WidthsTheFileCouldNotGiveAreFittedAndStayAsTheyWere) 
   // One width, and one that is no number: the dialog is made after the settings were read.
   settings->State.UserFieldsColWidths = {-1};
   Run([](FormDriver& d) {
-    EXPECT_EQ(ColumnWidths(d.Get<kit::ListView>("lvUserFields")), (Widths{90, 100, 80, 80}));
+    EXPECT_EQ(ColumnWidths(d.Get<kit::ListView>("lvUserFields")), (Widths{90, 98, 80, 80}));
     d.Click("btOk");
   });
   EXPECT_EQ(settings->State.UserFieldsColWidths, (Widths{-1, 90, 80, 80}));

@@ -15,8 +15,8 @@
 namespace linnet {
 namespace {
 
-// The header's margins on both sides of a caption, and a little air.
-constexpr int kCaptionMargins = 16;
+// The header's margins, 6 pixels on each side of a caption, and 2 of air.
+constexpr int kCaptionMargins = 14;
 // The list's sunken frame on both sides.
 constexpr int kListFrame = 4;
 
