@@ -5,8 +5,9 @@
 // the user set, by dragging the column's edge in an earlier showing, is kept as it is. Closing
 // stores the widths; a fitted column the user did not touch stores its setting unchanged, so
 // that showing the dialog and pressing OK changes nothing.
-#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "settings/settings.h"
 #include "ui/common/column_fit.h"
