@@ -61,7 +61,8 @@ for pass in default large de; do
     same_as_kept "$crop" "$size" && continue
     kept_pictures+=("$crop")
     kept_sizes+=("$size")
-    convert "$bmp" "$root/docs/screenshots/$prefix$name.png"
+    # Without the times of writing, a picture that shows the same is the same file again.
+    convert "$bmp" -define png:exclude-chunks=date,time "$root/docs/screenshots/$prefix$name.png"
     echo "ok $prefix$name.png ($size)"
     shown=$((shown + 1))
   done

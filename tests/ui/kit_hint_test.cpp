@@ -59,8 +59,9 @@ TEST(KitHint, ShowsAfterThePauseAndHidesAfterTheHidePause) {
     tk.AdvanceTime(1);
     ASSERT_TRUE(tk.headless().HintShown());
     EXPECT_EQ(tk.hints().ShownText(), "Add");
-    // Below the pointer: button at (110, 110) on screen, pointer 5 pixels in, 20 below.
-    EXPECT_EQ(tk.headless().HintRect(), Rect::FromSize(115, 135, 18 + 6, 13 + 2));
+    // Below the pointer: button at (110, 110) on screen, pointer 5 pixels in, 20 below; 4
+    // pixels higher than its rectangle, for the window's frame.
+    EXPECT_EQ(tk.headless().HintRect(), Rect::FromSize(115, 135, 18 + 6, 13 + 2 + 4));
     const auto& ops = tk.headless().HintOps();
     ASSERT_EQ(ops.size(), 2u);
     EXPECT_EQ(ops[1].text, "Add");
@@ -106,7 +107,7 @@ TEST(KitHint, ShowHintHandlerAndHintWindowClassShapeTheHint) {
     d.MouseMove("btAdd", {1, 1});
     tk.AdvanceTime(tk.hints().pause);
     ASSERT_TRUE(tk.headless().HintShown());
-    EXPECT_EQ(tk.headless().HintRect(), Rect::FromSize(500, 400, 77, 33));
+    EXPECT_EQ(tk.headless().HintRect(), Rect::FromSize(500, 400, 77, 33 + 4));  // and its frame
     EXPECT_EQ(tk.headless().HintOps().back().text, "whole text");
     d.MouseDown("btAdd", {1, 1});  // pressing the mouse hides the hint
     EXPECT_FALSE(tk.headless().HintShown());

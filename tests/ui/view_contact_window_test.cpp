@@ -499,7 +499,8 @@ TEST_F(ShowItemTest, GridHintsCarryTheCellOnlyWhenTheTextDoesNotFit) {
     EXPECT_EQ(info.hint_pos, (kit::Point{window.HintInfo.Left + 2, window.HintInfo.Top + 1}));
 
     // Resting on the cell shows the hint over it: one word of 80 bold characters (7 pixels
-    // each) plus 4, plus the value element's indent of 2, one line of 13.
+    // each) plus 4, plus the value element's indent of 2, one line of 13; the window is 4
+    // higher, for its frame.
     // The grid takes its hint text on entering the cell; the next move within it starts the
     // hint's pause.
     kit::Point inside = CellPoint(1, note);
@@ -508,7 +509,7 @@ TEST_F(ShowItemTest, GridHintsCarryTheCellOnlyWhenTheTextDoesNotFit) {
     fx.tk.AdvanceTime(150);
     ASSERT_TRUE(hints.Showing());
     EXPECT_EQ(hints.ShownRect(),
-              kit::Rect::FromSize(window.HintInfo.Left + 2, window.HintInfo.Top + 1, 566, 13));
+              kit::Rect::FromSize(window.HintInfo.Left + 2, window.HintInfo.Top + 1, 566, 13 + 4));
 
     d.MouseMove("dgrContact", CellPoint(1, 1));  // "Anna" fits
     can_show = true;

@@ -4,7 +4,8 @@
 # postal code before its region; german.cmds, the configuration in the shipped German). It fails
 # on a control that is covered by another window, whose text does not fit, that overlaps a
 # sibling, or whose picture did not reach the screen, unless exceptions.txt names it, and when a
-# state that expected.txt names was never reached (an editor that did not open).
+# state that expected.txt names was never reached (an editor that did not open, a hint that did
+# not show).
 # Usage: tests/windows/run.sh [BUILD_DIR]   (default build/win64); KEEP=1 keeps its work folder.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

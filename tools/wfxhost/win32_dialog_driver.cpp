@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "base/text.h"
 #include "base/utf.h"
@@ -45,6 +46,9 @@ struct Answering {
   DialogActions actions;
   size_t next = 0;
   int wait = 0;
+  // A pointer on its way: it has reached the pixel beside this point of this control.
+  HWND arriving_at = nullptr;
+  POINT arrival{};
 };
 
 // The state of the driver for the emulator's life (one emulator per process).
@@ -187,20 +191,30 @@ void PressKey(HWND window, int key) {
   PostMessageW(target, WM_KEYUP, static_cast<WPARAM>(key), down | (3LL << 30));
 }
 
-// The pointer moves onto a point of the control (its centre without one); with `click` it
-// clicks there.
-void PointerTo(HWND control, const std::optional<std::pair<int, int>>& at, bool click) {
+// A point of the control (its centre without one) in its client coordinates.
+POINT PointOf(HWND control, const std::optional<std::pair<int, int>>& at) {
   RECT client{};
   GetClientRect(control, &client);
-  POINT p = at ? POINT{at->first, at->second} : POINT{client.right / 2, client.bottom / 2};
+  return at ? POINT{at->first, at->second} : POINT{client.right / 2, client.bottom / 2};
+}
+
+// The pointer, the real one too, comes to a point of the control: the window system reports
+// the move to the window under it, and so does the driver.
+void PointerAt(HWND control, POINT p) {
   POINT screen = p;
   ClientToScreen(control, &screen);
   SetCursorPos(screen.x, screen.y);
+  PostMessageW(control, WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+}
+
+// The pointer arrives as a user's does: it moves in from the pixel beside the point.
+POINT Beside(POINT p) { return {std::max<LONG>(p.x - 1, 0), p.y}; }
+
+// The pointer moves onto the point and clicks there (button down, up).
+void ClickAt(HWND control, POINT p) {
+  PointerAt(control, Beside(p));
+  PointerAt(control, p);
   const LPARAM where = MAKELPARAM(p.x, p.y);
-  // The pointer arrives there as a user's does: it moves in from the pixel beside it.
-  PostMessageW(control, WM_MOUSEMOVE, 0, MAKELPARAM(std::max<LONG>(p.x - 1, 0), p.y));
-  PostMessageW(control, WM_MOUSEMOVE, 0, where);
-  if (!click) return;
   PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, where);
   PostMessageW(control, WM_LBUTTONUP, 0, where);
 }
@@ -229,6 +243,11 @@ void GoOn(HWND window) {
       --answer.wait;
       return;
     }
+    if (HWND control = std::exchange(answer.arriving_at, nullptr)) {
+      if (IsWindow(control)) PointerAt(control, answer.arrival);
+      answer.wait = kRestTicks;
+      return;
+    }
     if (answer.next >= answer.actions.steps.size()) {
       const std::string button = answer.actions.click;
       state.answering.erase(it);
@@ -249,9 +268,18 @@ void GoOn(HWND window) {
       case AnswerStep::Kind::Click:
       case AnswerStep::Kind::Move:
         if (HWND control = ControlNamed(window, step.name)) {
-          const bool click = step.kind == AnswerStep::Kind::Click;
-          answer.wait = click ? kStepTicks : kRestTicks;
-          PointerTo(control, step.at, click);
+          const POINT p = PointOf(control, step.at);
+          answer.wait = kStepTicks;
+          if (step.kind == AnswerStep::Kind::Click) {
+            ClickAt(control, p);
+          } else {
+            // The move comes to rest a tick later: what the window system still reports of the
+            // pointer's earlier place (where it rested when the window appeared) arrives first
+            // and cannot end the rest.
+            PointerAt(control, Beside(p));
+            answer.arriving_at = control;
+            answer.arrival = p;
+          }
         } else {
           PrintLine("inspect " + name + " " + step.name + " missing");
         }

@@ -275,6 +275,48 @@ bool Blank(HWND window, const std::vector<Picture>& pictures, const WindowPixels
   return false;
 }
 
+// What a hint window shows in its client area, against its background (the colour of its
+// first pixel): nothing at all (blank), or text that reaches its right or bottom edge, where
+// the rest of a line or the bottom of the last one is cut off.
+struct HintLook {
+  bool blank = true;
+  bool cut = false;
+};
+
+HintLook LookAtHint(HWND hint) {
+  HintLook look;
+  const WindowPixels pixels = CaptureWindow(hint);
+  const RECT client = ClientScreenRect(hint);
+  COLORREF background = 0;
+  if (!pixels.At({client.left, client.top}, background)) return look;
+  for (LONG y = client.top; y < client.bottom; ++y) {
+    for (LONG x = client.left; x < client.right; ++x) {
+      COLORREF color = 0;
+      if (!pixels.At({x, y}, color) || color == background) continue;
+      look.blank = false;
+      if (x == client.right - 1 || y == client.bottom - 1) look.cut = true;
+    }
+  }
+  return look;
+}
+
+// The plugin's hint windows (class "LinnetHint") shown over the form, by its thread.
+std::vector<HWND> HintsOver(HWND form) {
+  std::vector<HWND> hints;
+  const DWORD thread = GetWindowThreadProcessId(form, nullptr);
+  for (HWND w = GetWindow(form, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV)) {
+    if (IsWindowVisible(w) && GetWindowThreadProcessId(w, nullptr) == thread &&
+        ClassOf(w) == "LinnetHint" && Intersect(ScreenRect(w), ScreenRect(form)))
+      hints.push_back(w);
+  }
+  return hints;
+}
+
+std::string Position(const RECT& r, POINT origin) {
+  return std::to_string(r.left - origin.x) + "," + std::to_string(r.top - origin.y) + "," +
+         std::to_string(r.right - r.left) + "," + std::to_string(r.bottom - r.top);
+}
+
 }  // namespace
 
 std::string WindowText(HWND window) {
@@ -422,10 +464,8 @@ std::vector<std::string> InspectWindow(HWND form, const std::string& form_name) 
     const RECT r = ScreenRect(control);
     const std::string cls = ClassOf(control);
     const std::string lower = linnet::AsciiLower(cls);
-    std::string line = "inspect " + form_name + " " + NameOf(control) + " " + cls + " " +
-                       std::to_string(r.left - origin.x) + "," + std::to_string(r.top - origin.y) +
-                       "," + std::to_string(r.right - r.left) + "," +
-                       std::to_string(r.bottom - r.top);
+    std::string line =
+        "inspect " + form_name + " " + NameOf(control) + " " + cls + " " + Position(r, origin);
     if (Covered(control, form, visible)) line += " covered";
     const std::vector<Picture> pictures = PicturesOf(control);
     if (Cut(control, lower, pictures)) line += " cut";
@@ -445,6 +485,16 @@ std::vector<std::string> InspectWindow(HWND form, const std::string& form_name) 
       line += " overlaps=" + NameOf(other);
     }
     if (Blank(control, pictures, pixels, visible)) line += " blank";
+    lines.push_back(line);
+  }
+  // A hint the plugin shows over the form: where it lies, whether its text fits, and whether
+  // it shows anything.
+  for (HWND hint : HintsOver(form)) {
+    std::string line =
+        "inspect " + form_name + " hint LinnetHint " + Position(ScreenRect(hint), origin);
+    const HintLook look = LookAtHint(hint);
+    if (look.cut) line += " cut";
+    if (look.blank) line += " blank";
     lines.push_back(line);
   }
   return lines;

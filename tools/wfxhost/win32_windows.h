@@ -38,7 +38,9 @@ WindowPixels CaptureScene(HWND window);
 void SavePicture(const WindowPixels& pixels, const std::string& file);
 
 // One line per visible control of the form, as a user sees it:
-// "inspect FORM NAME CLASS LEFT,TOP,WIDTH,HEIGHT [covered] [cut] [overlaps=OTHER...] [blank]".
+// "inspect FORM NAME CLASS LEFT,TOP,WIDTH,HEIGHT [covered] [cut] [overlaps=OTHER...] [blank]";
+// then a hint shown over the form as
+// "inspect FORM hint LinnetHint LEFT,TOP,WIDTH,HEIGHT [cut] [blank]".
 std::vector<std::string> InspectWindow(HWND form, const std::string& form_name);
 
 }  // namespace wfxhost

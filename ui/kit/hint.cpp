@@ -7,6 +7,10 @@ namespace {
 
 // The pointer is about this high; a hint appears just below it.
 constexpr int kCursorHeight = 20;
+// A hint window is this much higher than the rectangle its class computes, as the platform's
+// are: room for its frame, which the computed rectangle does not count, and a little air below
+// the last line.
+constexpr int kHintFrameRoom = 4;
 
 Font HintFont() {
   Font font;
@@ -127,7 +131,8 @@ void HintManager::ShowNow() {
   if (!can_show || hint.empty()) return;
   shown_class_ = window_class_;
   const Rect size = shown_class_->CalcHintRect(backend_, info.max_width, hint, info.data);
-  shown_rect_ = Rect::FromSize(info.hint_pos.x, info.hint_pos.y, size.Width(), size.Height());
+  shown_rect_ = Rect::FromSize(info.hint_pos.x, info.hint_pos.y, size.Width(),
+                               size.Height() + kHintFrameRoom);
   shown_text_ = hint;
   shown_info_ = info;
   showing_ = true;

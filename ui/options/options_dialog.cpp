@@ -214,7 +214,9 @@ void TfmMainOptions::BuildUserFieldsPage() {
                             .read_only = true,
                             .hide_selection = false,
                             .column_click = true});
-  for (int i = 0; i < 4; ++i) lvUserFields->AddColumn("", settings_.State.UserFieldsColWidths[i]);
+  // The design's widths; showing gives the columns the settings' widths.
+  user_fields_design_width_ = lvUserFields->Width();
+  for (int width : TState{}.UserFieldsColWidths) lvUserFields->AddColumn("", width);
 
   bbtItemAdd->on_click = [this] { AddClick(); };
   bbtItemEdit->on_click = [this] { EditClick(false); };

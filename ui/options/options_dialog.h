@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -213,6 +214,13 @@ class TfmMainOptions : public kit::Form {
   void SortByColumn(int column);
   void StoreUserFields();
 
+  // The custom-field list's column widths (options_columns.cpp): the settings' widths at
+  // showing, fitted to the font and the language in use where they are not the user's, and
+  // stored back at closing; a fitted column that the user left alone keeps its setting.
+  void TakeUserFieldColWidths();
+  void FitUserFieldColWidths();
+  void StoreUserFieldColWidths();
+
   TSettings& settings_;
   TLanguage& language_;
   TMainOptionsWindows windows_;
@@ -226,6 +234,9 @@ class TfmMainOptions : public kit::Form {
   int sort_column_ = 0;
   int sort_directions_[4] = {1, 1, 1, 1};
   bool order_changed_ = false;
+  int user_fields_design_width_ = 0;        // lvUserFields' width as designed
+  std::vector<int> stored_col_widths_;      // UserFieldsColWidths at showing
+  std::vector<std::optional<int>> fitted_;  // per column: the width fitted; none: the user's
 };
 
 }  // namespace linnet

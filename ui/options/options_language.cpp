@@ -37,6 +37,7 @@ void TfmMainOptions::LanguageChanged() {
   language_.ApplyDisplayName(cbLanguage->ItemIndex() > 0 ? cbLanguage->Text()
                                                          : std::string(kDefaultEnglishName));
   RefreshUserFieldTexts();
+  FitUserFieldColWidths();
   ShowLanguageInfo();
   btEditLang->SetEnabled(cbLanguage->ItemIndex() > 0);
 }

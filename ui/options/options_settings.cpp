@@ -24,6 +24,7 @@ void TfmMainOptions::OnShow() {
   // The dialog starts from the saved display font, whatever a cancelled showing left.
   SetFont(ToKitFont(settings_.Display.Font));
   MatchEditLangHeight();
+  TakeUserFieldColWidths();
   SelectCurrentLanguage();
   LoadSettings();
 
@@ -31,12 +32,7 @@ void TfmMainOptions::OnShow() {
   lbxOptionsPages->SetItemIndex(page < 0 || page >= kPageCount ? kPageDisplay : page);
   lbxOptionsPages->SetFocus();
   ShowPage(lbxOptionsPages->ItemIndex());
-
-  const std::vector<int>& widths = settings_.State.UserFieldsColWidths;
-  for (int i = 0; i < lvUserFields->ColumnCount() && i < static_cast<int>(widths.size()); ++i) {
-    // A width the settings file could not give (-1) keeps the column as it is.
-    if (widths[i] >= 0) lvUserFields->SetColumnWidth(i, widths[i]);
-  }
+  FitUserFieldColWidths();
   FillUserFields();
 }
 
@@ -115,16 +111,14 @@ void TfmMainOptions::CancelClick() {
   SetFont(font);
   windows_.format.SetFont(font);
   MatchEditLangHeight();
+  FitUserFieldColWidths();
 }
 
 void TfmMainOptions::OnClose() {
   // Esc, the Cancel button and the window's close button all undo the language choice.
   if (GetModalResult() != kit::mrOk) CancelClick();
   settings_.State.ConfigPage = lbxOptionsPages->ItemIndex();
-  std::vector<int>& widths = settings_.State.UserFieldsColWidths;
-  widths.clear();
-  for (int i = 0; i < lvUserFields->ColumnCount(); ++i)
-    widths.push_back(lvUserFields->ColumnWidth(i));
+  StoreUserFieldColWidths();
   lvUserFields->ClearItems();
   records_.clear();
 }
@@ -135,6 +129,7 @@ void TfmMainOptions::ChangeFontClick() {
   SetFont(fdMain->font);
   windows_.format.SetFont(fdMain->font);
   MatchEditLangHeight();
+  FitUserFieldColWidths();
 }
 
 void TfmMainOptions::AppearanceClick() {
