@@ -10,6 +10,7 @@
 #include "settings/language.h"
 #include "settings/language_list.h"
 #include "settings/settings.h"
+#include "settings/texts/messages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace linnet;
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   language.Apply(&info);
   LINNET_FUZZ_CHECK(language.FieldNames().size() == static_cast<size_t>(kContactFieldCount));
   size_t total = 0;
-  for (int key = 0; key < 120; ++key) total += language.Message(key).size();
+  for (int key = 0; key < 120; ++key) total += language.Message(static_cast<TMessage>(key)).size();
   total += language.Text("Dialog", "Caption").size() + language.LanguagePageName().size();
   language.Apply(nullptr);
   return total == static_cast<size_t>(-1);
