@@ -1,6 +1,7 @@
 #include "plugin/import_questions.h"
 
 #include "plugin/host_link.h"
+#include "plugin/import_report.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "ui/custom_fields/field_definition_dialog.h"
@@ -15,8 +16,11 @@ std::string Message(const TLanguage& language, int key,
 
 }  // namespace
 
-bool TDialogImportQuestions::ConfirmImportMany(size_t count, const std::string& file_name) {
-  const std::string text = Message(language_, 22, {std::to_string(count), file_name});
+bool TDialogImportQuestions::ConfirmImportMany(size_t count, const std::string& file_name,
+                                               const TUndeclaredCodePage& code_page) {
+  std::string text = Message(language_, 22, {std::to_string(count), file_name});
+  if (const std::string told = CodePageSentence(language_, code_page); !told.empty())
+    text += "\n" + told;
   return host_.Ask(text, kMbYes | kMbNo, kMbYes) == kit::mrYes;
 }
 

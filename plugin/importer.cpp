@@ -17,6 +17,7 @@
 #include "store/phone_book.h"
 #include "store/transaction.h"
 #include "store/virtual_path.h"
+#include "vcard/import_mapping.h"
 #include "vcard/imported_fields.h"
 #include "vcard/vcard_import.h"
 
@@ -37,30 +38,35 @@ bool IsContact(uint32_t attributes) {
 
 }  // namespace
 
-int TImportReport::HostResult() const {
-  if (Aborted) return host::kFileUserAbort;
-  if (Refused > 0) return host::kFileWriteError;
-  if (Damaged > 0) return host::kFileReadError;
-  return host::kFileOk;
-}
-
 TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
                                 const std::string& local, std::string name, bool overwrite) {
   TImportReport report;
   report.Cards = file.CardCount();
-  report.Damaged = file.SkippedCards();
+  report.Recovered = file.RecoveredCards();
+  report.Skipped = file.SkippedCards();
+  report.Notes = file.Notes();
+  report.CodePage = {file.UndeclaredCodePage(), file.UndeclaredCodePageChoice()};
   if (report.Cards == 0) return report;
-  if (name.empty()) name = file.ImportName();
-  if (name.empty()) name = FileBaseName(local);
-  if (name.empty()) {
-    report.Refused = report.Cards;
-    return report;
-  }
   local_ = local;
   many_ = report.Cards > 1;
   overwrite_ = overwrite;
   replace_all_ = false;
-  if (many_ && !questions_.ConfirmImportMany(report.Cards, local)) {
+  nameless_ = 0;
+  first_added_ = kNoItem;
+  if (many_) {
+    // Named after the file, not after the first card: that is somebody else.
+    file_name_ = FileBaseName(local);
+    if (file_name_.empty()) file_name_ = name.empty() ? file.ImportName() : name;
+  } else {
+    if (name.empty()) name = file.ImportName();
+    if (name.empty()) name = FileBaseName(local);
+    if (name.empty()) {
+      report.Refused = report.Cards;
+      return report;
+    }
+  }
+  report.AskedMany = many_;
+  if (many_ && !questions_.ConfirmImportMany(report.Cards, local, report.CodePage)) {
     report.Aborted = true;
     return report;
   }
@@ -74,13 +80,23 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
     report.Refused = report.Cards;
     return report;
   }
+  report.Started = true;
   const uint32_t type = platform::FileAttributeWord(local);
-  const std::string target_name(FileNamePart(target));
-  const std::unique_ptr<TRecordStream> records = file.StreamRecords(name);
+  const std::string target_path(
+      Trim(ChildPath(folder, WithoutVCardExtension(std::string(FileNamePart(target))))));
+  // The cards of a larger file get their names here when they have none of their own.
+  const std::unique_ptr<TRecordStream> records = file.StreamRecords(many_ ? "" : name);
   TPhoneRec record;
   for (size_t i = 0; i < report.Cards && records->Next(record); ++i) {
-    const std::string item = many_ ? CardName(record) : target_name;
-    const std::string path(Trim(ChildPath(folder, WithoutVCardExtension(item))));
+    std::string path;
+    if (!many_) {
+      path = target_path;
+    } else if (HasNameOfItsOwn(record)) {
+      path = CardPath(folder, record);
+    } else {
+      path = NamelessPath(folder, folder_id, record);
+      ++report.NamedAfterFile;
+    }
     if (many_) {
       const double share = 100.0 / static_cast<double>(report.Cards) * static_cast<double>(i + 1);
       if (host_.ReportProgress(local, path, static_cast<int>(std::lround(share))) ==
@@ -105,8 +121,25 @@ int TImporter::ImportFolder(const std::string& folder, const std::string& target
   return fs_.phone_book().ResolvePath(folder);
 }
 
-std::string TImporter::CardName(const TPhoneRec& record) const {
-  return SafeImportName(ContactFullName(fs_.settings(), record, -1));
+std::string TImporter::CardPath(const std::string& folder, const TPhoneRec& record) const {
+  const std::string item = SafeImportName(ContactFullName(fs_.settings(), record, -1));
+  return std::string(Trim(ChildPath(folder, WithoutVCardExtension(item))));
+}
+
+std::string TImporter::NamelessPath(const std::string& folder, int folder_id, TPhoneRec& record) {
+  std::string path, previous;
+  for (;;) {
+    ++nameless_;
+    record.FirstName =
+        nameless_ == 1 ? file_name_ : file_name_ + " (" + std::to_string(nameless_) + ")";
+    path = CardPath(folder, record);
+    const std::string_view item = FileNamePart(path);
+    // IDs only grow: an item of this name made by this import has one from the first on.
+    const int found = item.empty() ? kNoItem : fs_.phone_book().FindChild(folder_id, item);
+    if (found == kNoItem || first_added_ == kNoItem || found < first_added_ || item == previous)
+      return path;
+    previous = item;  // a full-name format without the first name gives every number one name
+  }
 }
 
 int TImporter::CheckName(int folder_id, std::string_view name) {
@@ -155,7 +188,8 @@ bool TImporter::StoreCard(int folder_id, const std::string& path, uint32_t type,
   item.Type = type;
   item.DateTime = platform::NowUtc();
   item.DateTimeMod = item.DateTime;
-  book.AddContactToFolder(folder_id, name, item, record);
+  const int id = book.AddContactToFolder(folder_id, name, item, record);
+  if (first_added_ == kNoItem) first_added_ = id;
   ++report.Added;
   return true;
 }
