@@ -1,6 +1,7 @@
 #include "vcard/vcard_document.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace linnet {
@@ -31,6 +32,18 @@ TVCardDocument& TVCardDocument::operator=(TVCardDocument&&) noexcept = default;
 TVCardDocument::~TVCardDocument() = default;
 
 void TVCardDocument::SetText(std::string text) { *text_ = std::move(text); }
+
+std::string_view TVCardDocument::Rewrite(const char* at, std::string_view bytes) {
+  char* const begin = text_->data();
+  const auto address = reinterpret_cast<uintptr_t>(at);
+  const auto first = reinterpret_cast<uintptr_t>(begin);
+  if (address < first || address - first > text_->size() ||
+      bytes.size() > text_->size() - (address - first))
+    return Keep(bytes);  // not in the text: a copy of its own
+  const size_t offset = address - first;
+  std::memmove(begin + offset, bytes.data(), bytes.size());
+  return {begin + offset, bytes.size()};
+}
 
 std::string_view TVCardDocument::Keep(std::string_view text) {
   if (text.empty()) return {};

@@ -2,7 +2,9 @@
 // their parameters and raw (still encoded) values. The import mapping decodes what it uses.
 //
 // A document owns the file's text and every text made while reading; the views in its records
-// point into them and stay valid while the document lives (also after it is moved).
+// point into them and stay valid while the document lives (also after it is moved). The reader
+// writes a value that it joined from several lines back over those lines, so the text is the
+// file's only where no value was joined.
 #pragma once
 
 #include <memory>
@@ -92,6 +94,9 @@ class TVCardDocument {
   std::string_view Text() const { return *text_; }
   // Keeps a copy of `text` for the document's life.
   std::string_view Keep(std::string_view text);
+  // Writes `bytes` over the text at `at`, which lies in Text() with room for them there, and
+  // returns the view of them.
+  std::string_view Rewrite(const char* at, std::string_view bytes);
 
  private:
   std::unique_ptr<std::string> text_;
