@@ -11,7 +11,8 @@ TRecordStream::TRecordStream(TVCardDocument& document, unsigned ansi_code_page,
       options_(std::move(options)),
       batch_size_(std::max<size_t>(batch, 1)),
       batch_bytes_(batch_bytes),
-      decoder_(std::make_unique<TValueDecoder>(ansi_code_page, document.UnicodeText)) {
+      decoder_(std::make_unique<TValueDecoder>(ansi_code_page, document.UnicodeText)),
+      next_batch_(std::min(batch_size_, kFirstBatch)) {
   MapAhead();
 }
 
@@ -21,7 +22,8 @@ TRecordStream::~TRecordStream() {
 
 void TRecordStream::MapAhead() {
   const size_t from = next_card_;
-  const size_t end = std::min(from + batch_size_, document_.Records.size());
+  const size_t end = std::min(from + next_batch_, document_.Records.size());
+  next_batch_ = std::min(batch_size_, 2 * next_batch_);
   // Called when no job runs: the cards' sizes are read alone.
   size_t to = from;
   for (size_t bytes = 0; to < end && (to == from || bytes < batch_bytes_); ++to)

@@ -86,6 +86,24 @@ TEST(RecordStream, MapsOneBatchAheadAndStopsPartWay) {
   EXPECT_TRUE(std::none_of(small.Records[2].Properties.begin(), small.Records[2].Properties.end(),
                            [](const TVCardProperty& p) { return p.Used; }));
 
+  // The first batches are small and grow twofold: storing starts after 16 cards are mapped,
+  // and the batch after them is of 32.
+  testing::TSampleCardsOptions options;
+  options.Contacts = 60;
+  TVCardDocument many = ReadText(testing::MakeSampleCards(options), 1);
+  {
+    TRecordStream stream(many, platform::AnsiCodePage(), kOptions);
+    TPhoneRec record;
+    ASSERT_TRUE(stream.Next(record));
+  }
+  auto used = [&](size_t card) {
+    const auto& properties = many.Records[card].Properties;
+    return std::any_of(properties.begin(), properties.end(),
+                       [](const TVCardProperty& p) { return p.Used; });
+  };
+  EXPECT_TRUE(used(47));
+  EXPECT_FALSE(used(48));
+
   TVCardDocument empty;
   TRecordStream none(empty, platform::AnsiCodePage(), kOptions);
   EXPECT_TRUE(Drain(none).empty());
