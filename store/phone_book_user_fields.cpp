@@ -212,6 +212,18 @@ void TPhoneBook::PrepareValueColumns() {
                        ") VALUES(?1,?2" + parameters + ");";
   values_update_sql_ = "UPDATE UserFieldsValues SET ContactID=?1" + assignments +
                        " WHERE ContactID=?1 AND FieldGroup=?2;";
+  // ?1 is the contact; the rows follow in the order of kAllGroups, each with its group and one
+  // parameter per field.
+  values_insert_groups_sql_ =
+      "INSERT INTO UserFieldsValues(ContactID,FieldGroup" + columns + ") VALUES";
+  const size_t row_size = value_columns_.size() + 1;
+  for (size_t row = 0; row < std::size(kAllGroups); ++row) {
+    values_insert_groups_sql_ += row == 0 ? "(?1" : ",(?1";
+    for (size_t i = 0; i < row_size; ++i)
+      values_insert_groups_sql_ += ",?" + std::to_string(2 + row * row_size + i);
+    values_insert_groups_sql_ += ")";
+  }
+  values_insert_groups_sql_ += ";";
 }
 
 void TPhoneBook::ReadCustomValues(int structure_id, TPhoneRec& c) {
@@ -274,6 +286,30 @@ void TPhoneBook::WriteValueRow(int structure_id, const std::vector<TUserFieldVal
       else if (value.HasDate)
         st->Bind(parameter, value.Date);
       break;
+    }
+  }
+  st->Execute();
+}
+
+void TPhoneBook::InsertValueRows(int structure_id, const TPhoneRec& contact) {
+  EnsureUserFields();
+  auto st = db_.Cached(values_insert_groups_sql_);
+  st->Bind(1, structure_id);
+  const size_t row_size = value_columns_.size() + 1;
+  for (size_t row = 0; row < std::size(kAllGroups); ++row) {
+    const int first = static_cast<int>(2 + row * row_size);
+    st->Bind(first, kAllGroups[row]);
+    for (const TUserFieldValue& value : *contact.CustomList(kAllGroups[row])) {
+      for (size_t i = 0; i < value_columns_.size(); ++i) {
+        if (value_columns_[i].id != value.PropertyID) continue;
+        const int parameter = first + 1 + static_cast<int>(i);
+        // Unbound parameters stay NULL: no value.
+        if (value.Type == kFieldText)
+          st->Bind(parameter, value.Text);
+        else if (value.HasDate)
+          st->Bind(parameter, value.Date);
+        break;
+      }
     }
   }
   st->Execute();
