@@ -1,6 +1,7 @@
 #include "plugin/importer.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "base/text.h"
@@ -30,6 +31,8 @@ std::string WithoutVCardExtension(std::string name) {
   if (IsVCardExtension(extension)) name.resize(name.size() - extension.size());
   return name;
 }
+
+size_t Hash(std::string_view name) { return std::hash<std::string_view>{}(name); }
 
 bool IsContact(uint32_t attributes) {
   // A folder whose Type carries the hidden or another file bit is still a folder.
@@ -81,6 +84,11 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
     return report;
   }
   report.Started = true;
+  names_.clear();
+  if (many_) {
+    fs_.phone_book().ForEachChildName(folder_id,
+                                      [this](std::string_view name) { names_.insert(Hash(name)); });
+  }
   const uint32_t type = platform::FileAttributeWord(local);
   const std::string target_path(
       Trim(ChildPath(folder, WithoutVCardExtension(std::string(FileNamePart(target))))));
@@ -135,16 +143,21 @@ std::string TImporter::NamelessPath(const std::string& folder, int folder_id, TP
     path = CardPath(folder, record);
     const std::string_view item = FileNamePart(path);
     // IDs only grow: an item of this name made by this import has one from the first on.
-    const int found = item.empty() ? kNoItem : fs_.phone_book().FindChild(folder_id, item);
+    const int found = item.empty() ? kNoItem : FindInFolder(folder_id, item);
     if (found == kNoItem || first_added_ == kNoItem || found < first_added_ || item == previous)
       return path;
     previous = item;  // a full-name format without the first name gives every number one name
   }
 }
 
+int TImporter::FindInFolder(int folder_id, std::string_view name) {
+  if (many_ && !names_.contains(Hash(name))) return kNoItem;
+  return fs_.phone_book().FindChild(folder_id, name);
+}
+
 int TImporter::CheckName(int folder_id, std::string_view name) {
   if (name.empty()) return kNameMissing;
-  if (fs_.phone_book().FindChild(folder_id, name) != kNoItem) return kNameExists;
+  if (FindInFolder(folder_id, name) != kNoItem) return kNameExists;
   return fs_.CheckNameText(name);
 }
 
@@ -190,6 +203,7 @@ bool TImporter::StoreCard(int folder_id, const std::string& path, uint32_t type,
   item.DateTimeMod = item.DateTime;
   const int id = book.AddContactToFolder(folder_id, name, item, record);
   if (first_added_ == kNoItem) first_added_ = id;
+  if (many_) names_.insert(Hash(name));
   ++report.Added;
   return true;
 }

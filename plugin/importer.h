@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "plugin/import_report.h"
 #include "vcard/import_questions.h"
@@ -54,9 +55,11 @@ class TImporter {
   // The path of a card of a file of many in `folder`: its full name without the characters a
   // name may not hold.
   std::string CardPath(const std::string& folder, const TPhoneRec& record) const;
+  // The ID of the item named `name` in the import's folder, kNoItem when there is none.
+  int FindInFolder(int folder_id, std::string_view name);
   // The path of the next card without a name of its own, whose first name it sets.
   std::string NamelessPath(const std::string& folder, int folder_id, TPhoneRec& record);
-  // The check of a new name in the import's folder, which exists: one lookup.
+  // The check of a new name in the import's folder, which exists: a lookup at most.
   int CheckName(int folder_id, std::string_view name);
   // Stores one card's record at `path` in the folder `folder_id`; false when the user stopped
   // the import.
@@ -75,6 +78,9 @@ class TImporter {
   std::string file_name_;  // what cards without a name of their own are named after
   int nameless_ = 0;       // the number the last of them took
   int first_added_ = -1;   // the ID of the first contact this import made; -1 before it
+  // Hashes of the names in the import's folder, for a file of many cards: a name whose hash is
+  // not among them is free without a lookup.
+  std::unordered_set<size_t> names_;
 };
 
 }  // namespace linnet
