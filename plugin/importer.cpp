@@ -56,6 +56,7 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
   replace_all_ = false;
   nameless_ = 0;
   first_added_ = kNoItem;
+  last_percent_ = -1;
   if (many_) {
     // Named after the file, not after the first card: that is somebody else.
     file_name_ = FileBaseName(local);
@@ -107,10 +108,16 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
     }
     if (many_) {
       const double share = 100.0 / static_cast<double>(report.Cards) * static_cast<double>(i + 1);
-      if (host_.ReportProgress(local, path, static_cast<int>(std::lround(share))) ==
-          host::kProgressAbort) {
-        report.Aborted = true;
-        break;
+      const int percent = static_cast<int>(std::lround(share));
+      // The host hears of each percent once, with the card that reaches it: a file of many
+      // thousand cards would call it a hundred times for every percent. Its abort stops the
+      // import at the same card, the first of a percent at or past the one it answered at.
+      if (percent != last_percent_) {
+        last_percent_ = percent;
+        if (host_.ReportProgress(local, path, percent) == host::kProgressAbort) {
+          report.Aborted = true;
+          break;
+        }
       }
     }
     if (!StoreCard(folder_id, path, type, record, report)) break;

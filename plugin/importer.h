@@ -10,10 +10,10 @@
 // stored before is asked about as any other.
 //
 // Every question goes through TImportQuestions (many contacts, replace, the custom-field dialog,
-// the group questions); progress of a file of many cards and the refusals of a file of one card
-// go to the host. The whole file is one transaction, committed also after the user stopped the
-// import, so what was stored before stays; a failure of the store rolls it all back and is
-// raised to the caller. The records are mapped a batch ahead on a second thread
+// the group questions); progress of a file of many cards (each percent once) and the refusals of
+// a file of one card go to the host. The whole file is one transaction, committed also after the
+// user stopped the import, so what was stored before stays; a failure of the store rolls it all
+// back and is raised to the caller. The records are mapped a batch ahead on a second thread
 // (vcard/record_stream.h).
 #pragma once
 
@@ -78,6 +78,7 @@ class TImporter {
   std::string file_name_;  // what cards without a name of their own are named after
   int nameless_ = 0;       // the number the last of them took
   int first_added_ = -1;   // the ID of the first contact this import made; -1 before it
+  int last_percent_ = -1;  // of the progress the host was told last
   // Hashes of the names in the import's folder, for a file of many cards: a name whose hash is
   // not among them is free without a lookup.
   std::unordered_set<size_t> names_;
