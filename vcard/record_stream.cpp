@@ -1,6 +1,7 @@
 #include "vcard/record_stream.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace linnet {
@@ -11,9 +12,13 @@ TRecordStream::TRecordStream(TVCardDocument& document, unsigned ansi_code_page,
       options_(std::move(options)),
       batch_size_(std::max<size_t>(batch, 1)),
       batch_bytes_(batch_bytes),
-      decoder_(std::make_unique<TValueDecoder>(ansi_code_page, document.UnicodeText)),
-      next_batch_(std::min(batch_size_, kFirstBatch)),
-      worker_([this] { MapAll(); }) {}
+      next_batch_(std::min(batch_size_, kFirstBatch)) {
+  for (size_t i = 0; i < kWorkers; ++i)
+    decoders_.push_back(std::make_unique<TValueDecoder>(ansi_code_page, document.UnicodeText));
+  running_ = kWorkers;
+  for (size_t i = 0; i < kWorkers; ++i)
+    workers_.emplace_back([this, &decoder = *decoders_[i]] { MapBatches(decoder); });
+}
 
 TRecordStream::~TRecordStream() {
   {
@@ -21,13 +26,14 @@ TRecordStream::~TRecordStream() {
     stop_ = true;
   }
   changed_.notify_all();
-  worker_.join();
+  for (std::thread& worker : workers_) worker.join();
 }
 
-std::pair<size_t, size_t> TRecordStream::NextBatch() {
+std::pair<size_t, size_t> TRecordStream::ClaimBatch() {
   const size_t from = next_card_;
   const size_t end = std::min(from + next_batch_, document_.Records.size());
   next_batch_ = std::min(batch_size_, 2 * next_batch_);
+  // These cards belong to no thread yet: their sizes are read alone.
   size_t to = from;
   for (size_t bytes = 0; to < end && (to == from || bytes < batch_bytes_); ++to)
     for (const TVCardProperty& p : document_.Records[to].Properties) bytes += p.Value.size();
@@ -35,35 +41,38 @@ std::pair<size_t, size_t> TRecordStream::NextBatch() {
   return {from, to};
 }
 
-void TRecordStream::MapAll() {
+void TRecordStream::MapBatches(const TValueDecoder& decoder) {
   try {
     for (;;) {
+      size_t number = 0, from = 0, to = 0;
       {
         std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [this] { return stop_ || ready_.size() < kBatchesAhead; });
-        if (stop_) return;
+        changed_.wait(lock,
+                      [this] { return stop_ || failure_ || claimed_ - handed_ < kBatchesAhead; });
+        if (stop_ || failure_) break;
+        std::tie(from, to) = ClaimBatch();
+        if (from == to) break;
+        number = claimed_++;
       }
-      const auto [from, to] = NextBatch();
-      if (from == to) break;
       std::vector<TPhoneRec> records;
       records.reserve(to - from);
       for (size_t i = from; i < to; ++i) {
-        records.push_back(MapVCardRecord(document_.Records[i], *decoder_, options_));
+        records.push_back(MapVCardRecord(document_.Records[i], decoder, options_));
         std::vector<TVCardProperty>().swap(document_.Records[i].Properties);  // consumed
       }
       {
         std::lock_guard<std::mutex> lock(mutex_);
-        ready_.push_back(std::move(records));
+        ready_.emplace(number, std::move(records));
       }
       changed_.notify_all();
     }
   } catch (...) {
     std::lock_guard<std::mutex> lock(mutex_);
-    failure_ = std::current_exception();
+    if (!failure_) failure_ = std::current_exception();
   }
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    mapped_all_ = true;
+    --running_;
   }
   changed_.notify_all();
 }
@@ -71,13 +80,15 @@ void TRecordStream::MapAll() {
 bool TRecordStream::Next(TPhoneRec& record) {
   if (taken_ == batch_.size()) {
     std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait(lock, [this] { return !ready_.empty() || mapped_all_; });
-    if (ready_.empty()) {
-      if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+    changed_.wait(lock, [this] { return ready_.contains(handed_) || failure_ || running_ == 0; });
+    const auto found = ready_.find(handed_);
+    if (found == ready_.end()) {
+      if (failure_) std::rethrow_exception(failure_);
       return false;
     }
-    batch_ = std::move(ready_.front());
-    ready_.pop_front();
+    batch_ = std::move(found->second);
+    ready_.erase(found);
+    ++handed_;
     taken_ = 0;
     lock.unlock();
     changed_.notify_all();

@@ -67,15 +67,15 @@ bool Consumed(const TVCardDocument& doc, size_t card) {
 // The mapping runs at most kBatchesAhead batches ahead of the records handed out, and stops
 // when the stream goes: the cards after those are never mapped.
 TEST(RecordStream, MapsAFewBatchesAheadAndStopsPartWay) {
-  static_assert(TRecordStream::kBatchesAhead == 2);
-  TVCardDocument doc = ReadText(Cards(20), 1);
+  constexpr size_t kAhead = TRecordStream::kBatchesAhead;
+  TVCardDocument doc = ReadText(Cards(30), 1);
   {
     TRecordStream stream(doc, platform::AnsiCodePage(), kOptions, 3);
     TPhoneRec record;
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(stream.Next(record));
-  }  // cards 0 to 5 were handed out, 6 to 11 at most mapped ahead
+  }  // two batches were handed out, kAhead at most mapped after them
   for (size_t card = 0; card < 6; ++card) EXPECT_TRUE(Consumed(doc, card)) << card;
-  for (size_t card = 12; card < 20; ++card) {
+  for (size_t card = (2 + kAhead) * 3; card < 30; ++card) {
     EXPECT_FALSE(Consumed(doc, card)) << card;
     EXPECT_TRUE(std::none_of(doc.Records[card].Properties.begin(),
                              doc.Records[card].Properties.end(),
@@ -91,18 +91,20 @@ TEST(RecordStream, MapsAFewBatchesAheadAndStopsPartWay) {
     ASSERT_TRUE(stream.Next(record));
   }
   EXPECT_TRUE(Consumed(small, 0));
-  for (size_t card = 3; card < 10; ++card) EXPECT_FALSE(Consumed(small, card)) << card;
+  for (size_t card = 1 + kAhead; card < 10; ++card) EXPECT_FALSE(Consumed(small, card)) << card;
 
   // The first batches are small and grow twofold (16, 32, 64, ...): the first record is handed
   // out once 16 cards are mapped, not a whole batch of 256.
-  TVCardDocument many = ReadText(Cards(200), 1);
+  TVCardDocument many = ReadText(Cards(400), 1);
   {
     TRecordStream stream(many, platform::AnsiCodePage(), kOptions);
     TPhoneRec record;
     ASSERT_TRUE(stream.Next(record));
   }
+  size_t reach = 0;  // the cards of the first batch and of those that may be mapped after it
+  for (size_t k = 0, size = TRecordStream::kFirstBatch; k <= kAhead; ++k, size *= 2) reach += size;
   for (size_t card = 0; card < 16; ++card) EXPECT_TRUE(Consumed(many, card)) << card;
-  for (size_t card = 16 + 32 + 64; card < 200; ++card) EXPECT_FALSE(Consumed(many, card)) << card;
+  for (size_t card = reach; card < 400; ++card) EXPECT_FALSE(Consumed(many, card)) << card;
 
   TVCardDocument empty;
   TRecordStream none(empty, platform::AnsiCodePage(), kOptions);
