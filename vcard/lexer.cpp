@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <string>
+#include <thread>
 
 #include "base/text.h"
 #include "vcard/params.h"
@@ -122,12 +124,22 @@ int PeekVersion(std::string_view text, size_t from) {
   return kVCard21;
 }
 
+// Reads the lines of `text` from `from` into `document`, which may be another one than the text's
+// own (its lines are counted from there on, and its joined values are copies then).
 class Lexer {
  public:
-  Lexer(TVCardDocument& document, int mode) : doc_(document), text_(document.Text()), mode_(mode) {}
+  Lexer(TVCardDocument& document, std::string_view text, size_t from, int mode)
+      : doc_(document), text_(text), mode_(mode), pos_(from) {}
 
-  void Run() {
-    while (pos_ < text_.size()) OnLine(TakeLine());
+  // Reads the lines that start before `end`, a line's start.
+  void ReadTo(size_t end) {
+    while (pos_ < end) OnLine(TakeLine());
+  }
+  // Whether the lines read so far left no card open (nor one being passed over).
+  bool BetweenCards() const { return depth_ == 0 && skipping_ == 0; }
+  size_t LinesRead() const { return line_number_; }
+  // Ends the cards the text left open.
+  void Finish() {
     while (depth_ > 0) EndCard(false);
     std::stable_sort(doc_.Notes.begin(), doc_.Notes.end(),
                      [](const TCardNote& a, const TCardNote& b) { return a.Line < b.Line; });
@@ -366,7 +378,7 @@ class Lexer {
   TVCardDocument& doc_;
   const std::string_view text_;
   const int mode_;
-  size_t pos_ = 0;          // where the next line starts
+  size_t pos_;              // where the next line starts
   size_t line_number_ = 0;  // of the line taken last
   std::vector<OpenCard> stack_;
   size_t depth_ = 0;      // the open cards are stack_[0 .. depth_)
@@ -384,7 +396,64 @@ class Lexer {
 }  // namespace
 
 void LexVCards(TVCardDocument& document, int without_encoding_as_utf8) {
-  Lexer(document, without_encoding_as_utf8).Run();
+  if (document.Text().size() < kLexInTwoBytes) {
+    Lexer lexer(document, document.Text(), 0, without_encoding_as_utf8);
+    lexer.ReadTo(document.Text().size());
+    lexer.Finish();
+  } else {
+    LexVCardsInTwo(document, without_encoding_as_utf8, document.Text().size() / 2);
+  }
+}
+
+size_t CardStartFrom(std::string_view text, size_t from) {
+  constexpr std::string_view kBegin = "BEGIN:VCARD";
+  for (size_t at = text.find('\n', from); at != std::string_view::npos;
+       at = text.find('\n', at + 1)) {
+    const size_t line = at + 1;
+    const size_t eol = std::min(text.size(), text.find_first_of("\r\n", line));
+    if (EqualsIgnoreCase(TrimRight(text.substr(line, eol - line)), kBegin)) return line;
+  }
+  return std::string_view::npos;
+}
+
+void LexVCardsInTwo(TVCardDocument& document, int without_encoding_as_utf8, size_t split_from) {
+  const std::string_view text = document.Text();
+  const size_t split = CardStartFrom(text, split_from);
+  Lexer head(document, text, 0, without_encoding_as_utf8);
+  if (split == std::string_view::npos) {
+    head.ReadTo(text.size());
+    head.Finish();
+    return;
+  }
+  // The part from the split on is read on a thread of its own, as if a card began there; it is
+  // taken when the first part ends between cards there, else read again as the first part
+  // goes on. It copies its joined values, so that the text stays as the file had it.
+  TVCardDocument tail;
+  std::exception_ptr tail_failure;
+  std::thread reader([&] {
+    try {
+      Lexer lexer(tail, text, split, without_encoding_as_utf8);
+      lexer.ReadTo(text.size());
+      lexer.Finish();
+    } catch (...) {
+      tail_failure = std::current_exception();
+    }
+  });
+  struct Joiner {
+    std::thread& thread;
+    ~Joiner() {
+      if (thread.joinable()) thread.join();
+    }
+  } joiner{reader};
+  head.ReadTo(split);
+  reader.join();
+  if (head.BetweenCards() && !tail_failure) {
+    head.Finish();
+    document.Append(std::move(tail), head.LinesRead());
+  } else {
+    head.ReadTo(text.size());
+    head.Finish();
+  }
 }
 
 }  // namespace linnet

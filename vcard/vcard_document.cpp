@@ -45,6 +45,23 @@ std::string_view TVCardDocument::Rewrite(const char* at, std::string_view bytes)
   return {begin + offset, bytes.size()};
 }
 
+void TVCardDocument::Append(TVCardDocument&& tail, size_t lines) {
+  Records.reserve(Records.size() + tail.Records.size());
+  for (TVCardRecord& record : tail.Records) {
+    record.Line += lines;
+    Records.push_back(std::move(record));
+  }
+  for (TCardNote note : tail.Notes) {
+    note.Line += lines;
+    Notes.push_back(note);
+  }
+  Skipped += tail.Skipped;
+  Recovered += tail.Recovered;
+  IgnoredLines += tail.IgnoredLines;
+  for (auto& block : tail.blocks_) blocks_.push_back(std::move(block));
+  tail = TVCardDocument();
+}
+
 std::string_view TVCardDocument::Keep(std::string_view text) {
   if (text.empty()) return {};
   if (text.size() > block_left_) {

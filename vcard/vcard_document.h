@@ -95,8 +95,11 @@ class TVCardDocument {
   // Keeps a copy of `text` for the document's life.
   std::string_view Keep(std::string_view text);
   // Writes `bytes` over the text at `at`, which lies in Text() with room for them there, and
-  // returns the view of them.
+  // returns the view of them; a copy (Keep) when `at` does not lie in Text().
   std::string_view Rewrite(const char* at, std::string_view bytes);
+  // Takes the cards, notes, counts and kept texts of `tail`, read from the part of this
+  // document's text that follows the part read into this one, which had `lines` lines.
+  void Append(TVCardDocument&& tail, size_t lines);
 
  private:
   std::unique_ptr<std::string> text_;
