@@ -46,10 +46,11 @@ std::string_view TVCardDocument::Rewrite(const char* at, std::string_view bytes)
 }
 
 void TVCardDocument::Append(TVCardDocument&& tail, size_t lines) {
-  Records.reserve(Records.size() + tail.Records.size());
-  for (TVCardRecord& record : tail.Records) {
-    record.Line += lines;
-    Records.push_back(std::move(record));
+  // The tail's records go as they come, so that its blocks are freed on the way.
+  while (!tail.Records.empty()) {
+    Records.push_back(std::move(tail.Records.front()));
+    Records.back().Line += lines;
+    tail.Records.pop_front();
   }
   for (TCardNote note : tail.Notes) {
     note.Line += lines;

@@ -7,6 +7,7 @@
 // file's only where no value was joined.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -78,12 +79,14 @@ class TVCardDocument {
   TVCardDocument& operator=(TVCardDocument&&) noexcept;
   ~TVCardDocument();
 
-  std::vector<TVCardRecord> Records;  // in the order of their BEGIN lines
-  int Skipped = 0;                    // broken cards left out
-  int Recovered = 0;                  // broken cards kept
-  std::vector<TCardNote> Notes;       // each skipped or recovered card, with why, in file order
-  size_t IgnoredLines = 0;            // lines outside every card (before, between, after them)
-  bool UnicodeText = false;           // the file began with a byte-order mark: its text is UTF-8
+  // In the order of their BEGIN lines. A deque: a file of a million cards grows it without
+  // moving it, and a document read in two parts is joined without a third copy.
+  std::deque<TVCardRecord> Records;
+  int Skipped = 0;               // broken cards left out
+  int Recovered = 0;             // broken cards kept
+  std::vector<TCardNote> Notes;  // each skipped or recovered card, with why, in file order
+  size_t IgnoredLines = 0;       // lines outside every card (before, between, after them)
+  bool UnicodeText = false;      // the file began with a byte-order mark: its text is UTF-8
   // The code page of the file's 8-bit values that name none and whose card declares no other
   // (vcard/undeclared_text.h), and how it was chosen; 0 and kNone when there are none.
   unsigned CodePage = 0;
