@@ -11,6 +11,24 @@
 namespace linnet {
 namespace {
 
+// Binds each value to the parameter of its field's column, the first column's being `first`.
+// Unbound parameters stay NULL: no value.
+template <typename Columns>
+void BindValues(CppSQLite3Statement& st, const Columns& columns,
+                const std::vector<TUserFieldValue>& values, int first) {
+  for (const TUserFieldValue& value : values) {
+    for (size_t i = 0; i < columns.size(); ++i) {
+      if (columns[i].id != value.PropertyID) continue;
+      const int parameter = first + static_cast<int>(i);
+      if (value.Type == kFieldText)
+        st.Bind(parameter, value.Text);
+      else if (value.HasDate)
+        st.Bind(parameter, value.Date);
+      break;
+    }
+  }
+}
+
 struct DefaultField {
   const char* vCardAttr;
   int FieldGroup;
@@ -276,18 +294,7 @@ void TPhoneBook::WriteValueRow(int structure_id, const std::vector<TUserFieldVal
   auto st = db_.Cached(exists ? values_update_sql_ : values_insert_sql_);
   st->Bind(1, structure_id);
   st->Bind(2, group);
-  for (const TUserFieldValue& value : values) {
-    for (size_t i = 0; i < value_columns_.size(); ++i) {
-      if (value_columns_[i].id != value.PropertyID) continue;
-      const int parameter = static_cast<int>(i) + 3;
-      // Unbound parameters stay NULL: no value.
-      if (value.Type == kFieldText)
-        st->Bind(parameter, value.Text);
-      else if (value.HasDate)
-        st->Bind(parameter, value.Date);
-      break;
-    }
-  }
+  BindValues(*st, value_columns_, values, 3);
   st->Execute();
 }
 
@@ -299,18 +306,7 @@ void TPhoneBook::InsertValueRows(int structure_id, const TPhoneRec& contact) {
   for (size_t row = 0; row < std::size(kAllGroups); ++row) {
     const int first = static_cast<int>(2 + row * row_size);
     st->Bind(first, kAllGroups[row]);
-    for (const TUserFieldValue& value : *contact.CustomList(kAllGroups[row])) {
-      for (size_t i = 0; i < value_columns_.size(); ++i) {
-        if (value_columns_[i].id != value.PropertyID) continue;
-        const int parameter = first + 1 + static_cast<int>(i);
-        // Unbound parameters stay NULL: no value.
-        if (value.Type == kFieldText)
-          st->Bind(parameter, value.Text);
-        else if (value.HasDate)
-          st->Bind(parameter, value.Date);
-        break;
-      }
-    }
+    BindValues(*st, value_columns_, *contact.CustomList(kAllGroups[row]), first + 1);
   }
   st->Execute();
 }
