@@ -61,7 +61,7 @@ std::string CodePageSentence(const TLanguage& language, const TUndeclaredCodePag
 
 std::string ClosingMessage(const TImportReport& report, const TLanguage& language,
                            const std::string& local, bool move) {
-  if (!report.Started) return "";
+  if (report.Told) return "";
   std::string text;
   AddCards(text, language, report, false, local);
   AddCards(text, language, report, true, local);

@@ -23,15 +23,14 @@ struct TImportReport {
   TUndeclaredCodePage CodePage;
   // The question before many contacts was asked; it named the code page.
   bool AskedMany = false;
-  // The cards went to the store: the user did not decline them and their folder is there.
-  bool Started = false;
+  // The user declined the import, or was told already why it cannot go ahead (its folder):
+  // nothing more is told after it.
+  bool Told = false;
 
   size_t Added = 0;     // contacts created
   size_t Replaced = 0;  // stored contacts that cards replaced
   size_t Kept = 0;      // stored contacts the user kept instead of a card of their name
   size_t Refused = 0;   // cards not stored: no name, or a name or folder that cannot be made
-  // Cards without a name of their own that were named after the file ("cards (2)").
-  size_t NamedAfterFile = 0;
   // The user stopped the import: No to the question before many cards, Cancel on the replace
   // question, or the abort of the host's progress dialog.
   bool Aborted = false;
@@ -51,7 +50,8 @@ std::string CodePageSentence(const TLanguage& language, const TUndeclaredCodePag
 // the recovered and the skipped cards (Messages 48 and 42), names each one's line and why
 // (49 to 52), names the code page of a file of one card (53, 54; the question before many
 // contacts has named it for a larger file) and, after a `move` that keeps the file because a
-// card was skipped, says so (55). Nothing is told when the import did not start.
+// card was skipped, says so (55). Nothing is told after an import the user declined or was told
+// about already.
 std::string ClosingMessage(const TImportReport& report, const TLanguage& language,
                            const std::string& local, bool move);
 

@@ -72,6 +72,7 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
   report.AskedMany = many_;
   if (many_ && !questions_.ConfirmImportMany(report.Cards, local, report.CodePage)) {
     report.Aborted = true;
+    report.Told = true;
     return report;
   }
 
@@ -82,9 +83,9 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
   const int folder_id = ImportFolder(folder, target);
   if (folder_id == kNoItem) {
     report.Refused = report.Cards;
+    report.Told = true;
     return report;
   }
-  report.Started = true;
   names_.clear();
   if (many_) {
     fs_.phone_book().ForEachChildName(folder_id,
@@ -104,7 +105,6 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
       path = CardPath(folder, record);
     } else {
       path = NamelessPath(folder, folder_id, record);
-      ++report.NamedAfterFile;
     }
     if (many_) {
       const double share = 100.0 / static_cast<double>(report.Cards) * static_cast<double>(i + 1);
@@ -142,6 +142,8 @@ std::string TImporter::CardPath(const std::string& folder, const TPhoneRec& reco
 }
 
 std::string TImporter::NamelessPath(const std::string& folder, int folder_id, TPhoneRec& record) {
+  // Without a file name to go by the card has no name: it is refused as such.
+  if (file_name_.empty()) return CardPath(folder, record);
   std::string path, previous;
   for (;;) {
     ++nameless_;

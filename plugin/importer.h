@@ -13,8 +13,8 @@
 // the group questions); progress of a file of many cards (each percent once) and the refusals of
 // a file of one card go to the host. The whole file is one transaction, committed also after the
 // user stopped the import, so what was stored before stays; a failure of the store rolls it all
-// back and is raised to the caller. The records are mapped a batch ahead on a second thread
-// (vcard/record_stream.h).
+// back and is raised to the caller. The records are mapped a few batches ahead on threads of
+// their own (vcard/record_stream.h).
 #pragma once
 
 #include <cstddef>
