@@ -7,8 +7,8 @@
 // import writes: into a phone book's tables and indexes, a Structure row, a PhoneBook row and
 // the four custom value rows of every contact. A second line compares with the Structure and
 // PhoneBook rows alone in bare tables. The floor parses nothing: the import's figure includes
-// reading and mapping the file (the mapping runs a batch ahead on a second thread, so on two
-// cores it mostly overlaps the storing). The export has no floor; its goal is a time.
+// reading and mapping the file (the mapping runs a few batches ahead on two threads, so with
+// cores to spare it overlaps the storing). The export has no floor; its goal is a time.
 //
 // The import is also measured as the host meets it the first time: wfxhost, started afresh,
 // loads a copy of the module, copies the file in and unloads the module (bench/fresh_import.h).

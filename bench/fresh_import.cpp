@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The number of contacts (rows of type contact) in the phone book the run left.
+// The number of contacts (PhoneBook rows) in the phone book the run left; -1 without one.
 int ContactsIn(const fs::path& database) {
   sqlite3* db = nullptr;
   int count = -1;
