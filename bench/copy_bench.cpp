@@ -7,8 +7,13 @@
 // import writes: into a phone book's tables and indexes, a Structure row, a PhoneBook row and
 // the four custom value rows of every contact. A second line compares with the Structure and
 // PhoneBook rows alone in bare tables. The floor parses nothing: the import's figure includes
-// reading and mapping the file (the mapping runs a batch ahead on a second thread, so on two
-// cores it mostly overlaps the storing). The export has no floor; its goal is a time.
+// reading and mapping the file (the mapping runs a few batches ahead on two threads, so with
+// cores to spare it overlaps the storing). The export has no floor; its goal is a time.
+//
+// The import is also measured as the host meets it the first time: wfxhost, started afresh,
+// loads a copy of the module, copies the file in and unloads the module (bench/fresh_import.h).
+// That figure pays for everything a fresh process pays (first touches of memory, a new phone
+// book, the module's attach and detach) and is held against the same floor.
 // Usage: copy_bench [work folder]
 #include <sqlite3.h>
 #include <unistd.h>
@@ -24,6 +29,7 @@
 
 #include "base/utf.h"
 #include "bench_table.h"
+#include "fresh_import.h"
 #include "platform/code_page.h"
 #include "plugin/entry_points.h"
 #include "plugin/module_state.h"
@@ -183,8 +189,9 @@ int Run(const fs::path& work) {
   // Each figure is the best of a few runs, each in a fresh folder: the machine is shared, and
   // the best run is the one least disturbed.
   double import_seconds = 1e30, export_seconds = 1e30;
-  double floor_seconds = 1e30, contact_rows_seconds = 1e30;
+  double floor_seconds = 1e30, contact_rows_seconds = 1e30, fresh_seconds = 1e30;
   size_t imported = 0;
+  bool fresh_whole = true;
   const std::vector<TPhoneRec> contacts = MappedContacts(text);
   for (int run = 0; run < kRuns; ++run) {
     const fs::path folder = work / std::to_string(run);
@@ -213,6 +220,9 @@ int Run(const fs::path& work) {
         std::min(contact_rows_seconds,
                  FloorSeconds(folder / "contact_rows.db", contacts, FloorRows::kContactRows));
     fs::remove_all(folder);
+    const TFreshImport fresh = FreshImport(LINNET_BENCH_WFXHOST, LINNET_BENCH_MODULE, cards, work);
+    fresh_seconds = std::min(fresh_seconds, fresh.seconds);
+    fresh_whole = fresh_whole && fresh.answered && fresh.contacts == kContacts;
   }
 
   std::printf("\nCopy in and out: %d cards, %.1f MB; %zu contacts imported\n", kContacts, megabytes,
@@ -223,10 +233,13 @@ int Run(const fs::path& work) {
             import_seconds < 0.5 && import_seconds <= 2 * floor_seconds});
   PrintRow({"  against Structure and PhoneBook rows only", import_seconds, contact_rows_seconds,
             static_cast<int>(imported), "", true});
+  PrintRow({"import in a fresh wfxhost (load, put, unload)", fresh_seconds, floor_seconds,
+            kContacts, "at most twice the floor's time", fresh_seconds <= 2 * floor_seconds});
+  if (!fresh_whole) std::printf("fresh wfxhost: the import was not whole\n");
   PrintRow({"export through FsGetFileW (export item)", export_seconds, 0, kContacts, "under 0.3 s",
             export_seconds < 0.3});
   fs::remove_all(work);
-  return imported == static_cast<size_t>(kContacts) ? 0 : 1;
+  return imported == static_cast<size_t>(kContacts) && fresh_whole ? 0 : 1;
 }
 
 }  // namespace

@@ -1,17 +1,57 @@
 // The vCard reader on whole files: format test, byte-order marks, lexing and folding. The first
-// byte chooses the setting ImportWithoutEncodingAsUTF8 (0, 1 or 2), the rest is the file.
+// byte chooses the setting ImportWithoutEncodingAsUTF8 (0, 1 or 2), the rest is the file. The
+// lexer reading the text in two parts, split in its middle, must give what one pass gives.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "fuzz/fuzz_support.h"
+#include "vcard/lexer.h"
 #include "vcard/reader.h"
 #include "vcard/vcard_document.h"
+
+namespace {
+
+bool SameProperty(const linnet::TVCardProperty& a, const linnet::TVCardProperty& b) {
+  return a.Group == b.Group && a.Name == b.Name && a.Params == b.Params &&
+         a.RawParams == b.RawParams && a.Value == b.Value && a.Used == b.Used;
+}
+
+bool SameCard(const linnet::TVCardRecord& a, const linnet::TVCardRecord& b) {
+  if (a.Line != b.Line || a.Version != b.Version || a.Utf8 != b.Utf8 ||
+      a.UndeclaredText != b.UndeclaredText || a.Properties.size() != b.Properties.size())
+    return false;
+  for (size_t i = 0; i < a.Properties.size(); ++i)
+    if (!SameProperty(a.Properties[i], b.Properties[i])) return false;
+  return true;
+}
+
+bool SameLexing(const linnet::TVCardDocument& a, const linnet::TVCardDocument& b) {
+  if (a.Skipped != b.Skipped || a.Recovered != b.Recovered || a.IgnoredLines != b.IgnoredLines ||
+      a.Notes.size() != b.Notes.size() || a.Records.size() != b.Records.size())
+    return false;
+  for (size_t i = 0; i < a.Notes.size(); ++i)
+    if (a.Notes[i].Line != b.Notes[i].Line || a.Notes[i].Repair != b.Notes[i].Repair) return false;
+  for (size_t i = 0; i < a.Records.size(); ++i)
+    if (!SameCard(a.Records[i], b.Records[i])) return false;
+  return true;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   using namespace linnet;
   std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+  {
+    TVCardDocument one, two;
+    one.SetText(bytes);
+    two.SetText(bytes);
+    LexVCardsInTwo(one, static_cast<TUtf8WithoutCharset>(data[0] % 3),
+                   bytes.size());  // no part starts after the end
+    LexVCardsInTwo(two, static_cast<TUtf8WithoutCharset>(data[0] % 3), bytes.size() / 2);
+    LINNET_FUZZ_CHECK(SameLexing(one, two));
+  }
   TVCardDocument document;
   const int result = ReadVCardBytes(bytes, static_cast<TUtf8WithoutCharset>(data[0] % 3), document);
   LINNET_FUZZ_CHECK(result == kReadOk || result == kReadNotVCard);

@@ -5,6 +5,7 @@
 #include "plugin/file_system.h"
 #include "plugin/host_api.h"
 #include "plugin/host_link.h"
+#include "plugin/import_report.h"
 #include "plugin/importer.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
@@ -64,9 +65,9 @@ int PutFile(TFileSystem& fs, THostLink& host, TImportQuestions& questions, const
   TImporter importer(fs, host, questions);
   const TImportReport report =
       importer.Import(file, storage, local, overwrite ? name : std::string(), overwrite);
-  if (report.Damaged > 0)
-    host.ShowError(
-        Message(fs, TMessage::kImportSkippedCards, {std::to_string(report.Damaged), local}));
+  const std::string told =
+      ClosingMessage(report, fs.language(), local, flags & host::kCopyFlagMove);
+  if (!told.empty()) host.ShowError(told);
   return report.HostResult();
 }
 

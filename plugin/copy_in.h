@@ -16,7 +16,8 @@ class TImportQuestions;
 // resume was asked for; 6 for a file that holds no vCard and for a resume, which imports
 // nothing; 3 when the file cannot be read or a card of it was damaged; 5 when the user stopped
 // the import (what was imported before stays); 4 when a card's name or folder cannot be made.
-// The user is told through `host`; every question goes to `questions`.
+// The user is told through `host`, and once after the import what the reader recovered, skipped
+// or guessed (plugin/import_report.h); every question goes to `questions`.
 int PutFile(TFileSystem& fs, THostLink& host, TImportQuestions& questions, const std::string& local,
             std::string& remote, int flags);
 

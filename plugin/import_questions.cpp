@@ -1,6 +1,7 @@
 #include "plugin/import_questions.h"
 
 #include "plugin/host_link.h"
+#include "plugin/import_report.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/texts/messages.h"
@@ -16,9 +17,12 @@ std::string Message(const TLanguage& language, TMessage message,
 
 }  // namespace
 
-bool TDialogImportQuestions::ConfirmImportMany(size_t count, const std::string& file_name) {
-  const std::string text =
+bool TDialogImportQuestions::ConfirmImportMany(size_t count, const std::string& file_name,
+                                               const TUndeclaredCodePage& code_page) {
+  std::string text =
       Message(language_, TMessage::kImportManyContacts, {std::to_string(count), file_name});
+  if (const std::string told = CodePageSentence(language_, code_page); !told.empty())
+    text += "\n" + told;
   return host_.Ask(text, kMbYes | kMbNo, kMbYes) == kit::mrYes;
 }
 

@@ -16,7 +16,10 @@ class TDialogImportQuestions : public TImportQuestions {
   TDialogImportQuestions(THostLink& host, const TLanguage& language, TfmEditUserField& field_dialog)
       : host_(host), language_(language), field_dialog_(field_dialog) {}
 
-  bool ConfirmImportMany(size_t count, const std::string& file_name) override;
+  // Message 22, with the code page of text without a character set on a line of its own where
+  // the reader chose it.
+  bool ConfirmImportMany(size_t count, const std::string& file_name,
+                         const TUndeclaredCodePage& code_page) override;
   TReplaceAnswer AskReplace(const std::string& name) override;
   // The custom-field dialog in its import mode, for an unknown "X-" property.
   std::optional<TUserFieldProperty> DefineField(const TUserFieldProperty& proposal,

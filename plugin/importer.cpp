@@ -1,6 +1,7 @@
 #include "plugin/importer.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "base/text.h"
@@ -18,6 +19,7 @@
 #include "store/phone_book.h"
 #include "store/transaction.h"
 #include "store/virtual_path.h"
+#include "vcard/import_mapping.h"
 #include "vcard/imported_fields.h"
 #include "vcard/vcard_import.h"
 
@@ -31,6 +33,8 @@ std::string WithoutVCardExtension(std::string name) {
   return name;
 }
 
+size_t Hash(std::string_view name) { return std::hash<std::string_view>{}(name); }
+
 bool IsContact(uint32_t attributes) {
   // A folder whose Type carries the hidden or another file bit is still a folder.
   return (attributes & kAttrFileBits) && !(attributes & kAttrDirectory);
@@ -38,31 +42,38 @@ bool IsContact(uint32_t attributes) {
 
 }  // namespace
 
-int TImportReport::HostResult() const {
-  if (Aborted) return host::kFileUserAbort;
-  if (Refused > 0) return host::kFileWriteError;
-  if (Damaged > 0) return host::kFileReadError;
-  return host::kFileOk;
-}
-
 TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
                                 const std::string& local, std::string name, bool overwrite) {
   TImportReport report;
   report.Cards = file.CardCount();
-  report.Damaged = file.SkippedCards();
+  report.Recovered = file.RecoveredCards();
+  report.Skipped = file.SkippedCards();
+  report.Notes = file.Notes();
+  report.CodePage = {file.UndeclaredCodePage(), file.UndeclaredCodePageChoice()};
   if (report.Cards == 0) return report;
-  if (name.empty()) name = file.ImportName();
-  if (name.empty()) name = FileBaseName(local);
-  if (name.empty()) {
-    report.Refused = report.Cards;
-    return report;
-  }
   local_ = local;
   many_ = report.Cards > 1;
   overwrite_ = overwrite;
   replace_all_ = false;
-  if (many_ && !questions_.ConfirmImportMany(report.Cards, local)) {
+  nameless_ = 0;
+  first_added_ = kNoItem;
+  last_percent_ = -1;
+  if (many_) {
+    // Named after the file, not after the first card: that is somebody else.
+    file_name_ = FileBaseName(local);
+    if (file_name_.empty()) file_name_ = name.empty() ? file.ImportName() : name;
+  } else {
+    if (name.empty()) name = file.ImportName();
+    if (name.empty()) name = FileBaseName(local);
+    if (name.empty()) {
+      report.Refused = report.Cards;
+      return report;
+    }
+  }
+  report.AskedMany = many_;
+  if (many_ && !questions_.ConfirmImportMany(report.Cards, local, report.CodePage)) {
     report.Aborted = true;
+    report.Told = true;
     return report;
   }
 
@@ -73,21 +84,41 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
   const int folder_id = ImportFolder(folder, target);
   if (folder_id == kNoItem) {
     report.Refused = report.Cards;
+    report.Told = true;
     return report;
   }
+  names_.clear();
+  if (many_) {
+    fs_.phone_book().ForEachChildName(folder_id,
+                                      [this](std::string_view name) { names_.insert(Hash(name)); });
+  }
   const uint32_t type = platform::FileAttributeWord(local);
-  const std::string target_name(FileNamePart(target));
-  const std::unique_ptr<TRecordStream> records = file.StreamRecords(name);
+  const std::string target_path(
+      Trim(ChildPath(folder, WithoutVCardExtension(std::string(FileNamePart(target))))));
+  // The cards of a larger file get their names here when they have none of their own.
+  const std::unique_ptr<TRecordStream> records = file.StreamRecords(many_ ? "" : name);
   TPhoneRec record;
   for (size_t i = 0; i < report.Cards && records->Next(record); ++i) {
-    const std::string item = many_ ? CardName(record) : target_name;
-    const std::string path(Trim(ChildPath(folder, WithoutVCardExtension(item))));
+    std::string path;
+    if (!many_) {
+      path = target_path;
+    } else if (HasNameOfItsOwn(record)) {
+      path = CardPath(folder, record);
+    } else {
+      path = NamelessPath(folder, folder_id, record);
+    }
     if (many_) {
       const double share = 100.0 / static_cast<double>(report.Cards) * static_cast<double>(i + 1);
-      if (host_.ReportProgress(local, path, static_cast<int>(std::lround(share))) ==
-          host::kProgressAbort) {
-        report.Aborted = true;
-        break;
+      const int percent = static_cast<int>(std::lround(share));
+      // The host hears of each percent once, with the card that reaches it: a file of many
+      // thousand cards would call it a hundred times for every percent. Its abort stops the
+      // import at the same card, the first of a percent at or past the one it answered at.
+      if (percent != last_percent_) {
+        last_percent_ = percent;
+        if (host_.ReportProgress(local, path, percent) == host::kProgressAbort) {
+          report.Aborted = true;
+          break;
+        }
       }
     }
     if (!StoreCard(folder_id, path, type, record, report)) break;
@@ -106,13 +137,37 @@ int TImporter::ImportFolder(const std::string& folder, const std::string& target
   return fs_.phone_book().ResolvePath(folder);
 }
 
-std::string TImporter::CardName(const TPhoneRec& record) const {
-  return SafeImportName(ContactFullName(fs_.settings(), record, kNoPartOmitted));
+std::string TImporter::CardPath(const std::string& folder, const TPhoneRec& record) const {
+  const std::string item = SafeImportName(ContactFullName(fs_.settings(), record, kNoPartOmitted));
+  return std::string(Trim(ChildPath(folder, WithoutVCardExtension(item))));
+}
+
+std::string TImporter::NamelessPath(const std::string& folder, int folder_id, TPhoneRec& record) {
+  // Without a file name to go by the card has no name: it is refused as such.
+  if (file_name_.empty()) return CardPath(folder, record);
+  std::string path, previous;
+  for (;;) {
+    ++nameless_;
+    record.FirstName =
+        nameless_ == 1 ? file_name_ : file_name_ + " (" + std::to_string(nameless_) + ")";
+    path = CardPath(folder, record);
+    const std::string_view item = FileNamePart(path);
+    // IDs only grow: an item of this name made by this import has one from the first on.
+    const int found = item.empty() ? kNoItem : FindInFolder(folder_id, item);
+    if (found == kNoItem || first_added_ == kNoItem || found < first_added_ || item == previous)
+      return path;
+    previous = item;  // a full-name format without the first name gives every number one name
+  }
+}
+
+int TImporter::FindInFolder(int folder_id, std::string_view name) {
+  if (many_ && !names_.contains(Hash(name))) return kNoItem;
+  return fs_.phone_book().FindChild(folder_id, name);
 }
 
 int TImporter::CheckName(int folder_id, std::string_view name) {
   if (name.empty()) return kNameMissing;
-  if (fs_.phone_book().FindChild(folder_id, name) != kNoItem) return kNameExists;
+  if (FindInFolder(folder_id, name) != kNoItem) return kNameExists;
   return fs_.CheckNameText(name);
 }
 
@@ -156,7 +211,9 @@ bool TImporter::StoreCard(int folder_id, const std::string& path, uint32_t type,
   item.Type = type;
   item.DateTime = platform::NowUtc();
   item.DateTimeMod = item.DateTime;
-  book.AddContactToFolder(folder_id, name, item, record);
+  const int id = book.AddContactToFolder(folder_id, name, item, record);
+  if (first_added_ == kNoItem) first_added_ = id;
+  if (many_) names_.insert(Hash(name));
   ++report.Added;
   return true;
 }

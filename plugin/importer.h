@@ -4,19 +4,26 @@
 // values turned into custom values, and the contact added or, where one of that name is stored
 // and replacing it was agreed, replaced in place; a folder is never replaced.
 //
+// Cards of a larger file that have no name of their own (neither N nor FN name anybody) are
+// named after the file, each with a number of its own: "cards", "cards (2)", "cards (3)"...; a
+// number that a contact made by this import holds is passed over, while a contact of that name
+// stored before is asked about as any other.
+//
 // Every question goes through TImportQuestions (many contacts, replace, the custom-field dialog,
-// the group questions); progress of a file of many cards and the refusals of a file of one card
-// go to the host. The whole file is one transaction, committed also after the user stopped the
-// import, so what was stored before stays; a failure of the store rolls it all back and is
-// raised to the caller. The records are mapped a batch ahead on a second thread
-// (vcard/record_stream.h).
+// the group questions); progress of a file of many cards (each percent once) and the refusals of
+// a file of one card go to the host. The whole file is one transaction, committed also after the
+// user stopped the import, so what was stored before stays; a failure of the store rolls it all
+// back and is raised to the caller. The records are mapped a few batches ahead on threads of
+// their own (vcard/record_stream.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
+#include "plugin/import_report.h"
 #include "vcard/import_questions.h"
 
 namespace linnet {
@@ -26,33 +33,15 @@ class THostLink;
 class TVCardImport;
 struct TPhoneRec;
 
-// What an import did with the cards of one file.
-struct TImportReport {
-  size_t Cards = 0;     // cards read from the file
-  int Damaged = 0;      // broken cards the reader left out
-  size_t Added = 0;     // contacts created
-  size_t Replaced = 0;  // stored contacts that cards replaced
-  size_t Kept = 0;      // stored contacts the user kept instead of a card of their name
-  size_t Refused = 0;   // cards not stored: no name, or a name or folder that cannot be made
-  // The user stopped the import: No to the question before many cards, Cancel on the replace
-  // question, or the abort of the host's progress dialog.
-  bool Aborted = false;
-
-  // The host's result of the copy: 5 (user abort) when the user stopped it, 4 (write error)
-  // when a card could not be stored, 3 (read error) when a card could not be read, else 0.
-  // Only a 0 lets the host delete the source of a move.
-  int HostResult() const;
-};
-
 class TImporter {
  public:
   TImporter(TFileSystem& fs, THostLink& host, TImportQuestions& questions)
       : fs_(fs), host_(host), questions_(questions) {}
 
   // Imports the cards of `file`, read from the local file `local`, to the storage path
-  // `target`. `name` names a card without N and FN (empty: the first card's name, else the
-  // local file's name). `overwrite`: the host agreed that a file's one card replaces the contact
-  // at `target`.
+  // `target`. `name` names a file's one card when it has no name of its own (empty: the local
+  // file's name). `overwrite`: the host agreed that a file's one card replaces the contact at
+  // `target`.
   TImportReport Import(TVCardImport& file, const std::string& target, const std::string& local,
                        std::string name, bool overwrite);
 
@@ -63,10 +52,14 @@ class TImporter {
   // The folder the cards go to, made when it is missing; kNoItem (the user told why) when it is
   // a contact or cannot be made.
   int ImportFolder(const std::string& folder, const std::string& target);
-  // The item name of a card of a file of many: its full name without the characters a name
-  // may not hold.
-  std::string CardName(const TPhoneRec& record) const;
-  // The check of a new name in the import's folder, which exists: one lookup.
+  // The path of a card of a file of many in `folder`: its full name without the characters a
+  // name may not hold.
+  std::string CardPath(const std::string& folder, const TPhoneRec& record) const;
+  // The ID of the item named `name` in the import's folder, kNoItem when there is none.
+  int FindInFolder(int folder_id, std::string_view name);
+  // The path of the next card without a name of its own, whose first name it sets.
+  std::string NamelessPath(const std::string& folder, int folder_id, TPhoneRec& record);
+  // The check of a new name in the import's folder, which exists: a lookup at most.
   int CheckName(int folder_id, std::string_view name);
   // Stores one card's record at `path` in the folder `folder_id`; false when the user stopped
   // the import.
@@ -82,6 +75,13 @@ class TImporter {
   bool many_ = false;
   bool overwrite_ = false;
   bool replace_all_ = false;
+  std::string file_name_;  // what cards without a name of their own are named after
+  int nameless_ = 0;       // the number the last of them took
+  int first_added_ = -1;   // the ID of the first contact this import made; -1 before it
+  int last_percent_ = -1;  // of the progress the host was told last
+  // Hashes of the names in the import's folder, for a file of many cards: a name whose hash is
+  // not among them is free without a lookup.
+  std::unordered_set<size_t> names_;
 };
 
 }  // namespace linnet

@@ -18,6 +18,7 @@
 // Not thread-safe: the plugin calls it from one entry point at a time.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,6 +83,8 @@ class TPhoneBook {
   // The full paths of the items of a folder, in table order; items whose name is blank are
   // left out. Empty when the folder does not resolve.
   std::vector<std::string> ListChildNames(std::string_view folder_path);
+  // Calls `name` with the name of every item right in the folder `folder_id`, in table order.
+  void ForEachChildName(int folder_id, const std::function<void(std::string_view)>& name);
   // The rows of the items of a folder, in table order, blank names left out (one query);
   // nullopt when the folder does not resolve.
   std::optional<std::vector<TItemProperties>> ListChildItems(std::string_view folder_path);
@@ -193,6 +196,8 @@ class TPhoneBook {
   void PrepareValueColumns();
   void WriteValueRow(int structure_id, const std::vector<TUserFieldValue>& values, int group,
                      bool new_contact);
+  // The value rows of a new contact, one per group, in one statement: an import makes many.
+  void InsertValueRows(int structure_id, const TPhoneRec& contact);
   void ReadCustomValues(int structure_id, TPhoneRec& contact);
   void ReadUnusedFields(int structure_id, TPhoneRec& contact);
   void InsertContactRows(int structure_id, const TPhoneRec& contact, bool by_full_name);
@@ -224,7 +229,8 @@ class TPhoneBook {
   };
   std::vector<ValueColumn> value_columns_;
   std::string values_select_sql_, values_insert_sql_, values_update_sql_;
-  CppSQLite3DB db_;  // last: closed first, after nothing else needs it
+  std::string values_insert_groups_sql_;  // the rows of every group of a new contact
+  CppSQLite3DB db_;                       // last: closed first, after nothing else needs it
 };
 
 }  // namespace linnet

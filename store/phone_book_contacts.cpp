@@ -167,7 +167,7 @@ void TPhoneBook::InsertContactRows(int structure_id, const TPhoneRec& c, bool by
     BindContactColumns(*st, structure_id, c, by_full_name);
     st->Execute();
   }
-  for (int group : kAllGroups) WriteValueRow(structure_id, *c.CustomList(group), group, true);
+  InsertValueRows(structure_id, c);
   auto st = db_.Cached("INSERT INTO UnusedFields(ContactID,Name,Value) VALUES(?1,?2,?3);");
   for (const auto& [name, value] : c.UnusedFields) {
     st->Bind(1, structure_id);

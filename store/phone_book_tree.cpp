@@ -52,6 +52,13 @@ int TPhoneBook::ResolvePath(std::string_view path) {
   return id;
 }
 
+void TPhoneBook::ForEachChildName(int folder_id,
+                                  const std::function<void(std::string_view)>& name) {
+  auto st = db_.Cached("SELECT Name FROM Structure WHERE ParentID=?1 ORDER BY ID;");
+  st->Bind(1, folder_id);
+  while (st->Step()) name(st->ColumnText(0));
+}
+
 std::vector<std::string> TPhoneBook::ListChildNames(std::string_view folder_path) {
   std::vector<std::string> names;
   ReadScope reading(db_);

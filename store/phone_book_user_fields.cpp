@@ -11,6 +11,24 @@
 namespace linnet {
 namespace {
 
+// Binds each value to the parameter of its field's column, the first column's being `first`.
+// Unbound parameters stay NULL: no value.
+template <typename Columns>
+void BindValues(CppSQLite3Statement& st, const Columns& columns,
+                const std::vector<TUserFieldValue>& values, int first) {
+  for (const TUserFieldValue& value : values) {
+    for (size_t i = 0; i < columns.size(); ++i) {
+      if (columns[i].id != value.PropertyID) continue;
+      const int parameter = first + static_cast<int>(i);
+      if (value.Type == kFieldText)
+        st.Bind(parameter, value.Text);
+      else if (value.HasDate)
+        st.Bind(parameter, value.Date);
+      break;
+    }
+  }
+}
+
 struct DefaultField {
   const char* vCardAttr;
   int FieldGroup;
@@ -212,6 +230,18 @@ void TPhoneBook::PrepareValueColumns() {
                        ") VALUES(?1,?2" + parameters + ");";
   values_update_sql_ = "UPDATE UserFieldsValues SET ContactID=?1" + assignments +
                        " WHERE ContactID=?1 AND FieldGroup=?2;";
+  // ?1 is the contact; the rows follow in the order of kAllGroups, each with its group and one
+  // parameter per field.
+  values_insert_groups_sql_ =
+      "INSERT INTO UserFieldsValues(ContactID,FieldGroup" + columns + ") VALUES";
+  const size_t row_size = value_columns_.size() + 1;
+  for (size_t row = 0; row < std::size(kAllGroups); ++row) {
+    values_insert_groups_sql_ += row == 0 ? "(?1" : ",(?1";
+    for (size_t i = 0; i < row_size; ++i)
+      values_insert_groups_sql_ += ",?" + std::to_string(2 + row * row_size + i);
+    values_insert_groups_sql_ += ")";
+  }
+  values_insert_groups_sql_ += ";";
 }
 
 void TPhoneBook::ReadCustomValues(int structure_id, TPhoneRec& c) {
@@ -264,17 +294,19 @@ void TPhoneBook::WriteValueRow(int structure_id, const std::vector<TUserFieldVal
   auto st = db_.Cached(exists ? values_update_sql_ : values_insert_sql_);
   st->Bind(1, structure_id);
   st->Bind(2, group);
-  for (const TUserFieldValue& value : values) {
-    for (size_t i = 0; i < value_columns_.size(); ++i) {
-      if (value_columns_[i].id != value.PropertyID) continue;
-      const int parameter = static_cast<int>(i) + 3;
-      // Unbound parameters stay NULL: no value.
-      if (value.Type == kFieldText)
-        st->Bind(parameter, value.Text);
-      else if (value.HasDate)
-        st->Bind(parameter, value.Date);
-      break;
-    }
+  BindValues(*st, value_columns_, values, 3);
+  st->Execute();
+}
+
+void TPhoneBook::InsertValueRows(int structure_id, const TPhoneRec& contact) {
+  EnsureUserFields();
+  auto st = db_.Cached(values_insert_groups_sql_);
+  st->Bind(1, structure_id);
+  const size_t row_size = value_columns_.size() + 1;
+  for (size_t row = 0; row < std::size(kAllGroups); ++row) {
+    const int first = static_cast<int>(2 + row * row_size);
+    st->Bind(first, kAllGroups[row]);
+    BindValues(*st, value_columns_, *contact.CustomList(kAllGroups[row]), first + 1);
   }
   st->Execute();
 }

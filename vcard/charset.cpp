@@ -102,6 +102,20 @@ std::string CharsetOfCodePage(unsigned code_page) {
   return "";
 }
 
+std::string CodePageName(unsigned code_page) {
+  if (code_page >= 1250 && code_page <= 1258) return "windows-" + std::to_string(code_page);
+  switch (code_page) {
+    case 932:
+      return "Shift_JIS";
+    case 874:
+      return "windows-874";
+    case 866:
+      return "IBM866";
+  }
+  const std::string charset = CharsetOfCodePage(code_page);
+  return charset.empty() ? "code page " + std::to_string(code_page) : charset;
+}
+
 TCodePageConverter::TCodePageConverter(unsigned code_page) : code_page_(code_page) {
   if (IsMultiByte(code_page) || !platform::IsCodePageSupported(code_page)) return;
   std::string high;

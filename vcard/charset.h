@@ -18,6 +18,9 @@ namespace linnet {
 std::optional<unsigned> CodePageOfCharset(std::string_view name);
 // The CHARSET name of a code page ("WINDOWS-1252", "SHIFT_JIS"); "" when none is known.
 std::string CharsetOfCodePage(unsigned code_page);
+// The name a user knows a code page by, as programs list them: "windows-1251", "KOI8-R",
+// "ISO-8859-7", "Shift_JIS"; "code page N" for one without a name here.
+std::string CodePageName(unsigned code_page);
 
 // Converts between one code page and UTF-8. A single-byte code page is converted through tables
 // built once from the platform's conversion (which opens a converter per call: too slow for

@@ -79,6 +79,16 @@ class RecordMapper {
     return value;
   }
 
+  // A value without anything in it. An N of empty components ("N:;;;;", as phones write a
+  // contact without a name) names nobody: FN or the default name does.
+  bool IsBlankValue(const TVCardProperty& p, std::string_view value) const {
+    if (Trim(value).empty()) return true;
+    if (p.Name != "N") return false;
+    const std::vector<std::string> parts = SplitComponents(value, escapes_);
+    return std::all_of(parts.begin(), parts.end(),
+                       [](const std::string& part) { return Trim(part).empty(); });
+  }
+
   // Keeps `p` for the export with `value`: its parameters as written, less those of the
   // encoding its raw value had (a Base64 value is still Base64).
   void KeepProperty(const TVCardProperty& p, std::string value, bool original) {
@@ -118,7 +128,7 @@ class RecordMapper {
     for (TVCardProperty& p : occ) {
       if (p.Used) continue;
       const std::string value = Take(p);
-      if (Trim(value).empty()) continue;
+      if (IsBlankValue(p, value)) continue;
       const bool fills = !filled && fill(value);
       filled = filled || fills;
       if (fills ? !needs_original(p, value) : !keep_others) continue;
@@ -409,6 +419,11 @@ std::vector<TPhoneRec> MapVCardRecords(TVCardDocument& document, const TValueDec
   return records;
 }
 
+bool HasNameOfItsOwn(const TPhoneRec& record) {
+  return !record.FirstName.empty() || !record.LastName.empty() || !record.MiddleName.empty() ||
+         !record.Prefix.empty() || !record.Suffix.empty();
+}
+
 std::string ImportName(const TVCardDocument& document, const TValueDecoder& decoder,
                        const TSettings& settings) {
   const TEscapes escapes =
@@ -416,8 +431,10 @@ std::string ImportName(const TVCardDocument& document, const TValueDecoder& deco
   if (const auto n = FirstRecordValue(decoder, document, "N")) {
     std::vector<std::string> p = SplitComponents(*n, escapes);
     for (std::string& part : p) part = SingleLine(part, TEscapes::kNone);
-    return BuildName(settings, Piece(p, 1), Piece(p, 2), Piece(p, 0), Piece(p, 3), Piece(p, 4),
-                     Piece(p, 5), kNoPartOmitted, "");
+    std::string name = BuildName(settings, Piece(p, 1), Piece(p, 2), Piece(p, 0), Piece(p, 3),
+                                 Piece(p, 4), Piece(p, 5), kNoPartOmitted, "");
+    // An N of empty components names nobody; FN may.
+    if (!Trim(name).empty()) return name;
   }
   return SingleLine(FirstRecordValue(decoder, document, "FN").value_or(""), escapes);
 }

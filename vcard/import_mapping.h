@@ -20,7 +20,9 @@ namespace linnet {
 class TSettings;
 
 struct TMappingOptions {
-  // The name of a contact whose card has neither N nor FN: the name the copy-in would give it.
+  // The first name of a contact whose card names nobody (neither N nor FN, or only empty
+  // components): the name the copy-in would give it. Empty: its name parts stay empty, for the
+  // import to name it (HasNameOfItsOwn).
   std::string DefaultName;
   // The setting ImportUnusedFields: keep standard properties without a field.
   bool KeepUnusedFields = true;
@@ -31,6 +33,10 @@ std::vector<TPhoneRec> MapVCardRecords(TVCardDocument& document, const TValueDec
                                        const TMappingOptions& options);
 TPhoneRec MapVCardRecord(TVCardRecord& record, const TValueDecoder& decoder,
                          const TMappingOptions& options);
+
+// Whether N or FN gave the record a name; a record mapped with an empty DefaultName from a card
+// that names nobody has no name part.
+bool HasNameOfItsOwn(const TPhoneRec& record);
 
 // The contact name the first card of the document gives: its N formatted with the full-name
 // format (nickname from a sixth component), else its FN, else "".

@@ -12,8 +12,16 @@
 
 #include "settings/texts/messages.h"
 #include "store/user_field.h"
+#include "vcard/vcard_document.h"
 
 namespace linnet {
+
+// The code page in which the reader took a file's 8-bit text that names none, and how it chose
+// it (vcard/undeclared_text.h); the import tells the user where the reader had to choose.
+struct TUndeclaredCodePage {
+  unsigned CodePage = 0;
+  TCodePageChoice Choice = TCodePageChoice::kNone;
+};
 
 class TImportQuestions {
  public:
@@ -25,8 +33,11 @@ class TImportQuestions {
   virtual ~TImportQuestions() = default;
 
   // kImportManyContacts, before anything of a file with more than one card is imported: whether to
-  // import its `count` contacts (`file_name`: the local file). False stops the import.
-  virtual bool ConfirmImportMany(size_t count, const std::string& file_name) = 0;
+  // import its `count` contacts (`file_name`: the local file). Where the reader guessed the code
+  // page of text without a character set, or took it from another card, the question says which it
+  // took (`code_page`). False stops the import.
+  virtual bool ConfirmImportMany(size_t count, const std::string& file_name,
+                                 const TUndeclaredCodePage& code_page) = 0;
 
   // kReplaceContact: whether the card named `name` replaces the stored contact of that name in the
   // import's folder. The import remembers kYesToAll for the rest of the file.

@@ -1,7 +1,11 @@
 #include "vcard/lexer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <exception>
 #include <string>
+#include <thread>
 
 #include "base/text.h"
 #include "vcard/params.h"
@@ -73,6 +77,26 @@ std::string_view UpperName(std::string_view name, char* buffer) {
   return {buffer, name.size()};
 }
 
+// Sorts a card's properties by name, keeping the file order of each name's occurrences. A card
+// has a few dozen properties, mostly in runs of one name: an insertion sort, which allocates
+// nothing, beats a merge sort here.
+void SortByName(std::vector<TVCardProperty>& properties) {
+  // Names differ mostly in their first letter.
+  const auto before = [](std::string_view a, std::string_view b) {
+    if (!a.empty() && !b.empty() && a[0] != b[0])
+      return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+    return a < b;
+  };
+  for (size_t i = 1; i < properties.size(); ++i) {
+    if (!before(properties[i].Name, properties[i - 1].Name)) continue;
+    const TVCardProperty moving = properties[i];
+    size_t j = i;
+    for (; j > 0 && before(moving.Name, properties[j - 1].Name); --j)
+      properties[j] = properties[j - 1];
+    properties[j] = moving;
+  }
+}
+
 bool IsBeginVCard(const LineParts& parts) {
   return EqualsIgnoreCase(parts.name, "BEGIN") && EqualsIgnoreCase(Trim(parts.value), "VCARD");
 }
@@ -100,13 +124,22 @@ int PeekVersion(std::string_view text, size_t from) {
   return kVCard21;
 }
 
+// Reads the lines of `text` from `from` into `document`, which may be another one than the text's
+// own (its lines are counted from there on, and its joined values are copies then).
 class Lexer {
  public:
-  Lexer(TVCardDocument& document, TUtf8WithoutCharset mode)
-      : doc_(document), text_(document.Text()), mode_(mode) {}
+  Lexer(TVCardDocument& document, std::string_view text, size_t from, TUtf8WithoutCharset mode)
+      : doc_(document), text_(text), mode_(mode), pos_(from) {}
 
-  void Run() {
-    while (pos_ < text_.size()) OnLine(TakeLine());
+  // Reads the lines that start before `end`, a line's start.
+  void ReadTo(size_t end) {
+    while (pos_ < end) OnLine(TakeLine());
+  }
+  // Whether the lines read so far left no card open (nor one being passed over).
+  bool BetweenCards() const { return depth_ == 0 && skipping_ == 0; }
+  size_t LinesRead() const { return line_number_; }
+  // Ends the cards the text left open.
+  void Finish() {
     while (depth_ > 0) EndCard(false);
     std::stable_sort(doc_.Notes.begin(), doc_.Notes.end(),
                      [](const TCardNote& a, const TCardNote& b) { return a.Line < b.Line; });
@@ -125,10 +158,22 @@ class Lexer {
     const char* const begin = text_.data() + pos_;
     const char* const end = text_.data() + text_.size();
     const char* q = begin;
-    unsigned char bits = 0;
+    // Eight bytes at a time while none of them is a CR or LF: the lexer's most frequent work.
+    constexpr uint64_t kOnes = 0x0101010101010101u;
+    constexpr uint64_t kHighBits = 0x8080808080808080u;
+    uint64_t bits = 0;
+    while (end - q >= 8) {
+      uint64_t word;
+      std::memcpy(&word, q, 8);
+      const uint64_t cr = word ^ (kOnes * '\r');
+      const uint64_t lf = word ^ (kOnes * '\n');
+      if (((cr - kOnes) & ~cr & kHighBits) | ((lf - kOnes) & ~lf & kHighBits)) break;
+      bits |= word;
+      q += 8;
+    }
     while (q < end && *q != '\r' && *q != '\n') bits |= static_cast<unsigned char>(*q++);
     const std::string_view line(begin, static_cast<size_t>(q - begin));
-    if (bits >= 0x80 && depth_ > 0) Card().UndeclaredText = true;
+    if ((bits & kHighBits) && depth_ > 0) Card().UndeclaredText = true;
     if (q < end && *q == '\r') {
       if (q + 1 < end && q[1] == '\n') {
         ++q;
@@ -136,6 +181,7 @@ class Lexer {
         q += 2;
       }
     }
+    line_end_ = line.data() + line.size();
     pos_ = static_cast<size_t>(std::min(q + 1, end) - text_.data());
     ++line_number_;
     return line;
@@ -182,8 +228,9 @@ class Lexer {
     }
     char upper[kMaxNameLength];
     const std::string_view name = UpperName(parts.name, upper);
-    if (name == "END") return EndCard(true);
-    if (parts.has_colon && IsPropertyName(name)) return OpenProperty(parts, name, joined);
+    if (name.size() == 3 && name == "END") return EndCard(true);
+    if (parts.has_colon && IsPropertyName(name))
+      return OpenProperty(parts, name, joined, body.data());
     if (open_) Continue(Trim(logical), true);
   }
 
@@ -264,13 +311,13 @@ class Lexer {
       doc_.Notes.push_back({r.Line, closed ? TCardRepair::kHeldCards : TCardRepair::kNoEnd});
       ++doc_.Recovered;
     }
-    std::stable_sort(
-        r.Properties.begin(), r.Properties.end(),
-        [](const TVCardProperty& a, const TVCardProperty& b) { return a.Name < b.Name; });
+    SortByName(r.Properties);
     *record = r;
   }
 
-  void OpenProperty(const LineParts& parts, std::string_view upper_name, bool joined) {
+  // `line` is where the property's line starts in the text.
+  void OpenProperty(const LineParts& parts, std::string_view upper_name, bool joined,
+                    const char* line) {
     CloseProperty();
     // Views into logical_ must become the document's own.
     const auto keep = [&](std::string_view s) { return joined ? doc_.Keep(s) : s; };
@@ -285,6 +332,11 @@ class Lexer {
     open_ = true;
     open_qp_ = IsQuotedPrintable(p.Params);
     if (open_qp_ && CharsetParam(p.Params).empty()) card.UndeclaredText = true;
+    // The joined value gets the room of its lines in the text: from where it starts, or, when
+    // the property's line was folded (its name and parameters are copies then), from where the
+    // line starts.
+    value_start_ = joined ? line : p.Value.data();
+    value_end_ = line_end_;
     if (joined) {
       joined_.assign(parts.value);
       joined_now_ = true;
@@ -304,12 +356,23 @@ class Lexer {
       joined_ += '\r';
     }
     joined_ += piece;
+    value_end_ = line_end_;
   }
 
   void CloseProperty() {
     if (!open_) return;
     TVCardProperty& p = Current();
-    p.Value = joined_now_ ? doc_.Keep(Trim(joined_)) : TrimRight(p.Value);
+    if (joined_now_) {
+      // The joined value is never longer than the lines it came from (each break it keeps is
+      // a CR where the text had one or two bytes), so it is written back where they stood:
+      // those lines are read already, and the document needs no copy.
+      const std::string_view value = Trim(joined_);
+      const bool fits =
+          value_start_ && value.size() <= static_cast<size_t>(value_end_ - value_start_);
+      p.Value = fits ? doc_.Rewrite(value_start_, value) : doc_.Keep(value);
+    } else {
+      p.Value = TrimRight(p.Value);
+    }
     joined_now_ = false;
     open_ = false;
   }
@@ -317,7 +380,7 @@ class Lexer {
   TVCardDocument& doc_;
   const std::string_view text_;
   const TUtf8WithoutCharset mode_;
-  size_t pos_ = 0;          // where the next line starts
+  size_t pos_;              // where the next line starts
   size_t line_number_ = 0;  // of the line taken last
   std::vector<OpenCard> stack_;
   size_t depth_ = 0;      // the open cards are stack_[0 .. depth_)
@@ -325,14 +388,75 @@ class Lexer {
   bool open_ = false;     // Card().Properties.back() may still get continuation lines
   bool open_qp_ = false;  // ... and is quoted-printable
   bool joined_now_ = false;
-  std::string joined_;   // the open property's value once a line was joined to it
-  std::string logical_;  // a line with its folded continuation lines
+  std::string joined_;                 // the open property's value once a line was joined to it
+  const char* line_end_ = nullptr;     // the end of the line taken last, without its break
+  const char* value_start_ = nullptr;  // where the open property's value starts in the text
+  const char* value_end_ = nullptr;    // the end of its last line
+  std::string logical_;                // a line with its folded continuation lines
 };
 
 }  // namespace
 
 void LexVCards(TVCardDocument& document, TUtf8WithoutCharset without_encoding_as_utf8) {
-  Lexer(document, without_encoding_as_utf8).Run();
+  if (document.Text().size() < kLexInTwoBytes) {
+    Lexer lexer(document, document.Text(), 0, without_encoding_as_utf8);
+    lexer.ReadTo(document.Text().size());
+    lexer.Finish();
+  } else {
+    LexVCardsInTwo(document, without_encoding_as_utf8, document.Text().size() / 2);
+  }
+}
+
+size_t CardStartFrom(std::string_view text, size_t from) {
+  constexpr std::string_view kBegin = "BEGIN:VCARD";
+  for (size_t at = text.find('\n', from); at != std::string_view::npos;
+       at = text.find('\n', at + 1)) {
+    const size_t line = at + 1;
+    const size_t eol = std::min(text.size(), text.find_first_of("\r\n", line));
+    if (EqualsIgnoreCase(TrimRight(text.substr(line, eol - line)), kBegin)) return line;
+  }
+  return std::string_view::npos;
+}
+
+void LexVCardsInTwo(TVCardDocument& document, TUtf8WithoutCharset without_encoding_as_utf8,
+                    size_t split_from) {
+  const std::string_view text = document.Text();
+  const size_t split = CardStartFrom(text, split_from);
+  Lexer head(document, text, 0, without_encoding_as_utf8);
+  if (split == std::string_view::npos) {
+    head.ReadTo(text.size());
+    head.Finish();
+    return;
+  }
+  // The part from the split on is read on a thread of its own, as if a card began there; it is
+  // taken when the first part ends between cards there, else read again as the first part
+  // goes on. It copies its joined values, so that the text stays as the file had it.
+  TVCardDocument tail;
+  std::exception_ptr tail_failure;
+  std::thread reader([&] {
+    try {
+      Lexer lexer(tail, text, split, without_encoding_as_utf8);
+      lexer.ReadTo(text.size());
+      lexer.Finish();
+    } catch (...) {
+      tail_failure = std::current_exception();
+    }
+  });
+  struct Joiner {
+    std::thread& thread;
+    ~Joiner() {
+      if (thread.joinable()) thread.join();
+    }
+  } joiner{reader};
+  head.ReadTo(split);
+  reader.join();
+  if (head.BetweenCards() && !tail_failure) {
+    head.Finish();
+    document.Append(std::move(tail), head.LinesRead());
+  } else {
+    head.ReadTo(text.size());
+    head.Finish();
+  }
 }
 
 }  // namespace linnet

@@ -27,16 +27,34 @@
 // and is not read.
 #pragma once
 
+#include <cstddef>
+#include <string_view>
 #include "settings/import_export_modes.h"
+
 #include "vcard/vcard_document.h"
 
 namespace linnet {
 
 // Reads the cards of document.Text() into document.Records. `without_encoding_as_utf8` is the
-// setting ImportWithoutEncodingAsUTF8: values without CHARSET are never UTF-8 (kNever), are
-// when a property of the card has CHARSET=UTF-8 (kWhenCardDeclaresUtf8), or always (kAlways).
-// Values of 4.0 cards are UTF-8, and those of 3.0 cards unless the setting is kNever. The
-// records' CodePage is left for vcard/undeclared_text.h.
+// setting ImportWithoutEncodingAsUTF8: 0 values without CHARSET are never UTF-8, 1 they are
+// when a property of the card has CHARSET=UTF-8, 2 always. Values of 4.0 cards are UTF-8, and
+// those of 3.0 cards unless the setting is 0. The records' CodePage is left for
+// vcard/undeclared_text.h.
+// A text of kLexInTwoBytes or more is read in two parts at once, split at a card's BEGIN line
+// in its middle (LexVCardsInTwo).
 void LexVCards(TVCardDocument& document, TUtf8WithoutCharset without_encoding_as_utf8);
+
+inline constexpr size_t kLexInTwoBytes = size_t{1} << 20;
+
+// The same in two parts: the part from the first line at or after `split_from` that is
+// "BEGIN:VCARD" is read on a second thread. Its cards are taken when the first part ends
+// between cards there; otherwise the first part reads on through the text alone, so the
+// document is the one LexVCards gives whatever the split.
+void LexVCardsInTwo(TVCardDocument& document, TUtf8WithoutCharset without_encoding_as_utf8,
+                    size_t split_from);
+
+// The start of the first line after `from` that reads "BEGIN:VCARD" (any case, blanks after
+// it), following an LF; npos when there is none.
+size_t CardStartFrom(std::string_view text, size_t from);
 
 }  // namespace linnet

@@ -47,6 +47,10 @@ std::string TextEncodingFree(std::string_view params) {
 }
 
 size_t FindValueColon(std::string_view line) {
+  // Mostly no quote stands before the first colon: two fast searches instead of a loop.
+  const size_t colon = line.find(':');
+  if (colon == std::string_view::npos || line.substr(0, colon).find('"') == std::string_view::npos)
+    return colon;
   bool quoted = false;
   for (size_t i = 0; i < line.size(); ++i) {
     if (line[i] == '"') {

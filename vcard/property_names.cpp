@@ -7,7 +7,6 @@
 namespace linnet {
 namespace {
 
-// Sorted for binary search.
 constexpr std::array<std::string_view, 18> kMapped = {
     "ADR",  "BDAY", "BEGIN", "EMAIL",  "END", "FN",  "LABEL", "N",   "NICKNAME",
     "NOTE", "ORG",  "PHOTO", "PRODID", "REV", "TEL", "TITLE", "URL", "VERSION"};
@@ -21,13 +20,18 @@ constexpr std::array<std::string_view, 27> kUnused = {
     "LOGO",        "MAILER",      "MEMBER",    "NAME",   "PROFILE",    "RELATED", "ROLE",
     "SORT-STRING", "SOUND",       "SOURCE",    "TZ",     "UID",        "XML"};
 
-bool Contains(std::span<const std::string_view> sorted, std::string_view name) {
-  return std::binary_search(sorted.begin(), sorted.end(), name);
+// The lexer asks this for every line: the first letter and the length rule out nearly every
+// name before any text is compared.
+bool Contains(std::span<const std::string_view> names, std::string_view name) {
+  return std::any_of(names.begin(), names.end(), [name](std::string_view known) {
+    return known.size() == name.size() && known[0] == name[0] && known == name;
+  });
 }
 
 }  // namespace
 
 TPropertyKind PropertyKind(std::string_view name) {
+  if (name.empty()) return TPropertyKind::kUnknown;
   if (name.size() > 2 && name[0] == 'X' && name[1] == '-') return TPropertyKind::kExtension;
   if (Contains(kMapped, name)) return TPropertyKind::kMapped;
   if (Contains(kUnused, name)) return TPropertyKind::kUnused;

@@ -1,6 +1,7 @@
 #include "vcard/vcard_document.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace linnet {
@@ -31,6 +32,36 @@ TVCardDocument& TVCardDocument::operator=(TVCardDocument&&) noexcept = default;
 TVCardDocument::~TVCardDocument() = default;
 
 void TVCardDocument::SetText(std::string text) { *text_ = std::move(text); }
+
+std::string_view TVCardDocument::Rewrite(const char* at, std::string_view bytes) {
+  char* const begin = text_->data();
+  const auto address = reinterpret_cast<uintptr_t>(at);
+  const auto first = reinterpret_cast<uintptr_t>(begin);
+  if (address < first || address - first > text_->size() ||
+      bytes.size() > text_->size() - (address - first))
+    return Keep(bytes);  // not in the text: a copy of its own
+  const size_t offset = address - first;
+  std::memmove(begin + offset, bytes.data(), bytes.size());
+  return {begin + offset, bytes.size()};
+}
+
+void TVCardDocument::Append(TVCardDocument&& tail, size_t lines) {
+  // The tail's records go as they come, so that its blocks are freed on the way.
+  while (!tail.Records.empty()) {
+    Records.push_back(std::move(tail.Records.front()));
+    Records.back().Line += lines;
+    tail.Records.pop_front();
+  }
+  for (TCardNote note : tail.Notes) {
+    note.Line += lines;
+    Notes.push_back(note);
+  }
+  Skipped += tail.Skipped;
+  Recovered += tail.Recovered;
+  IgnoredLines += tail.IgnoredLines;
+  for (auto& block : tail.blocks_) blocks_.push_back(std::move(block));
+  tail = TVCardDocument();
+}
 
 std::string_view TVCardDocument::Keep(std::string_view text) {
   if (text.empty()) return {};

@@ -2,9 +2,12 @@
 // their parameters and raw (still encoded) values. The import mapping decodes what it uses.
 //
 // A document owns the file's text and every text made while reading; the views in its records
-// point into them and stay valid while the document lives (also after it is moved).
+// point into them and stay valid while the document lives (also after it is moved). The reader
+// writes a value that it joined from several lines back over those lines, so the text is the
+// file's only where no value was joined.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -76,12 +79,14 @@ class TVCardDocument {
   TVCardDocument& operator=(TVCardDocument&&) noexcept;
   ~TVCardDocument();
 
-  std::vector<TVCardRecord> Records;  // in the order of their BEGIN lines
-  int Skipped = 0;                    // broken cards left out
-  int Recovered = 0;                  // broken cards kept
-  std::vector<TCardNote> Notes;       // each skipped or recovered card, with why, in file order
-  size_t IgnoredLines = 0;            // lines outside every card (before, between, after them)
-  bool UnicodeText = false;           // the file began with a byte-order mark: its text is UTF-8
+  // In the order of their BEGIN lines. A deque: a file of a million cards grows it without
+  // moving it, and a document read in two parts is joined without a third copy.
+  std::deque<TVCardRecord> Records;
+  int Skipped = 0;               // broken cards left out
+  int Recovered = 0;             // broken cards kept
+  std::vector<TCardNote> Notes;  // each skipped or recovered card, with why, in file order
+  size_t IgnoredLines = 0;       // lines outside every card (before, between, after them)
+  bool UnicodeText = false;      // the file began with a byte-order mark: its text is UTF-8
   // The code page of the file's 8-bit values that name none and whose card declares no other
   // (vcard/undeclared_text.h), and how it was chosen; 0 and kNone when there are none.
   unsigned CodePage = 0;
@@ -92,6 +97,12 @@ class TVCardDocument {
   std::string_view Text() const { return *text_; }
   // Keeps a copy of `text` for the document's life.
   std::string_view Keep(std::string_view text);
+  // Writes `bytes` over the text at `at`, which lies in Text() with room for them there, and
+  // returns the view of them; a copy (Keep) when `at` does not lie in Text().
+  std::string_view Rewrite(const char* at, std::string_view bytes);
+  // Takes the cards, notes, counts and kept texts of `tail`, read from the part of this
+  // document's text that follows the part read into this one, which had `lines` lines.
+  void Append(TVCardDocument&& tail, size_t lines);
 
  private:
   std::unique_ptr<std::string> text_;

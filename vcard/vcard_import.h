@@ -34,8 +34,15 @@ class TVCardImport {
   int Result() const { return result_; }
   const std::string& FileName() const { return file_name_; }
   size_t CardCount() const { return document_.Records.size(); }
-  // Broken cards of the file that were left out.
+  // Broken cards of the file that were left out, and those kept with what they hold.
   int SkippedCards() const { return document_.Skipped; }
+  int RecoveredCards() const { return document_.Recovered; }
+  // Each skipped or recovered card: its line and why, in file order.
+  const std::vector<TCardNote>& Notes() const { return document_.Notes; }
+  // The code page of the file's 8-bit text that names none, and how it was chosen (0 and kNone
+  // when there is no such text).
+  unsigned UndeclaredCodePage() const { return document_.CodePage; }
+  TCodePageChoice UndeclaredCodePageChoice() const { return document_.CodePageChoice; }
 
   // The contact name the first card gives (N formatted, else FN, else "").
   std::string ImportName() const;

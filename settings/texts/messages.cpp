@@ -2,7 +2,9 @@
 // escapes. Keys 40 and 41 tell about names too long for the host's file list, 42 about cards
 // an import skipped, 43 about a phone book that cannot be opened at start-up, 44 to 46 about an
 // operation that failed inside the plugin, 47 about contacts a new full-name format could not
-// rename.
+// rename. Keys 48 to 55 are the import's account of a file: the cards it recovered, why a card
+// was recovered or skipped (49 to 52, each with the card's line), the code page it chose for
+// text without a character set (53, 54) and why a moved file stays (55).
 #include <array>
 
 #include "settings/text_table.h"
@@ -11,7 +13,7 @@
 namespace linnet::texts {
 
 std::span<const TTextEntry> Messages() {
-  static constexpr std::array<TTextEntry, 47> kEntries{{
+  static constexpr std::array<TTextEntry, 55> kEntries{{
       {MessageKey(TMessage::kCannotGoToFolder), "Can not go to folder \"%0\"."},
       {MessageKey(TMessage::kCannotOpenFile), "Can not open file \"%0\"."},
       {MessageKey(TMessage::kRenameToReservedName),
@@ -112,6 +114,21 @@ std::span<const TTextEntry> Messages() {
       {MessageKey(TMessage::kContactsKeepTheirNames),
        "%0 contact(s) keep their names: the name made by the new full name format is taken by "
        "another item or not allowed."},
+      {MessageKey(TMessage::kImportRecoveredCards),
+       "%0 damaged vCard(s) in file \"%1\" were recovered and imported with what they hold."},
+      {MessageKey(TMessage::kCardEndMissing), "Line %0: the vCard's END line is missing."},
+      {MessageKey(TMessage::kCardHoldsCards),
+       "Line %0: other vCards stand inside the vCard; each was imported on its own."},
+      {MessageKey(TMessage::kCardEndsEmpty),
+       "Line %0: the file ends before the vCard has any property."},
+      {MessageKey(TMessage::kCardNestedTooDeep),
+       "Line %0: the vCard is nested too deep: at most %1 vCards are read one inside another."},
+      {MessageKey(TMessage::kCodePageGuessed),
+       "Text that names no character set is read as %0, the code page it reads best in."},
+      {MessageKey(TMessage::kCodePageFromOtherCard),
+       "Text that names no character set is read as %0, which another vCard of the file names."},
+      {MessageKey(TMessage::kMovedFileStays),
+       "The file \"%0\" stays where it was: part of it could not be read."},
   }};
   return kEntries;
 }

@@ -59,6 +59,16 @@ enum class TMessage : int {
   kOperationFailedWith = 45,
   kOperationFailed = 46,
   kContactsKeepTheirNames = 47,
+  // The import's account of a file: the cards it recovered, why a card was recovered or skipped,
+  // the code page it chose for text without a character set, why a moved file stays.
+  kImportRecoveredCards = 48,
+  kCardEndMissing = 49,
+  kCardHoldsCards = 50,
+  kCardEndsEmpty = 51,
+  kCardNestedTooDeep = 52,
+  kCodePageGuessed = 53,
+  kCodePageFromOtherCard = 54,
+  kMovedFileStays = 55,
 };
 
 namespace message_keys {

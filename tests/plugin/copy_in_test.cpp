@@ -119,6 +119,29 @@ TEST_F(Copy, KeepsWhatWasImportedBeforeAnAbort) {
   EXPECT_EQ(Book().ResolvePath("\\Carl Brown"), -1);
 }
 
+// A file of many cards tells the host each percent once, with the card that reaches it; the
+// host's abort stops the import at that card.
+TEST_F(Copy, ReportsEachPercentOnceAndStopsAtTheCardTheHostAbortsAt) {
+  std::string cards;
+  for (int i = 1; i <= 150; ++i) cards += Card("Family" + std::to_string(i), "Given");
+  const fs::path file = Local("many.vcf", cards);
+  std::string remote = "\\many.vcf";
+  Answer("btYes");
+  ASSERT_EQ(Put(file, remote, 0), 0);
+  std::vector<int> every_percent(100);
+  for (int p = 0; p < 100; ++p) every_percent[p] = p + 1;
+  EXPECT_EQ(percents, every_percent) << "150 cards: 100 calls, none twice";
+
+  for (const std::string& item : LsNames("\\")) Delete("\\" + item);
+  percents.clear();
+  abort_at = 50;  // card 75 is the first at 50 % (round(100 / 150 * 75))
+  Answer("btYes");
+  EXPECT_EQ(Put(file, remote, 0), host::kFileUserAbort);
+  EXPECT_EQ(percents.back(), 50);
+  EXPECT_NE(Book().ResolvePath("\\Given Family74"), -1);
+  EXPECT_EQ(Book().ResolvePath("\\Given Family75"), -1);
+}
+
 TEST_F(Copy, TellsAboutDamagedCardsAndImportsTheRest) {
   // A card without END is recovered with what it has; a card cut off before it had anything is
   // the damaged one.

@@ -62,11 +62,14 @@ class ScriptedQuestions : public TImportQuestions {
 
   std::vector<Definition> definitions_asked;
   std::vector<Question> questions_asked;
-  std::vector<size_t> many_asked;          // the counts of the question before many contacts
-  std::vector<std::string> replace_asked;  // the names of the replace questions
+  std::vector<size_t> many_asked;  // the counts of the question before many contacts
+  std::vector<TUndeclaredCodePage> code_pages_told;  // ... and the code pages it named
+  std::vector<std::string> replace_asked;            // the names of the replace questions
 
-  bool ConfirmImportMany(size_t count, const std::string&) override {
+  bool ConfirmImportMany(size_t count, const std::string&,
+                         const TUndeclaredCodePage& code_page) override {
     many_asked.push_back(count);
+    code_pages_told.push_back(code_page);
     return import_many;
   }
   TReplaceAnswer AskReplace(const std::string& name) override {

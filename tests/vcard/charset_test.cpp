@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "vcard/code_page_guess.h"
+
 namespace linnet {
 namespace {
 
@@ -19,6 +21,18 @@ TEST(Charset, KnowsTheNamesThatCardsUse) {
   EXPECT_EQ(CharsetOfCodePage(1252), "WINDOWS-1252");
   EXPECT_EQ(CharsetOfCodePage(932), "SHIFT_JIS");
   EXPECT_EQ(CharsetOfCodePage(28595), "ISO-8859-5");
+}
+
+// Messages name a code page as users know it from their programs' menus.
+TEST(Charset, NamesEveryGuessableCodePageAsUsersKnowIt) {
+  const std::pair<unsigned, std::string_view> cases[] = {
+      {1251, "windows-1251"}, {1257, "windows-1257"},     {20866, "KOI8-R"},  {21866, "KOI8-U"},
+      {28597, "ISO-8859-7"},  {28605, "ISO-8859-15"},     {932, "Shift_JIS"}, {866, "IBM866"},
+      {65001, "UTF-8"},       {12345, "code page 12345"},
+  };
+  for (const auto& [code_page, name] : cases) EXPECT_EQ(CodePageName(code_page), name);
+  for (unsigned code_page : GuessableCodePages())
+    EXPECT_EQ(CodePageName(code_page).find("code page"), std::string::npos) << code_page;
 }
 
 TEST(Charset, ConvertsSingleAndMultiByteCodePagesBothWays) {

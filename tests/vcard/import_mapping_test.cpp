@@ -83,6 +83,36 @@ TEST(VCardMapping, NamesACardWithoutNByItsFormattedNameOrTheDefault) {
             "Smith/Anna/Maria/Dr./PhD");
 }
 
+// Phones write "N:;;;;" for a contact without a name: such an N names nobody, so FN or the
+// default name does. Mapped without a default name, a card that names nobody has no name part
+// (the import names it), while a card with a name of its own keeps it.
+TEST(VCardMapping, AnNOfEmptyComponentsNamesNobody) {
+  const struct {
+    std::string card;
+    std::string first, last;
+    bool own;
+  } cases[] = {
+      {Card({"N:;;;;", "FN:Anna Smith", "TEL:1"}), "Anna Smith", "", true},
+      {Card({"N: ; ;;;", "TEL:1"}), "", "", false},
+      {Card({"N:;;;;", "FN:", "TEL:1"}), "", "", false},
+      {Card({"TEL;CELL:1"}), "", "", false},
+      {Card({"ORG:Pizza Roma", "TEL:1"}), "", "", false},
+      {Card({"N:;;;;", "N:Smith;Anna"}), "Anna", "Smith", true},
+      {Card({"N:Smith;;;;"}), "", "Smith", true},
+  };
+  for (const auto& c : cases) {
+    const std::vector<TPhoneRec> records = Map(c.card, {"", true});
+    ASSERT_EQ(records.size(), 1u) << c.card;
+    EXPECT_EQ(records[0].FirstName, c.first) << c.card;
+    EXPECT_EQ(records[0].LastName, c.last) << c.card;
+    EXPECT_EQ(HasNameOfItsOwn(records[0]), c.own) << c.card;
+    EXPECT_TRUE(records[0].UnusedFields.empty()) << "the empty N is not kept: " << c.card;
+    if (!c.own) {
+      EXPECT_EQ(MapOne(c.card).FirstName, "Default Name") << c.card;
+    }
+  }
+}
+
 TEST(VCardMapping, PacksAddressesPerGroup) {
   const TPhoneRec c =
       MapOne(Card({"ADR;WORK:;;Main St 1;Berlin;;;Germany", "ADR:;;Side St 2;Potsdam;BB;14467;"}));
@@ -364,6 +394,7 @@ TEST(VCardImportName, FormatsTheNameOfTheFirstCard) {
       {Card({"N:Smith;Anna;;Dr.;", "FN:ignored"}) + Card({"N:Other;One"}), "Dr. Anna Smith"},
       {Card({"FN:Anna Smith"}), "Anna Smith"},
       {Card({"TEL:1"}), ""},
+      {Card({"N:;;;;", "FN:Anna Smith"}), "Anna Smith"},
       {ReadSample("outlook_21.vcf"), "Dr. Jürgen Müller"},
   };
   for (const auto& c : cases) {

@@ -137,6 +137,57 @@ TEST(VCardReader, JoinsContinuationLinesByTheRulesOfTheCardsVersion) {
   for (const auto& c : cases) EXPECT_EQ(Value(ReadText(c.text), 0, c.property), c.want) << c.name;
 }
 
+// A value joined from several lines is written back where its lines stood, so the document
+// holds no copy of it; the properties before and after it stay as they were.
+TEST(VCardReader, WritesAJoinedValueBackWhereItsLinesStood) {
+  const TVCardDocument doc = ReadText(Lines({"BEGIN:VCARD",
+                                             "VERSION:2.1",
+                                             "N;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:M=C3=BC=",
+                                             "ller;Anna",
+                                             "item1.EMAIL;type=work:a@example.com",
+                                             "NOTE:first",
+                                             "second",
+                                             "   third",
+                                             "PHOTO;ENCODING=BASE64:",
+                                             "  QUJD",
+                                             "  REVG",
+                                             "",
+                                             "FN:Anna",
+                                             "END:VCARD",
+                                             "BEGIN:VCARD",
+                                             "VERSION:3.0",
+                                             "NOTE:Hello wo",
+                                             " rld",
+                                             "TEL;TYPE=cell:1",
+                                             "END:VCARD"}));
+  ASSERT_EQ(doc.Records.size(), 2u);
+  const struct {
+    size_t card;
+    std::string_view name, want;
+  } cases[] = {
+      {0, "N", "M\xC3\xBCller;Anna"},
+      {0, "EMAIL", "a@example.com"},
+      {0, "NOTE", "first second third"},
+      {0, "PHOTO", "QUJDREVG"},
+      {0, "FN", "Anna"},
+      {1, "NOTE", "Hello world"},
+      {1, "TEL", "1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Value(doc, c.card, c.name), c.want) << c.name;
+  const TVCardProperty& email = doc.Records[0].Find("EMAIL")[0];
+  EXPECT_EQ(email.Group, "item1");
+  EXPECT_EQ(email.RawParams, "type=work");
+  EXPECT_EQ(email.Params, "TYPE=WORK");
+  const std::string_view text = doc.Text();
+  for (const TVCardRecord& card : doc.Records) {
+    for (const TVCardProperty& p : card.Properties) {
+      EXPECT_TRUE(p.Value.data() >= text.data() &&
+                  p.Value.data() + p.Value.size() <= text.data() + text.size())
+          << p.Name << ": a copy outside the text";
+    }
+  }
+}
+
 TEST(VCardReader, AcceptsEveryKindOfLineEnd) {
   for (std::string_view end : {"\r\n", "\n", "\r", "\r\r\n"}) {
     std::string text;

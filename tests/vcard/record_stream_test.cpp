@@ -15,15 +15,15 @@ namespace {
 
 using testing::ReadText;
 
-std::string TenCards() {
+const TMappingOptions kOptions{"Nobody", true};
+
+std::string Cards(int count) {
   testing::TSampleCardsOptions options;
-  options.Contacts = 10;
+  options.Contacts = count;
   options.PhotoEvery = 3;
   options.PhotoBytes = 96;
   return testing::MakeSampleCards(options);
 }
-
-const TMappingOptions kOptions{"Nobody", true};
 
 std::vector<TPhoneRec> Drain(TRecordStream& stream) {
   std::vector<TPhoneRec> records;
@@ -33,12 +33,12 @@ std::vector<TPhoneRec> Drain(TRecordStream& stream) {
 }
 
 TEST(RecordStream, GivesEveryCardsRecordInFileOrderWhateverTheBatch) {
-  TVCardDocument whole = ReadText(TenCards());
+  TVCardDocument whole = ReadText(Cards(10));
   const TValueDecoder decoder(platform::AnsiCodePage(), whole.UnicodeText);
   const std::vector<TPhoneRec> want = MapVCardRecords(whole, decoder, kOptions);
   ASSERT_EQ(want.size(), 10u);
   for (size_t batch : {1, 3, 10, 256}) {
-    TVCardDocument doc = ReadText(TenCards());
+    TVCardDocument doc = ReadText(Cards(10));
     // Batches also end at a byte bound: 2 kB cuts them after two cards here.
     TRecordStream stream(doc, platform::AnsiCodePage(), kOptions, batch,
                          batch == 256 ? 2048 : 1 << 20);
@@ -59,32 +59,52 @@ TEST(RecordStream, GivesEveryCardsRecordInFileOrderWhateverTheBatch) {
   }
 }
 
-TEST(RecordStream, MapsOneBatchAheadAndStopsPartWay) {
-  TVCardDocument doc = ReadText(TenCards());
+// A stream consumes the cards it maps: their properties are gone, those of the others stay.
+bool Consumed(const TVCardDocument& doc, size_t card) {
+  return doc.Records[card].Properties.empty();
+}
+
+// The mapping runs at most kBatchesAhead batches ahead of the records handed out, and stops
+// when the stream goes: the cards after those are never mapped.
+TEST(RecordStream, MapsAFewBatchesAheadAndStopsPartWay) {
+  constexpr size_t kAhead = TRecordStream::kBatchesAhead;
+  TVCardDocument doc = ReadText(Cards(30));
   {
     TRecordStream stream(doc, platform::AnsiCodePage(), kOptions, 3);
     TPhoneRec record;
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(stream.Next(record));
-  }  // cards 6 to 8 are being mapped, or done, when the stream goes
-  auto touched = [&](size_t card) {
-    const auto& properties = doc.Records[card].Properties;
-    return std::any_of(properties.begin(), properties.end(),
-                       [](const TVCardProperty& p) { return p.Used; });
-  };
-  for (size_t card = 0; card < 9; ++card) EXPECT_TRUE(touched(card)) << card;
-  EXPECT_FALSE(touched(9)) << "never given to a job";
+  }  // two batches were handed out, kAhead at most mapped after them
+  for (size_t card = 0; card < 6; ++card) EXPECT_TRUE(Consumed(doc, card)) << card;
+  for (size_t card = (2 + kAhead) * 3; card < 30; ++card) {
+    EXPECT_FALSE(Consumed(doc, card)) << card;
+    EXPECT_TRUE(std::none_of(doc.Records[card].Properties.begin(),
+                             doc.Records[card].Properties.end(),
+                             [](const TVCardProperty& p) { return p.Used; }))
+        << card << " untouched";
+  }
 
   // A batch ends at the byte bound: with a bound of one byte, each card is a batch of its own.
-  TVCardDocument small = ReadText(TenCards());
+  TVCardDocument small = ReadText(Cards(10));
   {
     TRecordStream stream(small, platform::AnsiCodePage(), kOptions, 256, 1);
     TPhoneRec record;
     ASSERT_TRUE(stream.Next(record));
   }
-  EXPECT_TRUE(std::any_of(small.Records[1].Properties.begin(), small.Records[1].Properties.end(),
-                          [](const TVCardProperty& p) { return p.Used; }));
-  EXPECT_TRUE(std::none_of(small.Records[2].Properties.begin(), small.Records[2].Properties.end(),
-                           [](const TVCardProperty& p) { return p.Used; }));
+  EXPECT_TRUE(Consumed(small, 0));
+  for (size_t card = 1 + kAhead; card < 10; ++card) EXPECT_FALSE(Consumed(small, card)) << card;
+
+  // The first batches are small and grow twofold (16, 32, 64, ...): the first record is handed
+  // out once 16 cards are mapped, not a whole batch of 256.
+  TVCardDocument many = ReadText(Cards(400));
+  {
+    TRecordStream stream(many, platform::AnsiCodePage(), kOptions);
+    TPhoneRec record;
+    ASSERT_TRUE(stream.Next(record));
+  }
+  size_t reach = 0;  // the cards of the first batch and of those that may be mapped after it
+  for (size_t k = 0, size = TRecordStream::kFirstBatch; k <= kAhead; ++k, size *= 2) reach += size;
+  for (size_t card = 0; card < 16; ++card) EXPECT_TRUE(Consumed(many, card)) << card;
+  for (size_t card = reach; card < 400; ++card) EXPECT_FALSE(Consumed(many, card)) << card;
 
   TVCardDocument empty;
   TRecordStream none(empty, platform::AnsiCodePage(), kOptions);

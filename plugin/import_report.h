@@ -1,0 +1,58 @@
+// What an import did with the cards of one file: the host's result of the copy, and the message
+// that tells the user afterwards what the reader had to repair or guess.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "vcard/import_questions.h"
+#include "vcard/vcard_document.h"
+
+namespace linnet {
+
+class TLanguage;
+
+struct TImportReport {
+  size_t Cards = 0;   // cards read from the file
+  int Recovered = 0;  // broken cards the reader kept with what they hold
+  int Skipped = 0;    // broken cards the reader left out
+  // Each recovered or skipped card: its line and why, in file order.
+  std::vector<TCardNote> Notes;
+  // The code page of the file's text without a character set, where the reader chose it.
+  TUndeclaredCodePage CodePage;
+  // The question before many contacts was asked; it named the code page.
+  bool AskedMany = false;
+  // The user declined the import, or was told already why it cannot go ahead (its folder):
+  // nothing more is told after it.
+  bool Told = false;
+
+  size_t Added = 0;     // contacts created
+  size_t Replaced = 0;  // stored contacts that cards replaced
+  size_t Kept = 0;      // stored contacts the user kept instead of a card of their name
+  size_t Refused = 0;   // cards not stored: no name, or a name or folder that cannot be made
+  // The user stopped the import: No to the question before many cards, Cancel on the replace
+  // question, or the abort of the host's progress dialog.
+  bool Aborted = false;
+
+  // The host's result of the copy: 5 (user abort) when the user stopped it, 4 (write error)
+  // when a card could not be stored, 3 (read error) when a card could not be read, else 0.
+  // Only a 0 lets the host delete the source of a move. A recovered card was imported with
+  // everything the file holds of it, so it alone keeps the 0; a skipped card keeps the source.
+  int HostResult() const;
+};
+
+// The sentence that names the code page of text without a character set where the reader
+// guessed it or took it from another card (Messages 53, 54); "" otherwise.
+std::string CodePageSentence(const TLanguage& language, const TUndeclaredCodePage& code_page);
+
+// The message after the import of the file `local`; "" when there is nothing to tell. It counts
+// the recovered and the skipped cards (Messages 48 and 42), names each one's line and why
+// (49 to 52), names the code page of a file of one card (53, 54; the question before many
+// contacts has named it for a larger file) and, after a `move` that keeps the file because a
+// card was skipped, says so (55). Nothing is told after an import the user declined or was told
+// about already.
+std::string ClosingMessage(const TImportReport& report, const TLanguage& language,
+                           const std::string& local, bool move);
+
+}  // namespace linnet
