@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Everything that proves a change: installs what is missing, builds the four presets, runs the
-# unit tests under the sanitizers, checks the Windows modules statically, checks every window of
-# the 64-bit module under Wine as a user sees it, and runs the end-to-end scripts on Linux and on
-# the 64-bit module under Wine, the check of the exported vCard
-# files with an independent reader (ez-vcard), the fuzz targets for a bounded time and the
-# hostile-input suite.
+# unit tests under the sanitizers and the import's threads under ThreadSanitizer, checks the
+# Windows modules statically, checks every window of the 64-bit module under Wine as a user sees
+# it, and runs the end-to-end scripts on Linux and on the 64-bit module under Wine, the check of
+# the exported vCard files with an independent reader (ez-vcard), the fuzz targets for a bounded
+# time and the hostile-input suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -12,6 +12,9 @@ bash tools/build_all.sh
 
 echo "== unit tests"
 ctest --preset linux -j"$(nproc)"
+
+echo "== the import's threads under ThreadSanitizer"
+bash tools/tsan.sh
 
 echo "== Windows modules"
 bash tools/check_dll.sh build/win32/plugin/Linnet.wfx
