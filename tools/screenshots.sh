@@ -13,7 +13,10 @@ build=$(readlink -f "${1:-$root/build/win64}")
 # shellcheck source=wine_env.sh
 source "$root/tools/wine_env.sh"
 
-work=$(mktemp -d)
+# A fixed folder: the file names that messages show come out the same in every run's pictures.
+work=/tmp/linnet-screenshots
+rm -rf "$work"
+mkdir -p "$work"
 trap 'rm -rf "$work"' EXIT
 # One pass: a fresh module folder with the contacts (and the language files), the settings file
 # given, the script run with pictures taken.
