@@ -11,9 +11,13 @@ build=build/tsan
 cmake --build "$build" --target vcard_tests plugin_tests wfxhost Linnet -j"$(nproc)"
 
 export TSAN_OPTIONS="halt_on_error=1 exitcode=66"
-"$build/tests/vcard/vcard_tests" --gtest_brief=1
+# Without address randomisation where the machine allows it: ThreadSanitizer cannot place its
+# shadow memory beside the mappings of a kernel that randomises with many bits.
+run=()
+if setarch "$(uname -m)" -R true 2>/dev/null; then run=(setarch "$(uname -m)" -R); fi
+"${run[@]}" "$build/tests/vcard/vcard_tests" --gtest_brief=1
 # The fault sweep runs single-threaded code thousands of times: the Linux test build covers it.
-"$build/tests/plugin/plugin_tests" --gtest_brief=1 --gtest_filter=-*FaultSweep*
+"${run[@]}" "$build/tests/plugin/plugin_tests" --gtest_brief=1 --gtest_filter=-*FaultSweep*
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -28,7 +32,7 @@ PY
 cp "$build/plugin/libLinnet.so" "$work/Linnet.so"
 printf 'answer Yes\nput "%s" \\Import\\cards.vcf\nls \\Import\nunload\n' "$work/cards.vcf" \
   >"$work/import.cmds"
-"$build/tools/wfxhost/wfxhost" "$work/Linnet.so" "$work/import.cmds" >"$work/output.txt"
+"${run[@]}" "$build/tools/wfxhost/wfxhost" "$work/Linnet.so" "$work/import.cmds" >"$work/output.txt"
 contacts=$(grep -c $'^[0-9]*\tFirst[0-9]* Last[0-9]*\.vcf\t' "$work/output.txt" || true)
 if [ "$contacts" != 20000 ]; then
   echo "tsan: the import through wfxhost listed $contacts contacts of 20000" >&2
