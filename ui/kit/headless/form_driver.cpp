@@ -10,7 +10,7 @@
 #include "ui/kit/date_time_picker.h"
 #include "ui/kit/draw_grid.h"
 #include "ui/kit/edit.h"
-#include "ui/kit/headless/inspector.h"
+#include "ui/kit/headless/form_check.h"
 #include "ui/kit/list_box.h"
 #include "ui/kit/list_view.h"
 #include "ui/kit/popup_menu.h"

@@ -95,7 +95,7 @@ class FormDriver {
   // (line breaks written as \n), "check NAME 0|1", "combo NAME TEXT"; and "hidden NAME" for each
   // button the user cannot reach now (hidden or disabled).
   std::string Describe() const;
-  // The form as a user would see it, one line per visible control (inspector.h).
+  // The form as a user would see it, one line per visible control (form_check.h).
   std::vector<std::string> Inspect() const;
   // Applies an answer, one action per line: "set NAME VALUE" (an edit's text, "\n" for a line
   // break; a check box's 0 or 1; a combo box's item or text; a radio group's item), "key CODE"

@@ -1,4 +1,4 @@
-#include "ui/kit/headless/inspector.h"
+#include "ui/kit/headless/form_check.h"
 
 #include <algorithm>
 
