@@ -7,15 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "store/phone_book.h"
-#include "tests/editing/recording_host.h"
-#include "ui/appearance/appearance_editor.h"
-#include "ui/custom_fields/field_definition_dialog.h"
-#include "ui/dialogs/help_opener.h"
-#include "ui/dialogs/message_box.h"
-#include "ui/options/full_name_format_dialog.h"
-#include "ui/options/options_dialog.h"
-#include "ui_fixture.h"
+#include "options_windows.h"
 
 namespace linnet {
 namespace {
@@ -30,15 +22,17 @@ const char kGerman[] =
 const char kGermanName[] = "German (Deutsch)";
 const Widths kDesign = {90, 90, 80, 80};
 
-class OptionsColumnsTest : public ::testing::Test, public testing::UiFixture {
+class OptionsColumnsTest : public ::testing::Test,
+                           public testing::UiFixture,
+                           public testing::OptionsWindows {
  protected:
-  OptionsColumnsTest() : UiFixture({{"german.lng", kGerman}}) {}
+  OptionsColumnsTest()
+      : UiFixture({{"german.lng", kGerman}}), OptionsWindows(static_cast<UiFixture&>(*this)) {}
 
   // The dialog is made once the test has given the settings their widths.
   TfmMainOptions& Options() {
     if (!options) {
-      options.emplace(tk, *settings, *language,
-                      TMainOptionsWindows{box, help, format, edit_font, edit_user_field});
+      options.emplace(tk, *settings, *language, Windows());
       options->RegisterTexts(*language);
       options->SetContactEditor(&editor);
       options->FillLanguageList(language->ApplyStartupLanguage());
@@ -66,14 +60,6 @@ class OptionsColumnsTest : public ::testing::Test, public testing::UiFixture {
     EXPECT_LE(total, list.Width() - 4);
   }
 
-  TPhoneBook book{dir.Path("Linnet.db"), settings.get(), language.get()};
-  testing::RecordingHost host{book};
-  TContactEditor editor{book, *settings, *language, host};
-  TfmMessage box{tk, *language};
-  THelpOpener help{tk, *settings, *language, box};
-  TfmFormat format{tk, *language, *settings, box, help};
-  TfmEditFont edit_font{tk, *settings, help};
-  TfmEditUserField edit_user_field{tk, *language, editor, box, help};
   std::optional<TfmMainOptions> options;
 };
 

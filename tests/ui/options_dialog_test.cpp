@@ -10,15 +10,8 @@
 #include <vector>
 
 #include "base/text.h"
+#include "options_windows.h"
 #include "settings/language.h"
-#include "store/phone_book.h"
-#include "tests/editing/recording_host.h"
-#include "ui/appearance/appearance_editor.h"
-#include "ui/custom_fields/field_definition_dialog.h"
-#include "ui/dialogs/help_opener.h"
-#include "ui/dialogs/message_box.h"
-#include "ui/options/full_name_format_dialog.h"
-#include "ui_fixture.h"
 
 namespace linnet {
 namespace {
@@ -31,9 +24,12 @@ const char kGerman[] =
     "Author=Anna Schmidt\r\nVersion=1.2\r\n"
     "[Options]\r\n4=Sprache\r\n1=Anzeige\r\n";
 
-class MainOptionsTest : public ::testing::Test, public testing::UiFixture {
+class MainOptionsTest : public ::testing::Test,
+                        public testing::UiFixture,
+                        public testing::OptionsWindows {
  protected:
-  MainOptionsTest() : UiFixture({{"german.lng", kGerman}}) {
+  MainOptionsTest()
+      : UiFixture({{"german.lng", kGerman}}), OptionsWindows(static_cast<UiFixture&>(*this)) {
     dir.Write("Help/English.html", "<html>");
     format.RegisterTexts(*language);
     edit_font.RegisterTexts(*language);
@@ -77,16 +73,7 @@ class MainOptionsTest : public ::testing::Test, public testing::UiFixture {
     }
   }
 
-  TPhoneBook book{dir.Path("Linnet.db"), settings.get(), language.get()};
-  testing::RecordingHost host{book};
-  TContactEditor editor{book, *settings, *language, host};
-  TfmMessage box{tk, *language};
-  THelpOpener help{tk, *settings, *language, box};
-  TfmFormat format{tk, *language, *settings, box, help};
-  TfmEditFont edit_font{tk, *settings, help};
-  TfmEditUserField edit_user_field{tk, *language, editor, box, help};
-  TfmMainOptions options{tk, *settings, *language,
-                         TMainOptionsWindows{box, help, format, edit_font, edit_user_field}};
+  TfmMainOptions options{tk, *settings, *language, Windows()};
   Names messages;
   bool answer_yes = true;
 };
