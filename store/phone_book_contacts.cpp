@@ -12,7 +12,9 @@
 namespace linnet {
 namespace {
 
-// Values of the columns StructureID ... Photo in their table order, as one row is written.
+// Values of the columns StructureID ... Photo in their table order, as one row is written. The
+// note and the photo, which may take megabytes, are read in place: the statement runs before the
+// record goes.
 void BindContactColumns(CppSQLite3Statement& st, int structure_id, const TPhoneRec& c,
                         bool by_full_name) {
   st.Bind(1, structure_id);
@@ -31,14 +33,14 @@ void BindContactColumns(CppSQLite3Statement& st, int structure_id, const TPhoneR
   st.Bind(14, c.City);
   st.Bind(15, c.Address);
   st.Bind(16, c.PostalCode);
-  st.Bind(17, c.Note);
+  st.BindInPlace(17, c.Note);
   st.BindOptional(18, c.HasBirthDay, c.BirthDay);
   st.Bind(19, c.FirstName);
   st.Bind(20, c.MiddleName);
   st.Bind(21, c.LastName);
   st.Bind(22, c.Prefix);
   st.Bind(23, by_full_name ? 1 : 0);
-  st.Bind(24, c.Photo);
+  st.BindInPlace(24, c.Photo);
 }
 
 // "?1,?2,...,?n"
