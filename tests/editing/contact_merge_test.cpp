@@ -103,6 +103,15 @@ TEST(ContactMerge, ACardThatSaysNothingNewChangesNothing) {
   EXPECT_FALSE(MergeCard(stored, card, kFields));
   EXPECT_EQ(stored, before);
   EXPECT_FALSE(MergeCard(stored, before, kFields));  // the contact itself again
+
+  // Empty columns as the store and the reader spell them.
+  TPhoneRec empty = Person("Bob", "Jones");
+  empty.Phone = empty.Email = "|||";
+  empty.Address = empty.City = "||";
+  TPhoneRec blank_card = Person("Bob", "Jones");
+  blank_card.Phone = "|||";
+  blank_card.WebPage = "||";
+  EXPECT_FALSE(MergeCard(empty, blank_card, kFields));
 }
 
 TEST(ContactMerge, CustomValuesJoinAndAReplacedOneIsKeptUnderItsProperty) {
