@@ -231,7 +231,7 @@ bool MergeCard(TPhoneRec& stored, const TPhoneRec& card,
     if (std::none_of(begin, end, [&](const auto& entry) { return entry.second == value; }))
       stored.UnusedFields.emplace(key, value);
   }
-  if (stored.UIDMade && !card.UID.empty() && !card.UIDMade) {
+  if (stored.UIDMade && !card.UID.empty() && !card.UIDMade && card.UID != stored.UID) {
     stored.UID = card.UID;
     stored.UIDMade = false;
   }

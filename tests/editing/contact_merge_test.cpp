@@ -146,6 +146,14 @@ TEST(ContactMerge, UnusedPropertiesJoinAndAMadeUidGivesWayToTheCardsOwn) {
   EXPECT_EQ(stored.UID, "card-uid");
   EXPECT_FALSE(stored.UIDMade);
 
+  // The made UID back from an export is no news.
+  TPhoneRec made = Person("Anna", "Smith");
+  made.UID = "urn:uuid:made";
+  made.UIDMade = true;
+  TPhoneRec exported = made;
+  exported.UIDMade = false;
+  EXPECT_FALSE(MergeCard(made, exported, kFields));
+
   // A UID of the contact's own stays.
   TPhoneRec other = card;
   other.UID = "another";
