@@ -6,7 +6,7 @@
 namespace linnet {
 
 TFoundPerson FindSamePerson(TPhoneBook& book, const TSettings* settings, const TPhoneRec& card,
-                            int folder_id, std::string_view name) {
+                            int folder_id, std::string_view name, const TPersonIndex* index) {
   TFoundPerson found;
   const auto try_contact = [&](int id) {
     if (id == kNoItem || IsFolderType(book.GetItemType(id))) return false;
@@ -20,6 +20,11 @@ TFoundPerson FindSamePerson(TPhoneBook& book, const TSettings* settings, const T
     return true;
   };
   if (!card.UID.empty() && try_contact(book.FindContactByUid(card.UID))) return found;
+  if (index && TPersonIndex::HasKeys(card)) {
+    for (int id : index->Candidates(card))
+      if (try_contact(id)) return found;
+    return found;
+  }
   for (int id : book.FindNamesakes(folder_id, name))
     if (try_contact(id)) return found;
   return found;

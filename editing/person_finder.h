@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "editing/person_index.h"
 #include "editing/same_person.h"
 #include "store/phone_rec.h"
 
@@ -24,9 +25,12 @@ struct TFoundPerson {
 // among the items of the folder `folder_id` named `name` (the card's item name) or numbered
 // forms of it, in the order they were made. A UID that names a contact settles it: that
 // contact is the card when MatchPerson says so, else (the UIDs tell two people apart) the
-// folder is looked through as without. `settings` give the full-name format (null: the
-// default).
+// folder is looked through as without. With `index` (of the folder's contacts), a card that
+// has an e-mail address or a telephone number is compared only with the contacts that share
+// one, since the same person shares one (an exact duplicate does too). `settings` give the
+// full-name format (null: the default).
 TFoundPerson FindSamePerson(TPhoneBook& book, const TSettings* settings, const TPhoneRec& card,
-                            int folder_id, std::string_view name);
+                            int folder_id, std::string_view name,
+                            const TPersonIndex* index = nullptr);
 
 }  // namespace linnet

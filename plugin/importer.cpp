@@ -94,9 +94,14 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
     return report;
   }
   names_.clear();
+  index_ = {};
   if (many_) {
     fs_.phone_book().ForEachChildName(folder_id,
                                       [this](std::string_view name) { names_.insert(Hash(name)); });
+    if (!names_.empty()) {
+      fs_.phone_book().ForEachContactAddresses(
+          folder_id, [this](int id, const TPhoneRec& keys) { index_.Add(id, keys); });
+    }
   }
   const uint32_t type = platform::FileAttributeWord(local);
   const std::string target_path(
@@ -236,7 +241,7 @@ bool TImporter::StoreCardOfMany(int folder_id, const std::string& path, uint32_t
   // Most cards meet nobody: neither their name nor a UID is known here.
   TFoundPerson found;
   if (named != kNoItem || !record.UID.empty())
-    found = FindSamePerson(book, &fs_.settings(), record, folder_id, name);
+    found = FindSamePerson(book, &fs_.settings(), record, folder_id, name, &index_);
   int meets = found.ID;
   TAnswer answer = TAnswer::kUpdate;
   TPhoneRec merged;
@@ -332,7 +337,10 @@ bool TImporter::AddCard(int folder_id, const std::string& name, uint32_t type,
   item.DateTimeMod = item.DateTime;
   const int id = fs_.phone_book().AddContactToFolder(folder_id, name, item, record);
   if (first_added_ == kNoItem) first_added_ = id;
-  if (many_) names_.insert(Hash(name));
+  if (many_) {
+    names_.insert(Hash(name));
+    index_.Add(id, record);
+  }
   touched_.insert(id);
   return true;
 }
@@ -353,6 +361,7 @@ bool TImporter::Rewrite(int id, const TPhoneRec& contact) {
     return false;
   book.WriteUnusedFields(id, contact.UnusedFields);
   touched_.insert(id);
+  if (many_) index_.Add(id, contact);
   return true;
 }
 

@@ -112,6 +112,23 @@ std::vector<int> TPhoneBook::FindNamesakes(int folder_id, std::string_view name)
   return ids;
 }
 
+void TPhoneBook::ForEachContactAddresses(
+    int folder_id, const std::function<void(int, const TPhoneRec&)>& contact) {
+  auto st = db_.Cached(
+      "SELECT PhoneBook.StructureID,Email,Phone,PhoneMobile,PhoneFax FROM PhoneBook JOIN "
+      "Structure ON Structure.ID=PhoneBook.StructureID WHERE Structure.ParentID=?1 "
+      "ORDER BY PhoneBook.StructureID;");
+  st->Bind(1, folder_id);
+  TPhoneRec keys;
+  while (st->Step()) {
+    keys.Email = st->ColumnText(1);
+    keys.Phone = st->ColumnText(2);
+    keys.PhoneMobile = st->ColumnText(3);
+    keys.PhoneFax = st->ColumnText(4);
+    contact(st->ColumnInt(0), keys);
+  }
+}
+
 std::string TPhoneBook::ContactUid(int structure_id) {
   TPhoneRec identity;
   ReadUnusedFields(structure_id, identity);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "editing/person_index.h"
+
 namespace linnet {
 namespace {
 
@@ -39,7 +41,29 @@ TEST(SamePerson, ComparesTelephoneNumbersByTheirDigits) {
   for (const Case& c : cases) {
     EXPECT_EQ(SamePhoneNumber(c.a, c.b), c.same) << c.a << " / " << c.b;
     EXPECT_EQ(SamePhoneNumber(c.b, c.a), c.same) << c.b << " / " << c.a;
+    // The index finds every pair the comparison calls equal.
+    if (c.same) {
+      EXPECT_EQ(PhoneKey(c.a), PhoneKey(c.b)) << c.a << " / " << c.b;
+    }
   }
+}
+
+TEST(SamePerson, TheIndexOffersTheContactsThatShareAnAddressOrANumber) {
+  TPersonIndex index;
+  TPhoneRec anna, bob, cleo;
+  anna.Email = "Anna@X.org|||";
+  bob.PhoneMobile = "||+49 170 1234567|";
+  cleo.Phone = "030 7654321|||";
+  index.Add(3, anna);
+  index.Add(5, bob);
+  index.Add(8, cleo);
+  TPhoneRec card;
+  card.Email = "|anna@x.org||";
+  card.Phone = "0170 1234567|||";
+  EXPECT_EQ(index.Candidates(card), (std::vector<int>{3, 5}));
+  EXPECT_TRUE(index.Candidates(TPhoneRec()).empty());
+  EXPECT_FALSE(TPersonIndex::HasKeys(TPhoneRec()));
+  EXPECT_TRUE(TPersonIndex::HasKeys(card));
 }
 
 TEST(SamePerson, ComparesEmailAddressesWithoutCase) {
