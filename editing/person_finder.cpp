@@ -20,10 +20,12 @@ TFoundPerson FindSamePerson(TPhoneBook& book, const TSettings* settings, const T
     return true;
   };
   if (!card.UID.empty() && try_contact(book.FindContactByUid(card.UID))) return found;
-  if (index && TPersonIndex::HasKeys(card)) {
-    for (int id : index->Candidates(card))
-      if (try_contact(id)) return found;
-    return found;
+  if (index) {
+    if (const std::optional<std::vector<int>> ids = index->Candidates(card)) {
+      for (int id : *ids)
+        if (try_contact(id)) return found;
+      return found;
+    }
   }
   for (int id : book.FindNamesakes(folder_id, name))
     if (try_contact(id)) return found;

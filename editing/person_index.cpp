@@ -8,18 +8,26 @@
 namespace linnet {
 namespace {
 
-// The keys of a contact: "e" and the lower-case address, or a PhoneKey.
+// The keys of a contact: "e" and the lower-case address, or a PhoneKey. Read straight from the
+// packed columns: an import asks for them twice for each of many thousand cards.
 std::vector<std::string> Keys(const TPhoneRec& contact) {
   std::vector<std::string> keys;
-  for (const std::string& email : PackedValues(contact.Email)) {
-    const std::string key = AsciiLower(Trim(email));
-    if (!key.empty()) keys.push_back("e" + key);
-  }
+  const auto each_value = [](std::string_view packed, auto&& take) {
+    size_t start = 0;
+    for (size_t i = 0; i <= packed.size(); ++i) {
+      if (i < packed.size() && packed[i] != '|' && packed[i] != ',') continue;
+      const std::string_view value = Trim(packed.substr(start, i - start));
+      if (!value.empty()) take(value);
+      start = i + 1;
+    }
+  };
+  each_value(contact.Email,
+             [&](std::string_view email) { keys.push_back("e" + AsciiLower(email)); });
   for (const std::string* column : {&contact.Phone, &contact.PhoneMobile, &contact.PhoneFax}) {
-    for (const std::string& number : PackedValues(*column)) {
+    each_value(*column, [&](std::string_view number) {
       std::string key = PhoneKey(number);
       if (!key.empty()) keys.push_back(std::move(key));
-    }
+    });
   }
   return keys;
 }
@@ -33,9 +41,11 @@ void TPersonIndex::Add(int id, const TPhoneRec& contact) {
   }
 }
 
-std::vector<int> TPersonIndex::Candidates(const TPhoneRec& card) const {
+std::optional<std::vector<int>> TPersonIndex::Candidates(const TPhoneRec& card) const {
+  const std::vector<std::string> keys = Keys(card);
+  if (keys.empty()) return std::nullopt;
   std::vector<int> found;
-  for (const std::string& key : Keys(card)) {
+  for (const std::string& key : keys) {
     const auto it = ids_.find(key);
     if (it == ids_.end()) continue;
     for (int id : it->second)
@@ -44,7 +54,5 @@ std::vector<int> TPersonIndex::Candidates(const TPhoneRec& card) const {
   std::sort(found.begin(), found.end());
   return found;
 }
-
-bool TPersonIndex::HasKeys(const TPhoneRec& card) { return !Keys(card).empty(); }
 
 }  // namespace linnet

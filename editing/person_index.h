@@ -4,6 +4,7 @@
 // the folder and adds each contact it stores.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,10 +19,9 @@ class TPersonIndex {
   // `id`; adding it again adds what it holds now.
   void Add(int id, const TPhoneRec& contact);
   // The contacts that may share an e-mail address or a telephone number with `card`, each
-  // once, in the order they were added; the caller checks them (MatchPerson).
-  std::vector<int> Candidates(const TPhoneRec& card) const;
-  // Whether the card has an e-mail address or a telephone number to look by.
-  static bool HasKeys(const TPhoneRec& card);
+  // once, in the order they were added; the caller checks them (MatchPerson). nullopt when the
+  // card has neither to look by.
+  std::optional<std::vector<int>> Candidates(const TPhoneRec& card) const;
 
  private:
   std::unordered_map<std::string, std::vector<int>> ids_;

@@ -228,7 +228,7 @@ class TPhoneBook {
   void ReadUnusedFields(int structure_id, TPhoneRec& contact);
   void InsertUnusedFields(int structure_id, const std::multimap<std::string, std::string>& fields);
   void ReadIdentity(int structure_id, TPhoneRec& contact);
-  void WriteIdentity(int structure_id, const TPhoneRec& contact);
+  void WriteIdentity(int structure_id, const TPhoneRec& contact, bool new_contact);
   void InsertContactRows(int structure_id, const TPhoneRec& contact, bool by_full_name);
   // The Structure row of a new item; its ID.
   int InsertItemRow(int parent_id, const std::string& name, uint32_t type, double created,

@@ -170,7 +170,7 @@ void TPhoneBook::InsertContactRows(int structure_id, const TPhoneRec& c, bool by
   }
   InsertValueRows(structure_id, c);
   InsertUnusedFields(structure_id, c.UnusedFields);
-  WriteIdentity(structure_id, c);
+  WriteIdentity(structure_id, c, true);
 }
 
 int TPhoneBook::InsertItemRow(int parent_id, const std::string& name, uint32_t type, double created,
@@ -270,7 +270,7 @@ StoreResult TPhoneBook::UpdateContact(std::string_view path, const TPhoneRec& co
     st->Execute();
   }
   for (int group : kAllGroups) WriteValueRow(id, *contact.CustomList(group), group, false);
-  if (!contact.UID.empty()) WriteIdentity(id, contact);
+  if (!contact.UID.empty()) WriteIdentity(id, contact, false);
   transaction.Commit();
   return StoreResult::kOk;
 }

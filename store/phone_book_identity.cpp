@@ -171,7 +171,7 @@ void TPhoneBook::SetContactUid(int structure_id, std::string_view uid, bool made
   st->Execute();
 }
 
-void TPhoneBook::WriteIdentity(int structure_id, const TPhoneRec& contact) {
+void TPhoneBook::WriteIdentity(int structure_id, const TPhoneRec& contact, bool new_contact) {
   if (!identity_table_) return;
   // A UID names one contact: one that another contact holds (a second import of a card, a
   // copy) is not taken.
@@ -183,9 +183,12 @@ void TPhoneBook::WriteIdentity(int structure_id, const TPhoneRec& contact) {
     }
   }
   // A stored contact keeps the UID it has; a new one gets one.
-  auto st = db_.Cached("SELECT 1 FROM ContactIdentity WHERE StructureID=?1;");
-  st->Bind(1, structure_id);
-  if (!st->Step()) SetContactUid(structure_id, NewContactUid(), true);
+  if (!new_contact) {
+    auto st = db_.Cached("SELECT 1 FROM ContactIdentity WHERE StructureID=?1;");
+    st->Bind(1, structure_id);
+    if (st->Step()) return;
+  }
+  SetContactUid(structure_id, NewContactUid(), true);
 }
 
 void TPhoneBook::WriteUnusedFields(int structure_id,

@@ -61,9 +61,10 @@ TEST(SamePerson, TheIndexOffersTheContactsThatShareAnAddressOrANumber) {
   card.Email = "|anna@x.org||";
   card.Phone = "0170 1234567|||";
   EXPECT_EQ(index.Candidates(card), (std::vector<int>{3, 5}));
-  EXPECT_TRUE(index.Candidates(TPhoneRec()).empty());
-  EXPECT_FALSE(TPersonIndex::HasKeys(TPhoneRec()));
-  EXPECT_TRUE(TPersonIndex::HasKeys(card));
+  EXPECT_EQ(index.Candidates(TPhoneRec()), std::nullopt) << "nothing to look by";
+  TPhoneRec stranger;
+  stranger.Email = "nobody@x.org|||";
+  EXPECT_EQ(index.Candidates(stranger), std::vector<int>());
 }
 
 TEST(SamePerson, ComparesEmailAddressesWithoutCase) {
