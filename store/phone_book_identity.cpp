@@ -52,6 +52,9 @@ void TPhoneBook::UpgradeContactIdentity() {
   // A file of this version already gave every contact its row; an older one (new, or opened by
   // an earlier version since) may hold contacts without.
   if (!created && CompareVersion(stored_version_, ParseVersion(kProgramVersion)) != 1) return;
+  // An earlier version deletes contacts without their rows here.
+  db_.Execute(
+      "DELETE FROM ContactIdentity WHERE StructureID NOT IN (SELECT StructureID FROM PhoneBook);");
   std::vector<int> missing;
   {
     CppSQLite3Statement rows(db_.Handle(),
