@@ -4,7 +4,9 @@
 // operation that failed inside the plugin, 47 about contacts a new full-name format could not
 // rename. Keys 48 to 55 are the import's account of a file: the cards it recovered, why a card
 // was recovered or skipped (49 to 52, each with the card's line), the code page it chose for
-// text without a character set (53, 54) and why a moved file stays (55).
+// text without a character set (53, 54) and why a moved file stays (55). Keys 56 and 57 (read with
+// escapes) ask about a card that meets a stored contact, 58 to 65 count what the import of many
+// cards did (48 the recovered cards after them).
 #include <array>
 
 #include "settings/text_table.h"
@@ -13,7 +15,7 @@
 namespace linnet::texts {
 
 std::span<const TTextEntry> Messages() {
-  static constexpr std::array<TTextEntry, 55> kEntries{{
+  static constexpr std::array<TTextEntry, 65> kEntries{{
       {MessageKey(TMessage::kCannotGoToFolder), "Can not go to folder \"%0\"."},
       {MessageKey(TMessage::kCannotOpenFile), "Can not open file \"%0\"."},
       {MessageKey(TMessage::kRenameToReservedName),
@@ -129,6 +131,25 @@ std::span<const TTextEntry> Messages() {
        "Text that names no character set is read as %0, which another vCard of the file names."},
       {MessageKey(TMessage::kMovedFileStays),
        "The file \"%0\" stays where it was: part of it could not be read."},
+      {MessageKey(TMessage::kSamePersonStored),
+       "\"%0\" is the same person as the card \"%1\" of the file.\nUpdate the contact with the "
+       "card's values, replace it by the card, keep both or skip the card?",
+       true},
+      {MessageKey(TMessage::kNamesakeStored),
+       "\"%0\" has the name of the card \"%1\" of the file, but does not look like the same "
+       "person.\nUpdate the contact with the card's values, replace it by the card, keep both or "
+       "skip the card?",
+       true},
+      {MessageKey(TMessage::kImportSummary), "Imported from file \"%0\":"},
+      {MessageKey(TMessage::kImportCountNew), "new contacts: %0"},
+      {MessageKey(TMessage::kImportCountUpdated), "contacts updated: %0"},
+      {MessageKey(TMessage::kImportCountIdentical), "identical to a contact (nothing to do): %0"},
+      {MessageKey(TMessage::kImportCountMerged),
+       "merged with another card of the same person in the file: %0"},
+      {MessageKey(TMessage::kImportCountKeptBoth), "kept beside a contact of the same name: %0"},
+      {MessageKey(TMessage::kImportCountReplaced), "contacts replaced: %0"},
+      {MessageKey(TMessage::kImportCountSkipped), "cards skipped: %0"},
+
   }};
   return kEntries;
 }

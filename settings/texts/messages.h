@@ -69,6 +69,18 @@ enum class TMessage : int {
   kCodePageGuessed = 53,
   kCodePageFromOtherCard = 54,
   kMovedFileStays = 55,
+  // A card that meets a stored contact: the same person, or another of the same name; the
+  // account of a file of many cards after its import.
+  kSamePersonStored = 56,
+  kNamesakeStored = 57,
+  kImportSummary = 58,
+  kImportCountNew = 59,
+  kImportCountUpdated = 60,
+  kImportCountIdentical = 61,
+  kImportCountMerged = 62,
+  kImportCountKeptBoth = 63,
+  kImportCountReplaced = 64,
+  kImportCountSkipped = 65,
 };
 
 namespace message_keys {
