@@ -36,8 +36,6 @@ std::string WithoutVCardExtension(std::string name) {
   return name;
 }
 
-size_t Hash(std::string_view name) { return std::hash<std::string_view>{}(name); }
-
 bool IsContact(uint32_t attributes) {
   // A folder whose Type carries the hidden or another file bit is still a folder.
   return (attributes & kAttrFileBits) && !(attributes & kAttrDirectory);
@@ -59,7 +57,7 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
   overwrite_ = overwrite;
   same_for_all_.reset();
   namesake_for_all_.reset();
-  touched_.clear();
+  changed_.clear();
   numbers_.clear();
   nameless_ = 0;
   first_added_ = kNoItem;
@@ -93,12 +91,12 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
     report.Told = true;
     return report;
   }
-  names_.clear();
+  names_.Clear();
   index_ = {};
   if (many_) {
     fs_.phone_book().ForEachChildName(folder_id,
-                                      [this](std::string_view name) { names_.insert(Hash(name)); });
-    if (!names_.empty()) {
+                                      [this](std::string_view name) { names_.Add(name); });
+    if (names_.MayHoldAny()) {
       fs_.phone_book().ForEachContactAddresses(
           folder_id, [this](int id, const TPhoneRec& keys) { index_.Add(id, keys); });
     }
@@ -174,7 +172,7 @@ std::string TImporter::NamelessPath(const std::string& folder, int folder_id, TP
 }
 
 int TImporter::FindInFolder(int folder_id, std::string_view name) {
-  if (many_ && !names_.contains(Hash(name))) return kNoItem;
+  if (many_ && !names_.MayHold(name)) return kNoItem;
   return fs_.phone_book().FindChild(folder_id, name);
 }
 
@@ -252,7 +250,7 @@ bool TImporter::StoreCardOfMany(int folder_id, const std::string& path, uint32_t
       return true;
     }
     // A second card of a person this import brought: one contact, unasked.
-    if (touched_.contains(meets)) {
+    if (Touched(meets)) {
       if (Rewrite(meets, merged))
         ++report.Merged;
       else
@@ -266,7 +264,7 @@ bool TImporter::StoreCardOfMany(int folder_id, const std::string& path, uint32_t
     else
       ++report.Refused;
     return true;
-  } else if (touched_.contains(named)) {
+  } else if (Touched(named)) {
     // A namesake of a contact this import made: both are kept unasked.
     if (AddCard(folder_id, FreeNumberedName(folder_id, name), type, record))
       ++report.Added;
@@ -327,6 +325,10 @@ TImportQuestions::TExistingAnswer TImporter::AskExisting(int id, const std::stri
   return choice.Answer;
 }
 
+bool TImporter::Touched(int id) const {
+  return (first_added_ != kNoItem && id >= first_added_) || changed_.contains(id);
+}
+
 bool TImporter::AddCard(int folder_id, const std::string& name, uint32_t type,
                         const TPhoneRec& record) {
   if (FindInFolder(folder_id, name) != kNoItem || fs_.CheckNameText(name) != kNameAllowed)
@@ -338,10 +340,9 @@ bool TImporter::AddCard(int folder_id, const std::string& name, uint32_t type,
   const int id = fs_.phone_book().AddContactToFolder(folder_id, name, item, record);
   if (first_added_ == kNoItem) first_added_ = id;
   if (many_) {
-    names_.insert(Hash(name));
+    names_.Add(name);
     index_.Add(id, record);
   }
-  touched_.insert(id);
   return true;
 }
 
@@ -360,7 +361,7 @@ bool TImporter::Rewrite(int id, const TPhoneRec& contact) {
   if (!path || book.UpdateContact(*path, contact, book.GetItemName(id)) != StoreResult::kOk)
     return false;
   book.WriteUnusedFields(id, contact.UnusedFields);
-  touched_.insert(id);
+  if (!Touched(id)) changed_.insert(id);
   if (many_) index_.Add(id, contact);
   return true;
 }
