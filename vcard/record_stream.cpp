@@ -28,16 +28,20 @@ size_t TRecordStream::SegmentsClaimed() {
   return claimed_;
 }
 
+bool TRecordStream::RoomAhead() const {
+  return claimed_ == handed_ || (claimed_ - handed_ < kBatchesAhead && bytes_ahead_ < kBytesAhead);
+}
+
 void TRecordStream::MapBatches(const TValueDecoder& decoder) {
   try {
     for (;;) {
       size_t number = 0;
       {
         std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock,
-                      [this] { return stop_ || failure_ || claimed_ - handed_ < kBatchesAhead; });
+        changed_.wait(lock, [this] { return stop_ || failure_ || RoomAhead(); });
         if (stop_ || failure_ || claimed_ == source_.Segments().size()) break;
         number = claimed_++;
+        bytes_ahead_ += source_.Segments()[number].Bytes;
       }
       std::vector<TPhoneRec> records;
       {
@@ -75,6 +79,7 @@ bool TRecordStream::Next(TPhoneRec& record) {
     }
     batch_ = std::move(found->second);
     ready_.erase(found);
+    bytes_ahead_ -= source_.Segments()[handed_].Bytes;
     ++handed_;
     taken_ = 0;
     lock.unlock();

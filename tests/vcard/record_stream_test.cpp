@@ -79,6 +79,22 @@ TEST(RecordStream, MapsAFewSegmentsAheadAndStopsPartWay) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(stream.SegmentsClaimed(), 2 + kAhead);
   }
+  // Large cards: no more than kBytesAhead of text ahead, and one segment past it.
+  testing::TSampleCardsOptions options;
+  options.Contacts = 10;
+  options.PhotoEvery = 1;
+  options.PhotoBytes = 900000;
+  const auto photos = Source(testing::MakeSampleCards(options), {1 << 20, 1, 1, 1});
+  ASSERT_EQ(photos->Segments().size(), 10u);
+  ASSERT_GT(photos->Segments()[1].Bytes, TRecordStream::kBytesAhead / 2);
+  {
+    TRecordStream stream(*photos, platform::AnsiCodePage(), kOptions);
+    TPhoneRec record;
+    ASSERT_TRUE(stream.Next(record));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(stream.SegmentsClaimed(), 3u) << "the one handed out and two ahead";
+    EXPECT_EQ(Drain(stream).size(), 9u);
+  }
   const auto empty = Source("");
   TRecordStream none(*empty, platform::AnsiCodePage(), kOptions);
   EXPECT_TRUE(Drain(none).empty());
