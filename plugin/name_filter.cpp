@@ -1,6 +1,7 @@
 #include "plugin/name_filter.h"
 
 #include <functional>
+#include <new>
 
 namespace linnet {
 namespace {
@@ -16,16 +17,19 @@ size_t Bit(std::string_view name, size_t bits) {
 
 }  // namespace
 
-void TNameFilter::Clear() { std::vector<uint64_t>().swap(words_); }
+void TNameFilter::Clear() { words_.reset(); }
 
 void TNameFilter::Add(std::string_view name) {
-  if (words_.empty()) words_.assign(kBits / 64, 0);
+  if (!words_) {
+    words_.reset(static_cast<uint64_t*>(std::calloc(kBits / 64, sizeof(uint64_t))));
+    if (!words_) throw std::bad_alloc();
+  }
   const size_t bit = Bit(name, kBits);
   words_[bit / 64] |= uint64_t{1} << (bit % 64);
 }
 
 bool TNameFilter::MayHold(std::string_view name) const {
-  if (words_.empty()) return false;
+  if (!words_) return false;
   const size_t bit = Bit(name, kBits);
   return (words_[bit / 64] >> (bit % 64)) & 1;
 }

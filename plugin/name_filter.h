@@ -6,8 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 namespace linnet {
 
@@ -19,11 +20,15 @@ class TNameFilter {
   // False only for a name never added.
   bool MayHold(std::string_view name) const;
   // Whether a name was added since the filter was emptied.
-  bool MayHoldAny() const { return !words_.empty(); }
+  bool MayHoldAny() const { return words_ != nullptr; }
 
  private:
   static constexpr size_t kBits = size_t{1} << 25;  // 4 MB: 3 % false hits at a million names
-  std::vector<uint64_t> words_;
+  struct TFree {
+    void operator()(uint64_t* words) const { std::free(words); }
+  };
+  // From calloc: the system's zero pages, so that only the pages of names added take memory.
+  std::unique_ptr<uint64_t[], TFree> words_;
 };
 
 }  // namespace linnet
