@@ -7,6 +7,7 @@ huge.vcf        100 cards, each with a 750 kB photo in folded Base64: about 100 
 long_line.vcf   one card whose note is a single line of 50 MB
 million.vcf     1,000,000 tiny cards (about 50 MB)
 huge_photo.vcf  one card whose JPEG photo (a few hundred bytes) declares 30000 x 30000 pixels
+photos.vcf      730 cards, each with a photo of 1 MB in folded Base64: about 1 GB
 """
 import base64
 import os
@@ -55,11 +56,21 @@ def write_huge_photo(path):
                   '\r\n\r\nEND:VCARD\r\n')
 
 
+def write_photos(path):
+    photo = folded_base64(os.urandom(1000000))
+    with open(path, 'w', newline='') as out:
+        for i in range(730):
+            out.write('BEGIN:VCARD\r\nVERSION:2.1\r\nN:Photo%04d;Large\r\nTEL;CELL:+49 170 %07d\r\n'
+                      % (i, i))
+            out.write('PHOTO;ENCODING=BASE64;TYPE=JPEG:\r\n ' + photo + '\r\n\r\nEND:VCARD\r\n')
+
+
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
     for name, write in (('huge.vcf', write_huge), ('long_line.vcf', write_long_line),
-                        ('million.vcf', write_million), ('huge_photo.vcf', write_huge_photo)):
+                        ('million.vcf', write_million), ('huge_photo.vcf', write_huge_photo),
+                        ('photos.vcf', write_photos)):
         path = os.path.join(out, name)
         if not os.path.exists(path):
             write(path)
