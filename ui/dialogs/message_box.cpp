@@ -91,8 +91,11 @@ void TfmMessage::LayOut(const std::string& text) {
 
   int top = lbMessage->Bottom() + kButtonGap;
   if (check_) {
+    // As high as its caption in the box's font, and never lower than at Tahoma 8.
+    const int height = std::max(
+        kCheckHeight, toolkit().TextExtent(check_->GetFont(), check_->Caption()).height + 4);
     check_->SetBounds(lbMessage->Left() + kDialogBorderWidth, top,
-                      lbMessage->Width() - 2 * kDialogBorderWidth, kCheckHeight);
+                      lbMessage->Width() - 2 * kDialogBorderWidth, height);
     top = check_->Bottom() + kButtonGap;
   }
   const int shift = row_width < lbMessage->Width() ? (lbMessage->Width() - row_width) / 2 : 0;
