@@ -4,8 +4,8 @@
 // the folder and adds each contact it stores.
 #pragma once
 
+#include <cstdint>
 #include <optional>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -24,7 +24,9 @@ class TPersonIndex {
   std::optional<std::vector<int>> Candidates(const TPhoneRec& card) const;
 
  private:
-  std::unordered_map<std::string, std::vector<int>> ids_;
+  // By the hash of each key (an address without case, or a PhoneKey): a collision only adds a
+  // candidate, which the caller's check turns away.
+  std::unordered_map<uint64_t, std::vector<int>> ids_;
 };
 
 }  // namespace linnet

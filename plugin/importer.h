@@ -105,8 +105,10 @@ class TImporter {
   std::optional<TImportQuestions::TExistingAnswer> same_for_all_, namesake_for_all_;
   // The contacts this import made or changed: a card that meets one is merged unasked.
   std::unordered_set<int> touched_;
-  // The contacts of the import's folder by their e-mail addresses and telephone numbers.
+  // The contacts of the import's folder by their e-mail addresses and telephone numbers, once a
+  // card needed it.
   TPersonIndex index_;
+  bool index_built_ = false;
   // The last number a numbered name took, by name.
   std::unordered_map<std::string, int> numbers_;
   std::string file_name_;  // what cards without a name of their own are named after
