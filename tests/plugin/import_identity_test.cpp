@@ -118,7 +118,7 @@ TEST_F(ImportIdentity, TheSamePersonByEmailIsUpdatedAndKeepsEveryOldValue) {
 TEST_F(ImportIdentity, TheSamePersonByATelephoneInOtherFormattingIsAskedAbout) {
   Import("first.vcf",
          Person("Smith", "Anna", "TEL;CELL:+49 (170) 123-4567\r\n") + Person("Jones", "Bob", ""));
-  Answer("btIgnore");  // skip
+  Answer("btSkip");  // skip
   const Names told = Import("later.vcf", Person("Smith", "Anna",
                                                 "TEL;HOME:0170 1234567\r\n"
                                                 "NOTE:new\r\n") +
@@ -216,7 +216,7 @@ TEST_F(ImportIdentity, AnAnswerForAllCoversTheOtherCardsOfItsKindOnly) {
                           Person("Jones", "Bob", "EMAIL:bob@example.com\r\n") +
                           Person("Brown", "Carl", "EMAIL:carl1@example.com\r\n"));
   AnswerForAll("btUpdate");  // Anna, and unasked Bob
-  Answer("btIgnore");        // Carl is another person of that name: asked on his own
+  Answer("btSkip");          // Carl is another person of that name: asked on his own
   const Names told =
       Import("later.vcf", Person("Smith", "Anna",
                                  "EMAIL:anna@example.com\r\n"
