@@ -244,8 +244,9 @@ bool TImporter::StoreCardOfMany(int folder_id, const std::string& path, uint32_t
     // Made at the first card that needs it, from the folder as it is by then; kept up to date
     // from there on.
     if (!index_built_) {
-      book.ForEachContactAddresses(folder_id,
-                                   [this](int id, const TPhoneRec& keys) { index_.Add(id, keys); });
+      book.ForEachContactAddresses(folder_id, [this](int id, const TPhoneRec& keys) {
+        index_.Add(id, keys, ContactFullName(fs_.settings(), keys));
+      });
       index_built_ = true;
     }
     found = FindSamePerson(book, &fs_.settings(), record, folder_id, name, &index_);
@@ -347,7 +348,7 @@ bool TImporter::AddCard(int folder_id, const std::string& name, uint32_t type,
   if (first_added_ == kNoItem) first_added_ = id;
   if (many_) {
     names_.insert(Hash(name));
-    if (index_built_) index_.Add(id, record);
+    if (index_built_) index_.Add(id, record, ContactFullName(fs_.settings(), record));
   }
   touched_.insert(id);
   return true;
@@ -369,7 +370,7 @@ bool TImporter::Rewrite(int id, const TPhoneRec& contact) {
     return false;
   book.WriteUnusedFields(id, contact.UnusedFields);
   touched_.insert(id);
-  if (many_ && index_built_) index_.Add(id, contact);
+  if (many_ && index_built_) index_.Add(id, contact, ContactFullName(fs_.settings(), contact));
   return true;
 }
 
