@@ -252,6 +252,24 @@ TEST_F(ImportIdentity, ExportsCarryTheUidAndAReImportOfThemChangesNothing) {
   EXPECT_EQ(LsNames("\\").size(), 6u);
 }
 
+// A file of one card is a copy of that file: copied twice, the second contact is another one,
+// with a UID of its own.
+TEST_F(ImportIdentity, AOneCardFileCopiedTwiceGivesTwoContactsWithUidsOfTheirOwn) {
+  const std::string card = Person("Smith", "Anna", "UID:card-anna\r\n");
+  std::string first = "\\Anna.vcf";
+  std::string second = "\\Anna again.vcf";
+  ASSERT_EQ(Put(Local("a.vcf", card), first, 0), 0);
+  ASSERT_EQ(Put(Local("a.vcf", card), second, 0), 0);
+  EXPECT_EQ(Read("\\Anna").UID, "card-anna");
+  EXPECT_NE(Read("\\Anna again").UID, "card-anna");
+  // Overwritten with the host's leave, the contact keeps the card's UID.
+  ASSERT_EQ(Put(Local("a.vcf", Person("Smith", "Anna", "UID:card-anna\r\nNOTE:n\r\n")), first,
+                host::kCopyFlagOverwrite),
+            0);
+  EXPECT_EQ(Read("\\Anna").UID, "card-anna");
+  EXPECT_EQ(Column("\\Anna", kColNote), "n");
+}
+
 TEST_F(ImportIdentity, ACopyGetsAUidOfItsOwnAMoveKeepsIt) {
   Import("people.vcf", Person("Smith", "Anna", "UID:card-anna\r\n") + Person("Jones", "Bob", ""));
   MkDir("\\Work");
