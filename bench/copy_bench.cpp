@@ -265,7 +265,7 @@ int Run(const fs::path& work) {
             import_seconds < 0.5 && import_seconds <= 2 * floor_seconds, import_peak});
   PrintRow({"  against Structure and PhoneBook rows only", import_seconds, contact_rows_seconds,
             static_cast<int>(imported), "", true});
-  PrintRow({"the same file again, into the phone book holding it", again_seconds, floor_seconds,
+  PrintRow({"the same file again (all identical)", again_seconds, floor_seconds,
             static_cast<int>(imported), "all identical, nothing added", again_identical,
             again_peak});
   PrintRow({"import in a fresh wfxhost (load, put, unload)", fresh_seconds, floor_seconds,

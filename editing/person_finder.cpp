@@ -1,5 +1,6 @@
 #include "editing/person_finder.h"
 
+#include "store/contact_name.h"
 #include "store/item_properties.h"
 #include "store/phone_book.h"
 
@@ -21,7 +22,8 @@ TFoundPerson FindSamePerson(TPhoneBook& book, const TSettings* settings, const T
   };
   if (!card.UID.empty() && try_contact(book.FindContactByUid(card.UID))) return found;
   if (index) {
-    if (const std::optional<std::vector<int>> ids = index->Candidates(card)) {
+    if (const std::optional<std::vector<int>> ids =
+            index->Candidates(card, ContactFullName(settings, card))) {
       for (int id : *ids)
         if (try_contact(id)) return found;
       return found;

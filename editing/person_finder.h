@@ -26,8 +26,8 @@ struct TFoundPerson {
 // forms of it, in the order they were made. A UID that names a contact settles it: that
 // contact is the card when MatchPerson says so, else (the UIDs tell two people apart) the
 // folder is looked through as without. With `index` (of the folder's contacts), a card that
-// has an e-mail address or a telephone number is compared only with the contacts that share
-// one, since the same person shares one (an exact duplicate does too). `settings` give the
+// has an e-mail address or a telephone number is compared only with the contacts of its full
+// name that share one, since the same person does (an exact duplicate too). `settings` give the
 // full-name format (null: the default).
 TFoundPerson FindSamePerson(TPhoneBook& book, const TSettings* settings, const TPhoneRec& card,
                             int folder_id, std::string_view name,

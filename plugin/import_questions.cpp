@@ -34,7 +34,7 @@ TImportQuestions::TExistingChoice TDialogImportQuestions::AskExistingContact(
   TExistingChoice choice;
   const kit::ModalResult result = host_.Ask(
       Message(language_, message, {DisplayPath(stored), card_name}),
-      kMbUpdate | kMbReplace | kMbKeepBoth | kMbIgnore | kMbCancel,
+      kMbUpdate | kMbReplace | kMbKeepBoth | kMbSkip | kMbCancel,
       same_person ? kMbUpdate : kMbKeepBoth, language_.Text(kDialogForAll), choice.ForAll);
   switch (result) {
     case mrUpdate:

@@ -96,11 +96,8 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
   if (many_) {
     fs_.phone_book().ForEachChildName(folder_id,
                                       [this](std::string_view name) { names_.Add(name); });
-    if (names_.MayHoldAny()) {
-      fs_.phone_book().ForEachContactAddresses(
-          folder_id, [this](int id, const TPhoneRec& keys) { index_.Add(id, keys); });
-    }
   }
+  index_built_ = false;
   const uint32_t type = platform::FileAttributeWord(local);
   const std::string target_path(
       Trim(ChildPath(folder, WithoutVCardExtension(std::string(FileNamePart(target))))));
@@ -227,8 +224,11 @@ bool TImporter::StoreCardOfMany(int folder_id, const std::string& path, uint32_t
   using TAnswer = TImportQuestions::TExistingAnswer;
   TPhoneBook& book = fs_.phone_book();
   const std::string name(FileNamePart(path));
-  const int code = CheckName(folder_id, name);
-  const int named = code == kNameExists ? book.FindChild(folder_id, name) : kNoItem;
+  // One lookup of the name: most names of a large file are taken by a namesake.
+  const int named = name.empty() ? kNoItem : FindInFolder(folder_id, name);
+  const int code = name.empty()       ? kNameMissing
+                   : named != kNoItem ? kNameExists
+                                      : fs_.CheckNameText(name);
   // A folder is never replaced, nor kept beside: its contents would be lost with it.
   if ((code != kNameAllowed && code != kNameExists) ||
       (named != kNoItem && IsFolderType(book.GetItemType(named)))) {
@@ -238,8 +238,17 @@ bool TImporter::StoreCardOfMany(int folder_id, const std::string& path, uint32_t
   PrepareImportedContact(record, book, fs_.language(), questions_);
   // Most cards meet nobody: neither their name nor a UID is known here.
   TFoundPerson found;
-  if (named != kNoItem || !record.UID.empty())
+  if (named != kNoItem || !record.UID.empty()) {
+    // Made at the first card that needs it, from the folder as it is by then; kept up to date
+    // from there on.
+    if (!index_built_) {
+      book.ForEachContactAddresses(folder_id, [this](int id, const TPhoneRec& keys) {
+        index_.Add(id, keys, ContactFullName(fs_.settings(), keys));
+      });
+      index_built_ = true;
+    }
     found = FindSamePerson(book, &fs_.settings(), record, folder_id, name, &index_);
+  }
   int meets = found.ID;
   TAnswer answer = TAnswer::kUpdate;
   TPhoneRec merged;
@@ -341,7 +350,7 @@ bool TImporter::AddCard(int folder_id, const std::string& name, uint32_t type,
   if (first_added_ == kNoItem) first_added_ = id;
   if (many_) {
     names_.Add(name);
-    index_.Add(id, record);
+    if (index_built_) index_.Add(id, record, ContactFullName(fs_.settings(), record));
   }
   return true;
 }
@@ -362,7 +371,7 @@ bool TImporter::Rewrite(int id, const TPhoneRec& contact) {
     return false;
   book.WriteUnusedFields(id, contact.UnusedFields);
   if (!Touched(id)) changed_.insert(id);
-  if (many_) index_.Add(id, contact);
+  if (many_ && index_built_) index_.Add(id, contact, ContactFullName(fs_.settings(), contact));
   return true;
 }
 

@@ -109,8 +109,10 @@ class TImporter {
   bool Touched(int id) const;
   // The stored contacts this import changed.
   std::unordered_set<int> changed_;
-  // The contacts of the import's folder by their e-mail addresses and telephone numbers.
+  // The contacts of the import's folder by their e-mail addresses and telephone numbers, once a
+  // card needed it.
   TPersonIndex index_;
+  bool index_built_ = false;
   // The last number a numbered name took, by name.
   std::unordered_map<std::string, int> numbers_;
   std::string file_name_;  // what cards without a name of their own are named after

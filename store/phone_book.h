@@ -160,7 +160,7 @@ class TPhoneBook {
   // (the names namesakes take), in ID order; indexed.
   std::vector<int> FindNamesakes(int folder_id, std::string_view name);
   // Calls `contact` for every contact right in the folder `folder_id`, in ID order, with a
-  // record that holds only its e-mail addresses and telephone numbers (one query).
+  // record that holds only its name parts, e-mail addresses and telephone numbers (one query).
   void ForEachContactAddresses(int folder_id,
                                const std::function<void(int, const TPhoneRec&)>& contact);
   // The UID of the contact; one made and stored now when it has none yet.

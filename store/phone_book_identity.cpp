@@ -118,7 +118,8 @@ std::vector<int> TPhoneBook::FindNamesakes(int folder_id, std::string_view name)
 void TPhoneBook::ForEachContactAddresses(
     int folder_id, const std::function<void(int, const TPhoneRec&)>& contact) {
   auto st = db_.Cached(
-      "SELECT PhoneBook.StructureID,Email,Phone,PhoneMobile,PhoneFax FROM PhoneBook JOIN "
+      "SELECT PhoneBook.StructureID,Email,Phone,PhoneMobile,PhoneFax,FirstName,MiddleName,"
+      "LastName,Prefix,Suffix,Nickname FROM PhoneBook JOIN "
       "Structure ON Structure.ID=PhoneBook.StructureID WHERE Structure.ParentID=?1 "
       "ORDER BY PhoneBook.StructureID;");
   st->Bind(1, folder_id);
@@ -128,6 +129,12 @@ void TPhoneBook::ForEachContactAddresses(
     keys.Phone = st->ColumnText(2);
     keys.PhoneMobile = st->ColumnText(3);
     keys.PhoneFax = st->ColumnText(4);
+    keys.FirstName = st->ColumnText(5);
+    keys.MiddleName = st->ColumnText(6);
+    keys.LastName = st->ColumnText(7);
+    keys.Prefix = st->ColumnText(8);
+    keys.Suffix = st->ColumnText(9);
+    keys.Nickname = st->ColumnText(10);
     contact(st->ColumnInt(0), keys);
   }
 }

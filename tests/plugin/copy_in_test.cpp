@@ -69,7 +69,7 @@ TEST_F(Copy, AsksAboutEachSamePersonUntilAnAnswerForAll) {
                             Card("Jones", "Bob", tel + "NOTE:b\r\n") +
                             Card("Brown", "Carl", tel + "NOTE:c\r\n");
   Answer("btYes");            // import three
-  Answer("btIgnore");         // skip Anna
+  Answer("btSkip");           // skip Anna
   AnswerForAll("btReplace");  // replace Bob and, unasked, Carl
   EXPECT_EQ(Put(Local("noted.vcf", noted), remote, 0), 0)
       << "a card skipped by the user's answer is no failure";

@@ -118,7 +118,7 @@ TEST_F(ImportIdentity, TheSamePersonByEmailIsUpdatedAndKeepsEveryOldValue) {
 TEST_F(ImportIdentity, TheSamePersonByATelephoneInOtherFormattingIsAskedAbout) {
   Import("first.vcf",
          Person("Smith", "Anna", "TEL;CELL:+49 (170) 123-4567\r\n") + Person("Jones", "Bob", ""));
-  Answer("btIgnore");  // skip
+  Answer("btSkip");  // skip
   const Names told = Import("later.vcf", Person("Smith", "Anna",
                                                 "TEL;HOME:0170 1234567\r\n"
                                                 "NOTE:new\r\n") +
@@ -216,7 +216,7 @@ TEST_F(ImportIdentity, AnAnswerForAllCoversTheOtherCardsOfItsKindOnly) {
                           Person("Jones", "Bob", "EMAIL:bob@example.com\r\n") +
                           Person("Brown", "Carl", "EMAIL:carl1@example.com\r\n"));
   AnswerForAll("btUpdate");  // Anna, and unasked Bob
-  Answer("btIgnore");        // Carl is another person of that name: asked on his own
+  Answer("btSkip");          // Carl is another person of that name: asked on his own
   const Names told =
       Import("later.vcf", Person("Smith", "Anna",
                                  "EMAIL:anna@example.com\r\n"
@@ -250,6 +250,24 @@ TEST_F(ImportIdentity, ExportsCarryTheUidAndAReImportOfThemChangesNothing) {
               Names{Summary("both.vcf", "identical to a contact (nothing to do): 2")});
   }
   EXPECT_EQ(LsNames("\\").size(), 6u);
+}
+
+// A file of one card is a copy of that file: copied twice, the second contact is another one,
+// with a UID of its own.
+TEST_F(ImportIdentity, AOneCardFileCopiedTwiceGivesTwoContactsWithUidsOfTheirOwn) {
+  const std::string card = Person("Smith", "Anna", "UID:card-anna\r\n");
+  std::string first = "\\Anna.vcf";
+  std::string second = "\\Anna again.vcf";
+  ASSERT_EQ(Put(Local("a.vcf", card), first, 0), 0);
+  ASSERT_EQ(Put(Local("a.vcf", card), second, 0), 0);
+  EXPECT_EQ(Read("\\Anna").UID, "card-anna");
+  EXPECT_NE(Read("\\Anna again").UID, "card-anna");
+  // Overwritten with the host's leave, the contact keeps the card's UID.
+  ASSERT_EQ(Put(Local("a.vcf", Person("Smith", "Anna", "UID:card-anna\r\nNOTE:n\r\n")), first,
+                host::kCopyFlagOverwrite),
+            0);
+  EXPECT_EQ(Read("\\Anna").UID, "card-anna");
+  EXPECT_EQ(Column("\\Anna", kColNote), "n");
 }
 
 TEST_F(ImportIdentity, ACopyGetsAUidOfItsOwnAMoveKeepsIt) {

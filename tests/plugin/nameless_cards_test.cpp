@@ -96,7 +96,7 @@ TEST_F(NamelessCards, PassOverNamesOfThisImportAndAskAboutContactsStoredBefore) 
                            Nameless("1") + Nameless("2") + Nameless("3");
   std::string remote = "\\calls.vcf";
   Answer("btYes");
-  Answer("btIgnore");  // keep the "calls (3)" stored before, skipping the card
+  Answer("btSkip");  // keep the "calls (3)" stored before, skipping the card
   ASSERT_EQ(Put(Local("calls.vcf", file), remote, 0), 0) << "a contact kept by the user's answer";
   const Names asked = TakeMessages();
   ASSERT_EQ(asked.size(), 3u);

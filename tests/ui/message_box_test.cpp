@@ -163,7 +163,7 @@ TEST_F(MessageBoxTest, EscapeAnswersByTheButtonsShown) {
 // check box between the text and the buttons whose state the caller gets back, and the box
 // without it again afterwards.
 TEST_F(MessageBoxTest, ACheckBoxSitsBetweenTheTextAndTheButtonsAndGivesItsStateBack) {
-  const TMessageButtons buttons = kMbUpdate | kMbReplace | kMbKeepBoth | kMbIgnore | kMbCancel;
+  const TMessageButtons buttons = kMbUpdate | kMbReplace | kMbKeepBoth | kMbSkip | kMbCancel;
   for (const auto& [press, want] : std::vector<std::pair<std::string, kit::ModalResult>>{
            {"btUpdate", mrUpdate}, {"btReplace", mrReplace}, {"btKeepBoth", mrKeepBoth}}) {
     tk.WhenShownOnce("fmMessage", [&](FormDriver& d) {
@@ -174,7 +174,9 @@ TEST_F(MessageBoxTest, ACheckBoxSitsBetweenTheTextAndTheButtonsAndGivesItsStateB
       EXPECT_EQ(d.Get<kit::Button>("btUpdate").Top(), check.Bottom() + 8);
       EXPECT_EQ(d.Get<kit::Button>("btReplace").Left() - d.Get<kit::Button>("btUpdate").Left(),
                 108);
-      EXPECT_EQ(d.Get<kit::Button>("btIgnore").Caption(), "Skip");
+      EXPECT_EQ(d.Get<kit::Button>("btSkip").Caption(), "Skip");
+      EXPECT_EQ(d.Get<kit::Button>("btCancel").Left() - d.Get<kit::Button>("btSkip").Left(), 108)
+          << "Skip before Cancel";
       EXPECT_TRUE(d.Get<kit::Button>("btKeepBoth").Default());
       EXPECT_EQ(box.ClientHeight(), d.Get<kit::Button>("btUpdate").Bottom());
       d.SetChecked("chbForAll", true);

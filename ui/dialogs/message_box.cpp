@@ -25,6 +25,7 @@ const std::vector<TfmMessage::ButtonKind>& TfmMessage::Kinds() {
       {kMbUpdate, "btUpdate", kDialogUpdate, mrUpdate},
       {kMbReplace, "btReplace", kDialogReplace, mrReplace},
       {kMbKeepBoth, "btKeepBoth", kDialogKeepBoth, mrKeepBoth},
+      {kMbSkip, "btSkip", kDialogSkip, kit::mrIgnore},
       {kMbYes, "btYes", kDialogYes, kit::mrYes},
       {kMbYesToAll, "btYesToAll", kDialogYesToAll, kit::mrYesToAll},
       {kMbNo, "btNo", kDialogNo, kit::mrNo},
@@ -62,7 +63,7 @@ void TfmMessage::OnKeyDown(int& key, kit::ShiftState shift) {
   kit::ModalResult result = kit::mrNone;
   if (buttons_ & kMbCancel) result = kit::mrCancel;
   if (buttons_ & kMbNo) result = kit::mrNo;
-  if (buttons_ & kMbIgnore) result = kit::mrIgnore;
+  if (buttons_ & (kMbIgnore | kMbSkip)) result = kit::mrIgnore;
   if (buttons_ == kMbOK) result = kit::mrOk;
   if (result == kit::mrNone) return;
   SetModalResult(result);
@@ -91,8 +92,11 @@ void TfmMessage::LayOut(const std::string& text) {
 
   int top = lbMessage->Bottom() + kButtonGap;
   if (check_) {
+    // As high as its caption in the box's font, and never lower than at Tahoma 8.
+    const int height = std::max(
+        kCheckHeight, toolkit().TextExtent(check_->GetFont(), check_->Caption()).height + 4);
     check_->SetBounds(lbMessage->Left() + kDialogBorderWidth, top,
-                      lbMessage->Width() - 2 * kDialogBorderWidth, kCheckHeight);
+                      lbMessage->Width() - 2 * kDialogBorderWidth, height);
     top = check_->Bottom() + kButtonGap;
   }
   const int shift = row_width < lbMessage->Width() ? (lbMessage->Width() - row_width) / 2 : 0;

@@ -27,11 +27,12 @@ inline constexpr TMessageButtons kMbOK = 0x08;
 inline constexpr TMessageButtons kMbCancel = 0x10;
 inline constexpr TMessageButtons kMbIgnore = 0x20;
 inline constexpr TMessageButtons kMbAbort = 0x40;
-// The answers to a card that meets a stored contact (Skip is kMbIgnore); laid out before the
-// others.
+// The answers to a card that meets a stored contact; laid out before the others. Skip answers
+// kit::mrIgnore, as Esc does where it is shown.
 inline constexpr TMessageButtons kMbUpdate = 0x100;
 inline constexpr TMessageButtons kMbReplace = 0x200;
 inline constexpr TMessageButtons kMbKeepBoth = 0x400;
+inline constexpr TMessageButtons kMbSkip = 0x800;
 
 // The modal results of those buttons.
 inline constexpr kit::ModalResult mrUpdate = 20;
