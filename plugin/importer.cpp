@@ -138,8 +138,10 @@ int TImporter::ImportFolder(const std::string& folder, const std::string& target
 }
 
 std::string TImporter::CardPath(const std::string& folder, const TPhoneRec& record) const {
-  const std::string item = SafeImportName(ContactFullName(fs_.settings(), record, kNoPartOmitted));
-  return std::string(Trim(ChildPath(folder, WithoutVCardExtension(item))));
+  // Made safe after the extension goes: "Anna..vcf" would end in a dot without it.
+  const std::string item = SafeImportName(
+      WithoutVCardExtension(ContactFullName(fs_.settings(), record, kNoPartOmitted)));
+  return std::string(Trim(ChildPath(folder, item)));
 }
 
 std::string TImporter::NamelessPath(const std::string& folder, int folder_id, TPhoneRec& record) {

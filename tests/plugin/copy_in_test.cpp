@@ -10,6 +10,7 @@
 #include "store/phone_rec.h"
 #include "store/schema.h"
 #include "store/user_field.h"
+#include "store/virtual_path.h"
 #include "tests/plugin/copy_fixture.h"
 #include "tests/plugin/emulated_host.h"
 
@@ -176,6 +177,29 @@ TEST_F(Copy, GivesServiceNamesToNoImportedContact) {
   EXPECT_EQ(Put(Local("# Memo.vcf", Card("Memo", "")), remote, 0), 0);
   EXPECT_EQ(remote, "\\__Memo.vcf");
   EXPECT_NE(Book().ResolvePath("\\__Memo"), -1);
+}
+
+// A card's name that Windows keeps for itself (a device, a dot or a blank at the end) is made
+// safe as the characters no name holds are; the host's own name for one card is refused.
+TEST_F(Copy, MakesDeviceNamesOfCardsSafeAndRefusesThemFromTheHost) {
+  const fs::path file =
+      Local("devices.vcf", Card("NUL", "") + Card("con.txt", "") + Card("Jr.", "Al") +
+                               Card("COM1", "") + Card("Brown.", "Carl") + Card("Smith", "Anna"));
+  std::string remote = "\\devices.vcf";
+  Answer("btYes");
+  EXPECT_EQ(Put(file, remote, 0), 0);
+  TakeMessages();
+  EXPECT_EQ(LsNames("\\"),
+            (Names{"# Configuration", "# E-mail to selected", "# Export all in one file",
+                   "# Create contact", "NUL_.vcf", "con_.txt.vcf", "Al Jr_.vcf", "COM1_.vcf",
+                   "Carl Brown_.vcf", "Anna Smith.vcf"}));
+  for (const std::string name : {"\\nul.vcf", "\\Lpt3.txt.vcf", "\\Anna..vcf"}) {
+    remote = name;
+    EXPECT_EQ(Put(Local("one.vcf", Card("Smith", "Anna")), remote, 0), host::kFileWriteError)
+        << name;
+    EXPECT_EQ(TakeMessages().size(), 1u) << name;
+    EXPECT_EQ(Book().ResolvePath(StorageName(name, ".vcf")), -1) << name;
+  }
 }
 
 // A move deletes the source file only when everything in it was imported; every refusal, and
