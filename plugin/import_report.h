@@ -35,10 +35,13 @@ struct TImportReport {
   // question, or the abort of the host's progress dialog.
   bool Aborted = false;
 
+  // A recovered card left properties out (it had more than kMaxCardProperties).
+  bool LeftOut() const;
   // The host's result of the copy: 5 (user abort) when the user stopped it, 4 (write error)
-  // when a card could not be stored, 3 (read error) when a card could not be read, else 0.
-  // Only a 0 lets the host delete the source of a move. A recovered card was imported with
-  // everything the file holds of it, so it alone keeps the 0; a skipped card keeps the source.
+  // when a card could not be stored, 3 (read error) when a card or some of its properties could
+  // not be read, else 0. Only a 0 lets the host delete the source of a move. A recovered card
+  // was imported with everything the file holds of it, so it alone keeps the 0; a skipped card,
+  // or one that left properties out, keeps the source.
   int HostResult() const;
 };
 

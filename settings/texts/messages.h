@@ -69,6 +69,7 @@ enum class TMessage : int {
   kCodePageGuessed = 53,
   kCodePageFromOtherCard = 54,
   kMovedFileStays = 55,
+  kCardTooManyProperties = 56,
 };
 
 namespace message_keys {

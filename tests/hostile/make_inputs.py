@@ -7,6 +7,7 @@ huge.vcf        100 cards, each with a 750 kB photo in folded Base64: about 100 
 long_line.vcf   one card whose note is a single line of 50 MB
 million.vcf     1,000,000 tiny cards (about 50 MB)
 huge_photo.vcf  one card whose JPEG photo (a few hundred bytes) declares 30000 x 30000 pixels
+turns.vcf       one card of 100,000 properties, phones and e-mail addresses taking turns: 3 MB
 """
 import base64
 import os
@@ -55,11 +56,20 @@ def write_huge_photo(path):
                   '\r\n\r\nEND:VCARD\r\n')
 
 
+def write_turns(path):
+    with open(path, 'w', newline='') as out:
+        out.write('BEGIN:VCARD\r\nVERSION:2.1\r\nN:Turns;Many\r\n')
+        out.write(''.join(('TEL;WORK:+49 30 %06d\r\n' if i % 2 else 'EMAIL:x%06d@example.com\r\n') % i
+                          for i in range(100000)))
+        out.write('END:VCARD\r\n')
+
+
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
     for name, write in (('huge.vcf', write_huge), ('long_line.vcf', write_long_line),
-                        ('million.vcf', write_million), ('huge_photo.vcf', write_huge_photo)):
+                        ('million.vcf', write_million), ('huge_photo.vcf', write_huge_photo),
+                        ('turns.vcf', write_turns)):
         path = os.path.join(out, name)
         if not os.path.exists(path):
             write(path)
