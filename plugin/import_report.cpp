@@ -7,6 +7,7 @@
 #include "settings/language.h"
 #include "settings/texts/messages.h"
 #include "vcard/charset.h"
+#include "vcard/imported_fields.h"
 
 namespace linnet {
 namespace {
@@ -47,9 +48,9 @@ void AddCards(std::string& text, const TLanguage& language, const TImportReport&
 }  // namespace
 
 bool TImportReport::LeftOut() const {
-  return std::any_of(Notes.begin(), Notes.end(), [](const TCardNote& note) {
-    return note.Repair == TCardRepair::kTooManyProperties;
-  });
+  return FieldsLeftOut > 0 || std::any_of(Notes.begin(), Notes.end(), [](const TCardNote& note) {
+           return note.Repair == TCardRepair::kTooManyProperties;
+         });
 }
 
 int TImportReport::HostResult() const {
@@ -80,6 +81,11 @@ std::string ClosingMessage(const TImportReport& report, const TLanguage& languag
   std::string text;
   AddCards(text, language, report, false, local);
   AddCards(text, language, report, true, local);
+  if (report.FieldsLeftOut > 0)
+    text += (text.empty() ? "" : "\n") +
+            FormatText(
+                language.Message(TMessage::kImportFieldsLeftOut),
+                {std::to_string(report.FieldsLeftOut), local, std::to_string(kMaxFieldsPerImport)});
   if (!report.AskedMany) {
     const std::string code_page = CodePageSentence(language, report.CodePage);
     if (!code_page.empty()) text += (text.empty() ? "" : "\n") + code_page;

@@ -58,6 +58,7 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
   nameless_ = 0;
   first_added_ = kNoItem;
   last_percent_ = -1;
+  unknown_ = {};
   if (many_) {
     // Named after the file, not after the first card: that is somebody else.
     file_name_ = FileBaseName(local);
@@ -124,6 +125,7 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
     if (!StoreCard(folder_id, path, type, record, report)) break;
   }
   batch.Commit();
+  report.FieldsLeftOut = unknown_.OverCap.size();
   return report;
 }
 
@@ -200,7 +202,7 @@ bool TImporter::StoreCard(int folder_id, const std::string& path, uint32_t type,
         break;
     }
   }
-  PrepareImportedContact(record, book, fs_.language(), questions_);
+  PrepareImportedContact(record, book, fs_.language(), questions_, unknown_);
   if (code == kNameExists) {
     // In place: the item keeps its name, place and attributes.
     if (book.UpdateContact(path, record, name) == StoreResult::kOk)

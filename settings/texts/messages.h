@@ -70,6 +70,7 @@ enum class TMessage : int {
   kCodePageFromOtherCard = 54,
   kMovedFileStays = 55,
   kCardTooManyProperties = 56,
+  kImportFieldsLeftOut = 57,
 };
 
 namespace message_keys {
