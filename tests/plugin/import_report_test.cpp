@@ -108,7 +108,8 @@ TEST_F(ImportReport, CountsRecoveredAndSkippedCardsAndNamesTheirLines) {
        Card("Smith", "Anna") + Many(kMaxCardProperties + 2),
        3,
        {"1 damaged vCard(s) in file \"%\" were recovered and imported with what they hold.",
-        "Line 6: the vCard has more than 10000 properties; the 4 after the first 10000 were left out.",
+        "Line 6: the vCard has more than 10000 properties; the 4 after the first 10000 were left "
+        "out.",
         "The file \"%\" stays where it was: part of it could not be read."}},
   };
   for (const auto& c : cases) {
