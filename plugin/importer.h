@@ -39,6 +39,7 @@
 #include "plugin/import_report.h"
 #include "plugin/name_filter.h"
 #include "vcard/import_questions.h"
+#include "vcard/imported_fields.h"
 
 namespace linnet {
 
@@ -115,10 +116,11 @@ class TImporter {
   bool index_built_ = false;
   // The last number a numbered name took, by name.
   std::unordered_map<std::string, int> numbers_;
-  std::string file_name_;  // what cards without a name of their own are named after
-  int nameless_ = 0;       // the number the last of them took
-  int first_added_ = -1;   // the ID of the first contact this import made; -1 before it
-  int last_percent_ = -1;  // of the progress the host was told last
+  std::string file_name_;   // what cards without a name of their own are named after
+  int nameless_ = 0;        // the number the last of them took
+  int first_added_ = -1;    // the ID of the first contact this import made; -1 before it
+  int last_percent_ = -1;   // of the progress the host was told last
+  TUnknownFields unknown_;  // the answers about unknown properties, the fields defined
   // The names in the import's folder, for a file of many cards: a name never added is free
   // without a lookup.
   TNameFilter names_;

@@ -25,7 +25,8 @@ std::string DescribeLexing(const TVCardDocument& doc) {
       << doc.IgnoredLines << " code page " << doc.CodePage << " "
       << static_cast<int>(doc.CodePageChoice) << "\n";
   for (const TCardNote& note : doc.Notes)
-    out << "note " << note.Line << " " << static_cast<int>(note.Repair) << "\n";
+    out << "note " << note.Line << " " << static_cast<int>(note.Repair) << " " << note.LeftOut
+        << "\n";
   return out.str() + DescribeCards(doc);
 }
 
@@ -48,6 +49,11 @@ std::vector<std::string> LexingSampleTexts() {
   for (int i = 0; i < 12; ++i) deep += "BEGIN:VCARD\nN:Level" + std::to_string(i) + "\n";
   for (int i = 0; i < 12; ++i) deep += "END:VCARD\n";
   texts.push_back(deep + "BEGIN:VCARD\nN:After\nEND:VCARD\n");
+  // A card of more properties than are kept, between two others.
+  std::string full = "BEGIN:VCARD\nN:Before\nEND:VCARD\nBEGIN:VCARD\nVERSION:3.0\n";
+  for (size_t i = 0; i < kMaxCardProperties + 10; ++i)
+    full += (i % 2 ? "TEL:" : "EMAIL:") + std::to_string(i) + "\n folded\n";
+  texts.push_back(full + "END:VCARD\nBEGIN:VCARD\nN:After\nEND:VCARD\n");
   // Undeclared 8-bit text in the first cards, the code page named only by the last; a folded
   // END, a line ending in CR CR LF, lines before and after the cards.
   texts.push_back(

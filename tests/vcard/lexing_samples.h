@@ -17,7 +17,8 @@ std::string DescribeCards(const TVCardDocument& doc);
 
 // Every sample file, and texts whose cards a part's end can fall into: nested cards, an AGENT's
 // card, a card cut off, a quoted-printable value running over a BEGIN line, folded 3.0 lines,
-// text between cards, cards nested too deep, a code page declared only by a later card.
+// text between cards, cards nested too deep, a card of more properties than are kept, a code page
+// declared only by a later card.
 std::vector<std::string> LexingSampleTexts();
 
 }  // namespace linnet::testing
