@@ -72,8 +72,9 @@ class TContactEditor {
   // --- One field ---
   // Stores `text` into the text column `column` (a PhoneBook column, store/schema.h) of the
   // contact `id`, or into piece `piece` of it (kPieceWork ... kPiecePreferred, Department's
-  // 0 and 1). False when there is no such contact or column, or the text holds "|" for a piece
-  // (the user is told). A changed name part renames a contact named by its full name.
+  // 0 and 1). False when there is no such contact, column or piece, the text holds "|" for a
+  // piece (the user is told).
+  // A changed name part renames a contact named by its full name.
   bool SetText(int id, int column, int piece, std::string_view text);
   // Stores a date column (the birthday); nullopt clears it. False when there is no such contact.
   bool SetDate(int id, int column, std::optional<double> date);

@@ -100,9 +100,6 @@ TSettings::TSettings(const std::string& module_file_name, const TFontDescription
 
   ini_ = std::make_unique<TIniFile>(Files.IniFileName);
 
-  BaseIndexToFullNameIndex = {{19, kNameFirst},  {20, kNameMiddle}, {21, kNameLast},
-                              {22, kNamePrefix}, {6, kNameSuffix},  {2, kNameNickname}};
-
   Load();
 
   HostLanguageFile = FindHostLanguageFile(Files.HostIniFileName);

@@ -71,6 +71,14 @@ class ContactGridTest : public ::testing::Test {
     const int row = RowOfCode(code, part);
     return row < 0 ? "<none>" : grid.Rows[row].Right->Text;
   }
+  // The value of the first row computed from other fields of `source`.
+  std::string ValueOf(TRowSource source) const {
+    for (int r = 0; r < grid.RowCount(); ++r) {
+      const TGridCell& left = *grid.Rows[r].Left;
+      if (left.Kind == kCellName && left.Source == source) return grid.Rows[r].Right->Text;
+    }
+    return "<none>";
+  }
 
   UiFixture fx;
   TPhoneBook book;
@@ -85,7 +93,7 @@ TEST_F(ContactGridTest, FirstNameOnlyShowsSummaryAndContactPerson) {
   EXPECT_EQ(Names(),
             (std::vector<std::string>{"Summary", "Full name", "Contact person", "First name"}));
   EXPECT_EQ(form.grid->RowCount(), 4);
-  EXPECT_EQ(ValueOf(kFieldFullName, 0), "Anna");
+  EXPECT_EQ(ValueOf(TRowSource::kFullName), "Anna");
   EXPECT_EQ(grid.Rows[0].Left->Key, "Summary");
   EXPECT_EQ(grid.Rows[0].Right, nullptr);
   EXPECT_EQ(grid.SelStart, 0);
@@ -119,9 +127,9 @@ TEST_F(ContactGridTest, SummaryJoinsPiecesAndFlattensTheNote) {
     contact.Note = c.note;
     grid.BuildRows(contact, true);
     SCOPED_TRACE(c.phone);
-    EXPECT_EQ(ValueOf(kFieldAllPhones, 0), c.all_phones);
-    EXPECT_EQ(ValueOf(kFieldAllMobiles, 0), c.all_mobiles);
-    EXPECT_EQ(ValueOf(kFieldAllEmails, 0), c.all_emails);
+    EXPECT_EQ(ValueOf(TRowSource::kAllPhones), c.all_phones);
+    EXPECT_EQ(ValueOf(TRowSource::kAllMobiles), c.all_mobiles);
+    EXPECT_EQ(ValueOf(TRowSource::kAllEmails), c.all_emails);
     EXPECT_EQ(ValueOf(kColEmail, 3), c.preferred);
     EXPECT_EQ(ValueOf(kColNote, -1), c.shown_note);
   }
@@ -160,7 +168,9 @@ TEST_F(ContactGridTest, PostalCodeFollowsLocalityOrRegion) {
 TEST_F(ContactGridTest, WordedNamesAndGroupsOfWorkPersonalOther) {
   TPhoneRec contact;
   contact.Phone = "1|2|3";
-  contact.Department = "Sales|Room 4";
+  // As the store reads it: the column "Sales|Room 4" in two members.
+  contact.Department = "Sales";
+  contact.Office = "Room 4";
   grid.BuildRows(contact, false);
   EXPECT_EQ(Names(),
             (std::vector<std::string>{"Summary", "Phone (all)", "Work", "Department", "Office",
@@ -177,7 +187,7 @@ TEST_F(ContactGridTest, CustomValuesNeedTextOrADate) {
   grid.BuildRows(contact, false);
   std::vector<std::string> values;
   for (const TFieldRow& row : grid.Rows) {
-    if (row.Left->Kind == kCellName && row.Left->Code == kFieldCustom) {
+    if (row.Left->Kind == kCellName && row.Left->Source == TRowSource::kCustom) {
       values.push_back(row.Right->Text);
       EXPECT_EQ(row.Left->ValueRowId, 5);
       EXPECT_EQ(row.Left->Text,
@@ -200,7 +210,7 @@ TEST_F(ContactGridTest, DatesAreShownInTheSystemsShortDateFormat) {
   std::vector<std::string> dates;
   for (const TFieldRow& row : grid.Rows) {
     if (row.Left->Kind == kCellName &&
-        (row.Left->Code == kColBirthDay || row.Left->Code == kFieldCustom))
+        (row.Left->Code == kColBirthDay || row.Left->Source == TRowSource::kCustom))
       dates.push_back(row.Right->Text);
   }
   if (saved) {

@@ -6,10 +6,12 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/clock.h"
+#include "store/contact_fields.h"
 #include "store/phone_book.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/custom_fields/field_value_dialog.h"
@@ -172,6 +174,43 @@ TEST_F(EditItemTest, EditsAnExistingContactOnItsStartPage) {
   EXPECT_EQ(c.ID, 7);
   EXPECT_EQ(c.StructureID, 9);
   EXPECT_EQ(settings->State.EditPage, kEditPageHome);
+}
+
+// Each edit of the work, personal and other pages shows the piece of its own column (the edits
+// are named after the columns), and OK gives each column back as it was.
+TEST_F(EditItemTest, EveryPlaceEditShowsAndReturnsThePieceOfItsOwnColumn) {
+  const char* const columns[] = {"Phone",   "PhoneMobile", "PhoneFax", "Email",      "WebPage",
+                                 "Address", "City",        "Region",   "PostalCode", "Country"};
+  const char* const places[] = {"Work", "Home", "Other"};
+  TPhoneRec& c = dialog.Contact;
+  c.FirstName = "Anna";
+  std::map<std::string, std::string> stored;
+  for (const char* column : columns) {
+    std::string packed = std::string(column) + "W|" + column + "H|" + column + "O";
+    if (std::string_view(column) == "Email") packed += "|EmailH";
+    stored[column] = packed;
+    for (const TContactField& field : kContactFields) {
+      if (PhoneBookColumnName(field.Column) == column) c.*field.Text = packed;
+    }
+  }
+  dialog.ItemName = "Anna";
+  const auto result = Run(kEditItemEdit, [&](FormDriver& d) {
+    for (const char* column : columns) {
+      for (const char* place : places) {
+        const kit::Control* edit = dialog.FindControl(std::string("led") + column + place);
+        ASSERT_NE(edit, nullptr) << column << place;
+        EXPECT_EQ(edit->Text(), std::string(column) + place[0]) << column << place;
+      }
+    }
+    d.Click("btOk");
+  });
+  EXPECT_EQ(result, kit::mrOk);
+  for (const TContactField& field : kContactFields) {
+    const auto it = stored.find(std::string(PhoneBookColumnName(field.Column)));
+    if (it != stored.end()) {
+      EXPECT_EQ(c.*field.Text, it->second) << it->first;
+    }
+  }
 }
 
 TEST_F(EditItemTest, ANewContactAfterAnEditedOneStartsEmpty) {

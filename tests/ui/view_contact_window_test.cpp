@@ -81,6 +81,14 @@ class ShowItemTest : public ::testing::Test {
     ADD_FAILURE() << "no row " << code << "/" << part;
     return 0;
   }
+  int RowOf(TRowSource source) {
+    for (int r = 0; r < grid().RowCount(); ++r) {
+      const TGridCell& left = *grid().Rows[r].Left;
+      if (left.Kind == kCellName && left.Source == source) return r;
+    }
+    ADD_FAILURE() << "no computed row";
+    return 0;
+  }
   kit::Point CellPoint(int col, int row) {
     const kit::Rect r = window.dgrContact->CellRect(col, row);
     return {r.left + 5, r.top + 5};
@@ -117,7 +125,7 @@ TEST_F(ShowItemTest, NameOfAnAddressOpensItsLinkAndTheValueAnEditor) {
                    EXPECT_FALSE(window.edFieldEdit->Visible());
                    EXPECT_TRUE(d.IsShowing());
                    d.DoubleClickAt("dgrContact", CellPoint(0, RowOf(kColWebPage, 0)));
-                   d.DoubleClickAt("dgrContact", CellPoint(0, RowOf(kFieldAllEmails, 0)));
+                   d.DoubleClickAt("dgrContact", CellPoint(0, RowOf(TRowSource::kAllEmails)));
                  }),
             kit::mrOk);
   EXPECT_EQ(Opened(), (std::vector<std::string>{"mailto:anna@work.org", "ftp://files.org",
@@ -224,6 +232,27 @@ TEST_F(ShowItemTest, ClearingTheOnlyNamePartIsRefused) {
   });
   EXPECT_EQ(Stored().FirstName, "Anna");
   EXPECT_EQ(Stored().Post, "");
+}
+
+// The department column holds the department and the office; the window shows both as the store
+// reads them, and an edit of the office keeps the department.
+TEST_F(ShowItemTest, ShowsAndEditsTheOfficeOfAStoredContact) {
+  TPhoneRec contact;
+  contact.FirstName = "Anna";
+  contact.Department = "Sales";
+  contact.Office = "Room 4";
+  Show(Store(contact), [&](kit::FormDriver& d) {
+    const int office = RowOf(kColDepartment, kPieceOffice);
+    EXPECT_EQ(grid().Rows[office].Left->Text, "Office");
+    EXPECT_EQ(grid().Rows[office].Right->Text, "Room 4");
+    EXPECT_EQ(grid().Rows[RowOf(kColDepartment, kPieceDepartment)].Right->Text, "Sales");
+    d.DoubleClickAt("dgrContact", CellPoint(1, office));
+    EXPECT_EQ(window.edFieldEdit->Text(), "Room 4");
+    d.Type("edFieldEdit", "Room 5");
+    d.PressKeyOn("edFieldEdit", kit::kKeyReturn);
+  });
+  EXPECT_EQ(Stored().Department, "Sales");
+  EXPECT_EQ(Stored().Office, "Room 5");
 }
 
 TEST_F(ShowItemTest, NewLastNameRenamesAContactThatFollowsItsFullNameUnlessTheNameIsTaken) {

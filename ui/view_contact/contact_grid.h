@@ -32,14 +32,22 @@ inline constexpr int kCellName = 1;
 inline constexpr int kCellValue = 2;
 inline constexpr int kCellFiller = 3;
 
-// Field codes besides the PhoneBook column indexes 0 to 24.
-inline constexpr int kFieldFullName = -1;
-inline constexpr int kFieldAllEmails = -2;
-inline constexpr int kFieldAllMobiles = -3;
-inline constexpr int kFieldAllPhones = -4;
-inline constexpr int kFieldCustom = -100;
-// The fields computed from others (kFieldFullName ... kFieldAllPhones).
-inline bool IsComputedField(int code) { return code > kFieldCustom && code < 0; }
+// What a field row shows: a stored field (its PhoneBook column and piece, store/contact_fields.h),
+// a value computed from several fields, or a custom value.
+enum class TRowSource {
+  kColumn,
+  kFullName,
+  kAllEmails,
+  kAllMobiles,
+  kAllPhones,
+  kCustom,
+};
+// The rows computed from others, which cannot be edited in place.
+inline bool IsComputedRow(TRowSource source) {
+  return source != TRowSource::kColumn && source != TRowSource::kCustom;
+}
+// The Code of a row that shows no PhoneBook column.
+inline constexpr int kNoColumn = -1;
 
 // What the user did to a row; the grid and the window act on it by these.
 enum class TRowAction {
@@ -65,8 +73,10 @@ enum class TScrollSelection {
 struct TFieldRowParams {
   std::string Name;
   std::string Value;
-  int Code = 0;
-  int Part = kWholeColumn;  // else the packed piece (kPieceDepartment, kPieceOffice)
+  TRowSource Source = TRowSource::kColumn;
+  int Code = kNoColumn;  // kColumn: the PhoneBook column
+  int Part =
+      kWholeColumn;  // else the packed piece (kPieceWork ..., kPieceDepartment, kPieceOffice)
   int ValueRowId = 0;
   int FieldId = 0;
 };
@@ -75,7 +85,8 @@ struct TGridCell {
   int Kind = kCellFiller;
   std::string Text;
   std::string Key;  // header: the group key
-  int Code = -1;
+  TRowSource Source = TRowSource::kColumn;
+  int Code = kNoColumn;
   int Part = kWholeColumn;
   int ValueRowId = 0;
   int FieldId = 0;
@@ -150,6 +161,7 @@ class TViewContactGrid {
   int HotRow = -1;
   TPhotoButton PhotoButton = TPhotoButton::kAway;
   std::string ActiveValue;
+  TRowSource ActiveSource = TRowSource::kColumn;
   int ActiveCode = 0;
   int ActivePart = 0;
   int ActiveValueRowId = 0;
@@ -165,6 +177,8 @@ class TViewContactGrid {
   void AddCustomRows(const std::vector<TUserFieldValue>& values,
                      std::vector<TFieldRowParams>& rows) const;
   void AddFillerRow();
+  // The row of one stored field (kWholeColumn or a piece), named by the field's label.
+  TFieldRowParams StoredRow(const TPhoneRec& contact, int column, int piece) const;
   void FitPhotoRows();
   void SyncRowCount();
   void DrawOneCell(kit::Canvas& canvas, const TGridCell& cell, kit::Rect rect, int shift,

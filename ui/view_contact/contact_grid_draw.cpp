@@ -158,6 +158,7 @@ bool TViewContactGrid::ActivateRow(int /*col*/, int row, TRowAction action) {
   photo_clicked_ = false;
   if (left.Kind != kCellName) return false;
   ActiveValue = Rows[row].Right ? Rows[row].Right->Text : std::string();
+  ActiveSource = left.Source;
   ActiveCode = left.Code;
   ActivePart = left.Part;
   ActiveValueRowId = left.ValueRowId;

@@ -6,6 +6,7 @@
 #include "settings/language.h"
 #include "settings/settings.h"
 #include "settings/texts/edit_contact.h"
+#include "store/contact_fields.h"
 #include "store/contact_name.h"
 #include "store/packed_fields.h"
 #include "store/phone_book.h"
@@ -116,38 +117,44 @@ void TViewContactGrid::BuildRows(const TPhoneRec& contact, bool select_first_row
   grid_.Invalidate();
 }
 
+TFieldRowParams TViewContactGrid::StoredRow(const TPhoneRec& c, int column, int piece) const {
+  const TContactField& field = *FieldOfColumn(column);
+  return {FieldName(FieldLabel(field, piece)), FieldText(c, field, piece), TRowSource::kColumn,
+          column, piece};
+}
+
 void TViewContactGrid::BuildGroups(const TPhoneRec& c) {
   std::vector<TFieldRowParams> rows;
   // Summary.
-  rows.push_back(
-      {FieldName(kEditContactFullName), ContactFullName(settings_, c), kFieldFullName, 0});
-  rows.push_back({FieldName(kEditContactJobTitle), c.Post, kColPost, kWholeColumn});
-  rows.push_back({FieldName(kEditContactOrganization), c.Company, kColCompany, kWholeColumn});
-  rows.push_back(
-      {FieldName(kEditContactLocality, kTypeWork), PackedPiece(c.City, kPieceWork), kColCity, 0});
-  rows.push_back({FieldName(kEditContactPhone, kTypeAll), JoinPieces(c.Phone), kFieldAllPhones, 0});
+  rows.push_back({FieldName(kEditContactFullName), ContactFullName(settings_, c),
+                  TRowSource::kFullName, kNoColumn, 0});
+  rows.push_back(StoredRow(c, kColPost, kWholeColumn));
+  rows.push_back(StoredRow(c, kColCompany, kWholeColumn));
+  rows.push_back(StoredRow(c, kColCity, kPieceWork));
+  rows.back().Name = FieldName(kEditContactLocality, kTypeWork);
+  rows.push_back({FieldName(kEditContactPhone, kTypeAll), JoinPieces(c.Phone),
+                  TRowSource::kAllPhones, kNoColumn, 0});
   rows.push_back({FieldName(kEditContactMobilePhone, kTypeAll), JoinPieces(c.PhoneMobile),
-                  kFieldAllMobiles, 0});
-  rows.push_back({FieldName(kEditContactEmail, kTypePreferred),
-                  PackedPiece(c.Email, kPiecePreferred), kColEmail, kPiecePreferred});
+                  TRowSource::kAllMobiles, kNoColumn, 0});
+  rows.push_back(StoredRow(c, kColEmail, kPiecePreferred));
+  rows.back().Name = FieldName(kEditContactEmail, kTypePreferred);
   const std::string all_emails = JoinPieces(c.Email);
-  rows.push_back({FieldName(kEditContactEmail, kTypeAll), all_emails, kFieldAllEmails, 0});
-  AllEmails = Split(all_emails, ",");
   rows.push_back(
-      {FieldName(kEditContactNote), ReplaceAll(c.Note, "\r\n", " "), kColNote, kWholeColumn});
+      {FieldName(kEditContactEmail, kTypeAll), all_emails, TRowSource::kAllEmails, kNoColumn, 0});
+  AllEmails = Split(all_emails, ",");
+  rows.push_back(StoredRow(c, kColNote, kWholeColumn));
+  rows.back().Value = ReplaceAll(c.Note, "\r\n", " ");
   AddGroup(language_.Text(kEditContactPageSummary), "Summary", rows);
   rows.clear();
 
   // Contact person.
-  rows.push_back({FieldName(kEditContactPrefix), c.Prefix, kColPrefix, kWholeColumn});
-  rows.push_back({FieldName(kEditContactFirstName), c.FirstName, kColFirstName, kWholeColumn});
-  rows.push_back({FieldName(kEditContactMiddleName), c.MiddleName, kColMiddleName, kWholeColumn});
-  rows.push_back({FieldName(kEditContactLastName), c.LastName, kColLastName, kWholeColumn});
-  rows.push_back({FieldName(kEditContactSuffix), c.Suffix, kColSuffix, kWholeColumn});
-  rows.push_back({FieldName(kEditContactNickname), c.Nickname, kColNickname, kWholeColumn});
-  if (c.HasBirthDay)
-    rows.push_back(
-        {FieldName(kEditContactBirthday), short_date(c.BirthDay), kColBirthDay, kWholeColumn});
+  for (int column :
+       {kColPrefix, kColFirstName, kColMiddleName, kColLastName, kColSuffix, kColNickname})
+    rows.push_back(StoredRow(c, column, kWholeColumn));
+  if (c.HasBirthDay) {
+    rows.push_back(StoredRow(c, kColBirthDay, kWholeColumn));
+    rows.back().Value = short_date(c.BirthDay);
+  }
   AddCustomRows(c.CustomPerson, rows);
   AddGroup(language_.Text(kEditContactPageContactPerson), "Contact person", rows);
   rows.clear();
@@ -165,28 +172,17 @@ void TViewContactGrid::BuildGroups(const TPhoneRec& c) {
   for (const Place& place : places) {
     const int p = place.piece;
     if (p == kPieceWork) {
-      rows.push_back({FieldName(kEditContactJobTitle), c.Post, kColPost, kWholeColumn});
-      rows.push_back({FieldName(kEditContactOrganization), c.Company, kColCompany, kWholeColumn});
-      rows.push_back({FieldName(kEditContactDepartment),
-                      c.Department.substr(0, c.Department.find('|')), kColDepartment,
-                      kPieceDepartment});
-      rows.push_back({FieldName(kEditContactOffice), PackedPiece(c.Department, kPieceOffice),
-                      kColDepartment, kPieceOffice});
+      rows.push_back(StoredRow(c, kColPost, kWholeColumn));
+      rows.push_back(StoredRow(c, kColCompany, kWholeColumn));
+      rows.push_back(StoredRow(c, kColDepartment, kPieceDepartment));
+      rows.push_back(StoredRow(c, kColDepartment, kPieceOffice));
     }
-    rows.push_back({FieldName(kEditContactPhone), PackedPiece(c.Phone, p), kColPhone, p});
-    rows.push_back(
-        {FieldName(kEditContactMobilePhone), PackedPiece(c.PhoneMobile, p), kColPhoneMobile, p});
-    rows.push_back({FieldName(kEditContactFax), PackedPiece(c.PhoneFax, p), kColPhoneFax, p});
-    rows.push_back({FieldName(kEditContactEmail), PackedPiece(c.Email, p), kColEmail, p});
-    rows.push_back({FieldName(kEditContactWebPage), PackedPiece(c.WebPage, p), kColWebPage, p});
-    rows.push_back({FieldName(kEditContactAddress), PackedPiece(c.Address, p), kColAddress, p});
-    rows.push_back({FieldName(kEditContactLocality), PackedPiece(c.City, p), kColCity, p});
-    const TFieldRowParams postal{FieldName(kEditContactPostalCode), PackedPiece(c.PostalCode, p),
-                                 kColPostalCode, p};
-    if (code_first) rows.push_back(postal);
-    rows.push_back({FieldName(kEditContactRegion), PackedPiece(c.Region, p), kColRegion, p});
-    if (!code_first) rows.push_back(postal);
-    rows.push_back({FieldName(kEditContactCountry), PackedPiece(c.Country, p), kColCountry, p});
+    const int before = code_first ? kColPostalCode : kColRegion;
+    const int after = code_first ? kColRegion : kColPostalCode;
+    for (int column :
+         std::initializer_list<int>{kColPhone, kColPhoneMobile, kColPhoneFax, kColEmail,
+                                    kColWebPage, kColAddress, kColCity, before, after, kColCountry})
+      rows.push_back(StoredRow(c, column, p));
     AddCustomRows(*place.custom, rows);
     AddGroup(language_.Text(place.text), place.key, rows);
     rows.clear();
@@ -205,8 +201,8 @@ void TViewContactGrid::AddCustomRows(const std::vector<TUserFieldValue>& values,
       continue;
     }
     const auto* field = book_.FindUserField(&TUserFieldProperty::ID, value.PropertyID);
-    rows.push_back(
-        {field ? field->Name : std::string(), text, kFieldCustom, 0, value.ID, value.PropertyID});
+    rows.push_back({field ? field->Name : std::string(), text, TRowSource::kCustom, kNoColumn, 0,
+                    value.ID, value.PropertyID});
   }
 }
 
@@ -227,6 +223,7 @@ void TViewContactGrid::AddGroup(const std::string& text, const std::string& key,
     auto name = std::make_unique<TGridCell>();
     name->Kind = kCellName;
     name->Text = params.Name;
+    name->Source = params.Source;
     name->Code = params.Code;
     name->Part = params.Part;
     name->ValueRowId = params.ValueRowId;

@@ -5,11 +5,11 @@
 
 #include "base/text.h"
 #include "editing/contact_editor.h"
-#include "settings/full_name.h"
 #include "settings/language.h"
 #include "settings/settings.h"
 #include "settings/texts/dialog.h"
 #include "settings/texts/show_contact.h"
+#include "store/contact_fields.h"
 #include "store/contact_name.h"
 #include "store/packed_fields.h"
 #include "store/schema.h"
@@ -411,15 +411,15 @@ void TfmShowItem::ActOnRow(TRowAction action) {
   if (!g.ActivateRow(col, row, action)) return;
   EditText.reset();
   EditDate.reset();
-  const int code = g.ActiveCode;
 
-  if (IsComputedField(code)) {
+  if (IsComputedRow(g.ActiveSource)) {
     if (!Opens(action)) return;
-    if (code == kFieldAllEmails) OpenLink(MailtoLink(g.ActiveValue));
-    if (code == kFieldAllPhones || code == kFieldAllMobiles) OpenLink(CalltoLink(g.ActiveValue));
+    if (g.ActiveSource == TRowSource::kAllEmails) OpenLink(MailtoLink(g.ActiveValue));
+    if (g.ActiveSource == TRowSource::kAllPhones || g.ActiveSource == TRowSource::kAllMobiles)
+      OpenLink(CalltoLink(g.ActiveValue));
     return;
   }
-  if (code == kFieldCustom) {
+  if (g.ActiveSource == TRowSource::kCustom) {
     const auto stored = editor_.CustomValue(g.ActiveValueRowId, g.ActiveFieldId);
     if (!stored) return;
     if (stored->IsText) {
@@ -429,22 +429,23 @@ void TfmShowItem::ActOnRow(TRowAction action) {
     }
     return;
   }
-  if (code < 0) return;
-  const auto stored = editor_.Column(ContactId, code);
+  const TContactField* field = FieldOfColumn(g.ActiveCode);
+  if (!field) return;
+  const auto stored = editor_.Column(ContactId, field->Column);
   if (!stored) return;
-  if (code == kColBirthDay) {
+  if (field->Kind == TFieldKind::kDate) {
     if (Edits(action)) StartDateEdit(stored->IsNull ? 0 : stored->Number);
     return;
   }
   std::string text = stored->Text;
   if (g.ActivePart != kWholeColumn) text = PackedPiece(text, g.ActivePart);
   if (action == TRowAction::kClick) return;
-  const bool link_field = code >= kColPhone && code <= kColWebPage;
-  if (col == 1 || (col == 0 && !link_field && action != TRowAction::kOpenKey)) {
-    if (code == kColEmail && g.ActivePart == kPiecePreferred) {
+  const TLinkKind link = field->Link;
+  if (col == 1 || (col == 0 && link == TLinkKind::kNone && action != TRowAction::kOpenKey)) {
+    if (field->Link == TLinkKind::kMail && g.ActivePart == kPiecePreferred) {
       StartChoiceEdit(text);
       cbFieldEdit->SetDroppedDown(true);
-    } else if (code == kColNote && text.find_first_of("\r\n") != std::string::npos) {
+    } else if (field->Column == kColNote && text.find_first_of("\r\n") != std::string::npos) {
       // A single-line editor would lose the line breaks.
       EditContact(kEditNotePage);
     } else {
@@ -452,12 +453,18 @@ void TfmShowItem::ActOnRow(TRowAction action) {
     }
     return;
   }
-  if (code == kColWebPage) {
-    OpenLink(WebPageUrl(text));
-  } else if (code == kColEmail) {
-    OpenLink(MailtoLink(text));
-  } else if (link_field) {
-    OpenLink(CalltoLink(text));
+  switch (link) {
+    case TLinkKind::kWeb:
+      OpenLink(WebPageUrl(text));
+      break;
+    case TLinkKind::kMail:
+      OpenLink(MailtoLink(text));
+      break;
+    case TLinkKind::kCall:
+      OpenLink(CalltoLink(text));
+      break;
+    case TLinkKind::kNone:
+      break;
   }
 }
 
@@ -522,7 +529,7 @@ void TfmShowItem::SaveEdit() {
   const bool date_editor = dtpFieldEdit->Visible();
   const std::optional<double> date =
       dtpFieldEdit->Checked() ? std::optional(dtpFieldEdit->Date()) : std::nullopt;
-  if (g.ActiveCode == kFieldCustom) {
+  if (g.ActiveSource == TRowSource::kCustom) {
     if (date_editor) {
       editor_.SetCustomDate(g.ActiveValueRowId, g.ActiveFieldId, ContactId, date);
     } else {
@@ -530,7 +537,7 @@ void TfmShowItem::SaveEdit() {
     }
     return;
   }
-  if (g.ActiveCode < 0) return;
+  if (g.ActiveSource != TRowSource::kColumn) return;
   if (date_editor) {
     editor_.SetDate(ContactId, g.ActiveCode, date);
     return;
@@ -538,7 +545,7 @@ void TfmShowItem::SaveEdit() {
   const std::string text = edFieldEdit->Visible() ? edFieldEdit->Text() : cbFieldEdit->Text();
   // Clearing the last name part that makes up the full name is refused silently.
   if (Trim(text).empty()) {
-    const std::optional<int> part = FullNamePartOfField(settings_, g.ActiveCode);
+    const std::optional<int> part = NamePartOfColumn(g.ActiveCode);
     if (part && ContactFullName(settings_, Contact, *part).empty()) return;
   }
   editor_.SetText(ContactId, g.ActiveCode, g.ActivePart, text);
