@@ -45,6 +45,7 @@ bool TContactEditor::SetText(int id, int column, int piece, std::string_view tex
     return false;
   const std::optional<TStoredValue> stored = book_.GetContactColumn(id, column);
   if (!stored || !stored->IsText) return false;
+  if (Trim(text).empty() && !KeepsAName(id, *field)) return false;
   std::string value(text);
   if (piece != kWholeColumn) {
     if (text.find(kPieceSeparator) != std::string_view::npos) {
@@ -119,6 +120,14 @@ void TContactEditor::SaveFieldDefinitions(std::vector<TUserFieldProperty> fields
     throw;
   }
   book_.LoadUserFields();
+}
+
+bool TContactEditor::KeepsAName(int id, const TContactField& field) {
+  const std::optional<int> part = NamePartOfColumn(field.Column);
+  if (!part) return true;
+  TPhoneRec contact;
+  if (!book_.ReadContact(id, contact, false)) return true;
+  return !ContactFullName(settings_, contact, *part).empty();
 }
 
 TContactEditor::Naming TContactEditor::FollowFullName(int id, bool tell) {

@@ -10,7 +10,6 @@
 #include "settings/texts/dialog.h"
 #include "settings/texts/show_contact.h"
 #include "store/contact_fields.h"
-#include "store/contact_name.h"
 #include "store/packed_fields.h"
 #include "store/schema.h"
 #include "ui/dialogs/help_opener.h"
@@ -543,11 +542,7 @@ void TfmShowItem::SaveEdit() {
     return;
   }
   const std::string text = edFieldEdit->Visible() ? edFieldEdit->Text() : cbFieldEdit->Text();
-  // Clearing the last name part that makes up the full name is refused silently.
-  if (Trim(text).empty()) {
-    const std::optional<int> part = NamePartOfColumn(g.ActiveCode);
-    if (part && ContactFullName(settings_, Contact, *part).empty()) return;
-  }
+  // The editor refuses to empty the last name part that makes up the full name.
   editor_.SetText(ContactId, g.ActiveCode, g.ActivePart, text);
 }
 
