@@ -23,26 +23,6 @@ namespace {
 
 using testing::UiFixture;
 
-TEST(ContactLinks, EncodeWhatWouldAddHeadersOrParameters) {
-  EXPECT_EQ(MailtoLink("a@x.org"), "mailto:a@x.org");
-  EXPECT_EQ(MailtoLink(" a@x.org,  b@y.org "), "mailto:a@x.org,b@y.org");
-  EXPECT_EQ(MailtoLink("a@x.org?bcc=c@z.org&body=hi#1"),
-            "mailto:a@x.org%3Fbcc=c@z.org%26body=hi%231");
-  EXPECT_EQ(MailtoLink("a b@x%y\r\n"), "mailto:a%20b@x%25y");
-  EXPECT_EQ(CalltoLink("+1 555|ignored"), "callto:+1%20555");
-  EXPECT_EQ(CalltoLink("123?x"), "callto:123%3Fx");
-}
-
-TEST(ContactLinks, WebPagesAlwaysGetAWebScheme) {
-  EXPECT_EQ(WebPageUrl(" example.org "), "http://example.org");
-  EXPECT_EQ(WebPageUrl("FTP://files.example.org"), "FTP://files.example.org");
-  EXPECT_EQ(WebPageUrl("Https://example.org"), "Https://example.org");
-  EXPECT_EQ(WebPageUrl("http://example.org/a b"), "http://example.org/a b");
-  // Anything else becomes a host name of an http address, never a program or a file.
-  EXPECT_EQ(WebPageUrl("file:///c:/windows/calc.exe"), "http://file:///c:/windows/calc.exe");
-  EXPECT_EQ(WebPageUrl("calc.exe -x"), "http://calc.exe -x");
-}
-
 class ShowItemTest : public ::testing::Test {
  protected:
   ShowItemTest()
@@ -232,6 +212,28 @@ TEST_F(ShowItemTest, ClearingTheOnlyNamePartIsRefused) {
   });
   EXPECT_EQ(Stored().FirstName, "Anna");
   EXPECT_EQ(Stored().Post, "");
+}
+
+// What of a hostile value reaches the shell: nothing that could end the handler's quoted "%1".
+TEST_F(ShowItemTest, LinksOfHostileValuesReachTheShellEncoded) {
+  TPhoneRec contact;
+  contact.FirstName = "Anna";
+  contact.Email = "a\" /c calc@x.org|jörg@bü.de";
+  contact.WebPage = "example.org/a \"b\"";
+  contact.Phone = "+1 555 \"0\"";
+  Show(Store(contact), [&](kit::FormDriver& d) {
+    d.DoubleClickAt("dgrContact", CellPoint(0, RowOf(kColEmail, 0)));
+    d.DoubleClickAt("dgrContact", CellPoint(0, RowOf(TRowSource::kAllEmails)));
+    d.DoubleClickAt("dgrContact", CellPoint(0, RowOf(kColWebPage, 0)));
+    d.DoubleClickAt("dgrContact", CellPoint(0, RowOf(kColPhone, 0)));
+  });
+  EXPECT_EQ(Opened(), (std::vector<std::string>{
+                          "mailto:a%22%20/c%20calc@x.org",
+                          "mailto:a%22%20/c%20calc@x.org,j%C3%B6rg@b%C3%BC.de",
+                          "http://example.org/a%20%22b%22",
+                          "callto:+1%20555%20%220%22",
+                      }));
+  EXPECT_TRUE(fx.tk.shell().StartedProcesses().empty());
 }
 
 // The department column holds the department and the office; the window shows both as the store

@@ -1,8 +1,8 @@
 #include "ui/view_contact/view_contact_window.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "base/links.h"
 #include "base/text.h"
 #include "editing/contact_editor.h"
 #include "settings/language.h"
@@ -30,53 +30,7 @@ bool Edits(TRowAction action) {
   return action == TRowAction::kDoubleClick || action == TRowAction::kEditKey;
 }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  }
-  return true;
-}
-
 }  // namespace
-
-std::string EncodeLinkPart(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '?' || c == '&' || c == '#' || c == '%' || c <= 0x20 || c == 0x7F) {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 0xF];
-    } else {
-      out += ch;
-    }
-  }
-  return out;
-}
-
-std::string MailtoLink(std::string_view addresses) {
-  std::vector<std::string> parts;
-  for (const std::string& address : Split(addresses, ",")) {
-    const std::string_view trimmed = Trim(address);
-    if (!trimmed.empty()) parts.push_back(EncodeLinkPart(trimmed));
-  }
-  return "mailto:" + Join(parts, ",");
-}
-
-std::string CalltoLink(std::string_view number) {
-  return "callto:" + EncodeLinkPart(number.substr(0, number.find('|')));
-}
-
-std::string WebPageUrl(std::string_view page) {
-  const std::string url(Trim(page));
-  if (StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://") ||
-      StartsWithNoCase(url, "ftp://")) {
-    return url;
-  }
-  return "http://" + url;
-}
 
 TfmShowItem::TfmShowItem(kit::Toolkit& toolkit, TSettings& settings, const TLanguage& language,
                          TContactEditor& editor, THelpOpener* help, kit::WindowHandle host_window)
