@@ -77,17 +77,21 @@ uint32_t TFileSystem::ServiceItemKind(std::string_view path) const {
   return 0;
 }
 
-int TFileSystem::CheckNewName(std::string_view raw_path) {
+int TFileSystem::CheckNewName(std::string_view raw_path) const {
   const std::string_view path = Trim(raw_path);
   const std::string_view name = FileNamePart(path);
   if (name.empty()) return kNameMissing;
   if (ItemExists(path)) return kNameExists;
   if (const int code = CheckNameText(name); code != kNameAllowed) return code;
-  const std::string parent = ParentPath(ParentFolder(path));
+  // The folders on the way that do not exist yet are made with the item, by the store: each must
+  // take its name, and the nearest one that exists must be a folder. Nothing is made here.
+  std::string parent = ParentPath(ParentFolder(path));
+  while (!ItemExists(parent)) {
+    if (CheckNameText(FileNamePart(parent)) != kNameAllowed) return kNameParentNotCreated;
+    parent = ParentPath(ParentFolder(parent));
+  }
   if (ItemAttributes(parent) & kAttrFileBits) return kNameParentIsFile;
-  if (ItemExists(parent)) return kNameAllowed;
-  return CreateItem(parent, kAttrDirectory, nullptr) == kNameAllowed ? kNameAllowed
-                                                                     : kNameParentNotCreated;
+  return kNameAllowed;
 }
 
 int TFileSystem::CheckNameText(std::string_view name) const {

@@ -69,9 +69,11 @@ class TFileSystem : public TEditorHost {
   // The service item's name: ServicePrefix and its caption.
   std::string ServiceItemName(ServiceItem item) const;
 
-  // Whether an item may be created at `path` (or given it as its new name); creates missing
-  // parent folders on the way.
-  int CheckNewName(std::string_view path);
+  // Whether an item may be created at `path` (or given it as its new name): the folders on the
+  // way that do not exist yet must be able to take their names (kNameParentNotCreated), the
+  // nearest that exists must be a folder. Makes nothing: the store makes the folders with the
+  // item.
+  int CheckNewName(std::string_view path) const;
   // The checks of CheckNewName that look at the name alone (not empty), not at the folder.
   int CheckNameText(std::string_view name) const;
   // Creates a folder (type 16, no contact) or a contact, telling the user why when it cannot.
