@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/date_format.h"
-#include "platform/module.h"
 #include "plugin/edit_commands.h"
 #include "plugin/file_system.h"
 #include "plugin/host_reply_window.h"
@@ -43,8 +42,8 @@ TModuleState::TModuleState(const std::string& module_file_name)
     : ModuleFileName(module_file_name), Host(platform::FindTopLevelWindow(host::kHostWindowClass)) {
   ModuleDir = FileFolder(ModuleFileName);
   DatabaseFileName = ChangeFileExtension(ModuleFileName, ".db");
-  if (!ModuleDir.empty()) platform::ChangeCurrentDirectory(ModuleDir);
 
+  // The settings make the module's folder the process's current directory.
   Settings = std::make_unique<TSettings>(ModuleFileName, ToFontDescription(kConfigurationFont));
   Language = std::make_unique<TLanguage>(*Settings);
   Toolkit = kit::MakeToolkit();
