@@ -83,6 +83,7 @@ void ExecuteFile(TFileSystem& fs, const TCommandContext& context, platform::Wind
     case TCommand::kExport:
       ExportCommand(fs, context.Host, context.VCardFile, context.ExportFile);
       break;
+    case TCommand::kNone:
     default:
       break;
   }

@@ -132,6 +132,9 @@ int TFileSystem::CreateItem(std::string_view raw_path, uint32_t type, const TPho
     case StoreResult::kExists:
       ShowMessage(TMessage::kCreateFailed, {DisplayPath(path)});
       return kNameExists;
+    case StoreResult::kNameTaken:
+    case StoreResult::kNotFound:
+    case StoreResult::kOk:
     default:
       break;
   }

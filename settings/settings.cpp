@@ -178,9 +178,10 @@ std::string_view VCardVersionText(TVCardVersion version) {
       return "3.0";
     case TVCardVersion::k40:
       return "4.0";
-    default:
-      return "2.1";
+    case TVCardVersion::k21:
+      break;
   }
+  return "2.1";
 }
 
 TVCardVersion VCardVersionOf(std::string_view text) {

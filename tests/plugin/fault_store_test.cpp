@@ -324,8 +324,8 @@ TEST_P(DamagedFile, EveryEntryPointFailsWithOneMessage) {
 INSTANTIATE_TEST_SUITE_P(Damage, DamagedFile,
                          ::testing::Values("random bytes", "truncated", "header only",
                                            "zeroed pages"),
-                         [](const auto& info) {
-                           std::string name = info.param;
+                         [](const auto& param_info) {
+                           std::string name = param_info.param;
                            for (char& c : name) {
                              if (c == ' ') c = '_';
                            }

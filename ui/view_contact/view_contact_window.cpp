@@ -74,12 +74,14 @@ TfmShowItem::TfmShowItem(kit::Toolkit& toolkit, TSettings& settings, const TLang
   cbFieldEdit = pnGrid->Add<kit::ComboBox>("cbFieldEdit");
   cbFieldEdit->SetStyle(kit::ComboStyle::DropDownList);
   cbFieldEdit->SetSorted(true);
-  for (kit::Control* editor :
+  for (kit::Control* field_editor :
        {static_cast<kit::Control*>(edFieldEdit), static_cast<kit::Control*>(dtpFieldEdit),
         static_cast<kit::Control*>(cbFieldEdit)}) {
-    editor->SetVisible(false);
-    editor->on_key_down = [this](int& key, kit::ShiftState shift) { EditorKeyDown(key, shift); };
-    editor->on_exit = [this] { HideEditors(); };
+    field_editor->SetVisible(false);
+    field_editor->on_key_down = [this](int& key, kit::ShiftState shift) {
+      EditorKeyDown(key, shift);
+    };
+    field_editor->on_exit = [this] { HideEditors(); };
   }
 
   // The edit-contact dialog belongs to the module (on_edit_contact); Showing enables the button
