@@ -57,14 +57,6 @@ bool IsBirthday(const FieldSpec& spec) {
   return spec.field && spec.field->Kind == TFieldKind::kDate;
 }
 
-// The work, home and other pieces of a packed column, trimmed, empty ones left out.
-void AppendPieces(std::string_view packed, std::vector<std::string>& values) {
-  for (int piece = kPieceWork; piece <= kPieceOther; ++piece) {
-    const std::string value(Trim(PackedPiece(packed, piece)));
-    if (!value.empty()) values.push_back(value);
-  }
-}
-
 std::optional<double> ValidDate(const host::ContentDate& date) {
   if (date.wYear == 0) return std::nullopt;
   CivilTime t;
@@ -134,9 +126,9 @@ TContentValue ContentFieldValue(const TSettings& settings, const TPhoneRec& cont
       break;
     case Source::kAllPhones: {
       std::vector<std::string> values;
-      AppendPieces(contact.Phone, values);
-      AppendPieces(contact.PhoneMobile, values);
-      text = Join(values, ", ");
+      AppendPlacePieces(contact.Phone, values);
+      AppendPlacePieces(contact.PhoneMobile, values);
+      text = JoinValues(values);
       break;
     }
     case Source::kField: {
@@ -151,12 +143,9 @@ TContentValue ContentFieldValue(const TSettings& settings, const TPhoneRec& cont
       if (index == ContentIndex(TContentField::kNote)) return text;
       break;
     }
-    case Source::kJoined: {
-      std::vector<std::string> values;
-      AppendPieces(contact.*field.field->Text, values);
-      text = Join(values, ", ");
+    case Source::kJoined:
+      text = JoinPlacePieces(contact.*field.field->Text);
       break;
-    }
   }
   if (text.empty()) return {};
   return text;

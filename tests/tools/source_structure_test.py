@@ -52,7 +52,8 @@ class LocalStatics(unittest.TestCase):
             self.assertEqual(statics(code), [], code)
 
 
-class Units(unittest.TestCase):
+class SourceTree(unittest.TestCase):
+    """A folder of sources that a test writes."""
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory()
         self.root = pathlib.Path(self.folder.name)
@@ -65,6 +66,8 @@ class Units(unittest.TestCase):
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(text, encoding="utf-8")
 
+
+class Units(SourceTree):
     def test_a_header_and_its_source_are_one_unit(self):
         # a.h -> b.h, b.cpp -> a.h: a cycle of the units a and b, though no file includes itself.
         self.write("f/a.h", '#include "f/b.h"\n')
@@ -84,19 +87,7 @@ class Units(unittest.TestCase):
         self.assertEqual(source_structure.include_cycles(graph), [])
 
 
-class Layers(unittest.TestCase):
-    def setUp(self):
-        self.folder = tempfile.TemporaryDirectory()
-        self.root = pathlib.Path(self.folder.name)
-
-    def tearDown(self):
-        self.folder.cleanup()
-
-    def write(self, name, text):
-        path = self.root / name
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(text, encoding="utf-8")
-
+class Layers(SourceTree):
     def test_a_path_belongs_to_the_longest_layer_that_begins_it(self):
         layers = ("base", "ui/kit", "ui", "plugin")
         cases = [("base/text.h", 0), ("ui/kit/form.h", 1), ("ui/kit/win32/x.cpp", 1),

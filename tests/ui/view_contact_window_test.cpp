@@ -53,21 +53,21 @@ class ShowItemTest : public ::testing::Test {
     return window.ViewContact(path);
   }
   TViewContactGrid& grid() { return *window.Grid(); }
-  int RowOf(int code, int part) {
+  // The first field row whose name cell `matches`.
+  int RowWhere(const std::function<bool(const TGridCell&)>& matches, const std::string& what) {
     for (int r = 0; r < grid().RowCount(); ++r) {
       const TGridCell& left = *grid().Rows[r].Left;
-      if (left.Kind == kCellName && left.Code == code && left.Part == part) return r;
+      if (left.Kind == kCellName && matches(left)) return r;
     }
-    ADD_FAILURE() << "no row " << code << "/" << part;
+    ADD_FAILURE() << "no row " << what;
     return 0;
   }
+  int RowOf(int code, int part) {
+    return RowWhere([&](const TGridCell& c) { return c.Code == code && c.Part == part; },
+                    std::to_string(code) + "/" + std::to_string(part));
+  }
   int RowOf(TRowSource source) {
-    for (int r = 0; r < grid().RowCount(); ++r) {
-      const TGridCell& left = *grid().Rows[r].Left;
-      if (left.Kind == kCellName && left.Source == source) return r;
-    }
-    ADD_FAILURE() << "no computed row";
-    return 0;
+    return RowWhere([&](const TGridCell& c) { return c.Source == source; }, "computed");
   }
   kit::Point CellPoint(int col, int row) {
     const kit::Rect r = window.dgrContact->CellRect(col, row);

@@ -22,16 +22,6 @@ namespace {
 
 bool Blank(std::string_view text) { return Trim(text).empty(); }
 
-// Work, home and other pieces, each trimmed, the non-empty ones joined with ", ".
-std::string JoinPieces(const std::string& packed) {
-  std::vector<std::string> parts;
-  for (int piece = kPieceWork; piece <= kPieceOther; ++piece) {
-    std::string value(Trim(PackedPiece(packed, piece)));
-    if (!value.empty()) parts.push_back(std::move(value));
-  }
-  return Join(parts, ", ");
-}
-
 }  // namespace
 
 TViewContactGrid::TViewContactGrid(kit::DrawGrid& grid, TSettings& settings,
@@ -132,13 +122,13 @@ void TViewContactGrid::BuildGroups(const TPhoneRec& c) {
   rows.push_back(StoredRow(c, kColCompany, kWholeColumn));
   rows.push_back(StoredRow(c, kColCity, kPieceWork));
   rows.back().Name = FieldName(kEditContactLocality, kTypeWork);
-  rows.push_back({FieldName(kEditContactPhone, kTypeAll), JoinPieces(c.Phone),
+  rows.push_back({FieldName(kEditContactPhone, kTypeAll), JoinPlacePieces(c.Phone),
                   TRowSource::kAllPhones, kNoColumn, 0});
-  rows.push_back({FieldName(kEditContactMobilePhone, kTypeAll), JoinPieces(c.PhoneMobile),
+  rows.push_back({FieldName(kEditContactMobilePhone, kTypeAll), JoinPlacePieces(c.PhoneMobile),
                   TRowSource::kAllMobiles, kNoColumn, 0});
   rows.push_back(StoredRow(c, kColEmail, kPiecePreferred));
   rows.back().Name = FieldName(kEditContactEmail, kTypePreferred);
-  const std::string all_emails = JoinPieces(c.Email);
+  const std::string all_emails = JoinPlacePieces(c.Email);
   rows.push_back(
       {FieldName(kEditContactEmail, kTypeAll), all_emails, TRowSource::kAllEmails, kNoColumn, 0});
   AllEmails = Split(all_emails, ",");
