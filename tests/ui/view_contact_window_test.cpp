@@ -56,7 +56,7 @@ class ShowItemTest : public ::testing::Test {
   // The first field row whose name cell `matches`.
   int RowWhere(const std::function<bool(const TGridCell&)>& matches, const std::string& what) {
     for (int r = 0; r < grid().RowCount(); ++r) {
-      const TGridCell& left = *grid().Rows[r].Left;
+      const TGridCell& left = *grid().Rows()[r].Left;
       if (left.Kind == kCellName && matches(left)) return r;
     }
     ADD_FAILURE() << "no row " << what;
@@ -121,18 +121,18 @@ TEST_F(ShowItemTest, ClickOnThePhotoButtonShowsAndHidesThePhoto) {
   std::vector<bool> shown;
   Show(path, [&](kit::FormDriver& d) {
     const kit::Point button{window.dgrContact->ClientWidth() - 10, 8};
-    ASSERT_FALSE(grid().PhotoVisible) << "a new window starts without the photo";
+    ASSERT_FALSE(grid().PhotoVisible()) << "a new window starts without the photo";
     // The pointer comes to the button; each click delivers down, up and then the click.
     d.MouseMove("dgrContact", button);
     d.ClickAt("dgrContact", button);
-    shown.push_back(grid().PhotoVisible);
+    shown.push_back(grid().PhotoVisible());
     d.ClickAt("dgrContact", button);
-    shown.push_back(grid().PhotoVisible);
+    shown.push_back(grid().PhotoVisible());
     // Elsewhere a click selects a row and leaves the photo alone.
     d.MouseMove("dgrContact", CellPoint(0, 1));
     d.ClickAt("dgrContact", CellPoint(0, 1));
-    shown.push_back(grid().PhotoVisible);
-    EXPECT_EQ(grid().SelStart, 1);
+    shown.push_back(grid().PhotoVisible());
+    EXPECT_EQ(grid().SelStart(), 1);
   });
   EXPECT_EQ(shown, (std::vector<bool>{true, false, false}));
 }
@@ -245,9 +245,9 @@ TEST_F(ShowItemTest, ShowsAndEditsTheOfficeOfAStoredContact) {
   contact.Office = "Room 4";
   Show(Store(contact), [&](kit::FormDriver& d) {
     const int office = RowOf(kColDepartment, kPieceOffice);
-    EXPECT_EQ(grid().Rows[office].Left->Text, "Office");
-    EXPECT_EQ(grid().Rows[office].Right->Text, "Room 4");
-    EXPECT_EQ(grid().Rows[RowOf(kColDepartment, kPieceDepartment)].Right->Text, "Sales");
+    EXPECT_EQ(grid().Rows()[office].Left->Text, "Office");
+    EXPECT_EQ(grid().Rows()[office].Right->Text, "Room 4");
+    EXPECT_EQ(grid().Rows()[RowOf(kColDepartment, kPieceDepartment)].Right->Text, "Sales");
     d.DoubleClickAt("dgrContact", CellPoint(1, office));
     EXPECT_EQ(window.edFieldEdit->Text(), "Room 4");
     d.Type("edFieldEdit", "Room 5");
@@ -320,28 +320,28 @@ TEST_F(ShowItemTest, ArrowKeysMoveAndShiftExtendsTheSelection) {
     // Summary, Full name, Contact person, First name, Last name, Nickname.
     TViewContactGrid& g = grid();
     d.PressKeyOn("dgrContact", kit::kKeyDown);
-    EXPECT_EQ(g.SelStart, 1);
+    EXPECT_EQ(g.SelStart(), 1);
     d.PressKeyOn("dgrContact", kit::kKeyDown, kit::kShift);
     d.PressKeyOn("dgrContact", kit::kKeyDown, kit::kShift);
-    EXPECT_EQ(g.SelStart, 1);
-    EXPECT_EQ(g.SelEnd, 3);
-    EXPECT_EQ(g.FocusRow, 3);
+    EXPECT_EQ(g.SelStart(), 1);
+    EXPECT_EQ(g.SelEnd(), 3);
+    EXPECT_EQ(g.FocusRow(), 3);
     d.PressKeyOn("dgrContact", kit::kKeyUp, kit::kShift);
-    EXPECT_EQ(g.SelEnd, 2);
+    EXPECT_EQ(g.SelEnd(), 2);
     d.PressKeyOn("dgrContact", kit::kKeyF2);  // a range: nothing to edit
     EXPECT_FALSE(window.edFieldEdit->Visible());
     d.PressKeyOn("dgrContact", kit::kKeyDown);  // a range: only the focus row stays
-    EXPECT_EQ(g.SelStart, 2);
-    EXPECT_EQ(g.SelEnd, 2);
+    EXPECT_EQ(g.SelStart(), 2);
+    EXPECT_EQ(g.SelEnd(), 2);
     d.PressKeyOn("dgrContact", kit::kKeyLeft);  // collapses the group of the selected header
-    EXPECT_TRUE(g.Rows[2].Left->Collapsed);
+    EXPECT_TRUE(g.Rows()[2].Left->Collapsed);
     d.PressKeyOn("dgrContact", kit::kKeyEnd);
-    EXPECT_EQ(g.SelStart, 2);  // every row below is hidden
+    EXPECT_EQ(g.SelStart(), 2);  // every row below is hidden
     d.PressKeyOn("dgrContact", kit::kKeyRight);
     d.PressKeyOn("dgrContact", kit::kKeyEnd);
-    EXPECT_EQ(g.SelStart, 5);
+    EXPECT_EQ(g.SelStart(), 5);
     d.PressKeyOn("dgrContact", kit::kKeyHome);
-    EXPECT_EQ(g.SelStart, 0);
+    EXPECT_EQ(g.SelStart(), 0);
   });
 }
 
@@ -360,16 +360,16 @@ TEST_F(ShowItemTest, PagesAndTheWheelScrollTheGrid) {
     TViewContactGrid& g = grid();
     ASSERT_EQ(g.RowCount(), 14);
     d.PressKeyOn("dgrContact", kit::kKeyPageDown);
-    EXPECT_EQ(g.SelStart, 5);
-    EXPECT_EQ(g.FocusRow, 5);
+    EXPECT_EQ(g.SelStart(), 5);
+    EXPECT_EQ(g.FocusRow(), 5);
     EXPECT_EQ(window.dgrContact->TopRow(), 5);
     d.PressKeyOn("dgrContact", kit::kKeyPageUp);
-    EXPECT_EQ(g.SelStart, 0);
+    EXPECT_EQ(g.SelStart(), 0);
     EXPECT_EQ(window.dgrContact->TopRow(), 0);
     // The wheel scrolls without moving the selection.
     d.Wheel("dgrContact", -120, {50, 50});
     EXPECT_GT(window.dgrContact->TopRow(), 0);
-    EXPECT_EQ(g.SelStart, 0);
+    EXPECT_EQ(g.SelStart(), 0);
     d.Wheel("dgrContact", 120, {50, 50});
     d.Wheel("dgrContact", 120, {50, 50});
     EXPECT_EQ(window.dgrContact->TopRow(), 0);
@@ -389,7 +389,7 @@ TEST_F(ShowItemTest, PlacementIsSavedAndRestored) {
   EXPECT_EQ(fx.settings->State.ViewContactWindow.Left, 30);
   EXPECT_EQ(fx.settings->State.ViewContactWindow.Bottom, 600);
   EXPECT_FALSE(fx.settings->State.ViewContactWindow.Maximized);
-  EXPECT_TRUE(grid().Rows.empty());  // rows are cleared between showings
+  EXPECT_TRUE(grid().Rows().empty());  // rows are cleared between showings
 }
 
 struct EditCall {
@@ -415,7 +415,7 @@ TEST_F(ShowItemTest, EditButtonAndF4OpenTheEditDialogAndReloadWhatItStored) {
     EXPECT_TRUE(window.btEditContact->Enabled());
     d.Click("btEditContact");
     EXPECT_EQ(window.ItemPath, "\\Anna S");
-    EXPECT_EQ(grid().Rows[RowOf(kColPost, -1)].Right->Text, "Pilot");
+    EXPECT_EQ(grid().Rows()[RowOf(kColPost, -1)].Right->Text, "Pilot");
     d.PressKey(kit::kKeyF4);
     EXPECT_TRUE(d.IsShowing());
   });
@@ -443,7 +443,7 @@ TEST_F(ShowItemTest, NoteOfSeveralLinesOpensTheEditDialogOnItsNotePage) {
       d.DoubleClickAt("dgrContact", CellPoint(col, RowOf(kColNote, -1)));
       EXPECT_EQ(window.edFieldEdit->Visible(), !dialog) << note;
       if (dialog) {
-        EXPECT_EQ(grid().Rows[RowOf(kColNote, -1)].Right->Text, "edited");
+        EXPECT_EQ(grid().Rows()[RowOf(kColNote, -1)].Right->Text, "edited");
       }
     });
     const std::vector<EditCall> want =

@@ -59,11 +59,11 @@ std::string TViewContactGrid::FieldName(const TTextKey& key, int type_word) cons
 }
 
 bool TViewContactGrid::IsFiller(int row) const {
-  return row >= 0 && row < RowCount() && Rows[row].Left && Rows[row].Left->Kind == kCellFiller;
+  return row >= 0 && row < RowCount() && rows_[row].Left && rows_[row].Left->Kind == kCellFiller;
 }
 
 bool TViewContactGrid::IsHeader(int row) const {
-  return row >= 0 && row < RowCount() && Rows[row].Left && Rows[row].Left->Kind == kCellHeader;
+  return row >= 0 && row < RowCount() && rows_[row].Left && rows_[row].Left->Kind == kCellHeader;
 }
 
 void TViewContactGrid::LoadPhoto(const std::string& packed) {
@@ -78,24 +78,24 @@ void TViewContactGrid::LoadPhoto(const std::string& packed) {
 }
 
 void TViewContactGrid::BuildRows(const TPhoneRec& contact, bool select_first_row) {
-  RowHeight = grid_.toolkit()
-                  .TextExtent(kit::Font{Element(kFaceFieldName).Name, Element(kFaceFieldName).Size,
-                                        kit::kBold},
-                              "Q@")
-                  .height +
-              2;
-  NameWidth = 0;
-  ContactId = contact.StructureID;
-  Rows.clear();
+  row_height_ = grid_.toolkit()
+                    .TextExtent(kit::Font{Element(kFaceFieldName).Name,
+                                          Element(kFaceFieldName).Size, kit::kBold},
+                                "Q@")
+                    .height +
+                2;
+  name_width_ = 0;
+  contact_id_ = contact.StructureID;
+  rows_.clear();
   LoadPhoto(contact.Photo);
   BuildGroups(contact);
-  if (Rows.empty()) AddFillerRow();
+  if (rows_.empty()) AddFillerRow();
   SyncRowCount();
   // Heights of an earlier contact (collapsed groups) must not carry over to this one.
   for (int row = 0; row < RowCount(); ++row) grid_.SetRowHeight(row, grid_.DefaultRowHeight());
   for (int row = 0; row < RowCount(); ++row) {
     if (!IsHeader(row)) continue;
-    const TGridCell& header = *Rows[row].Left;
+    const TGridCell& header = *rows_[row].Left;
     if (header.Key.empty()) continue;
     const auto entry = settings_.ViewCollapsedGroups.find(header.Key);
     if (entry != settings_.ViewCollapsedGroups.end() && header.Collapsed)
@@ -131,7 +131,7 @@ void TViewContactGrid::BuildGroups(const TPhoneRec& c) {
   const std::string all_emails = JoinPlacePieces(c.Email);
   rows.push_back(
       {FieldName(kEditContactEmail, kTypeAll), all_emails, TRowSource::kAllEmails, kNoColumn, 0});
-  AllEmails = Split(all_emails, ",");
+  all_emails_ = Split(all_emails, ",");
   rows.push_back(StoredRow(c, kColNote, kWholeColumn));
   rows.back().Value = ReplaceAll(c.Note, "\r\n", " ");
   AddGroup(language_.Text(kEditContactPageSummary), "Summary", rows);
@@ -203,8 +203,8 @@ void TViewContactGrid::AddGroup(const std::string& text, const std::string& key,
   header->Text = text;
   header->Key = key;
   header->Collapsed = settings_.ViewCollapsedGroups.try_emplace(key, false).first->second;
-  const size_t header_index = Rows.size();
-  Rows.push_back({std::move(header), nullptr});
+  const size_t header_index = rows_.size();
+  rows_.push_back({std::move(header), nullptr});
 
   const kit::Font name_font = ElementFont(Element(kFaceFieldName));
   bool added = false;
@@ -219,20 +219,20 @@ void TViewContactGrid::AddGroup(const std::string& text, const std::string& key,
     name->ValueRowId = params.ValueRowId;
     name->FieldId = params.FieldId;
     const int width = grid_.toolkit().TextExtent(name_font, params.Name).width;
-    NameWidth = std::min(grid_.ClientWidth() / 2, std::max(NameWidth, width));
+    name_width_ = std::min(grid_.ClientWidth() / 2, std::max(name_width_, width));
     auto value = std::make_unique<TGridCell>();
     value->Kind = kCellValue;
     value->Text = params.Value;
-    Rows.push_back({std::move(name), std::move(value)});
+    rows_.push_back({std::move(name), std::move(value)});
     added = true;
   }
-  if (!added) Rows.erase(Rows.begin() + static_cast<std::ptrdiff_t>(header_index));
+  if (!added) rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(header_index));
 }
 
 void TViewContactGrid::AddFillerRow() {
   auto left = std::make_unique<TGridCell>();
   auto right = std::make_unique<TGridCell>();
-  Rows.push_back({std::move(left), std::move(right)});
+  rows_.push_back({std::move(left), std::move(right)});
 }
 
 void TViewContactGrid::SyncRowCount() { grid_.SetRowCount(std::max(1, RowCount())); }
@@ -248,37 +248,37 @@ void TViewContactGrid::FitPhotoRows() {
 }
 
 void TViewContactGrid::ClearRows() {
-  for (const TFieldRow& row : Rows) {
+  for (const TFieldRow& row : rows_) {
     if (!row.Left || row.Left->Kind != kCellHeader || row.Left->Key.empty()) continue;
     auto entry = settings_.ViewCollapsedGroups.find(row.Left->Key);
     if (entry != settings_.ViewCollapsedGroups.end()) entry->second = row.Left->Collapsed;
   }
-  Rows.clear();
+  rows_.clear();
   grid_.SetRowCount(1);
 }
 
 void TViewContactGrid::LayoutColumns() {
   grid_.SetColCount(2);
-  const int first = NameWidth + LineWidth + 7;
+  const int first = name_width_ + line_width_ + 7;
   grid_.SetColWidth(0, first);
   grid_.SetColWidth(1, grid_.ClientWidth() - first);
 }
 
 void TViewContactGrid::SelectRow(int row, bool select) {
   if (row < 0 || row >= RowCount() || IsFiller(row)) return;
-  FocusRow = row;
+  focus_row_ = row;
   if (select) SetSelection(row, row);
 }
 
 void TViewContactGrid::SetSelection(int a, int b) {
   if (a < 0 || a >= RowCount() || IsFiller(a)) return;
-  SelStart = a;
+  sel_start_ = a;
   if (b == -1) {
-    SelEnd = a;
+    sel_end_ = a;
   } else if (b >= 0 && b < RowCount() && !IsFiller(b)) {
-    SelEnd = b;
+    sel_end_ = b;
   }
-  if (SelStart > SelEnd) std::swap(SelStart, SelEnd);
+  if (sel_start_ > sel_end_) std::swap(sel_start_, sel_end_);
   grid_.Invalidate();
 }
 
@@ -330,16 +330,16 @@ int TViewContactGrid::RowAtDistance(int start, int distance) const {
 }
 
 void TViewContactGrid::SetGroupState(TGroupChange change, int row) {
-  if (row == kSelectedRow) row = SelStart;
+  if (row == kSelectedRow) row = sel_start_;
   if (!IsHeader(row)) return;
   const int last_visible = LastVisibleRow();
   for (int r = row + 1; r < RowCount(); ++r) {
-    TGridCell* left = Rows[r].Left.get();
+    TGridCell* left = rows_[r].Left.get();
     if (!left || left->Kind == kCellHeader) break;
     const int height = grid_.RowHeight(r);
     const bool toggle = change == TGroupChange::kToggle;
     if (change == TGroupChange::kExpand || (toggle && height < 2)) {
-      grid_.SetRowHeight(r, RowHeight + (r == last_visible ? 1 : 0));
+      grid_.SetRowHeight(r, row_height_ + (r == last_visible ? 1 : 0));
       left->Collapsed = false;
     } else if ((change == TGroupChange::kCollapse || (toggle && height > 1)) &&
                left->Kind != kCellFiller) {
@@ -347,7 +347,7 @@ void TViewContactGrid::SetGroupState(TGroupChange change, int row) {
       left->Collapsed = true;
     }
   }
-  TGridCell& header = *Rows[row].Left;
+  TGridCell& header = *rows_[row].Left;
   header.Collapsed =
       change == TGroupChange::kToggle ? !header.Collapsed : change == TGroupChange::kCollapse;
   FitPhotoRows();
@@ -361,7 +361,7 @@ int TViewContactGrid::LastVisibleRow() const {
 }
 
 int TViewContactGrid::NextVisibleRow(bool upwards, bool skip, int start) const {
-  if (start == -1) start = FocusRow;
+  if (start == -1) start = focus_row_;
   const int last = RowCount() - 1;
   int r = start;
   if (skip) r = upwards ? std::max(0, start - 1) : std::min(last, start + 1);

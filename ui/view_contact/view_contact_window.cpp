@@ -118,8 +118,7 @@ TfmShowItem::TfmShowItem(kit::Toolkit& toolkit, TSettings& settings, const TLang
   dgrContact->on_dbl_click = [this] { ActOnRow(TRowAction::kDoubleClick); };
   dgrContact->on_mouse_leave = [this] {
     if (!grid_) return;
-    grid_->HotRow = -1;
-    grid_->PhotoButton = TPhotoButton::kAway;
+    grid_->PointerLeft();
     dgrContact->Invalidate();
   };
   dgrContact->on_mouse_wheel = [this](kit::ShiftState, int delta, kit::Point, bool& handled) {
@@ -247,10 +246,10 @@ void TfmShowItem::GridKeyDown(int& key, kit::ShiftState shift) {
     case kit::kKeyPageUp:
     case kit::kKeyPageDown: {
       const int distance = key == kit::kKeyPageUp ? -client : client;
-      const int target = g.RowAtDistance(g.FocusRow, distance);
+      const int target = g.RowAtDistance(g.FocusRow(), distance);
       const int top = g.RowAtDistance(dgrContact->TopRow(), distance);
       g.ScrollToRowSelecting(top, key == kit::kKeyPageDown, target);
-      g.ScrollToRow(g.FocusRow, false, TScrollSelection::kScrolledRow);
+      g.ScrollToRow(g.FocusRow(), false, TScrollSelection::kScrolledRow);
       break;
     }
     case kit::kKeyEnd:
@@ -261,29 +260,29 @@ void TfmShowItem::GridKeyDown(int& key, kit::ShiftState shift) {
       g.ScrollToRow(0, false, TScrollSelection::kScrolledRow);
       break;
     case kit::kKeyLeft:
-      g.SetGroupState(TGroupChange::kCollapse, g.SelStart);
+      g.SetGroupState(TGroupChange::kCollapse, g.SelStart());
       g.LayoutColumns();
       break;
     case kit::kKeyRight:
-      g.SetGroupState(TGroupChange::kExpand, g.SelStart);
+      g.SetGroupState(TGroupChange::kExpand, g.SelStart());
       g.LayoutColumns();
       break;
     case kit::kKeyUp:
     case kit::kKeyDown: {
       const bool up = key == kit::kKeyUp;
-      const int next = g.NextVisibleRow(up, true, g.FocusRow);
+      const int next = g.NextVisibleRow(up, true, g.FocusRow());
       if (shift & kit::kShift) {
-        if (g.SelStart == g.FocusRow) {
-          g.SetSelection(next, g.SelEnd);
+        if (g.SelStart() == g.FocusRow()) {
+          g.SetSelection(next, g.SelEnd());
         } else {
-          g.SetSelection(g.SelStart, next);
+          g.SetSelection(g.SelStart(), next);
         }
         g.SelectRow(next, false);
         g.ScrollToRow(next, false, TScrollSelection::kKeepSelection);
       } else if (!g.HasRangeSelection()) {
         g.ScrollToRow(next, false, TScrollSelection::kScrolledRow);
       } else {
-        g.SelectRow(g.NextVisibleRow(up, false, g.FocusRow), true);
+        g.SelectRow(g.NextVisibleRow(up, false, g.FocusRow()), true);
       }
       break;
     }
@@ -326,12 +325,12 @@ void TfmShowItem::ShowHint(std::string& hint, bool& can_show, kit::HintInfo& inf
     if (saved_on_show_hint_) saved_on_show_hint_(hint, can_show, info);
     return;
   }
-  if (!grid_ || !grid_->GetCellHint(grid_->HintCol, grid_->HintRow, HintInfo)) {
+  if (!grid_ || !grid_->GetCellHint(grid_->HintCol(), grid_->HintRow(), HintInfo)) {
     can_show = false;
     return;
   }
   HintInfo.Active = true;
-  HintInfo.Selected = grid_->SelStart <= grid_->HintRow && grid_->HintRow <= grid_->SelEnd;
+  HintInfo.Selected = grid_->SelStart() <= grid_->HintRow() && grid_->HintRow() <= grid_->SelEnd();
   info.hint_pos = {HintInfo.Left + 2, HintInfo.Top + 1};
   info.data = &HintInfo;
 }
@@ -360,22 +359,22 @@ void TfmShowItem::ActOnRow(TRowAction action) {
   } else {
     // The edit key acts on the value, the open key on the name.
     col = action == TRowAction::kEditKey ? 1 : 0;
-    row = g.SelStart;
+    row = g.SelStart();
   }
   if (col < 0 || col >= dgrContact->ColCount() || row < 0 || row >= dgrContact->RowCount()) return;
   if (!g.ActivateRow(col, row, action)) return;
   EditText.reset();
   EditDate.reset();
 
-  if (IsComputedRow(g.ActiveSource)) {
+  if (IsComputedRow(g.Active().Source)) {
     if (!Opens(action)) return;
-    if (g.ActiveSource == TRowSource::kAllEmails) OpenLink(MailtoLink(g.ActiveValue));
-    if (g.ActiveSource == TRowSource::kAllPhones || g.ActiveSource == TRowSource::kAllMobiles)
-      OpenLink(CalltoLink(g.ActiveValue));
+    if (g.Active().Source == TRowSource::kAllEmails) OpenLink(MailtoLink(g.Active().Value));
+    if (g.Active().Source == TRowSource::kAllPhones || g.Active().Source == TRowSource::kAllMobiles)
+      OpenLink(CalltoLink(g.Active().Value));
     return;
   }
-  if (g.ActiveSource == TRowSource::kCustom) {
-    const auto stored = editor_.CustomValue(g.ActiveValueRowId, g.ActiveFieldId);
+  if (g.Active().Source == TRowSource::kCustom) {
+    const auto stored = editor_.CustomValue(g.Active().ValueRowId, g.Active().FieldId);
     if (!stored) return;
     if (stored->IsText) {
       if (Edits(action) && col == 1) StartTextEdit(stored->Text);
@@ -384,7 +383,7 @@ void TfmShowItem::ActOnRow(TRowAction action) {
     }
     return;
   }
-  const TContactField* field = FieldOfColumn(g.ActiveCode);
+  const TContactField* field = FieldOfColumn(g.Active().Code);
   if (!field) return;
   const auto stored = editor_.Column(ContactId, field->Column);
   if (!stored) return;
@@ -393,11 +392,11 @@ void TfmShowItem::ActOnRow(TRowAction action) {
     return;
   }
   std::string text = stored->Text;
-  if (g.ActivePart != kWholeColumn) text = PackedPiece(text, g.ActivePart);
+  if (g.Active().Part != kWholeColumn) text = PackedPiece(text, g.Active().Part);
   if (action == TRowAction::kClick) return;
   const TLinkKind link = field->Link;
   if (col == 1 || (col == 0 && link == TLinkKind::kNone && action != TRowAction::kOpenKey)) {
-    if (field->Link == TLinkKind::kMail && g.ActivePart == kPiecePreferred) {
+    if (field->Link == TLinkKind::kMail && g.Active().Part == kPiecePreferred) {
       StartChoiceEdit(text);
       cbFieldEdit->SetDroppedDown(true);
     } else if (field->Column == kColNote && text.find_first_of("\r\n") != std::string::npos) {
@@ -424,7 +423,7 @@ void TfmShowItem::ActOnRow(TRowAction action) {
 }
 
 void TfmShowItem::PlaceEditor(kit::Control& editor) {
-  const kit::Rect cell = dgrContact->CellRect(1, grid_->SelStart);
+  const kit::Rect cell = dgrContact->CellRect(1, grid_->SelStart());
   const kit::Point cell_origin = dgrContact->ClientToScreen({cell.left, cell.top});
   const kit::Point panel_origin = pnGrid->ClientToScreen({0, 0});
   editor.SetBounds(cell_origin.x - panel_origin.x + 2, cell_origin.y - panel_origin.y, cell.Width(),
@@ -443,7 +442,7 @@ void TfmShowItem::StartTextEdit(const std::string& text) {
 void TfmShowItem::StartChoiceEdit(const std::string& text) {
   EditText = text;
   cbFieldEdit->ClearItems();
-  for (const std::string& address : grid_->AllEmails)
+  for (const std::string& address : grid_->AllEmails())
     cbFieldEdit->AddItem(std::string(Trim(address)));
   cbFieldEdit->SetItemIndex(cbFieldEdit->IndexOf(text));
   PlaceEditor(*cbFieldEdit);
@@ -484,31 +483,32 @@ void TfmShowItem::SaveEdit() {
   const bool date_editor = dtpFieldEdit->Visible();
   const std::optional<double> date =
       dtpFieldEdit->Checked() ? std::optional(dtpFieldEdit->Date()) : std::nullopt;
-  if (g.ActiveSource == TRowSource::kCustom) {
+  if (g.Active().Source == TRowSource::kCustom) {
     if (date_editor) {
-      editor_.SetCustomDate(g.ActiveValueRowId, g.ActiveFieldId, ContactId, date);
+      editor_.SetCustomDate(g.Active().ValueRowId, g.Active().FieldId, ContactId, date);
     } else {
-      editor_.SetCustomText(g.ActiveValueRowId, g.ActiveFieldId, ContactId, edFieldEdit->Text());
+      editor_.SetCustomText(g.Active().ValueRowId, g.Active().FieldId, ContactId,
+                            edFieldEdit->Text());
     }
     return;
   }
-  if (g.ActiveSource != TRowSource::kColumn) return;
+  if (g.Active().Source != TRowSource::kColumn) return;
   if (date_editor) {
-    editor_.SetDate(ContactId, g.ActiveCode, date);
+    editor_.SetDate(ContactId, g.Active().Code, date);
     return;
   }
   const std::string text = edFieldEdit->Visible() ? edFieldEdit->Text() : cbFieldEdit->Text();
   // The editor refuses to empty the last name part that makes up the full name.
-  editor_.SetText(ContactId, g.ActiveCode, g.ActivePart, text);
+  editor_.SetText(ContactId, g.Active().Code, g.Active().Part, text);
 }
 
 void TfmShowItem::ReloadContact() {
   if (!grid_) return;
   TViewContactGrid& g = *grid_;
   const int top = dgrContact->TopRow();
-  const int sel_start = g.SelStart;
-  const int sel_end = g.SelEnd;
-  const int focus = g.FocusRow;
+  const int sel_start = g.SelStart();
+  const int sel_end = g.SelEnd();
+  const int focus = g.FocusRow();
   g.ClearRows();
   editor_.ReadContact(ContactId, Contact);
   // The edit dialog or an edit in place may have given the item another name.
