@@ -85,13 +85,24 @@ int TFileSystem::CheckNewName(std::string_view raw_path) const {
   if (const int code = CheckNameText(name); code != kNameAllowed) return code;
   // The folders on the way that do not exist yet are made with the item, by the store: each must
   // take its name, and the nearest one that exists must be a folder. Nothing is made here.
+  if (RefusedParent(path)) return kNameParentNotCreated;
   std::string parent = ParentPath(ParentFolder(path));
-  while (!ItemExists(parent)) {
-    if (CheckNameText(FileNamePart(parent)) != kNameAllowed) return kNameParentNotCreated;
-    parent = ParentPath(ParentFolder(parent));
-  }
+  while (!ItemExists(parent)) parent = ParentPath(ParentFolder(parent));
   if (ItemAttributes(parent) & kAttrFileBits) return kNameParentIsFile;
   return kNameAllowed;
+}
+
+std::optional<std::pair<std::string, int>> TFileSystem::RefusedParent(std::string_view path) const {
+  for (std::string parent = ParentPath(ParentFolder(Trim(path))); !ItemExists(parent);
+       parent = ParentPath(ParentFolder(parent))) {
+    if (const int code = CheckNameText(FileNamePart(parent)); code != kNameAllowed)
+      return std::pair(parent, code);
+  }
+  return std::nullopt;
+}
+
+void TFileSystem::TellParentRefusal(std::string_view path) const {
+  if (const auto refused = RefusedParent(path)) TellCreateRefusal(refused->second, refused->first);
 }
 
 int TFileSystem::CheckNameText(std::string_view name) const {
@@ -157,6 +168,7 @@ void TFileSystem::TellCreateRefusal(int code, std::string_view path) const {
       ShowMessage(TMessage::kCreateUnallowedSymbols, {shown, kUnallowedSymbols});
       break;
     case kNameParentNotCreated:
+      TellParentRefusal(path);
       ShowMessage(TMessage::kCreateParentNotCreated, {shown});
       break;
     case kNameParentIsFile:
@@ -181,6 +193,7 @@ int TFileSystem::CheckRenameTarget(std::string_view old_path, std::string_view n
       ShowMessage(TMessage::kRenameUnallowedSymbols, {FileNamePart(new_path), kUnallowedSymbols});
       break;
     case kNameParentNotCreated:
+      TellParentRefusal(new_path);
       ShowMessage(TMessage::kRenameParentNotCreated,
                   {DisplayPath(old_path), DisplayPath(new_path)});
       break;

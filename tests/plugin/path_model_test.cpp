@@ -88,8 +88,11 @@ TEST_F(PathModel, CheckingANewNameMakesNoFolder) {
   EXPECT_TRUE(TakeMessages().empty());
 
   EXPECT_EQ(MkDir("\\a:b\\c"), 1);
+  // Why the folder on the way cannot be made, then that the item cannot be.
   EXPECT_EQ(TakeMessages(),
-            Names{"Can not create \"Phonebook:\\a:b\\c\". Creation of parent folder failed."});
+            (Names{"Can not create \"Phonebook:\\a:b\". Name contains unallowed symbol(s) from "
+                   "/|<>\"?:*",
+                   "Can not create \"Phonebook:\\a:b\\c\". Creation of parent folder failed."}));
   EXPECT_EQ(Book().ResolvePath("\\a:b"), -1);
 }
 
