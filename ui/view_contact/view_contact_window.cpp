@@ -365,16 +365,17 @@ void TfmShowItem::ActOnRow(TRowAction action) {
   if (!g.ActivateRow(col, row, action)) return;
   EditText.reset();
   EditDate.reset();
+  const TActiveRow& active = g.Active();
 
-  if (IsComputedRow(g.Active().Source)) {
+  if (IsComputedRow(active.Source)) {
     if (!Opens(action)) return;
-    if (g.Active().Source == TRowSource::kAllEmails) OpenLink(MailtoLink(g.Active().Value));
-    if (g.Active().Source == TRowSource::kAllPhones || g.Active().Source == TRowSource::kAllMobiles)
-      OpenLink(CalltoLink(g.Active().Value));
+    if (active.Source == TRowSource::kAllEmails) OpenLink(MailtoLink(active.Value));
+    if (active.Source == TRowSource::kAllPhones || active.Source == TRowSource::kAllMobiles)
+      OpenLink(CalltoLink(active.Value));
     return;
   }
-  if (g.Active().Source == TRowSource::kCustom) {
-    const auto stored = editor_.CustomValue(g.Active().ValueRowId, g.Active().FieldId);
+  if (active.Source == TRowSource::kCustom) {
+    const auto stored = editor_.CustomValue(active.ValueRowId, active.FieldId);
     if (!stored) return;
     if (stored->IsText) {
       if (Edits(action) && col == 1) StartTextEdit(stored->Text);
@@ -383,7 +384,7 @@ void TfmShowItem::ActOnRow(TRowAction action) {
     }
     return;
   }
-  const TContactField* field = FieldOfColumn(g.Active().Code);
+  const TContactField* field = FieldOfColumn(active.Code);
   if (!field) return;
   const auto stored = editor_.Column(ContactId, field->Column);
   if (!stored) return;
@@ -392,11 +393,11 @@ void TfmShowItem::ActOnRow(TRowAction action) {
     return;
   }
   std::string text = stored->Text;
-  if (g.Active().Part != kWholeColumn) text = PackedPiece(text, g.Active().Part);
+  if (active.Part != kWholeColumn) text = PackedPiece(text, active.Part);
   if (action == TRowAction::kClick) return;
   const TLinkKind link = field->Link;
   if (col == 1 || (col == 0 && link == TLinkKind::kNone && action != TRowAction::kOpenKey)) {
-    if (field->Link == TLinkKind::kMail && g.Active().Part == kPiecePreferred) {
+    if (field->Link == TLinkKind::kMail && active.Part == kPiecePreferred) {
       StartChoiceEdit(text);
       cbFieldEdit->SetDroppedDown(true);
     } else if (field->Column == kColNote && text.find_first_of("\r\n") != std::string::npos) {
@@ -479,27 +480,26 @@ void TfmShowItem::EditorKeyDown(int& key, kit::ShiftState shift) {
 }
 
 void TfmShowItem::SaveEdit() {
-  TViewContactGrid& g = *grid_;
+  const TActiveRow& active = grid_->Active();
   const bool date_editor = dtpFieldEdit->Visible();
   const std::optional<double> date =
       dtpFieldEdit->Checked() ? std::optional(dtpFieldEdit->Date()) : std::nullopt;
-  if (g.Active().Source == TRowSource::kCustom) {
+  if (active.Source == TRowSource::kCustom) {
     if (date_editor) {
-      editor_.SetCustomDate(g.Active().ValueRowId, g.Active().FieldId, ContactId, date);
+      editor_.SetCustomDate(active.ValueRowId, active.FieldId, ContactId, date);
     } else {
-      editor_.SetCustomText(g.Active().ValueRowId, g.Active().FieldId, ContactId,
-                            edFieldEdit->Text());
+      editor_.SetCustomText(active.ValueRowId, active.FieldId, ContactId, edFieldEdit->Text());
     }
     return;
   }
-  if (g.Active().Source != TRowSource::kColumn) return;
+  if (active.Source != TRowSource::kColumn) return;
   if (date_editor) {
-    editor_.SetDate(ContactId, g.Active().Code, date);
+    editor_.SetDate(ContactId, active.Code, date);
     return;
   }
   const std::string text = edFieldEdit->Visible() ? edFieldEdit->Text() : cbFieldEdit->Text();
   // The editor refuses to empty the last name part that makes up the full name.
-  editor_.SetText(ContactId, g.Active().Code, g.Active().Part, text);
+  editor_.SetText(ContactId, active.Code, active.Part, text);
 }
 
 void TfmShowItem::ReloadContact() {
