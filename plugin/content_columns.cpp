@@ -16,8 +16,6 @@
 namespace linnet {
 namespace {
 
-static_assert(kContentFields == kContactFieldCount);
-
 enum class Source {
   kFullName,   // the formatted full name
   kAllPhones,  // phones and mobile phones, work to other

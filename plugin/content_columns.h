@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "plugin/host_api.h"
+#include "settings/language.h"
 
 namespace linnet {
 
@@ -20,7 +21,7 @@ class TLanguage;
 class TSettings;
 struct TPhoneRec;
 
-inline constexpr int kContentFields = 50;
+inline constexpr int kContentFields = kContactFieldCount;
 
 // Content columns the code refers to by name; the others are looked up in the field table
 // (store/contact_fields.h), which gives each stored field its content column.

@@ -2,10 +2,13 @@
 
 #include <utility>
 
+#include "settings/language.h"
+
 namespace linnet {
 namespace {
 
-constexpr int kContentColumnCount = 50;
+// The content columns are the host's contact fields, named in the language's field names.
+constexpr int kContentColumnCount = kContactFieldCount;
 
 // Content column -> where its value comes from, filled from the field table once.
 constexpr std::array<TContentSource, kContentColumnCount> BuildContentSources() {
