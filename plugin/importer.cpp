@@ -90,8 +90,8 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
   }
   names_.clear();
   if (many_) {
-    fs_.phone_book().ForEachChildName(folder_id,
-                                      [this](std::string_view name) { names_.insert(Hash(name)); });
+    fs_.phone_book().ForEachChildName(
+        folder_id, [this](std::string_view child) { names_.insert(Hash(child)); });
   }
   const uint32_t type = platform::FileAttributeWord(local);
   const std::string target_path(
