@@ -20,7 +20,7 @@ class TDialogImportQuestions : public TImportQuestions {
   // the reader chose it.
   bool ConfirmImportMany(size_t count, const std::string& file_name,
                          const TUndeclaredCodePage& code_page) override;
-  // Messages 56 or 57 with the buttons Update, Replace, Keep both, Skip and Cancel and the
+  // Messages 58 or 59 with the buttons Update, Replace, Keep both, Skip and Cancel and the
   // check box "for all".
   TExistingChoice AskExistingContact(const std::string& stored, const std::string& card_name,
                                      bool same_person) override;
@@ -28,6 +28,11 @@ class TDialogImportQuestions : public TImportQuestions {
   std::optional<TUserFieldProperty> DefineField(const TUserFieldProperty& proposal,
                                                 const std::vector<int>& groups,
                                                 const std::string& message) override;
+  // The same with its buttons "Define all" and "Skip all".
+  std::optional<TUserFieldProperty> DefineFieldForAll(const TUserFieldProperty& proposal,
+                                                      const std::vector<int>& groups,
+                                                      const std::string& message,
+                                                      TFieldScope& scope) override;
   TAnswer AskGroupConflict(TMessage message, const std::string& text) override;
 
  private:

@@ -69,18 +69,20 @@ enum class TMessage : int {
   kCodePageGuessed = 53,
   kCodePageFromOtherCard = 54,
   kMovedFileStays = 55,
+  kCardTooManyProperties = 56,
+  kImportFieldsLeftOut = 57,
   // A card that meets a stored contact: the same person, or another of the same name; the
   // account of a file of many cards after its import.
-  kSamePersonStored = 56,
-  kNamesakeStored = 57,
-  kImportSummary = 58,
-  kImportCountNew = 59,
-  kImportCountUpdated = 60,
-  kImportCountIdentical = 61,
-  kImportCountMerged = 62,
-  kImportCountKeptBoth = 63,
-  kImportCountReplaced = 64,
-  kImportCountSkipped = 65,
+  kSamePersonStored = 58,
+  kNamesakeStored = 59,
+  kImportSummary = 60,
+  kImportCountNew = 61,
+  kImportCountUpdated = 62,
+  kImportCountIdentical = 63,
+  kImportCountMerged = 64,
+  kImportCountKeptBoth = 65,
+  kImportCountReplaced = 66,
+  kImportCountSkipped = 67,
 };
 
 namespace message_keys {
