@@ -7,7 +7,8 @@
 namespace linnet {
 
 TFoundPerson FindSamePerson(TPhoneBook& book, const TSettings* settings, const TPhoneRec& card,
-                            int folder_id, std::string_view name, const TPersonIndex* index) {
+                            int folder_id, std::string_view name, const TPersonIndex* index,
+                            std::string_view full_name) {
   TFoundPerson found;
   const auto try_contact = [&](int id) {
     if (id == kNoItem || IsFolderType(book.GetItemType(id))) return false;
@@ -22,8 +23,9 @@ TFoundPerson FindSamePerson(TPhoneBook& book, const TSettings* settings, const T
   };
   if (!card.UID.empty() && try_contact(book.FindContactByUid(card.UID))) return found;
   if (index) {
+    const std::string made = full_name.empty() ? ContactFullName(settings, card) : std::string();
     if (const std::optional<std::vector<int>> ids =
-            index->Candidates(card, ContactFullName(settings, card))) {
+            index->Candidates(card, full_name.empty() ? std::string_view(made) : full_name)) {
       for (int id : *ids)
         if (try_contact(id)) return found;
       return found;

@@ -29,8 +29,9 @@ struct TFoundPerson {
 // has an e-mail address or a telephone number is compared only with the contacts of its full
 // name that share one, since the same person does (an exact duplicate too). `settings` give the
 // full-name format (null: the default).
+// `full_name` is the card's formatted full name where the caller has it already ("": made here).
 TFoundPerson FindSamePerson(TPhoneBook& book, const TSettings* settings, const TPhoneRec& card,
                             int folder_id, std::string_view name,
-                            const TPersonIndex* index = nullptr);
+                            const TPersonIndex* index = nullptr, std::string_view full_name = {});
 
 }  // namespace linnet

@@ -96,7 +96,7 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
   index_ = {};
   if (many_) {
     fs_.phone_book().ForEachChildName(folder_id,
-                                      [this](std::string_view name) { names_.Add(name); });
+                                      [this](std::string_view child) { names_.Add(child); });
   }
   index_built_ = false;
   const uint32_t type = platform::FileAttributeWord(local);
@@ -234,12 +234,14 @@ bool TImporter::StoreCardOfMany(int folder_id, const std::string& path, uint32_t
                    : named != kNoItem ? kNameExists
                                       : fs_.CheckNameText(name);
   // A folder is never replaced, nor kept beside: its contents would be lost with it.
+  // A contact this import made is no folder: its type needs no lookup.
   if ((code != kNameAllowed && code != kNameExists) ||
-      (named != kNoItem && IsFolderType(book.GetItemType(named)))) {
+      (named != kNoItem && !Touched(named) && IsFolderType(book.GetItemType(named)))) {
     ++report.Refused;
     return true;
   }
   PrepareImportedContact(record, book, fs_.language(), questions_, unknown_);
+  full_name_.clear();
   // Most cards meet nobody: neither their name nor a UID is known here.
   TFoundPerson found;
   if (named != kNoItem || !record.UID.empty()) {
@@ -251,7 +253,8 @@ bool TImporter::StoreCardOfMany(int folder_id, const std::string& path, uint32_t
       });
       index_built_ = true;
     }
-    found = FindSamePerson(book, &fs_.settings(), record, folder_id, name, &index_);
+    full_name_ = ContactFullName(fs_.settings(), record);
+    found = FindSamePerson(book, &fs_.settings(), record, folder_id, name, &index_, full_name_);
   }
   int meets = found.ID;
   TAnswer answer = TAnswer::kUpdate;
@@ -354,7 +357,10 @@ bool TImporter::AddCard(int folder_id, const std::string& name, uint32_t type,
   if (first_added_ == kNoItem) first_added_ = id;
   if (many_) {
     names_.Add(name);
-    if (index_built_) index_.Add(id, record, ContactFullName(fs_.settings(), record));
+    // The card's full name where it was made for the look for its person.
+    if (index_built_)
+      index_.Add(id, record,
+                 full_name_.empty() ? ContactFullName(fs_.settings(), record) : full_name_);
   }
   return true;
 }

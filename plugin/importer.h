@@ -114,6 +114,7 @@ class TImporter {
   // card needed it.
   TPersonIndex index_;
   bool index_built_ = false;
+  std::string full_name_;  // of the card being stored, once it was looked for
   // The last number a numbered name took, by name.
   std::unordered_map<std::string, int> numbers_;
   std::string file_name_;   // what cards without a name of their own are named after

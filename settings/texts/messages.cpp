@@ -6,8 +6,8 @@
 // was recovered or skipped (49 to 52, each with the card's line), the code page it chose for
 // text without a character set (53, 54), why a moved file stays (55), a card with more
 // properties than are read (56) and the unknown properties an import left without a custom
-// field (57). Keys 58 and 59 (read with escapes) ask about a card that meets a stored contact,
-// 60 to 67 count what the import of many cards did (48 the recovered cards after them).
+// field (57). Keys 58 and 59 (read with escapes) ask about a card that meets a stored contact, 60
+// to 67 count what the import of many cards did (48 the recovered cards after them).
 #include <array>
 
 #include "settings/text_table.h"
@@ -155,7 +155,6 @@ std::span<const TTextEntry> Messages() {
       {MessageKey(TMessage::kImportCountKeptBoth), "kept beside a contact of the same name: %0"},
       {MessageKey(TMessage::kImportCountReplaced), "contacts replaced: %0"},
       {MessageKey(TMessage::kImportCountSkipped), "cards skipped: %0"},
-
   }};
   return kEntries;
 }
