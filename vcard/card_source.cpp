@@ -85,6 +85,7 @@ void TCardSource::Scan(uint64_t start, unsigned ansi_code_page) {
     if (text.empty()) break;
     TVCardDocument segment;
     TVCardLexer lexer(segment, text, mode_, !at_end);
+    lexer.KeepPropertiesOnlyOfUndeclaredText();
     size_t cut = std::string_view::npos;
     while (lexer.ReadCard() && !lexer.RanOut()) {
       if (segment.Records.size() >= quota || lexer.Position() >= limits_.SegmentBytes) {
@@ -131,6 +132,16 @@ void TCardSource::Scan(uint64_t start, unsigned ansi_code_page) {
     undeclared_ = TUndeclaredText(unicode_text_);
     return;
   }
+  if (undeclared_.NeedsFileCodePage()) {
+    // A card needs the code page another card declares: the first that does, read again.
+    TVCardDocument segment;
+    bool found = false;
+    for (size_t i = 0; i < segments_.size() && !found; ++i) {
+      LexSegment(i, segment);
+      for (const TVCardRecord& card : segment.Records)
+        if ((found = undeclared_.FindsFileCodePage(card))) break;
+    }
+  }
   undeclared_.Choose(ansi_code_page);
   result_ = kReadOk;
 }
@@ -151,6 +162,13 @@ void TCardSource::Take(TVCardDocument& segment, size_t lines_before) {
 }
 
 void TCardSource::ReadSegment(size_t index, TVCardDocument& document) const {
+  LexSegment(index, document);
+  for (TVCardRecord& card : document.Records) undeclared_.Apply(card);
+  document.CodePage = undeclared_.CodePage();
+  document.CodePageChoice = undeclared_.Choice();
+}
+
+void TCardSource::LexSegment(size_t index, TVCardDocument& document) const {
   const TCardSegment& segment = segments_.at(index);
   std::string bytes;
   bytes.reserve(segment.Bytes);
@@ -162,13 +180,8 @@ void TCardSource::ReadSegment(size_t index, TVCardDocument& document) const {
   while (lexer.ReadCard()) {
   }
   lexer.Finish();
-  for (TVCardRecord& card : document.Records) {
-    card.Line += segment.LinesBefore;
-    undeclared_.Apply(card);
-  }
+  for (TVCardRecord& card : document.Records) card.Line += segment.LinesBefore;
   for (TCardNote& note : document.Notes) note.Line += segment.LinesBefore;
-  document.CodePage = undeclared_.CodePage();
-  document.CodePageChoice = undeclared_.Choice();
 }
 
 }  // namespace linnet

@@ -3,13 +3,14 @@
 //
 // The first pass lexes the file a window at a time (vcard/lexer.h) and keeps only what the
 // import needs before its first card: how many cards there are, the broken ones with their lines
-// (the notes of the import's report), the code page of undeclared text (vcard/undeclared_text.h),
-// and where the file can be cut into segments of whole cards: after a card that no other card
-// holds, where the lexer is between cards. A segment holds a few cards (16 at first, up to 256)
-// and ends after the card that reaches a megabyte; a larger card is a segment of its own, and the
-// window grows to hold it. The second pass reads one segment at a time (ReadSegment, from any
-// thread) and lexes it alone, which gives the cards a single pass over the whole file gives, with
-// the lines of the file and their code pages.
+// (the notes of the import's report), the code page of undeclared text (vcard/undeclared_text.h;
+// when a card needs the code page another card declares, the segments are lexed again from the
+// first until one does), and where the file can be cut into segments of whole cards: after a card
+// that no other card holds, where the lexer is between cards. A segment holds a few cards (16 at
+// first, up to 256) and ends after the card that reaches a megabyte; a larger card is a segment of
+// its own, and the window grows to hold it. The second pass reads one segment at a time
+// (ReadSegment, from any thread) and lexes it alone, which gives the cards a single pass over the
+// whole file gives, with the lines of the file and their code pages.
 //
 // A file with a UTF-16 byte-order mark is turned into UTF-8 first and held whole.
 #pragma once
@@ -85,6 +86,8 @@ class TCardSource {
   size_t Read(uint64_t offset, size_t size, std::string& out) const;
   // The first pass, from `start` (after a UTF-8 byte-order mark).
   void Scan(uint64_t start, unsigned ansi_code_page);
+  // The cards of segment `index` with the lines of the file, without their code pages.
+  void LexSegment(size_t index, TVCardDocument& document) const;
   // Takes the account of a segment the first pass lexed.
   void Take(TVCardDocument& segment, size_t lines_before);
 

@@ -168,6 +168,7 @@ class Lexer {
   }
   // The text may go on after its end: reading that looked at or past the end is marked.
   void SetTextGoesOn() { goes_on_ = true; }
+  void KeepPropertiesOnlyOfUndeclaredText() { counting_ = true; }
   bool RanOut() const { return ran_out_; }
   size_t Position() const { return pos_; }
   // Whether the lines read so far left no card open (nor one being passed over).
@@ -364,6 +365,7 @@ class Lexer {
       doc_.Notes.push_back({r.Line, TCardRepair::kTooManyProperties, card.left_out});
       if (!recovered) ++doc_.Recovered;
     }
+    if (counting_ && !r.UndeclaredText) r.Properties.clear();
     SortByName(r.Properties);
     *record = r;
   }
@@ -461,6 +463,7 @@ class Lexer {
   bool goes_on_ = false;               // the text is a part of one that goes on
   bool ran_out_ = false;               // reading looked at or past the end of such a text
   bool card_ended_ = false;            // a card that no other card holds ended
+  bool counting_ = false;  // cards without undeclared text are kept without their properties
 };
 
 }  // namespace
@@ -478,6 +481,9 @@ TVCardLexer::TVCardLexer(TVCardDocument& document, std::string_view text, TUtf8W
 
 TVCardLexer::~TVCardLexer() = default;
 
+void TVCardLexer::KeepPropertiesOnlyOfUndeclaredText() {
+  lexer_->KeepPropertiesOnlyOfUndeclaredText();
+}
 bool TVCardLexer::ReadCard() { return lexer_->ReadCard(); }
 bool TVCardLexer::RanOut() const { return lexer_->RanOut(); }
 size_t TVCardLexer::Position() const { return lexer_->Position(); }

@@ -72,6 +72,9 @@ class TVCardLexer {
   TVCardLexer(const TVCardLexer&) = delete;
   TVCardLexer& operator=(const TVCardLexer&) = delete;
 
+  // Keeps the cards without 8-bit text that names no charset (TVCardRecord::UndeclaredText)
+  // without their properties: a count of the cards and the choice of their code page need none.
+  void KeepPropertiesOnlyOfUndeclaredText();
   // Reads lines until a card that no other card holds has ended (true) or the text has (false).
   // At such a card's end the lexer is between cards: the text from Position() on lexes alone to
   // the cards a single pass gives, unless RanOut().

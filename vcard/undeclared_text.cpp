@@ -67,20 +67,19 @@ TUndeclaredText::TUndeclaredText(bool unicode_text)
 
 bool TUndeclaredText::Add(TVCardRecord& card) {
   std::vector<std::string> card_samples;
-  const bool undeclared = HasUndeclaredText(card, unicode_text_, card_samples, sample_room_);
-  // The file's code page is the first one a card declares, also a card before the first that
-  // needs it; once found, only cards that need one are looked at.
-  if (!undeclared && file_declared_ != 0) return false;
-  const unsigned declared = DeclaredCodePage(card);
-  if (file_declared_ == 0) file_declared_ = declared;
-  if (!undeclared) return false;
-  if (declared != 0) {
+  if (!HasUndeclaredText(card, unicode_text_, card_samples, sample_room_)) return false;
+  if (const unsigned declared = DeclaredCodePage(card); declared != 0) {
     card.CodePage = declared;
     return false;
   }
   ++undecided_;
   for (std::string& sample : card_samples) samples_.push_back(std::move(sample));
   return true;
+}
+
+bool TUndeclaredText::FindsFileCodePage(const TVCardRecord& card) {
+  file_declared_ = DeclaredCodePage(card);
+  return file_declared_ != 0;
 }
 
 void TUndeclaredText::Choose(unsigned ansi_code_page) {
@@ -110,6 +109,10 @@ void ChooseUndeclaredCodePages(TVCardDocument& document, unsigned ansi_code_page
   std::vector<TVCardRecord*> undecided;
   for (TVCardRecord& card : document.Records)
     if (chooser.Add(card)) undecided.push_back(&card);
+  if (chooser.NeedsFileCodePage()) {
+    for (const TVCardRecord& card : document.Records)
+      if (chooser.FindsFileCodePage(card)) break;
+  }
   chooser.Choose(ansi_code_page);
   document.CodePage = chooser.CodePage();
   document.CodePageChoice = chooser.Choice();

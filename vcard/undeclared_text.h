@@ -18,8 +18,10 @@
 namespace linnet {
 
 // The same choice made while the cards come, in file order, for a file read in parts: each card
-// is added once, the file's code page chosen after the last, and each card of a later reading
-// given its code page by Apply.
+// is added once; when a card needs the file's code page, the cards are shown again from the
+// first until one declares it (a file's cards mostly need none, and looking in every card for
+// one cost a sixth of the reader's time); the file's code page is chosen after that, and each
+// card of a later reading given its code page by Apply.
 class TUndeclaredText {
  public:
   // `unicode_text`: the file began with a byte-order mark.
@@ -28,6 +30,10 @@ class TUndeclaredText {
   // undeclared values are read in. True when the card has such values and declares none: its
   // code page is the file's.
   bool Add(TVCardRecord& card);
+  // Whether a card added needs the code page another card declares: then the cards go to
+  // FindsFileCodePage in file order, from the first, until it returns true (or none is left).
+  bool NeedsFileCodePage() const { return undecided_ > 0; }
+  bool FindsFileCodePage(const TVCardRecord& card);
   // Chooses the file's code page after the last card was added.
   void Choose(unsigned ansi_code_page);
   // 0 and kNone when no card had values to read in the file's code page.
