@@ -1,6 +1,8 @@
 #include "vcard/card_source.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -80,6 +82,7 @@ void TCardSource::Scan(uint64_t start, unsigned ansi_code_page) {
     if (!at_end && window.size() - from < want) {
       const size_t asked = want - (window.size() - from);
       at_end = Read(window_at + window.size(), asked, window) < asked;
+      largest_window_ = std::max(largest_window_, window.size() - from);
     }
     const std::string_view text = std::string_view(window).substr(from);
     if (text.empty()) break;
@@ -87,7 +90,7 @@ void TCardSource::Scan(uint64_t start, unsigned ansi_code_page) {
     TVCardLexer lexer(segment, text, mode_, !at_end);
     lexer.KeepPropertiesOnlyOfUndeclaredText();
     size_t cut = std::string_view::npos;
-    while (lexer.ReadCard() && !lexer.RanOut()) {
+    while (lexer.ReadCard(limits_.SegmentBytes) && !lexer.RanOut()) {
       if (segment.Records.size() >= quota || lexer.Position() >= limits_.SegmentBytes) {
         cut = lexer.Position();
         break;

@@ -70,6 +70,9 @@ class TCardSource {
   bool UnicodeText() const { return unicode_text_; }
   unsigned CodePage() const { return undeclared_.CodePage(); }
   TCodePageChoice CodePageChoice() const { return undeclared_.Choice(); }
+  // The most text the first pass held in its window at once: about WindowBytes, or the largest
+  // card and what follows it up to the window's end.
+  size_t LargestWindow() const { return largest_window_; }
   // The segments that hold cards, in file order.
   const std::vector<TCardSegment>& Segments() const { return segments_; }
 
@@ -105,6 +108,7 @@ class TCardSource {
   std::vector<TCardNote> notes_;
   size_t ignored_lines_ = 0;
   std::vector<TCardSegment> segments_;
+  size_t largest_window_ = 0;
 };
 
 }  // namespace linnet

@@ -161,9 +161,12 @@ class Lexer {
   }
   // Reads lines until a card that no other card holds has ended, or the text has; true at such
   // a card's end.
-  bool ReadCard() {
+  bool ReadCard(size_t limit) {
     card_ended_ = false;
-    while (pos_ < text_.size() && !card_ended_) OnLine(TakeLine());
+    while (pos_ < text_.size() && !card_ended_) {
+      OnLine(TakeLine());
+      if (pos_ >= limit && BetweenCards()) return true;
+    }
     return card_ended_;
   }
   // The text may go on after its end: reading that looked at or past the end is marked.
@@ -484,7 +487,7 @@ TVCardLexer::~TVCardLexer() = default;
 void TVCardLexer::KeepPropertiesOnlyOfUndeclaredText() {
   lexer_->KeepPropertiesOnlyOfUndeclaredText();
 }
-bool TVCardLexer::ReadCard() { return lexer_->ReadCard(); }
+bool TVCardLexer::ReadCard(size_t limit) { return lexer_->ReadCard(limit); }
 bool TVCardLexer::RanOut() const { return lexer_->RanOut(); }
 size_t TVCardLexer::Position() const { return lexer_->Position(); }
 size_t TVCardLexer::LinesRead() const { return lexer_->LinesRead(); }

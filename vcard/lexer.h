@@ -75,10 +75,11 @@ class TVCardLexer {
   // Keeps the cards without 8-bit text that names no charset (TVCardRecord::UndeclaredText)
   // without their properties: a count of the cards and the choice of their code page need none.
   void KeepPropertiesOnlyOfUndeclaredText();
-  // Reads lines until a card that no other card holds has ended (true) or the text has (false).
-  // At such a card's end the lexer is between cards: the text from Position() on lexes alone to
-  // the cards a single pass gives, unless RanOut().
-  bool ReadCard();
+  // Reads lines until a card that no other card holds has ended (true), the lines read reach
+  // `limit` between cards (true: lines outside cards, such as a mail's, are cut too) or the text
+  // has ended (false). When it returns true the lexer is between cards: the text from
+  // Position() on lexes alone to the cards a single pass gives, unless RanOut().
+  bool ReadCard(size_t limit = static_cast<size_t>(-1));
   // Whether a line, a card's version or a folded line was looked for at or past the end of a
   // text that goes on: what was read may differ from a single pass over the whole text.
   bool RanOut() const;

@@ -93,6 +93,30 @@ TEST(CardSource, CutsSegmentsAfterCardsThatNoCardHolds) {
   EXPECT_EQ(holding->CardCount(), 3u);
 }
 
+// The window holds about its size, whatever the file: a card larger than it makes it grow for
+// that card only, and lines outside cards (a mail's) are passed through it like cards.
+TEST(CardSource, ReadsAnyFileThroughAWindowOfAboutItsSize) {
+  const std::string card = Lines({"BEGIN:VCARD", "N:Small", "END:VCARD"});
+  std::string mail;
+  for (int i = 0; i < 20000; ++i) mail += "Received: from somewhere " + std::to_string(i) + "\r\n";
+  std::string note(50000, 'n');
+  const std::string large = Lines({"BEGIN:VCARD", "NOTE:" + note, "END:VCARD"});
+  std::string many;
+  for (int i = 0; i < 2000; ++i) many += card;
+  const Limits limits{4096, 1024, 16, 256};
+  for (const std::string& text : {mail + card, many, many + large + many}) {
+    const auto source = TCardSource::FromBytes(text, TUtf8WithoutCharset::kNever, 1252, limits);
+    ASSERT_EQ(source->Result(), kReadOk);
+    EXPECT_EQ(DescribeSource(*source), ReadWhole(text, TUtf8WithoutCharset::kNever));
+    const size_t largest = text.find(note) == std::string::npos ? 0 : large.size();
+    EXPECT_LE(source->LargestWindow(), 2 * std::max<size_t>(limits.WindowBytes, largest))
+        << text.size() << " bytes";
+  }
+  const auto mail_only = TCardSource::FromBytes(mail, TUtf8WithoutCharset::kNever, 1252, limits);
+  EXPECT_EQ(mail_only->Result(), kReadNotVCard);
+  EXPECT_LE(mail_only->LargestWindow(), 2 * limits.WindowBytes);
+}
+
 TEST(CardSource, ReadsAFileWithItsByteOrderMarkOrNone) {
   testing::TempFolder folder;
   const std::string card = Lines({"BEGIN:VCARD", "N:M\xc3\xbcller", "END:VCARD"});
