@@ -92,11 +92,14 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
     report.Told = true;
     return report;
   }
-  names_.Clear();
   index_ = {};
   if (many_) {
+    // Sized for the folder's names and the file's.
+    names_.Clear(fs_.phone_book().CountChildren(folder_id) + report.Cards);
     fs_.phone_book().ForEachChildName(folder_id,
                                       [this](std::string_view child) { names_.Add(child); });
+  } else {
+    names_.Clear(0);
   }
   index_built_ = false;
   const uint32_t type = platform::FileAttributeWord(local);

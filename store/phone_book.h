@@ -86,6 +86,8 @@ class TPhoneBook {
   std::vector<std::string> ListChildNames(std::string_view folder_path);
   // Calls `name` with the name of every item right in the folder `folder_id`, in table order.
   void ForEachChildName(int folder_id, const std::function<void(std::string_view)>& name);
+  // How many items are right in the folder `folder_id`.
+  size_t CountChildren(int folder_id);
   // The rows of the items of a folder, in table order, blank names left out (one query);
   // nullopt when the folder does not resolve.
   std::optional<std::vector<TItemProperties>> ListChildItems(std::string_view folder_path);

@@ -19,9 +19,39 @@ TEST(NameFilter, HoldsEveryNameAddedAndFewOthers) {
   int false_hits = 0;
   for (int i = 0; i < 100000; ++i) false_hits += filter.MayHold("Carl Dahl " + std::to_string(i));
   EXPECT_LT(false_hits, 1000);
-  filter.Clear();
+  filter.Clear(100000);
   EXPECT_FALSE(filter.MayHold("Anna Berg 1"));
   EXPECT_FALSE(filter.MayHoldAny());
+}
+
+TEST(NameFilter, IsSizedForTheNamesItIsMadeFor) {
+  const struct {
+    size_t names;
+    size_t bits;
+  } cases[] = {
+      {0, TNameFilter::kLeastBits},        {2048, TNameFilter::kLeastBits},
+      {2049, TNameFilter::kLeastBits * 2}, {10000, size_t{1} << 19},
+      {1000000, TNameFilter::kMostBits},   {100000000, TNameFilter::kMostBits},
+  };
+  for (const auto& c : cases) {
+    TNameFilter filter;
+    filter.Clear(c.names);
+    EXPECT_EQ(filter.Bits(), c.bits) << c.names;
+  }
+}
+
+TEST(NameFilter, HoldsTheNamesItIsSizedForWithFewFalseHits) {
+  for (const int names : {100, 10000, 300000}) {
+    TNameFilter filter;
+    filter.Clear(static_cast<size_t>(names));
+    for (int i = 0; i < names; ++i) filter.Add("Anna Berg " + std::to_string(i));
+    for (int i = 0; i < names; ++i)
+      ASSERT_TRUE(filter.MayHold("Anna Berg " + std::to_string(i))) << names << " " << i;
+    // 32 bits a name: about 3 % of the names never added share a bit with one added.
+    int false_hits = 0;
+    for (int i = 0; i < names; ++i) false_hits += filter.MayHold("Carl Dahl " + std::to_string(i));
+    EXPECT_LT(false_hits, names / 20 + 2) << names;
+  }
 }
 
 }  // namespace
