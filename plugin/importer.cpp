@@ -110,6 +110,7 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
   TPhoneRec record;
   for (size_t i = 0; i < report.Cards && records->Next(record); ++i) {
     std::string path;
+    full_name_.clear();
     if (!many_) {
       path = target_path;
     } else if (HasNameOfItsOwn(record)) {
@@ -150,10 +151,10 @@ int TImporter::ImportFolder(const std::string& folder, const std::string& target
   return fs_.phone_book().ResolvePath(folder);
 }
 
-std::string TImporter::CardPath(const std::string& folder, const TPhoneRec& record) const {
+std::string TImporter::CardPath(const std::string& folder, const TPhoneRec& record) {
+  full_name_ = ContactFullName(fs_.settings(), record);
   // Made safe after the extension goes: "Anna..vcf" would end in a dot without it.
-  const std::string item = SafeImportName(
-      WithoutVCardExtension(ContactFullName(fs_.settings(), record, kNoPartOmitted)));
+  const std::string item = SafeImportName(WithoutVCardExtension(full_name_));
   return std::string(Trim(ChildPath(folder, item)));
 }
 
@@ -244,7 +245,6 @@ bool TImporter::StoreCardOfMany(int folder_id, const std::string& path, uint32_t
     return true;
   }
   PrepareImportedContact(record, book, fs_.language(), questions_, unknown_);
-  full_name_.clear();
   // Most cards meet nobody: neither their name nor a UID is known here.
   TFoundPerson found;
   if (named != kNoItem || !record.UID.empty()) {
@@ -256,7 +256,6 @@ bool TImporter::StoreCardOfMany(int folder_id, const std::string& path, uint32_t
       });
       index_built_ = true;
     }
-    full_name_ = ContactFullName(fs_.settings(), record);
     found = FindSamePerson(book, &fs_.settings(), record, folder_id, name, &index_, full_name_);
   }
   int meets = found.ID;
@@ -356,11 +355,10 @@ bool TImporter::AddCard(int folder_id, const std::string& name, uint32_t type,
   item.Type = type;
   item.DateTime = platform::NowUtc();
   item.DateTimeMod = item.DateTime;
-  const int id = fs_.phone_book().AddContactToFolder(folder_id, name, item, record);
+  const int id = fs_.phone_book().AddContactToFolder(folder_id, name, item, record, full_name_);
   if (first_added_ == kNoItem) first_added_ = id;
   if (many_) {
     names_.Add(name);
-    // The card's full name where it was made for the look for its person.
     if (index_built_)
       index_.Add(id, record,
                  full_name_.empty() ? ContactFullName(fs_.settings(), record) : full_name_);
