@@ -51,7 +51,7 @@ bool MixPhoneKey(std::string_view number, uint64_t& hash) {
 // The keys of a contact: its full name with each e-mail address without case, and with the
 // PhoneKey of each telephone number. Read straight from the packed columns: an import asks for
 // them once or twice for each of many thousand cards.
-void KeysOf(const TPhoneRec& contact, std::string_view full_name, std::vector<uint32_t>& keys) {
+void MakeKeys(const TPhoneRec& contact, std::string_view full_name, std::vector<uint32_t>& keys) {
   keys.clear();
   uint64_t name = kFnvBasis;
   for (char c : full_name) name = Mix(name, c);
@@ -80,6 +80,12 @@ void KeysOf(const TPhoneRec& contact, std::string_view full_name, std::vector<ui
 
 }  // namespace
 
+TPersonIndex::TKeys TPersonIndex::KeysOf(const TPhoneRec& contact, std::string_view full_name) {
+  TKeys keys;
+  MakeKeys(contact, full_name, keys.values);
+  return keys;
+}
+
 size_t TPersonIndex::Home(uint32_t key) const {
   // The key is a hash already; its bits are spread once more so that the table's low bits do.
   const int bits = std::countr_zero(slots_.size());
@@ -99,8 +105,12 @@ void TPersonIndex::Grow() {
 }
 
 void TPersonIndex::Add(int id, const TPhoneRec& contact, std::string_view full_name) {
-  KeysOf(contact, full_name, keys_);
-  for (uint32_t key : keys_) {
+  MakeKeys(contact, full_name, keys_.values);
+  Add(id, keys_);
+}
+
+void TPersonIndex::Add(int id, const TKeys& keys) {
+  for (uint32_t key : keys.values) {
     if ((used_ + 1) * 4 > slots_.size() * 3) Grow();
     const size_t mask = slots_.size() - 1;
     size_t at = Home(key);
@@ -115,13 +125,15 @@ void TPersonIndex::Add(int id, const TPhoneRec& contact, std::string_view full_n
 
 std::optional<std::vector<int>> TPersonIndex::Candidates(const TPhoneRec& card,
                                                          std::string_view full_name) const {
-  std::vector<uint32_t> keys;
-  KeysOf(card, full_name, keys);
-  if (keys.empty()) return std::nullopt;
+  return Candidates(KeysOf(card, full_name));
+}
+
+std::optional<std::vector<int>> TPersonIndex::Candidates(const TKeys& keys) const {
+  if (keys.values.empty()) return std::nullopt;
   std::vector<int> found;
   if (slots_.empty()) return found;
   const size_t mask = slots_.size() - 1;
-  for (uint32_t key : keys) {
+  for (uint32_t key : keys.values) {
     for (size_t at = Home(key); slots_[at].id != kEmpty; at = (at + 1) & mask)
       if (slots_[at].key == key) found.push_back(slots_[at].id);
   }

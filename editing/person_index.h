@@ -21,14 +21,23 @@ namespace linnet {
 
 class TPersonIndex {
  public:
-  // Adds the e-mail addresses and telephone numbers (phones, mobiles, faxes) of the contact
-  // `id`, whose formatted full name is `full_name`; adding it again adds what it holds now.
+  // The keys of a contact whose formatted full name is `full_name`: one for each of its e-mail
+  // addresses and telephone numbers (phones, mobiles, faxes). Made once where a card is looked
+  // for and then added.
+  struct TKeys {
+    std::vector<uint32_t> values;
+  };
+  static TKeys KeysOf(const TPhoneRec& contact, std::string_view full_name);
+
+  // Adds the keys of the contact `id`; adding it again adds what it holds now.
   void Add(int id, const TPhoneRec& contact, std::string_view full_name);
+  void Add(int id, const TKeys& keys);
   // The contacts of the full name `full_name` (the card's) that may share an e-mail address or a
   // telephone number with `card`, each once, in ID order; the caller checks them
   // (MatchPerson). nullopt when the card has neither to look by.
   std::optional<std::vector<int>> Candidates(const TPhoneRec& card,
                                              std::string_view full_name) const;
+  std::optional<std::vector<int>> Candidates(const TKeys& keys) const;
   // The keys held (one for each contact and address or number) and the bytes they take.
   size_t Keys() const { return used_; }
   size_t Bytes() const { return slots_.capacity() * sizeof(TSlot); }
@@ -45,7 +54,7 @@ class TPersonIndex {
 
   std::vector<TSlot> slots_;  // a power of two of them, or none
   size_t used_ = 0;
-  std::vector<uint32_t> keys_;  // the keys of the contact being added
+  TKeys keys_;  // of the contact being added
 };
 
 }  // namespace linnet

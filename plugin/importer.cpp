@@ -111,6 +111,7 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
   for (size_t i = 0; i < report.Cards && records->Next(record); ++i) {
     std::string path;
     full_name_.clear();
+    card_keys_.reset();
     if (!many_) {
       path = target_path;
     } else if (HasNameOfItsOwn(record)) {
@@ -177,8 +178,13 @@ std::string TImporter::NamelessPath(const std::string& folder, int folder_id, TP
 }
 
 int TImporter::FindInFolder(int folder_id, std::string_view name) {
-  if (many_ && !names_.MayHold(name)) return kNoItem;
-  return fs_.phone_book().FindChild(folder_id, name);
+  if (many_) {
+    if (!names_.MayHold(name)) return kNoItem;
+    if (const std::optional<int> known = names_.Holder(name)) return *known;
+  }
+  const int found = fs_.phone_book().FindChild(folder_id, name);
+  if (many_ && found != kNoItem) names_.Remember(name, found);
+  return found;
 }
 
 int TImporter::CheckName(int folder_id, std::string_view name) {
@@ -256,7 +262,9 @@ bool TImporter::StoreCardOfMany(int folder_id, const std::string& path, uint32_t
       });
       index_built_ = true;
     }
-    found = FindSamePerson(book, &fs_.settings(), record, folder_id, name, &index_, full_name_);
+    card_keys_ = TPersonIndex::KeysOf(record, full_name_);
+    found = FindSamePerson(book, &fs_.settings(), record, folder_id, name, &index_, full_name_,
+                           &*card_keys_);
   }
   int meets = found.ID;
   TAnswer answer = TAnswer::kUpdate;
@@ -359,7 +367,9 @@ bool TImporter::AddCard(int folder_id, const std::string& name, uint32_t type,
   if (first_added_ == kNoItem) first_added_ = id;
   if (many_) {
     names_.Add(name);
-    if (index_built_)
+    if (card_keys_)
+      index_.Add(id, *card_keys_);
+    else if (index_built_)
       index_.Add(id, record,
                  full_name_.empty() ? ContactFullName(fs_.settings(), record) : full_name_);
   }

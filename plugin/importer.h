@@ -117,6 +117,8 @@ class TImporter {
   // The formatted full name of the card of a file of many being stored, made once for its path,
   // the look for its person, the index and the store; "" for the card of a file of one.
   std::string full_name_;
+  // Its keys in the index, once it was looked for there.
+  std::optional<TPersonIndex::TKeys> card_keys_;
   // The last number a numbered name took, by name.
   std::unordered_map<std::string, int> numbers_;
   std::string file_name_;   // what cards without a name of their own are named after
@@ -125,7 +127,8 @@ class TImporter {
   int last_percent_ = -1;   // of the progress the host was told last
   TUnknownFields unknown_;  // the answers about unknown properties, the fields defined
   // The names in the import's folder, for a file of many cards: a name never added is free
-  // without a lookup.
+  // without a lookup, and most namesakes meet a name looked up before, whose item the filter
+  // keeps. (The import renames and removes nothing, so a name keeps its item.)
   TNameFilter names_;
 };
 

@@ -79,6 +79,23 @@ TEST(PersonIndex, OffersEachContactOnceInIdOrder) {
   EXPECT_EQ(index.Candidates(card, "Anna Smyth"), std::vector<int>());
 }
 
+TEST(PersonIndex, TakesTheKeysOfACardMadeOnceForTheLookAndTheAdding) {
+  TPhoneRec anna = WithEmail("anna@x.org");
+  anna.PhoneFax = "|030 1234567||";
+  const TPersonIndex::TKeys keys = TPersonIndex::KeysOf(anna, "Anna Smith");
+  EXPECT_EQ(keys.values.size(), 2u);
+  TPersonIndex by_keys, by_record;
+  by_keys.Add(4, keys);
+  by_record.Add(4, anna, "Anna Smith");
+  TPhoneRec card = WithPhone("+49 30 1234567");
+  for (const TPersonIndex* index : {&by_keys, &by_record}) {
+    EXPECT_EQ(index->Candidates(card, "Anna Smith"), std::vector<int>{4});
+    EXPECT_EQ(index->Candidates(TPersonIndex::KeysOf(card, "Anna Smith")), std::vector<int>{4});
+    EXPECT_EQ(index->Candidates(TPersonIndex::KeysOf(card, "Anna Smyth")), std::vector<int>());
+    EXPECT_EQ(index->Candidates(TPersonIndex::KeysOf(TPhoneRec(), "Anna Smith")), std::nullopt);
+  }
+}
+
 TEST(PersonIndex, HoldsManyContactsInEightBytesAKeyAtLeast) {
   TPersonIndex index;
   constexpr int kContacts = 100000;

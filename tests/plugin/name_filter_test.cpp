@@ -54,5 +54,29 @@ TEST(NameFilter, HoldsTheNamesItIsSizedForWithFewFalseHits) {
   }
 }
 
+TEST(NameFilter, KnowsTheItemOfANameKeptLastInItsSlot) {
+  TNameFilter filter;
+  filter.Clear(5000);
+  EXPECT_EQ(filter.Holder("Anna Berg"), std::nullopt);
+  filter.Add("Anna Berg");
+  filter.Remember("Anna Berg", 7);
+  filter.Add("Carl Dahl");  // without an item: only the filter
+  EXPECT_EQ(filter.Holder("Anna Berg"), 7);
+  EXPECT_EQ(filter.Holder("Carl Dahl"), std::nullopt);
+  // Names that share Anna's slot, or any other, are not hers.
+  for (int i = 0; i < 5000; ++i)
+    ASSERT_EQ(filter.Holder("Anna Berg (" + std::to_string(i) + ")"), std::nullopt) << i;
+  // A later name of her slot takes it; the filter still may hold her.
+  for (int i = 0; i < 5000; ++i) filter.Remember("Eva Falk " + std::to_string(i), 100 + i);
+  int held = 0;
+  for (int i = 0; i < 5000; ++i) held += filter.Holder("Eva Falk " + std::to_string(i)) == 100 + i;
+  EXPECT_GT(held, 500);
+  EXPECT_LE(held, 1024);
+  EXPECT_TRUE(filter.MayHold("Anna Berg"));
+  EXPECT_FALSE(filter.MayHold("Eva Falk 1")) << "kept, not added";
+  filter.Clear(10);
+  EXPECT_EQ(filter.Holder("Eva Falk 4999"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace linnet
