@@ -1,7 +1,8 @@
 #include "platform/credentials.h"
 
-#include <wincred.h>
 #include <windows.h>
+
+#include <wincred.h>
 
 #include "platform/win32/wide.h"
 

@@ -1,6 +1,7 @@
 #include "platform/http_transport.h"
 
 #include <windows.h>
+
 #include <winhttp.h>
 
 #include "base/text.h"

@@ -1,8 +1,9 @@
 #include "platform/xml.h"
 
+#include <windows.h>
+
 #include <objidl.h>
 #include <shlwapi.h>
-#include <windows.h>
 #include <xmllite.h>
 
 #include "platform/win32/wide.h"
@@ -50,7 +51,7 @@ TXmlResult ParseXml(std::string_view text) {
     return result;
   }
   TComPtr<IXmlReader> reader;
-  if (FAILED(create(IID_IXmlReader, reinterpret_cast<void**>(&reader.p), nullptr))) {
+  if (FAILED(create(__uuidof(IXmlReader), reinterpret_cast<void**>(&reader.p), nullptr))) {
     result.error = "the XML reader could not be made";
     return result;
   }
