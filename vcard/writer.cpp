@@ -297,6 +297,7 @@ void TVCardWriter::WriteContact(TPhoneRec& c, std::string& out) const {
     c.Note += " (" + std::string(trimmed) + ")";
   AddTextField("NOTE", c.Note, true, kept, lines);
   AddDate("REV", c.DateTimeMod, true, lines);
+  if (!c.UID.empty()) lines.AddRaw("UID", c.UID);
   lines.AddRaw("END", "VCARD");
   lines.Serialize(settings_.Export.ExportInUTF8, ansi_, out);
 }

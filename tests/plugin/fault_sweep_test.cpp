@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -168,8 +169,11 @@ class FaultSweep : public PluginTest, public ::testing::WithParamInterface<Opera
   void Attach() { AttachModule((dir_ / "Linnet.wfx").string()); }
 
   // What the file holds, and what of the operation lives in the settings.
+  // The UIDs the module made are random: only that a contact has one counts.
   std::string State(const Operation& op) {
-    return Snapshot(Database()) + "-- settings\n" + (op.settings_state ? op.settings_state() : "");
+    static const std::regex made("\\|urn:uuid:[0-9a-f-]{36}\\|1\\|");
+    return std::regex_replace(Snapshot(Database()), made, "|<made>|1|") + "-- settings\n" +
+           (op.settings_state ? op.settings_state() : "");
   }
 
   // Runs the operation with the plan's fault: what its entry point reported, the texts of the
