@@ -212,6 +212,9 @@ bool TSyncRun::Download() {
     for (size_t i = 0; i < rows_.size(); ++i)
       if (!listed.contains(HrefKey(rows_[i].Href))) removals.push_back(i);
 
+  // In the order of their places, so that a sync of the same cards makes the same folder
+  // whatever order the server lists them in.
+  std::sort(wanted.begin(), wanted.end());
   size_t batch = static_cast<size_t>(std::max(1, options_.FirstBatch));
   for (size_t at = 0; at < wanted.size();) {
     const size_t n = std::min(batch, wanted.size() - at);

@@ -13,7 +13,7 @@
 namespace linnet::texts {
 
 std::span<const TTextEntry> Messages() {
-  static constexpr std::array<TTextEntry, 55> kEntries{{
+  static constexpr std::array<TTextEntry, 63> kEntries{{
       {MessageKey(TMessage::kCannotGoToFolder), "Can not go to folder \"%0\"."},
       {MessageKey(TMessage::kCannotOpenFile), "Can not open file \"%0\"."},
       {MessageKey(TMessage::kRenameToReservedName),
@@ -129,6 +129,21 @@ std::span<const TTextEntry> Messages() {
        "Text that names no character set is read as %0, which another vCard of the file names."},
       {MessageKey(TMessage::kMovedFileStays),
        "The file \"%0\" stays where it was: part of it could not be read."},
+      {MessageKey(TMessage::kSyncResult),
+       "\"%0\" and the address book \"%1\" are synchronized: %2"},
+      {MessageKey(TMessage::kSyncRefusals), "Refused:\n%0", true},
+      {MessageKey(TMessage::kSyncFailed), "\"%0\" could not be synchronized: %1."},
+      {MessageKey(TMessage::kSyncEmptySide),
+       "The address book \"%1\" now lists no card, or the folder \"%0\" now holds no contact, "
+       "while both held them at the last synchronization. Synchronize anyway? The contacts of "
+       "the other side are then deleted."},
+      {MessageKey(TMessage::kSyncNoPassword), "No password is stored for the user \"%0\" of %1."},
+      {MessageKey(TMessage::kSyncStopped),
+       "The synchronization of \"%0\" was stopped. The next one goes on where it stopped."},
+      {MessageKey(TMessage::kSyncCounts),
+       "%0 downloaded, %1 uploaded, %2 deleted here, %3 deleted on the server, %4 conflicts "
+       "kept,"},
+      {MessageKey(TMessage::kSyncRefusedCount), "%0 cards refused."},
   }};
   return kEntries;
 }

@@ -69,6 +69,16 @@ enum class TMessage : int {
   kCodePageGuessed = 53,
   kCodePageFromOtherCard = 54,
   kMovedFileStays = 55,
+  // The sync of a bound folder: its account after it, why it could not run, the question when a
+  // side became empty, a missing password, a sync the user stopped.
+  kSyncResult = 56,
+  kSyncRefusals = 57,
+  kSyncFailed = 58,
+  kSyncEmptySide = 59,
+  kSyncNoPassword = 60,
+  kSyncStopped = 61,
+  kSyncCounts = 62,
+  kSyncRefusedCount = 63,
 };
 
 namespace message_keys {

@@ -2,7 +2,9 @@
 # The sync's platform services and CardDAV requests (tools/carddav_check) against Radicale and
 # Xandikos started here on loopback and stopped by their PIDs; on Linux (libcurl, expat, the
 # credentials file) or on the 64-bit build under Wine (WinHTTP, XmlLite, the Credential Manager).
-# Each run's output must be check_<server>.expected.
+# Each run's output must be check_<server>.expected. Then the module itself through wfxhost
+# (tests/sync/drive.cmds, output drive.expected; UPDATE=1 on Linux writes it anew): a folder bound
+# to an address book on Radicale, synchronized from its service item and the root's.
 #   tests/sync/run.sh linux|wine BUILD_DIR
 set -euo pipefail
 mode="$1"
@@ -60,6 +62,67 @@ for server in radicale xandikos; do
   fi
   if grep -q anna-pw "$out"; then
     echo "sync check $mode $server: the password appears in the output"
+    fail=1
+  fi
+done
+
+# The same account through the module, as the host drives it (wfxhost): the service item of a
+# bound folder and of the root, the progress and its abort, the counting message.
+case "$mode" in
+  linux)
+    module_built="$build/plugin/libLinnet.so"
+    extension=so
+    host=("$build/tools/wfxhost/wfxhost")
+    ;;
+  wine)
+    module_built="$build/plugin/Linnet.wfx64"
+    extension=wfx64
+    host=(run_wine "$build/tools/wfxhost/wfxhost.exe")
+    ;;
+esac
+dir="$work/drive"
+mkdir -p "$dir"
+cp "$module_built" "$dir/Linnet.$extension"
+printf 'BEGIN:VCARD\r\nVERSION:2.1\r\nN:White;Carol\r\nFN:Carol White\r\nEMAIL;INTERNET:carol@example.com\r\nEND:VCARD\r\n' >"$dir/new.vcf"
+for who in "anna-1 Anna Smith anna@example.com" "bob-1 Bob Jones bob@example.com"; do
+  read -r uid first last email <<<"$who"
+  curl -s -o /dev/null -u anna:anna-pw -X PUT -H "Content-Type: text/vcard" -H "If-None-Match: *" \
+    --data-binary "$(printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nUID:%s\r\nN:%s;%s;;;\r\nFN:%s %s\r\nEMAIL:%s\r\nEND:VCARD\r\n' \
+      "$uid" "$last" "$first" "$first" "$last" "$email")" "${radicale}anna/check/$uid.vcf"
+done
+printf '[State]\r\nFirstRun=0\r\n[SyncAccounts]\r\nAccount1=Radicale\r\nAccount1.Server=%s\r\nAccount1.User=anna\r\n[SyncBindings]\r\nBinding1=\\Family\r\nBinding1.Account=Radicale\r\nBinding1.Collection=%sanna/check/\r\nBinding1.Name=Check Book\r\n' \
+  "$radicale" "$radicale" >"$dir/Linnet.ini"
+: >"$work/drive-credentials"
+chmod 600 "$work/drive-credentials"
+LINNET_CREDENTIALS_FILE="$work/drive-credentials" LINNET_CHECK_PASSWORD=anna-pw \
+  "${check[@]}" store "$radicale" anna >/dev/null
+if [ "$mode" = wine ]; then
+  module_arg=$(wine_path "$dir/Linnet.$extension")
+  script_arg=$(wine_path "$here/drive.cmds")
+else
+  module_arg="$dir/Linnet.$extension"
+  script_arg="$here/drive.cmds"
+fi
+out="$work/drive.out"
+LINNET_CREDENTIALS_FILE="$work/drive-credentials" TZ=Europe/Berlin LINNET_ANSI_CODEPAGE=1252 \
+  "${host[@]}" "$module_arg" "$script_arg" 2>&1 | grep -v '^wine: Read access denied' |
+  sed -E 's/[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:]{8}Z/<time>/g; s/127\.0\.0\.1:[0-9]+/127.0.0.1:<port>/g' |
+  D1="$dir/" D2="${module_arg%\\*}\\" perl -pe 's/\Q$ENV{D1}\E/<dir>\//g; s/\Q$ENV{D2}\E/<dir>\//g' >"$out" || true
+[ "${UPDATE:-}" = 1 ] && [ "$mode" = linux ] && cp "$out" "$here/drive.expected"
+if diff -u "$here/drive.expected" "$out"; then
+  echo "sync through wfxhost $mode: ok"
+else
+  echo "sync through wfxhost $mode: FAILED"
+  fail=1
+fi
+cards=$(curl -s -u anna:anna-pw -X PROPFIND -H "Depth: 1" "${radicale}anna/check/" | grep -o '<href>[^<]*\.vcf</href>' | wc -l)
+if [ "$cards" != 3 ]; then
+  echo "sync through wfxhost $mode: the server holds $cards cards, not 3"
+  fail=1
+fi
+for file in "$dir/Linnet.ini" "$dir/Linnet.db" "$out"; do
+  if [ -f "$file" ] && grep -qa anna-pw "$file"; then
+    echo "sync through wfxhost $mode: the password appears in $(basename "$file")"
     fail=1
   fi
 done

@@ -3,6 +3,7 @@
 // Windows (WinHTTP, XmlLite, the Credential Manager), so that a test can compare the two.
 //
 //   carddav_check SERVER_URL [USER]
+//   carddav_check store SERVER_URL USER      only puts the password into the credential store
 //
 // The password, when USER is given, comes from the environment variable LINNET_CHECK_PASSWORD:
 // it is put into the credential store, read back from there for the requests and removed at the
@@ -39,8 +40,15 @@ std::string Card(const std::string& name) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: carddav_check SERVER_URL [USER]\n");
+    std::fprintf(stderr, "usage: carddav_check [store] SERVER_URL [USER]\n");
     return 2;
+  }
+  if (std::string(argv[1]) == "store" && argc == 4) {
+    const char* password = std::getenv("LINNET_CHECK_PASSWORD");
+    const auto stored = platform::WriteCredential(platform::CredentialTarget(argv[2], argv[3]),
+                                                  argv[3], password ? password : "");
+    Expect(stored.ok, "credential stored", stored.error);
+    return stored.ok ? 0 : 1;
   }
   const std::string server = argv[1];
   platform::THttpOptions options;
