@@ -132,12 +132,12 @@ std::optional<TSyncedCard> TSyncState::CardOfContact(int binding_id, int structu
   return CardOf(*st);
 }
 
-void TSyncState::SaveCard(int binding_id, const TSyncedCard& card) {
+int TSyncState::SaveCard(int binding_id, const TSyncedCard& card) {
   auto st = db_.Cached(
       "INSERT INTO SyncContacts(BindingID,StructureID,Href,ETag,LocalMod,LocalHash,DeletedHere) "
       "VALUES(?1,?2,?3,?4,?5,?6,?7) ON CONFLICT(BindingID,Href) DO UPDATE SET "
       "StructureID=excluded.StructureID,ETag=excluded.ETag,LocalMod=excluded.LocalMod,"
-      "LocalHash=excluded.LocalHash,DeletedHere=excluded.DeletedHere;");
+      "LocalHash=excluded.LocalHash,DeletedHere=excluded.DeletedHere RETURNING ID;");
   st->Bind(1, binding_id);
   st->Bind(2, card.StructureID);
   st->Bind(3, card.Href);
@@ -145,7 +145,10 @@ void TSyncState::SaveCard(int binding_id, const TSyncedCard& card) {
   st->Bind(5, card.LocalMod);
   st->Bind(6, card.LocalHash);
   st->Bind(7, card.DeletedHere ? 1 : 0);
-  st->Execute();
+  const int id = st->Step() ? st->ColumnInt(0) : 0;
+  while (st->Step()) {
+  }
+  return id;
 }
 
 void TSyncState::MarkDeletedHere(int card_id) {

@@ -62,8 +62,8 @@ class TSyncState {
   // The binding's row of the card at `href`, or of the contact; nullopt when there is none.
   std::optional<TSyncedCard> CardByHref(int binding_id, const std::string& href);
   std::optional<TSyncedCard> CardOfContact(int binding_id, int structure_id);
-  // Inserts or replaces the row of `card.Href` (its ID is ignored).
-  void SaveCard(int binding_id, const TSyncedCard& card);
+  // Inserts or replaces the row of `card.Href` (its ID is ignored); the row's ID.
+  int SaveCard(int binding_id, const TSyncedCard& card);
   void MarkDeletedHere(int card_id);
   void RemoveCard(int card_id);
 

@@ -111,15 +111,15 @@ THttpResponse TCardDavClient::Send(const std::string& method, const std::string&
   return session_.Send(request);
 }
 
-TCollectionInfo TCardDavClient::Describe() {
+TCollectionInfo TCardDavClient::Describe(bool with_tags) {
   TCollectionInfo info;
   const std::string body =
       std::string(kPrologue) +
       "<D:propfind xmlns:D=\"DAV:\" xmlns:C=\"urn:ietf:params:xml:ns:carddav\" "
       "xmlns:CS=\"http://calendarserver.org/ns/\"><D:prop>"
-      "<D:resourcetype/><D:displayname/><CS:getctag/><D:sync-token/>"
-      "<D:supported-report-set/><C:supported-address-data/>"
-      "</D:prop></D:propfind>";
+      "<D:resourcetype/><D:displayname/>" +
+      std::string(with_tags ? "<CS:getctag/><D:sync-token/>" : "") +
+      "<D:supported-report-set/><C:supported-address-data/></D:prop></D:propfind>";
   const auto response =
       Send("PROPFIND", collection_url_, {{"Depth", "0"}, {"Content-Type", kXmlType}}, body);
   info.outcome = OutcomeOf(response);
@@ -181,7 +181,9 @@ TCardListing TCardDavClient::ListingOf(const THttpResponse& response, bool from_
     const std::string type = AsciiLower(r.Text(kDav, "getcontenttype"));
     if (!type.empty() && !StartsWith(type, "text/vcard") && !StartsWith(type, "text/x-vcard"))
       continue;
-    listing.cards.push_back({std::move(r.href), EtagOf(r)});
+    TCardRef ref{std::move(r.href), EtagOf(r), std::nullopt};
+    if (const auto* data = r.Prop(kCardDav, "address-data")) ref.data = data->text;
+    listing.cards.push_back(std::move(ref));
   }
   return listing;
 }
@@ -194,11 +196,13 @@ TCardListing TCardDavClient::ListByPropfind() {
       Send("PROPFIND", collection_url_, {{"Depth", "1"}, {"Content-Type", kXmlType}}, body), false);
 }
 
-TCardListing TCardDavClient::ListChanges(const std::string& token) {
-  const std::string body = std::string(kPrologue) +
-                           "<D:sync-collection xmlns:D=\"DAV:\"><D:sync-token>" + XmlEscape(token) +
-                           "</D:sync-token><D:sync-level>1</D:sync-level><D:prop><D:getetag/>"
-                           "</D:prop></D:sync-collection>";
+TCardListing TCardDavClient::ListChanges(const std::string& token, bool with_cards) {
+  const std::string body =
+      std::string(kPrologue) +
+      "<D:sync-collection xmlns:D=\"DAV:\" xmlns:C=\"urn:ietf:params:xml:ns:carddav\">"
+      "<D:sync-token>" +
+      XmlEscape(token) + "</D:sync-token><D:sync-level>1</D:sync-level><D:prop><D:getetag/>" +
+      (with_cards ? "<C:address-data/>" : "") + "</D:prop></D:sync-collection>";
   const auto response =
       Send("REPORT", collection_url_, {{"Depth", "1"}, {"Content-Type", kXmlType}}, body);
   TCardListing listing = ListingOf(response, true);

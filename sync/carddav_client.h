@@ -39,6 +39,8 @@ struct TCollectionInfo {
 struct TCardRef {
   std::string href;
   std::string etag;  // may be empty where a server lists a card without one
+  // The card itself, where the list was asked for it and the server gave it.
+  std::optional<std::string> data;
 };
 
 struct TCardListing {
@@ -86,11 +88,15 @@ class TCardDavClient {
   // digits, "-", "_", ".", "@" (and is not too long); else a name made of the UID's hash.
   std::string NewHref(std::string_view uid) const;
 
-  TCollectionInfo Describe();
+  // `with_tags`: also the CTag and the current sync token, which servers compute from every card
+  // (Radicale takes a third of a second for 10,000); what the collection is costs it nothing.
+  TCollectionInfo Describe(bool with_tags = true);
   // Depth-1 PROPFIND of getetag: every card with its ETag.
   TCardListing ListByPropfind();
-  // sync-collection from `token` (empty: the first, every card listed).
-  TCardListing ListChanges(const std::string& token);
+  // sync-collection from `token` (empty: the first, every card listed); `with_cards` asks for
+  // the cards themselves too (one request instead of a list and its multigets; a server may
+  // leave them out).
+  TCardListing ListChanges(const std::string& token, bool with_cards = false);
   TCardBatch Multiget(const std::vector<std::string>& hrefs);
   TCardBatch Get(const std::string& href);
   // `etag` given: If-Match it (a change); nullopt: If-None-Match: * (a new card).

@@ -108,12 +108,17 @@ int TLocalFolder::KeepConflictCopy(int structure_id, const TPhoneRec& local, dou
   return added.ID;
 }
 
-int TLocalFolder::FindSamePerson(const TPhoneRec& card, const std::unordered_set<int>& bound) {
+int TLocalFolder::FindSamePerson(const TPhoneRec& card, const std::unordered_set<int>& bound,
+                                 const std::set<std::string>& unbound_names) {
+  if (unbound_names.empty()) return kNoItem;  // every contact here has its card already
   if (!card.UID.empty()) {
     const int by_uid = book_.FindContactByUid(card.UID);
     if (by_uid != kNoItem && !bound.contains(by_uid) && Holds(by_uid)) return by_uid;
   }
-  for (const int candidate : book_.FindNamesakes(folder_id_, codec_.NameOf(card))) {
+  const std::string name = codec_.NameOf(card);
+  const auto first = unbound_names.lower_bound(name);
+  if (first == unbound_names.end() || !first->starts_with(name)) return kNoItem;
+  for (const int candidate : book_.FindNamesakes(folder_id_, name)) {
     if (bound.contains(candidate)) continue;
     const auto stored = Read(candidate);
     if (stored && IsSamePerson(MatchPerson(card, *stored, &settings_))) return candidate;

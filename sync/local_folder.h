@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -47,8 +48,10 @@ class TLocalFolder {
   int KeepConflictCopy(int structure_id, const TPhoneRec& local, double now);
 
   // The unbound contact of the folder that is the card's person, or kNoItem. `bound` holds the
-  // contacts already tied to a card of the binding.
-  int FindSamePerson(const TPhoneRec& card, const std::unordered_set<int>& bound);
+  // contacts already tied to a card of the binding; `unbound_names` the names of the others
+  // (sorted), so that only a card whose name one of them begins with is looked for.
+  int FindSamePerson(const TPhoneRec& card, const std::unordered_set<int>& bound,
+                     const std::set<std::string>& unbound_names);
 
  private:
   std::string FreeName(const std::string& wanted, int own_id);

@@ -11,9 +11,12 @@
 //  3. Safety: when one side lists nothing while the other held contacts at the last sync, the
 //     sync stops before any change and asks (TSyncReport::EmptySide); the caller may run it
 //     again with `allow_empty_side`.
-//  4. Downloads: the changed cards fetched by addressbook-multiget in batches (100 at first,
-//     grown while the server answers a batch quickly), each stored at once in a transaction of
-//     its own with its ETag; at the first sync a card of a person the folder holds already (UID,
+//  4. Downloads: the changed cards come with the list (sync-collection asks for address-data:
+//     one request, what servers answer fastest); those a server leaves out, or all of them
+//     where it lists them alone (after the list with cards failed or took too long), are fetched
+//     by addressbook-multiget in batches (100 at first, grown while the server answers a batch
+//     quickly). Each card is stored with its ETag in a savepoint of its own, written to the
+//     file 250 at a time; at the first sync a card of a person the folder holds already (UID,
 //     else name with e-mail or telephone) is merged into that contact (no value lost) instead
 //     of doubled. The server's removals delete the contacts not changed here.
 //  5. Conflicts (changed on both sides): by the rule: keep both (the server's version stays the
@@ -63,6 +66,8 @@ using TSyncProgress = std::function<bool(int percent)>;
 struct TSyncOptions {
   TConflictRule ConflictRule = TConflictRule::kKeepBoth;
   bool AllowEmptySide = false;
+  // The cards asked for with the list (sync-collection with address-data): one request.
+  bool CardsWithList = true;
   int FirstBatch = 100;     // cards of the first multiget
   int LargestBatch = 2000;  // a batch never grows beyond it
 };

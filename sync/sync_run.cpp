@@ -14,6 +14,30 @@ namespace {
 
 constexpr size_t kRefusalsTold = 5;
 
+// The contacts a sync stores are written to the file a few hundred at a time: each card is a
+// savepoint of its own inside, so a failing one leaves the others, and a sync stopped in the
+// middle loses at most the cards of the open batch, which the next sync fetches again.
+class TBatchCommit {
+ public:
+  explicit TBatchCommit(TPhoneBook& book) : book_(book) { open_.emplace(book_.Database()); }
+  // After each card: the batch is written when full, and the next one begun.
+  void Step() {
+    if (++count_ >= kCardsPerCommit) Finish();
+    if (!open_) open_.emplace(book_.Database());
+  }
+  void Finish() {
+    if (open_) open_->Commit();
+    open_.reset();
+    count_ = 0;
+  }
+
+ private:
+  static constexpr int kCardsPerCommit = 250;
+  TPhoneBook& book_;
+  std::optional<Transaction> open_;
+  int count_ = 0;
+};
+
 }  // namespace
 
 TSyncRun::TSyncRun(TPhoneBook& book, const TSettings& settings, platform::THttpSession& session,
@@ -53,7 +77,7 @@ TSyncReport TSyncRun::Run() {
     return report_;
   }
   binding_ = state_.Binding(folder_id, client_.CollectionUrl());
-  const TCollectionInfo info = client_.Describe();
+  TCollectionInfo info = client_.Describe(false);
   ++report_.Requests;
   if (!info.outcome.ok()) {
     report_.Error = client_.CollectionUrl() + ": " + info.outcome.error;
@@ -65,6 +89,11 @@ TSyncReport TSyncRun::Run() {
   }
   codec_.emplace(book_, settings_, UploadVersion(info.vcard_versions));
   local_.emplace(book_, settings_, *codec_, folder_id, folder_path);
+  if (!info.offers_sync_collection) {
+    // Without sync-collection the CTag tells whether anything changed.
+    info = client_.Describe(true);
+    ++report_.Requests;
+  }
   ctag_ = info.ctag;
   if (!Tell(2)) return report_;
 
@@ -100,13 +129,23 @@ TSyncReport TSyncRun::Run() {
 
 bool TSyncRun::List() {
   const std::string token = binding_.FirstSyncDone ? binding_.SyncToken : std::string();
-  TCardListing listing = client_.ListChanges(token);
+  // The cards come with the list: one request where a list and its multigets would be many (a
+  // server that leaves them out has them fetched by multiget).
+  TCardListing listing = client_.ListChanges(token, options_.CardsWithList);
   ++report_.Requests;
   full_listing_ = token.empty();
   if (listing.token_refused) {
-    listing = client_.ListChanges("");
+    listing = client_.ListChanges("", options_.CardsWithList);
     ++report_.Requests;
     full_listing_ = true;
+  }
+  // A server too slow to answer every card at once, or that fails at it, lists them alone; the
+  // cards then come in batches.
+  const int status = listing.outcome.status;
+  if (options_.CardsWithList && !listing.outcome.ok() && !listing.token_refused &&
+      (status == 0 || status >= 500)) {
+    listing = client_.ListChanges(full_listing_ ? "" : token, false);
+    ++report_.Requests;
   }
   if (!listing.outcome.ok()) {
     report_.Error = client_.CollectionUrl() + ": " + listing.outcome.error;
@@ -138,7 +177,10 @@ void TSyncRun::ClassifyRows() {
       bound_.insert(rows_[i].StructureID);
   }
   for (const auto& item : contacts)
-    if (!bound_.contains(item.ID)) new_here_.push_back(item.ID);
+    if (!bound_.contains(item.ID)) {
+      new_here_.push_back(item.ID);
+      unbound_names_.insert(item.Name);
+    }
 }
 
 bool TSyncRun::SideBecameEmpty() {
@@ -170,7 +212,7 @@ bool TSyncRun::ChangedHere(size_t row) {
 
 // Stores the row of a contact and its card; `agreed`: the contact is what the card says now.
 void TSyncRun::Bind(size_t row, int structure_id, const std::string& href, const std::string& etag,
-                    bool agreed) {
+                    bool agreed, const std::string* uploaded_card) {
   TSyncedCard card;
   if (row < rows_.size()) card = rows_[row];
   card.StructureID = structure_id;
@@ -179,11 +221,11 @@ void TSyncRun::Bind(size_t row, int structure_id, const std::string& href, const
   card.DeletedHere = false;
   if (agreed) {
     card.LocalMod = local_->ModifiedAt(structure_id);
-    card.LocalHash = CardHash(codec_->CardOf(structure_id));
+    // The card made of the contact only matters once the item's time moves (the fast test); a
+    // card that came from the server has none, so that any later change of it goes up.
+    card.LocalHash = uploaded_card ? CardHash(*uploaded_card) : std::string();
   }
-  state_.SaveCard(binding_.ID, card);
-  const auto saved = state_.CardByHref(binding_.ID, href);
-  if (saved) card.ID = saved->ID;
+  card.ID = state_.SaveCard(binding_.ID, card);
   if (row < rows_.size()) {
     rows_[row] = card;
     changed_here_[row] = !agreed;
@@ -198,11 +240,16 @@ void TSyncRun::Bind(size_t row, int structure_id, const std::string& href, const
 
 bool TSyncRun::Download() {
   std::vector<std::string> wanted;
+  std::vector<TCard> given;  // cards the list brought
   std::unordered_set<std::string> listed;
-  for (const auto& ref : listed_) {
+  for (auto& ref : listed_) {
     listed.insert(HrefKey(ref.href));
     const auto row = RowOf(ref.href);
-    if (!row || ref.etag.empty() || rows_[*row].ETag != ref.etag) wanted.push_back(ref.href);
+    if (row && !ref.etag.empty() && rows_[*row].ETag == ref.etag) continue;
+    if (ref.data)
+      given.push_back({ref.href, ref.etag, std::move(*ref.data)});
+    else
+      wanted.push_back(ref.href);
   }
   // Removals: those the report names, or, from a whole list, every card it lacks.
   std::vector<size_t> removals;
@@ -215,6 +262,18 @@ bool TSyncRun::Download() {
   // In the order of their places, so that a sync of the same cards makes the same folder
   // whatever order the server lists them in.
   std::sort(wanted.begin(), wanted.end());
+  std::sort(given.begin(), given.end(),
+            [](const TCard& a, const TCard& b) { return a.href < b.href; });
+  TBatchCommit commit(book_);
+  const size_t total = given.size() + wanted.size();
+  for (size_t i = 0; i < given.size(); ++i) {
+    ApplyServerCard(given[i]);
+    commit.Step();
+    if (i % 100 == 99 && !Tell(5 + static_cast<int>(55 * (i + 1) / total))) {
+      commit.Finish();
+      return false;
+    }
+  }
   size_t batch = static_cast<size_t>(std::max(1, options_.FirstBatch));
   for (size_t at = 0; at < wanted.size();) {
     const size_t n = std::min(batch, wanted.size() - at);
@@ -227,7 +286,10 @@ bool TSyncRun::Download() {
       report_.Error = client_.CollectionUrl() + ": " + cards.outcome.error;
       return false;
     }
-    for (const auto& card : cards.cards) ApplyServerCard(card);
+    for (const auto& card : cards.cards) {
+      ApplyServerCard(card);
+      commit.Step();
+    }
     // A card removed between the list and the fetch is a removal.
     for (const auto& href : cards.missing)
       if (const auto row = RowOf(href)) removals.push_back(*row);
@@ -238,12 +300,19 @@ bool TSyncRun::Download() {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (seconds < 1.0) batch = std::min(batch * 2, static_cast<size_t>(options_.LargestBatch));
     if (seconds > 5.0) batch = std::max(batch / 2, static_cast<size_t>(options_.FirstBatch));
-    if (!Tell(5 + static_cast<int>(55 * at / wanted.size()))) return false;
+    if (!Tell(5 + static_cast<int>(55 * (given.size() + at) / total))) {
+      commit.Finish();
+      return false;
+    }
   }
+  commit.Finish();
   std::sort(removals.begin(), removals.end());
   removals.erase(std::unique(removals.begin(), removals.end()), removals.end());
-  for (const size_t row : removals)
+  for (const size_t row : removals) {
     if (!gone_[row]) ApplyServerRemoval(row);
+    commit.Step();
+  }
+  commit.Finish();
   return Tell(60);
 }
 
@@ -279,8 +348,9 @@ void TSyncRun::ApplyServerCard(const TCard& card) {
   }
   // A card new to this binding: the person may be here already (a first sync of two full
   // sides, or a contact made on both).
-  const int same = local_->FindSamePerson(*record, bound_);
+  const int same = local_->FindSamePerson(*record, bound_, unbound_names_);
   if (same != kNoItem) {
+    unbound_names_.erase(local_->NameOf(same));
     auto stored = local_->Read(same);
     TPhoneRec merged = stored ? *stored : *record;
     MergeCard(merged, *record, book_.UserFields());

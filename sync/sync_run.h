@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -35,8 +36,9 @@ class TSyncRun {
   void ApplyServerRemoval(size_t row);
   void ResolveConflict(size_t row, const TPhoneRec& server);
   bool ChangedHere(size_t row);
+  // `uploaded_card`: the card just written to the server of the contact, when it was.
   void Bind(size_t row_or_new, int structure_id, const std::string& href, const std::string& etag,
-            bool agreed);
+            bool agreed, const std::string* uploaded_card = nullptr);
   std::optional<size_t> RowOf(const std::string& href);
   bool Tell(int percent);
   void Refuse(const std::string& name, const std::string& reason);
@@ -72,9 +74,10 @@ class TSyncRun {
   std::unordered_map<std::string, size_t> row_of_href_;
   std::unordered_set<int> bound_;  // contacts tied to a row
   std::unordered_map<size_t, bool> changed_here_;
-  std::unordered_set<size_t> to_put_;  // rows whose contact goes to the server with If-Match
-  std::vector<int> new_here_;          // contacts without a card, in folder order
-  std::vector<size_t> read_back_;      // rows whose new ETag is still to be read
+  std::unordered_set<size_t> to_put_;    // rows whose contact goes to the server with If-Match
+  std::vector<int> new_here_;            // contacts without a card, in folder order
+  std::set<std::string> unbound_names_;  // their names
+  std::vector<size_t> read_back_;        // rows whose new ETag is still to be read
   size_t tombstones_ = 0;
   size_t contacts_in_folder_ = 0;
 };

@@ -94,7 +94,7 @@ void TSyncRun::PutChanged(size_t row) {
   }
   if (!result.outcome.ok()) return Refuse(name, result.outcome.error);
   Transaction transaction(book_.Database());
-  Bind(row, card.StructureID, card.Href, result.etag, true);
+  Bind(row, card.StructureID, card.Href, result.etag, true, &text);
   transaction.Commit();
   if (result.etag.empty()) read_back_.push_back(row);
   ++report_.Uploaded;
@@ -124,7 +124,7 @@ void TSyncRun::PutNew(int structure_id) {
   }
   if (!result.outcome.ok()) return Refuse(name, result.outcome.error);
   Transaction transaction(book_.Database());
-  Bind(rows_.size(), structure_id, result.href, result.etag, true);
+  Bind(rows_.size(), structure_id, result.href, result.etag, true, &text);
   transaction.Commit();
   if (result.etag.empty()) read_back_.push_back(rows_.size() - 1);
   ++report_.Uploaded;

@@ -197,6 +197,7 @@ TEST_P(SyncEngine, ResumesAnInterruptedFirstSyncWithoutDoubles) {
   }
   for (int i = 0; i < 30; ++i) AddContact("Local", "No" + std::to_string(i), "");
   TSyncOptions small;
+  small.CardsWithList = GetParam() == TServerKind::kXandikos;  // both ways of fetching them
   small.FirstBatch = 20;
   small.LargestBatch = 20;
   // The user aborts once some cards are stored.
