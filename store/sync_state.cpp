@@ -2,6 +2,7 @@
 
 #include "store/sqlite_db.h"
 #include "store/sqlite_statement.h"
+#include "store/transaction.h"
 
 namespace linnet {
 namespace {
@@ -45,11 +46,17 @@ bool TSyncState::HasTables() const {
 }
 
 bool TSyncState::EnsureTables() {
-  if (HasTables()) return true;
-  if (db_.IsReadOnly()) return false;
-  db_.Execute(kCreateBindings);
-  db_.Execute(kCreateCards);
+  const bool present = HasTables();
+  if (db_.IsReadOnly()) return present;
+  // Tables and indexes are made in one transaction; the indexes are made again where a file
+  // has the tables without them (the upsert of a card needs its unique index).
+  Transaction transaction(db_);
+  if (!present) {
+    db_.Execute(kCreateBindings);
+    db_.Execute(kCreateCards);
+  }
   for (const auto index : kIndexes) db_.Execute(index);
+  transaction.Commit();
   return true;
 }
 

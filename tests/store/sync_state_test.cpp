@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "phone_book_fixture.h"
 
 namespace linnet {
@@ -97,6 +96,30 @@ TEST_F(SyncState, ForgetsABindingWithItsCardsAndNothingElse) {
   EXPECT_TRUE(state.Cards(first).empty());
   EXPECT_EQ(state.Cards(second).size(), 1u);
   EXPECT_EQ(book_->ResolvePath("\\Family\\Anna"), anna);  // the contacts stay
+}
+
+}  // namespace
+}  // namespace linnet
+
+namespace linnet {
+namespace {
+
+TEST_F(SyncState, GivesTablesLeftWithoutTheirIndexesTheIndexes) {
+  // A sync stopped between the tables and their indexes by an earlier version's failure.
+  testing::RawSql(file_,
+                  "CREATE TABLE SyncBindings(ID INTEGER PRIMARY KEY AUTOINCREMENT,FolderID INTEGER "
+                  "NOT NULL,CollectionURL TEXT NOT NULL,SyncToken TEXT,CTag TEXT,FirstSyncDone "
+                  "INTEGER NOT NULL DEFAULT 0,LastSync REAL);CREATE TABLE SyncContacts(ID INTEGER "
+                  "PRIMARY KEY AUTOINCREMENT,BindingID INTEGER NOT NULL,StructureID INTEGER NOT "
+                  "NULL,Href TEXT NOT NULL,ETag TEXT,LocalMod REAL,LocalHash TEXT,DeletedHere "
+                  "INTEGER NOT NULL DEFAULT 0);");
+  Reopen();
+  TSyncState state(book_->Database());
+  ASSERT_TRUE(state.EnsureTables());
+  const int binding = state.Binding(Add("\\Family"), "https://dav.example.com/a/").ID;
+  const int first = state.SaveCard(binding, {0, 5, "/a/x.vcf", "1", 1, "h", false});
+  EXPECT_EQ(state.SaveCard(binding, {0, 5, "/a/x.vcf", "2", 1, "h", false}), first);
+  EXPECT_EQ(state.Cards(binding).size(), 1u);
 }
 
 }  // namespace
