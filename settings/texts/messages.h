@@ -69,16 +69,18 @@ enum class TMessage : int {
   kCodePageGuessed = 53,
   kCodePageFromOtherCard = 54,
   kMovedFileStays = 55,
+  kCardTooManyProperties = 56,
+  kImportFieldsLeftOut = 57,
   // The sync of a bound folder: its account after it, why it could not run, the question when a
   // side became empty, a missing password, a sync the user stopped.
-  kSyncResult = 56,
-  kSyncRefusals = 57,
-  kSyncFailed = 58,
-  kSyncEmptySide = 59,
-  kSyncNoPassword = 60,
-  kSyncStopped = 61,
-  kSyncCounts = 62,
-  kSyncRefusedCount = 63,
+  kSyncResult = 58,
+  kSyncRefusals = 59,
+  kSyncFailed = 60,
+  kSyncEmptySide = 61,
+  kSyncNoPassword = 62,
+  kSyncStopped = 63,
+  kSyncCounts = 64,
+  kSyncRefusedCount = 65,
 };
 
 namespace message_keys {
