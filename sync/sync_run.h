@@ -45,6 +45,8 @@ class TSyncRun {
 
   // --- uploads (sync_upload.cpp)
   bool Upload();
+  // A refused card is counted and the sync goes on; a request without an answer ends it.
+  void Fail(const std::string& name, const TDavOutcome& outcome);
   void DeleteOnServer(size_t row);
   void PutChanged(size_t row);
   void PutNew(int structure_id);

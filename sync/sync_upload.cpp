@@ -21,20 +21,29 @@ bool TSyncRun::Upload() {
   const size_t total = deletes.size() + changes.size() + fresh.size();
   size_t done = 0;
   auto step = [&] { return Tell(60 + static_cast<int>(35 * ++done / std::max<size_t>(total, 1))); };
+  // A request without an answer (the server or the network gone) ends the sync: the next one
+  // goes on from here.
   for (const size_t row : deletes) {
     DeleteOnServer(row);
-    if (!step()) return false;
+    if (!report_.Error.empty() || !step()) return false;
   }
   for (const size_t row : changes) {
     PutChanged(row);
-    if (!step()) return false;
+    if (!report_.Error.empty() || !step()) return false;
   }
   for (const int id : fresh) {
     PutNew(id);
-    if (!step()) return false;
+    if (!report_.Error.empty() || !step()) return false;
   }
   ReadBackETags();
   return report_.Error.empty();
+}
+
+void TSyncRun::Fail(const std::string& name, const TDavOutcome& outcome) {
+  if (outcome.status == 0)
+    report_.Error = client_.CollectionUrl() + ": " + outcome.error;
+  else
+    Refuse(name, outcome.error);
 }
 
 void TSyncRun::DeleteOnServer(size_t row) {
@@ -63,7 +72,7 @@ void TSyncRun::DeleteOnServer(size_t row) {
     if (rows_[row].ETag.empty()) read_back_.push_back(row);
     return;
   }
-  Refuse(card.Href, result.outcome.error);
+  Fail(card.Href, result.outcome);
 }
 
 void TSyncRun::PutChanged(size_t row) {
@@ -92,7 +101,7 @@ void TSyncRun::PutChanged(size_t row) {
     result = client_.Put(card.Href, text, rows_[row].ETag);
     ++report_.Requests;
   }
-  if (!result.outcome.ok()) return Refuse(name, result.outcome.error);
+  if (!result.outcome.ok()) return Fail(name, result.outcome);
   Transaction transaction(book_.Database());
   Bind(row, card.StructureID, card.Href, result.etag, true, &text);
   transaction.Commit();
@@ -122,7 +131,7 @@ void TSyncRun::PutNew(int structure_id) {
     }
     ++report_.Requests;
   }
-  if (!result.outcome.ok()) return Refuse(name, result.outcome.error);
+  if (!result.outcome.ok()) return Fail(name, result.outcome);
   Transaction transaction(book_.Database());
   Bind(rows_.size(), structure_id, result.href, result.etag, true, &text);
   transaction.Commit();

@@ -9,8 +9,9 @@
 #                                                 until the process that ran it is gone, then stop
 #                                                 the server (how the unit tests use it)
 #
-# Radicale: users "anna" and "bob" in an htpasswd file of bcrypt hashes (passwords "anna-pw" and
-# "bob-pw", test accounts of this throwaway server only), each user's collections their own.
+# Radicale: requests of at most 1 MB; users "anna" and "bob" in an htpasswd file of bcrypt hashes
+# (passwords "anna-pw" and "bob-pw", test accounts of this throwaway server only), each user's
+# collections their own.
 # Xandikos: no authentication, one principal /user/. A free port of 127.0.0.1 is taken when PORT
 # is not given; giving it starts a stopped server again where it was.
 set -euo pipefail
@@ -41,6 +42,7 @@ launch() {
       cat >"$dir/config" <<CONF
 [server]
 hosts = 127.0.0.1:$port
+max_content_length = 1000000
 [auth]
 type = htpasswd
 htpasswd_filename = $dir/users

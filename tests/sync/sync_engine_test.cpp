@@ -270,3 +270,61 @@ INSTANTIATE_TEST_SUITE_P(Servers, SyncEngine,
 
 }  // namespace
 }  // namespace linnet::sync
+
+namespace linnet::sync {
+namespace {
+
+TEST_P(SyncEngine, AServerGoneInTheMiddleLeavesTheRestToTheNextSync) {
+  ServerPut("anna-1", PersonCard("anna-1", "Anna", "Smith"));
+  ServerPut("bob-1", PersonCard("bob-1", "Bob", "Jones"));
+  for (const char* name : {"Carol", "Dan", "Eve"}) AddContact(name, "Local", "");
+  bool stopped = false;
+  const auto broken = Sync({}, [&](int percent) {
+    if (percent >= 60 && !stopped) {
+      stopped = true;
+      server_->Stop();  // after the downloads, before the uploads
+    }
+    return true;
+  });
+  EXPECT_FALSE(broken.Completed());
+  EXPECT_FALSE(broken.Error.empty());
+  EXPECT_EQ(broken.Refused, 0);  // no card refused: the server was not there
+  EXPECT_EQ(broken.Downloaded, 2);
+  server_->Start();
+  ASSERT_TRUE(server_->Running()) << server_->Error();
+  session_ = std::make_unique<platform::THttpSession>(server_->Account());
+  const auto resumed = Sync();
+  ASSERT_TRUE(resumed.Completed()) << resumed.Error;
+  EXPECT_EQ(resumed.Downloaded, 0);
+  EXPECT_EQ(resumed.Uploaded, 3);
+  EXPECT_EQ(FolderNames().size(), 5u);
+  EXPECT_EQ(ServerCards().size(), 5u);
+}
+
+class SyncEngineRadicale : public SyncFixture {};
+
+TEST_P(SyncEngineRadicale, ACardTheServerRefusesIsToldAndTheRestGoesUp) {
+  AddContact("Carol", "White", "carol@example.com");
+  const int big = AddContact("Huge", "Photo", "");
+  AddContact("Dan", "Brown", "dan@example.com");
+  // A photo beyond what the test server takes in one request (1 MB).
+  ASSERT_TRUE(
+      book_->SetContactText(big, kColPhoto, "BASE64|JPEG|/9j/" + std::string(1500000, 'A')));
+  const auto report = Sync();
+  ASSERT_TRUE(report.Completed()) << report.Error;
+  EXPECT_EQ(report.Uploaded, 2);
+  EXPECT_EQ(report.Refused, 1);
+  ASSERT_EQ(report.Refusals.size(), 1u);
+  EXPECT_TRUE(report.Refusals[0].starts_with("Huge Photo: ")) << report.Refusals[0];
+  EXPECT_EQ(ServerCards().size(), 2u);
+  // It is offered again at the next sync, and refused again, nothing else sent twice.
+  const auto again = Sync();
+  EXPECT_EQ(again.Refused, 1);
+  EXPECT_EQ(again.Uploaded, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, SyncEngineRadicale, ::testing::Values(TServerKind::kRadicale),
+                         [](const auto& info) { return test::NameOf(info.param); });
+
+}  // namespace
+}  // namespace linnet::sync
