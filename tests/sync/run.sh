@@ -4,7 +4,8 @@
 # credentials file) or on the 64-bit build under Wine (WinHTTP, XmlLite, the Credential Manager).
 # Each run's output must be check_<server>.expected. Then the module itself through wfxhost
 # (tests/sync/drive.cmds, output drive.expected; UPDATE=1 on Linux writes it anew): a folder bound
-# to an address book on Radicale, synchronized from its service item and the root's.
+# to an address book on Radicale, synchronized from its service item and the root's; and 3,000
+# contacts with photos synchronized into a folder, every one listed, photos byte for byte.
 #   tests/sync/run.sh linux|wine BUILD_DIR
 set -euo pipefail
 mode="$1"
@@ -126,4 +127,55 @@ for file in "$dir/Linnet.ini" "$dir/Linnet.db" "$out"; do
     fail=1
   fi
 done
+
+# 3,000 contacts with photos: the cards go into Radicale's storage directly (3,000 PUTs would
+# take a minute), the folder is synchronized from its service item, and every contact must be
+# there with its photo byte for byte.
+mkdir -p "$work/radicale/collections/collection-root/anna/many"
+printf '{"D:displayname": "Many", "tag": "VADDRESSBOOK"}' \
+  >"$work/radicale/collections/collection-root/anna/many/.Radicale.props"
+/usr/bin/python3 - "$work/radicale/collections/collection-root/anna/many" "$work/photos" <<'PY'
+import base64, os, sys
+folder, photos = sys.argv[1], sys.argv[2]
+os.makedirs(photos, exist_ok=True)
+for i in range(3000):
+    data = b"\xff\xd8\xff\xe0" + bytes((i * 7 + k * 13) % 256 for k in range(2500)) + b"\xff\xd9"
+    b64 = base64.b64encode(data).decode()
+    folded = "\r\n ".join([b64[:60]] + [b64[j:j + 74] for j in range(60, len(b64), 74)])
+    card = (f"BEGIN:VCARD\r\nVERSION:3.0\r\nUID:many-{i:04d}\r\nN:Many{i:04d};Given;;;\r\n"
+            f"FN:Given Many{i:04d}\r\nPHOTO;ENCODING=b;TYPE=JPEG:{folded}\r\nEND:VCARD\r\n")
+    open(f"{folder}/many-{i:04d}.vcf", "w", newline="").write(card)
+    if i in (0, 1234, 2999):
+        open(f"{photos}/{i}", "w").write(b64)
+PY
+cat >"$dir/many.cmds" <<'CMDS'
+mkdir \Many
+answer OK
+exec "\Many\# Synchronize" open
+ls \Many
+get "\Many\Given Many0000.vcf" m0.vcf
+get "\Many\Given Many1234.vcf" m1234.vcf
+get "\Many\Given Many2999.vcf" m2999.vcf
+CMDS
+printf '[SyncBindings]\r\nBinding1=\\Many\r\nBinding1.Account=Radicale\r\nBinding1.Collection=%sanna/many/\r\nBinding1.Name=Many\r\n[SyncAccounts]\r\nAccount1=Radicale\r\nAccount1.Server=%s\r\nAccount1.User=anna\r\n' \
+  "$radicale" "$radicale" >"$dir/Linnet.ini"
+rm -f "$dir/Linnet.db"
+[ "$mode" = wine ] && script_arg=$(wine_path "$dir/many.cmds") || script_arg="$dir/many.cmds"
+LINNET_CREDENTIALS_FILE="$work/drive-credentials" TZ=Europe/Berlin LINNET_ANSI_CODEPAGE=1252 \
+  "${host[@]}" "$module_arg" "$script_arg" >"$work/many.out" 2>&1 || true
+listed=$(grep -c 'Given Many[0-9]*\.vcf' "$work/many.out" || true)
+message=$(grep -o 'synchronized: [0-9]* downloaded' "$work/many.out" || true)
+photos_ok=0
+for i in 0 1234 2999; do
+  file="$dir/m$(printf '%d' $i).vcf"
+  [ $i = 0 ] && file="$dir/m0.vcf"
+  got=$(tr -d '\r' <"$file" 2>/dev/null | sed -n 's/^PHOTO;[^:]*://p' | head -1)
+  [ -n "$got" ] && [ "$got" = "$(cat "$work/photos/$i")" ] && photos_ok=$((photos_ok + 1))
+done
+if [ "$listed" = 3000 ] && [ "$message" = "synchronized: 3000 downloaded" ] && [ $photos_ok = 3 ]; then
+  echo "3,000 contacts with photos through wfxhost $mode: ok"
+else
+  echo "3,000 contacts with photos through wfxhost $mode: FAILED ($listed listed, '$message', $photos_ok photos alike)"
+  fail=1
+fi
 exit $fail
