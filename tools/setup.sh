@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev time
   default-jdk-headless libez-vcard-java libvinnie-java
   libcurl4-openssl-dev libexpat1-dev
-  radicale xandikos vdirsyncer apache2-utils python3-bcrypt python3-passlib curl
+  radicale xandikos vdirsyncer apache2-utils python3-bcrypt python3-passlib curl openssl bc
 )
 command -v npm >/dev/null || packages+=(npm)
 

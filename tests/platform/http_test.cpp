@@ -158,6 +158,21 @@ TEST_F(Http, GivesUpWhenNoDataComesInTime) {
   EXPECT_EQ(response.error, THttpError::kTimeout) << response.error_text;
 }
 
+TEST(HttpTls, RefusesACertificateSignedByNobody) {
+  test::TLoopbackServer server(
+      {"python3", std::string(LINNET_TEST_SOURCE_DIR) + "/http_test_server.py", "--tls"});
+  ASSERT_TRUE(server.Running()) << server.Error();
+  THttpOptions options;
+  options.user = "anna";
+  options.password = "s3cret";
+  THttpSession session(options);
+  const auto response =
+      Get(session, "https://127.0.0.1:" + std::to_string(server.Port()) + "/echo");
+  EXPECT_EQ(response.error, THttpError::kTls) << response.error_text;
+  EXPECT_EQ(response.status, 0);
+  EXPECT_EQ(response.error_text.find("s3cret"), std::string::npos);
+}
+
 TEST_F(Http, TellsAServerThatIsNotThere) {
   THttpOptions options;
   options.connect_timeout_seconds = 2;

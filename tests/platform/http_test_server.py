@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """A small HTTP server on a free port of 127.0.0.1 for the tests of the platform's HTTP service.
 
-Prints "PORT <n>" once it listens, then answers until it is stopped (by its PID):
+Prints "PORT <n>" once it listens, then answers until it is stopped (by its PID). With --tls it
+speaks https with a certificate made for the run and signed by nobody (a client must refuse it).
+
   /echo            200, the request as text: the method, the path, each header, an empty line, the body
   /status/<n>      an answer of status n
   /redirect/<n>?to=<url>  status n (301, 302, 303, 307, 308) with Location <url>
@@ -18,7 +20,10 @@ import http.server
 import os
 import re
 import socketserver
+import ssl
+import subprocess
 import sys
+import tempfile
 import time
 import urllib.parse
 
@@ -115,6 +120,14 @@ class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
 
 def main():
     server = Server(("127.0.0.1", 0), Handler)
+    if "--tls" in sys.argv:
+        folder = tempfile.mkdtemp()
+        subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
+                        "-subj", "/CN=127.0.0.1", "-keyout", folder + "/key.pem",
+                        "-out", folder + "/cert.pem"], check=True, capture_output=True)
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(folder + "/cert.pem", folder + "/key.pem")
+        server.socket = context.wrap_socket(server.socket, server_side=True)
     print(f"PORT {server.server_address[1]}", flush=True)
     sys.stdout.close()
     os.close(1)
