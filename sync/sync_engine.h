@@ -66,6 +66,9 @@ using TSyncProgress = std::function<bool(int percent)>;
 struct TSyncOptions {
   TConflictRule ConflictRule = TConflictRule::kKeepBoth;
   bool AllowEmptySide = false;
+  // sync-collection where the server offers it (false: the PROPFIND of ETags and the CTag, as
+  // for a server without it).
+  bool UseSyncCollection = true;
   // The cards asked for with the list (sync-collection with address-data): one request.
   bool CardsWithList = true;
   int FirstBatch = 100;     // cards of the first multiget

@@ -47,11 +47,10 @@ TSyncRun::TSyncRun(TPhoneBook& book, const TSettings& settings, platform::THttpS
       settings_(settings),
       options_(options),
       progress_(progress),
+      folder_id_(folder_id),
+      folder_path_(std::move(folder_path)),
       client_(session, std::move(collection_url)),
-      state_(book.Database()) {
-  binding_.FolderID = folder_id;
-  binding_.CollectionURL = folder_path;  // replaced by the stored binding in Run
-}
+      state_(book.Database()) {}
 
 bool TSyncRun::Tell(int percent) {
   if (progress_ && !progress_(percent)) report_.Stopped = true;
@@ -70,13 +69,11 @@ std::optional<size_t> TSyncRun::RowOf(const std::string& href) {
 }
 
 TSyncReport TSyncRun::Run() {
-  const std::string folder_path = binding_.CollectionURL;
-  const int folder_id = binding_.FolderID;
   if (!state_.EnsureTables()) {
     report_.Error = "the phone book file is read-only";
     return report_;
   }
-  binding_ = state_.Binding(folder_id, client_.CollectionUrl());
+  binding_ = state_.Binding(folder_id_, client_.CollectionUrl());
   TCollectionInfo info = client_.Describe(false);
   ++report_.Requests;
   if (!info.outcome.ok()) {
@@ -88,10 +85,12 @@ TSyncReport TSyncRun::Run() {
     return report_;
   }
   codec_.emplace(book_, settings_, UploadVersion(info.vcard_versions));
-  local_.emplace(book_, settings_, *codec_, folder_id, folder_path);
+  local_.emplace(book_, settings_, *codec_, folder_id_, folder_path_);
+  info.offers_sync_collection = info.offers_sync_collection && options_.UseSyncCollection;
   if (!info.offers_sync_collection) {
     // Without sync-collection the CTag tells whether anything changed.
     info = client_.Describe(true);
+    info.offers_sync_collection = false;
     ++report_.Requests;
   }
   ctag_ = info.ctag;

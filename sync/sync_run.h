@@ -56,6 +56,8 @@ class TSyncRun {
   const TSettings& settings_;
   TSyncOptions options_;
   const TSyncProgress& progress_;
+  int folder_id_;
+  std::string folder_path_;
   TCardDavClient client_;
   TSyncState state_;
   TSyncBinding binding_;

@@ -11,7 +11,10 @@ namespace {
 using test::TServerKind;
 using Names = std::vector<std::string>;
 
-class SyncEngine : public SyncFixture {};
+class SyncEngine : public SyncFixture {
+ protected:
+  void CarriesChangesAndDeletesOfEachSide();
+};
 
 TEST_P(SyncEngine, FirstSyncDownloadsIntoAnEmptyFolderAndLaterSyncsFindNothingNew) {
   ServerPut("anna-1", PersonCard("anna-1", "Anna", "Smith", "EMAIL:anna@example.com\r\n"));
@@ -67,7 +70,8 @@ TEST_P(SyncEngine, FirstSyncOfTwoFullSidesDoublesNobody) {
   EXPECT_EQ(again.Uploaded + again.Downloaded + again.Conflicts, 0);
 }
 
-TEST_P(SyncEngine, CarriesChangesAndDeletesOfEachSide) {
+// Changes and deletes of each side, synced with the fixture's options.
+void SyncEngine::CarriesChangesAndDeletesOfEachSide() {
   ServerPut("anna-1", PersonCard("anna-1", "Anna", "Smith"));
   ServerPut("bob-1", PersonCard("bob-1", "Bob", "Jones"));
   AddContact("Carol", "White", "carol@example.com");
@@ -108,6 +112,13 @@ TEST_P(SyncEngine, CarriesChangesAndDeletesOfEachSide) {
   ASSERT_TRUE(removal.Completed()) << removal.Error;
   EXPECT_EQ(removal.DeletedHere, 1);
   EXPECT_EQ(FolderNames(), (Names{"Anna Smith", "Eve Black"}));
+}
+
+TEST_P(SyncEngine, CarriesChangesAndDeletesOfEachSide) { CarriesChangesAndDeletesOfEachSide(); }
+
+TEST_P(SyncEngine, CarriesChangesAndDeletesOfEachSideByETagsAndCTag) {
+  options_.UseSyncCollection = false;  // as with a server that has no sync-collection
+  CarriesChangesAndDeletesOfEachSide();
 }
 
 TEST_P(SyncEngine, AConflictKeepsBothVersions) {

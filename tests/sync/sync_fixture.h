@@ -25,7 +25,9 @@ class SyncFixture : public ::testing::TestWithParam<test::TServerKind> {
  protected:
   void SetUp() override;
 
-  TSyncReport Sync(TSyncOptions options = {}, TSyncProgress progress = {});
+  // A sync of the bound folder; without options those of `options_`.
+  TSyncReport Sync() { return Sync(options_); }
+  TSyncReport Sync(TSyncOptions options, TSyncProgress progress = {});
   // The other device: puts a card at the place its UID gives (new, or over the card there).
   std::string ServerPut(const std::string& uid, const std::string& card);
   void ServerDelete(const std::string& uid);
@@ -45,6 +47,7 @@ class SyncFixture : public ::testing::TestWithParam<test::TServerKind> {
   std::unique_ptr<platform::THttpSession> session_;
   std::unique_ptr<platform::THttpSession> other_session_;
   std::unique_ptr<TCardDavClient> other_;
+  TSyncOptions options_;
 };
 
 }  // namespace linnet::sync
