@@ -29,7 +29,12 @@ THttpError ErrorOf(DWORD code) {
     case ERROR_WINHTTP_CONNECTION_ERROR:
       return THttpError::kCannotConnect;
     case ERROR_WINHTTP_TIMEOUT:
+    case WSAETIMEDOUT:  // what Wine's WinHTTP gives for a time-out
       return THttpError::kTimeout;
+    case WSAECONNREFUSED:
+    case WSAENETUNREACH:
+    case WSAEHOSTUNREACH:
+      return THttpError::kCannotConnect;
     case ERROR_WINHTTP_SECURE_FAILURE:
     case ERROR_WINHTTP_SECURE_CERT_DATE_INVALID:
     case ERROR_WINHTTP_SECURE_CERT_CN_INVALID:
@@ -48,13 +53,18 @@ THttpError ErrorOf(DWORD code) {
 }
 
 std::string ErrorText(DWORD code) {
-  wchar_t* text = nullptr;
-  const DWORD n = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_IGNORE_INSERTS,
-      GetModuleHandleW(L"winhttp.dll"), code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::string message = n ? std::string(Trim(Narrow(text, n))) : std::string();
-  if (text) LocalFree(text);
-  return message.empty() ? "WinHTTP error " + std::to_string(code) : message;
+  // WinHTTP's own codes are in its module's message table, the socket codes in the system's.
+  for (const DWORD source : {FORMAT_MESSAGE_FROM_HMODULE, FORMAT_MESSAGE_FROM_SYSTEM}) {
+    wchar_t* text = nullptr;
+    const DWORD n = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | source | FORMAT_MESSAGE_IGNORE_INSERTS,
+        source == FORMAT_MESSAGE_FROM_HMODULE ? GetModuleHandleW(L"winhttp.dll") : nullptr, code, 0,
+        reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string message = n ? std::string(Trim(Narrow(text, n))) : std::string();
+    if (text) LocalFree(text);
+    if (!message.empty()) return message;
+  }
+  return "WinHTTP error " + std::to_string(code);
 }
 
 THttpResponse Failed(DWORD code) {
@@ -139,6 +149,14 @@ THttpResponse THttpTransport::Exchange(const TExchange& exchange) {
                                     WINHTTP_DEFAULT_ACCEPT_TYPES,
                                     url->scheme == "https" ? WINHTTP_FLAG_SECURE : 0));
   if (!handle.handle) return Failed(GetLastError());
+  // The request's own time-outs too: not every WinHTTP passes the session's on to its requests.
+  {
+    const int connect = options.connect_timeout_seconds * 1000;
+    const int idle = options.idle_timeout_seconds * 1000;
+    WinHttpSetTimeouts(handle.handle, connect, connect, idle, idle);
+    DWORD wait = static_cast<DWORD>(idle);  // for the status line and headers
+    WinHttpSetOption(handle.handle, WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &wait, sizeof wait);
+  }
   DWORD policy = WINHTTP_OPTION_REDIRECT_POLICY_NEVER;  // the session follows redirects itself
   WinHttpSetOption(handle.handle, WINHTTP_OPTION_REDIRECT_POLICY, &policy, sizeof policy);
   DWORD logon = WINHTTP_AUTOLOGON_SECURITY_LEVEL_HIGH;  // never the Windows log-on's own

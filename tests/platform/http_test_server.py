@@ -117,6 +117,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
 class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
     daemon_threads = True
 
+    def handle_error(self, request, client_address):
+        pass  # a client that gave up on a late answer, or refused the certificate
+
 
 def main():
     server = Server(("127.0.0.1", 0), Handler)

@@ -2,7 +2,8 @@
 # The sync's platform services and CardDAV requests (tools/carddav_check) against Radicale and
 # Xandikos started here on loopback and stopped by their PIDs; on Linux (libcurl, expat, the
 # credentials file) or on the 64-bit build under Wine (WinHTTP, XmlLite, the Credential Manager).
-# Each run's output must be check_<server>.expected. Then the module itself through wfxhost
+# Each run's output must be check_<server>.expected; the HTTP service against the platform
+# tests' server (redirects, Basic, Digest, gzip, time-outs, TLS) check_http_<mode>.expected. Then the module itself through wfxhost
 # (tests/sync/drive.cmds, output drive.expected; UPDATE=1 on Linux writes it anew): a folder bound
 # to an address book on Radicale, synchronized from its service item and the root's; and 3,000
 # contacts with photos synchronized into a folder, every one listed, photos byte for byte.
@@ -13,9 +14,11 @@ build=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 work=$(mktemp -d)
+http_pids=()
 cleanup() {
   bash "$here/server.sh" stop "$work/radicale"
   bash "$here/server.sh" stop "$work/xandikos"
+  for pid in "${http_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -45,9 +48,27 @@ curl -s -o /dev/null -u anna:anna-pw -X MKCOL -H "Content-Type: application/xml"
   '<?xml version="1.0" encoding="utf-8"?><D:mkcol xmlns:D="DAV:" xmlns:C="urn:ietf:params:xml:ns:carddav"><D:set><D:prop><D:resourcetype><D:collection/><C:addressbook/></D:resourcetype><D:displayname>Check Book</D:displayname></D:prop></D:set></D:mkcol>' \
   "${radicale}anna/check/"
 
+# The HTTP service itself against the platform tests' server, plain and with https.
+/usr/bin/python3 "$root/tests/platform/http_test_server.py" >"$work/http.port" &
+http_pids+=($!)
+/usr/bin/python3 "$root/tests/platform/http_test_server.py" --tls >"$work/https.port" &
+http_pids+=($!)
+for _ in $(seq 1 100); do
+  [ -s "$work/http.port" ] && [ -s "$work/https.port" ] && break
+  sleep 0.1
+done
+"${check[@]}" http "http://127.0.0.1:$(awk '{print $2}' "$work/http.port")" \
+  "https://127.0.0.1:$(awk '{print $2}' "$work/https.port")" >"$work/http.out" 2>&1 || true
+if diff -u "$here/check_http_$mode.expected" "$work/http.out"; then
+  echo "http check $mode: ok"
+else
+  echo "http check $mode: FAILED"
+  http_failed=1
+fi
+
 touch "$work/credentials"
 chmod 600 "$work/credentials"
-fail=0
+fail=${http_failed:-0}
 for server in radicale xandikos; do
   url=$radicale
   args=("$url" anna)

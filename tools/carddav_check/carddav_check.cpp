@@ -4,6 +4,9 @@
 //
 //   carddav_check SERVER_URL [USER]
 //   carddav_check store SERVER_URL USER      only puts the password into the credential store
+//   carddav_check http BASE_URL [TLS_URL]    the HTTP service against tests/platform's test server
+//                                            (redirects, Basic, Digest, gzip, time-out, plain http;
+//                                            at TLS_URL its https with a certificate of nobody's)
 //
 // The password, when USER is given, comes from the environment variable LINNET_CHECK_PASSWORD:
 // it is put into the credential store, read back from there for the requests and removed at the
@@ -36,6 +39,65 @@ std::string Card(const std::string& name) {
          ";;;;\r\nEMAIL;TYPE=INTERNET:check@example.com\r\nEND:VCARD\r\n";
 }
 
+// The HTTP service as the platform's tests check it on Linux, for the stack of each platform.
+int CheckHttp(const std::string& base, const std::string& tls) {
+  auto get = [](platform::THttpSession& session, const std::string& url,
+                const std::string& method = "GET") {
+    platform::THttpRequest request;
+    request.method = method;
+    request.url = url;
+    return session.Send(request);
+  };
+  platform::THttpSession plain({});
+  for (const int status : {301, 302, 303, 307, 308}) {
+    const auto r =
+        get(plain, base + "/redirect/" + std::to_string(status) + "?to=/echo", "PROPFIND");
+    const std::string method = r.body.substr(0, r.body.find(' '));
+    Expect(r.status == 200 && r.redirects == 1 && method == (status == 303 ? "GET" : "PROPFIND"),
+           "redirect " + std::to_string(status), r.error_text);
+  }
+  Expect(get(plain, base + "/loop").error == platform::THttpError::kTooManyRedirects,
+         "a redirect loop ends");
+  Expect(get(plain, base + "/redirect/301?to=http://dav.example.com/").error ==
+             platform::THttpError::kPlainHttpRefused,
+         "a redirect to plain http elsewhere refused");
+  platform::THttpOptions account;
+  account.user = "anna";
+  account.password = "s3cret";
+  platform::THttpSession basic(account);
+  const auto b = get(basic, base + "/basic");
+  Expect(b.status == 200 && b.exchanges == 1, "Basic with the first request", b.error_text);
+  // Digest is the stack's: libcurl and the WinHTTP of Windows answer it, Wine's does not.
+  platform::THttpSession digest(account);
+  const auto d = get(digest, base + "/digest");
+  if (d.status == 200 && d.body == "hello digest anna")
+    Line("Digest: answered");
+  else
+    Line("Digest: not answered by this stack (HTTP " + std::to_string(d.status) + ")");
+  const auto z = get(plain, base + "/gzip");
+  Expect(z.status == 200 && z.body.size() == 2000 * 34, "gzip decoded (or not asked for)",
+         z.error_text);
+  platform::THttpOptions quick;
+  quick.idle_timeout_seconds = 1;
+  platform::THttpSession slow(quick);
+  const auto late = get(slow, base + "/slow");
+  Expect(late.error == platform::THttpError::kTimeout, "time-out",
+         late.error_text + " (HTTP " + std::to_string(late.status) + ")");
+  platform::THttpOptions short_wait;
+  short_wait.connect_timeout_seconds = 2;
+  platform::THttpSession nowhere(short_wait);
+  const auto gone = get(nowhere, "http://127.0.0.1:1/");
+  Expect(gone.error == platform::THttpError::kCannotConnect, "a server that is not there",
+         gone.error_text);
+  if (!tls.empty()) {
+    const auto refused = get(basic, tls + "/echo");
+    Expect(refused.error == platform::THttpError::kTls, "a certificate signed by nobody refused",
+           refused.error_text);
+  }
+  Line(failures ? "FAILED" : "done");
+  return failures ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,6 +105,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: carddav_check [store] SERVER_URL [USER]\n");
     return 2;
   }
+  if (std::string(argv[1]) == "http" && (argc == 3 || argc == 4))
+    return CheckHttp(argv[2], argc == 4 ? argv[3] : "");
   if (std::string(argv[1]) == "store" && argc == 4) {
     const char* password = std::getenv("LINNET_CHECK_PASSWORD");
     const auto stored = platform::WriteCredential(platform::CredentialTarget(argv[2], argv[3]),
