@@ -1,11 +1,13 @@
 // sync_bench: the sync's figures against a server that tools/sync_bench.sh started and filled
 // (it measures the floors and the peer, vdirsyncer, in the same run and prints the ratios).
 //
-//   sync_bench COLLECTION_URL EMPTY_COLLECTION_URL USER     (the password in LINNET_BENCH_PASSWORD)
+//   sync_bench COLLECTION_URL EMPTY_URL SECOND_EMPTY_URL USER   (the password in
+//                                                                LINNET_BENCH_PASSWORD)
 //
-// Prints, one a line, "<what> <seconds> <requests> <cards> <seconds until listed>": the first sync of the collection into an
-// empty folder, a sync with nothing changed, a sync after one card changed on the server, and the
-// upload of 1,000 new contacts into the empty collection.
+// Prints, one a line, "<what> <seconds> <requests> <cards> <seconds until listed>": the first sync
+// of the collection into an empty folder, a sync with nothing changed, a sync after one card
+// changed on the server, and the upload of 1,000 new contacts into the empty collection, four at
+// once, and into the second one after another.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,13 +32,14 @@ struct TRun {
   sync::TSyncReport report;
 };
 
-TRun Timed(sync::TSyncEngine& engine, const std::string& folder, const std::string& url) {
+TRun Timed(sync::TSyncEngine& engine, const std::string& folder, const std::string& url,
+           const sync::TSyncOptions& options = {}) {
   const auto start = std::chrono::steady_clock::now();
   auto since = [&] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
   TRun run;
-  run.report = engine.Sync(folder, url, {}, [&](int percent) {
+  run.report = engine.Sync(folder, url, options, [&](int percent) {
     if (percent == 5 && run.listed == 0) run.listed = since();
     return true;
   });
@@ -52,25 +55,25 @@ void Print(const char* what, const TRun& run, int cards) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: sync_bench COLLECTION_URL EMPTY_COLLECTION_URL USER\n");
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: sync_bench COLLECTION_URL EMPTY_URL SECOND_EMPTY_URL USER\n");
     return 2;
   }
-  const std::string url = argv[1], empty_url = argv[2];
+  const std::string url = argv[1], empty_url = argv[2], second_empty_url = argv[3];
   platform::THttpOptions account;
-  account.user = argv[3];
+  account.user = argv[4];
   const char* password = std::getenv("LINNET_BENCH_PASSWORD");
   account.password = password ? password : "";
 
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("linnet-sync-bench-" + std::to_string(getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("linnet-sync-bench-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   int failures = 0;
   {
     TSettings settings((dir / "Linnet.wfx").string(), TFontDescription{});
     TPhoneBook book((dir / "Linnet.db").string(), &settings, nullptr);
-    for (const char* folder : {"\\Bench", "\\Upload"}) {
+    for (const char* folder : {"\\Bench", "\\Upload", "\\Serial"}) {
       TItemProperties item;
       item.Name = folder;
       item.Type = kAttrDirectory;
@@ -100,9 +103,9 @@ int main(int argc, char** argv) {
     const TRun one = Timed(engine, "\\Bench", url);
     Print("one-change", one, one.report.Downloaded);
 
-    {
+    for (const char* name : {"\\Upload", "\\Serial"}) {
       Transaction transaction(book.Database());
-      const int folder = book.ResolvePath("\\Upload");
+      const int folder = book.ResolvePath(name);
       for (int i = 0; i < 1000; ++i) {
         TPhoneRec contact;
         contact.FirstName = "Upload";
@@ -116,8 +119,12 @@ int main(int argc, char** argv) {
     }
     const TRun upload = Timed(engine, "\\Upload", empty_url);
     Print("upload", upload, upload.report.Uploaded);
-    failures = !first.report.Completed() + !nothing.report.Completed() +
-               !one.report.Completed() + !upload.report.Completed();
+    sync::TSyncOptions one_by_one;
+    one_by_one.ParallelUploads = 1;
+    const TRun serial = Timed(engine, "\\Serial", second_empty_url, one_by_one);
+    Print("upload-serial", serial, serial.report.Uploaded);
+    failures = !first.report.Completed() + !nothing.report.Completed() + !one.report.Completed() +
+               !upload.report.Completed() + !serial.report.Completed();
   }
   std::filesystem::remove_all(dir);
   return failures ? 1 : 0;

@@ -78,6 +78,10 @@ class THttpSession {
 
   THttpResponse Send(const THttpRequest& request);
 
+  // A session of its own for the same account (with what this one learned of its server), for
+  // requests on another thread.
+  std::unique_ptr<THttpSession> Clone() const;
+
   // What an address may be used for: nullopt when allowed, else why not (the message the user
   // sees: plain http beyond loopback, not an http address).
   static std::optional<std::string> RefusalOf(std::string_view url);

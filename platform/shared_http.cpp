@@ -42,6 +42,12 @@ THttpSession::~THttpSession() = default;
 
 bool THttpSession::OffersDigest() { return THttpTransport::OffersDigest(); }
 
+std::unique_ptr<THttpSession> THttpSession::Clone() const {
+  auto clone = std::make_unique<THttpSession>(options_);
+  clone->use_digest_ = use_digest_;
+  return clone;
+}
+
 std::optional<std::string> THttpSession::RefusalOf(std::string_view url) {
   const auto parsed = ParseUrl(url);
   if (!parsed) return "\"" + std::string(url) + "\" is not an http or https address";

@@ -71,6 +71,10 @@ struct TSyncOptions {
   bool UseSyncCollection = true;
   // The cards asked for with the list (sync-collection with address-data): one request.
   bool CardsWithList = true;
+  // New cards put this many at once, each on a connection of its own (1: one after another).
+  // Servers take tens of milliseconds a PUT and CardDAV has no PUT of many; four at once took
+  // 0.65 of the time on Radicale.
+  int ParallelUploads = 4;
   int FirstBatch = 100;     // cards of the first multiget
   int LargestBatch = 2000;  // a batch never grows beyond it
 };

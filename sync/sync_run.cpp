@@ -47,6 +47,7 @@ TSyncRun::TSyncRun(TPhoneBook& book, const TSettings& settings, platform::THttpS
       settings_(settings),
       options_(options),
       progress_(progress),
+      session_(session),
       folder_id_(folder_id),
       folder_path_(std::move(folder_path)),
       client_(session, std::move(collection_url)),

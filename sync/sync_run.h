@@ -49,13 +49,22 @@ class TSyncRun {
   void Fail(const std::string& name, const TDavOutcome& outcome);
   void DeleteOnServer(size_t row);
   void PutChanged(size_t row);
-  void PutNew(int structure_id);
+  // A new contact's card: made here, put (on several connections at once, PutAll), settled here.
+  struct TNewCard {
+    int structure_id = 0;
+    std::string uid, text, name, href;
+    TWriteResult result;
+  };
+  std::vector<TNewCard> PrepareNew(const std::vector<int>& ids);
+  void PutAll(std::vector<TNewCard>& cards);
+  void FinishNew(TNewCard& card);
   void ReadBackETags();
 
   TPhoneBook& book_;
   const TSettings& settings_;
   TSyncOptions options_;
   const TSyncProgress& progress_;
+  platform::THttpSession& session_;
   int folder_id_;
   std::string folder_path_;
   TCardDavClient client_;

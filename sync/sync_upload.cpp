@@ -1,6 +1,8 @@
 // The uploads of a sync: the deletes of the contacts deleted here, the changes, the new
 // contacts, and the ETags of what the server rewrote.
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "store/phone_book.h"
 #include "store/transaction.h"
@@ -31,9 +33,18 @@ bool TSyncRun::Upload() {
     PutChanged(row);
     if (!report_.Error.empty() || !step()) return false;
   }
-  for (const int id : fresh) {
-    PutNew(id);
-    if (!report_.Error.empty() || !step()) return false;
+  // New cards a few dozen at a time: made here, put at once, then stored here one by one.
+  constexpr size_t kChunk = 64;
+  for (size_t at = 0; at < fresh.size(); at += kChunk) {
+    const std::vector<int> ids(
+        fresh.begin() + static_cast<long>(at),
+        fresh.begin() + static_cast<long>(std::min(at + kChunk, fresh.size())));
+    std::vector<TNewCard> cards = PrepareNew(ids);
+    PutAll(cards);
+    for (auto& card : cards) {
+      FinishNew(card);
+      if (!report_.Error.empty() || !step()) return false;
+    }
   }
   ReadBackETags();
   return report_.Error.empty();
@@ -109,31 +120,60 @@ void TSyncRun::PutChanged(size_t row) {
   ++report_.Uploaded;
 }
 
-void TSyncRun::PutNew(int structure_id) {
-  const std::string uid = book_.ContactUid(structure_id);
-  const std::string text = codec_->CardOf(structure_id);
-  const std::string name = local_->NameOf(structure_id);
-  if (text.empty()) return;
-  std::string href = client_.NewHref(uid);
-  TWriteResult result = client_.Put(href, text, std::nullopt);
-  ++report_.Requests;
+std::vector<TSyncRun::TNewCard> TSyncRun::PrepareNew(const std::vector<int>& ids) {
+  std::vector<TNewCard> cards;
+  for (const int id : ids) {
+    TNewCard card;
+    card.structure_id = id;
+    card.uid = book_.ContactUid(id);
+    card.text = codec_->CardOf(id);
+    card.name = local_->NameOf(id);
+    card.href = client_.NewHref(card.uid);
+    if (!card.text.empty()) cards.push_back(std::move(card));
+  }
+  return cards;
+}
+
+void TSyncRun::PutAll(std::vector<TNewCard>& cards) {
+  report_.Requests += static_cast<int>(cards.size());
+  const size_t workers = std::min<size_t>(std::max(options_.ParallelUploads, 1), cards.size());
+  if (workers <= 1) {
+    for (auto& card : cards) card.result = client_.Put(card.href, card.text, std::nullopt);
+    return;
+  }
+  // Each thread has a session of its own and takes the next card; the cards' own results are
+  // the only thing written, each by one thread. The store is not touched here.
+  std::atomic<size_t> next = 0;
+  std::vector<std::thread> threads;
+  for (size_t w = 0; w < workers; ++w) {
+    threads.emplace_back([this, &cards, &next, session = session_.Clone()] {
+      TCardDavClient client(*session, client_.CollectionUrl());
+      for (size_t i = next++; i < cards.size(); i = next++)
+        cards[i].result = client.Put(cards[i].href, cards[i].text, std::nullopt);
+    });
+  }
+  for (auto& thread : threads) thread.join();
+}
+
+void TSyncRun::FinishNew(TNewCard& card) {
+  TWriteResult& result = card.result;
   if (result.precondition_failed) {
     // A card is there already: this contact's own, from an upload that was interrupted before
     // its row was stored, or another's of a UID that gives the same place.
-    const TCardBatch there = client_.Get(href);
+    const TCardBatch there = client_.Get(card.href);
     ++report_.Requests;
     const auto record = there.cards.empty() ? std::nullopt : codec_->ContactOf(there.cards[0].data);
-    if (record && record->UID == uid) {
-      result = client_.Put(href, text, there.cards[0].etag);
+    if (record && record->UID == card.uid) {
+      result = client_.Put(card.href, card.text, there.cards[0].etag);
     } else {
-      href = client_.NewHref(uid + "-" + std::to_string(structure_id));
-      result = client_.Put(href, text, std::nullopt);
+      card.href = client_.NewHref(card.uid + "-" + std::to_string(card.structure_id));
+      result = client_.Put(card.href, card.text, std::nullopt);
     }
     ++report_.Requests;
   }
-  if (!result.outcome.ok()) return Fail(name, result.outcome);
+  if (!result.outcome.ok()) return Fail(card.name, result.outcome);
   Transaction transaction(book_.Database());
-  Bind(rows_.size(), structure_id, result.href, result.etag, true, &text);
+  Bind(rows_.size(), card.structure_id, result.href, result.etag, true, &card.text);
   transaction.Commit();
   if (result.etag.empty()) read_back_.push_back(rows_.size() - 1);
   ++report_.Uploaded;

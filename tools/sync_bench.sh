@@ -4,7 +4,8 @@
 #     (sync-collection with address-data; sync-collection of ETags and one multiget of all);
 #   - the peer: vdirsyncer syncing the same collection into a local folder;
 #   - Linnet (bench/sync_bench): the first sync into an empty folder, a sync with nothing changed,
-#     one after a card changed on the server, the upload of 1,000 new contacts;
+#     one after a card changed on the server, the upload of 1,000 new contacts four at once and
+#     one after another;
 #   - 1,000 PUTs by curl one after another and four at once, to tell whether uploads at once pay.
 # Prints the figures and the ratios the goals name. Usage: tools/sync_bench.sh [CARDS]
 set -euo pipefail
@@ -22,7 +23,7 @@ root="http://127.0.0.1:$port"
 auth=(-u anna:anna-pw)
 mkcol='<?xml version="1.0" encoding="utf-8"?><D:mkcol xmlns:D="DAV:" xmlns:C="urn:ietf:params:xml:ns:carddav"><D:set><D:prop><D:resourcetype><D:collection/><C:addressbook/></D:resourcetype></D:prop></D:set></D:mkcol>'
 curl -s -o /dev/null "${auth[@]}" -X PROPFIND "$root/anna/"
-for book in book upload curlput curlput4; do
+for book in book upload serial curlput curlput4; do
   curl -s -o /dev/null "${auth[@]}" -X MKCOL -H "Content-Type: application/xml" --data-binary "$mkcol" "$root/anna/$book/"
 done
 # The cards go into Radicale's storage folder directly: 10,000 PUTs would take minutes.
@@ -82,10 +83,11 @@ vdir_first=$(vdir sync)
 vdir_again=$(vdir sync)
 vdir_cards=$(find "$work/vdir/local" -name '*.vcf' | wc -l)
 
-read -r _ first first_requests first_cards _ < <(LINNET_BENCH_PASSWORD=anna-pw "$bench" "$root/anna/book/" "$root/anna/upload/" anna | tee "$work/linnet" | head -1)
+read -r _ first first_requests first_cards _ < <(LINNET_BENCH_PASSWORD=anna-pw "$bench" "$root/anna/book/" "$root/anna/upload/" "$root/anna/serial/" anna | tee "$work/linnet" | head -1)
 read -r _ unchanged unchanged_requests _ _ < <(sed -n 2p "$work/linnet")
 read -r _ one one_requests one_cards _ < <(sed -n 3p "$work/linnet")
 read -r _ upload upload_requests upload_cards _ < <(sed -n 4p "$work/linnet")
+read -r _ serial _ _ _ < <(sed -n 5p "$work/linnet")
 
 put_all() {  # put_all COLLECTION PARALLEL: 1,000 new cards by curl
   seq 1 1000 | xargs -P "$2" -I{} curl -s -o /dev/null "${auth[@]}" -X PUT -H "If-None-Match: *" \
@@ -105,5 +107,6 @@ printf 'Linnet: first sync %.3f s (%s cards, %s requests): %sx vdirsyncer (goal 
   "$first" "$first_cards" "$first_requests" "$(ratio "$first" "$vdir_first")" "$(ratio "$first" "$floor")"
 printf 'Linnet: nothing changed %.3f s, %s requests (vdirsyncer %sx of it)\n' "$unchanged" "$unchanged_requests" "$(ratio "$vdir_again" "$unchanged")"
 printf 'Linnet: one change %.3f s, %s requests, %s card (goal: 3 requests, 1 s)\n' "$one" "$one_requests" "$one_cards"
-printf 'Linnet: upload of %s new contacts %.3f s, %s requests (%.1f ms a card)\n' "$upload_cards" "$upload" "$upload_requests" "$(echo "1000 * $upload / $upload_cards" | bc -l)"
+printf 'Linnet: upload of %s new contacts %.3f s, %s requests (%.1f ms a card), four at once; one after another %.3f s (%sx)\n' \
+  "$upload_cards" "$upload" "$upload_requests" "$(echo "1000 * $upload / $upload_cards" | bc -l)" "$serial" "$(ratio "$upload" "$serial")"
 printf 'curl: 1,000 PUTs one after another %.3f s, four at once %.3f s (%sx)\n' "$put_one" "$put_four" "$(ratio "$put_four" "$put_one")"
