@@ -106,6 +106,10 @@ dir="$work/drive"
 mkdir -p "$dir"
 cp "$module_built" "$dir/Linnet.$extension"
 printf 'BEGIN:VCARD\r\nVERSION:2.1\r\nN:White;Carol\r\nFN:Carol White\r\nEMAIL;INTERNET:carol@example.com\r\nEND:VCARD\r\n' >"$dir/new.vcf"
+for who in "Green Eva" "Hall Finn" "Ito Gus"; do
+  read -r last first <<<"$who"
+  printf 'BEGIN:VCARD\r\nVERSION:2.1\r\nN:%s;%s\r\nFN:%s %s\r\nEND:VCARD\r\n' "$last" "$first" "$first" "$last"
+done >"$dir/three.vcf"
 for who in "anna-1 Anna Smith anna@example.com" "bob-1 Bob Jones bob@example.com"; do
   read -r uid first last email <<<"$who"
   curl -s -o /dev/null -u anna:anna-pw -X PUT -H "Content-Type: text/vcard" -H "If-None-Match: *" \
@@ -138,8 +142,8 @@ else
   fail=1
 fi
 cards=$(curl -s -u anna:anna-pw -X PROPFIND -H "Depth: 1" "${radicale}anna/check/" | grep -o '<href>[^<]*\.vcf</href>' | wc -l)
-if [ "$cards" != 3 ]; then
-  echo "sync through wfxhost $mode: the server holds $cards cards, not 3"
+if [ "$cards" != 6 ]; then
+  echo "sync through wfxhost $mode: the server holds $cards cards, not 6"
   fail=1
 fi
 for file in "$dir/Linnet.ini" "$dir/Linnet.db" "$out"; do
