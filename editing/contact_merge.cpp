@@ -47,6 +47,7 @@ void MergeList(std::string& stored, const std::string& card, const TSame& same) 
   const std::vector<std::string> known = PackedValues(stored);
   const TMultiValue added = UnpackMultiValue(card);
   std::vector<std::string> taken;
+  const std::string preferred = merged.Preferred;
   for (int piece : {kPieceWork, kPieceHome, kPieceOther}) {
     for (const std::string& value : added.List(piece)) {
       const auto equal = [&](const std::string& other) { return same(value, other); };
@@ -64,6 +65,8 @@ void MergeList(std::string& stored, const std::string& card, const TSame& same) 
     });
     merged.Preferred = it != known.end() ? *it : added.Preferred;
   }
+  // Unchanged, the column keeps its own spelling ("|||" and "" both hold nothing).
+  if (taken.empty() && merged.Preferred == preferred) return;
   stored = PackMultiValue(merged);
 }
 
@@ -228,7 +231,7 @@ bool MergeCard(TPhoneRec& stored, const TPhoneRec& card,
     if (std::none_of(begin, end, [&](const auto& entry) { return entry.second == value; }))
       stored.UnusedFields.emplace(key, value);
   }
-  if (stored.UIDMade && !card.UID.empty() && !card.UIDMade) {
+  if (stored.UIDMade && !card.UID.empty() && !card.UIDMade && card.UID != stored.UID) {
     stored.UID = card.UID;
     stored.UIDMade = false;
   }

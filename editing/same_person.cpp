@@ -57,6 +57,13 @@ std::vector<std::string> AllValues(std::initializer_list<const std::string*> col
 
 }  // namespace
 
+std::string PhoneKey(std::string_view number) {
+  constexpr size_t kKeyDigits = 6;
+  const std::string digits = Dialled(number).digits;
+  if (digits.size() >= kKeyDigits) return "t" + digits.substr(digits.size() - kKeyDigits);
+  return digits.empty() ? "" : "s" + digits;
+}
+
 bool SamePhoneNumber(std::string_view a, std::string_view b) {
   const TDialled x = Dialled(a);
   const TDialled y = Dialled(b);

@@ -44,6 +44,9 @@ TPersonMatch MatchPerson(const TPhoneRec& card, const TPhoneRec& stored, const T
 // 1234567" is "030 1234567". Anything else must have the same digits; a value without digits
 // equals nothing.
 bool SamePhoneNumber(std::string_view a, std::string_view b);
+// A key that two numbers SamePhoneNumber calls equal share: the last six digits after the
+// international or trunk prefix, or all of them when there are fewer ("" without digits).
+std::string PhoneKey(std::string_view number);
 // E-mail addresses without the blanks around them, compared without case; "" equals nothing.
 bool SameEmailAddress(std::string_view a, std::string_view b);
 // Whether the two share an e-mail address or a telephone number (phones, mobiles, faxes).

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <random>
 
 #include "platform/random.h"
@@ -21,9 +22,27 @@ std::string UuidUrn(std::array<uint8_t, 16> bytes) {
   return text;
 }
 
+namespace {
+
+// Random bytes fetched from the system a page at a time: an import makes thousands of UIDs.
+bool TakeRandom(uint8_t* out, size_t size) {
+  thread_local std::array<uint8_t, 4096> pool;
+  thread_local size_t left = 0;
+  if (left < size) {
+    if (!platform::RandomBytes(pool.data(), pool.size())) return false;
+    left = pool.size();
+  }
+  std::memcpy(out, pool.data() + pool.size() - left, size);
+  std::memset(pool.data() + pool.size() - left, 0, size);  // no byte is handed out twice
+  left -= size;
+  return true;
+}
+
+}  // namespace
+
 std::string NewContactUid() {
   std::array<uint8_t, 16> bytes{};
-  if (!platform::RandomBytes(bytes.data(), bytes.size())) {
+  if (!TakeRandom(bytes.data(), bytes.size())) {
     static std::atomic<uint64_t> counter{0};
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     std::mt19937_64 mix(static_cast<uint64_t>(now) ^ (++counter * 0x9E3779B97F4A7C15ull));

@@ -114,6 +114,8 @@ class TPhoneBook {
   bool DeleteItem(std::string_view path, bool contact = true);
 
   // --- Contacts (phone_book_contacts.cpp) ---
+  // Makes `contact` an empty record (`TPhoneRec{}`): no ids, no values, no custom values or
+  // unused properties, named by its full name.
   static void ClearContact(TPhoneRec& contact);
   // Fills `contact` from the PhoneBook row of the item; with `extras` also its custom values
   // and unused fields. False (and a cleared record) when there is no such contact.
@@ -159,6 +161,10 @@ class TPhoneBook {
   // The items of the folder `folder_id` named `name` or `name` followed by " (2)", " (3)"...
   // (the names namesakes take), in ID order; indexed.
   std::vector<int> FindNamesakes(int folder_id, std::string_view name);
+  // Calls `contact` for every contact right in the folder `folder_id`, in ID order, with a
+  // record that holds only its name parts, e-mail addresses and telephone numbers (one query).
+  void ForEachContactAddresses(int folder_id,
+                               const std::function<void(int, const TPhoneRec&)>& contact);
   // The UID of the contact; one made and stored now when it has none yet.
   std::string ContactUid(int structure_id);
   // Sets the UID of the contact (`made`: made by this program, not a card's own).
@@ -224,7 +230,7 @@ class TPhoneBook {
   void ReadUnusedFields(int structure_id, TPhoneRec& contact);
   void InsertUnusedFields(int structure_id, const std::multimap<std::string, std::string>& fields);
   void ReadIdentity(int structure_id, TPhoneRec& contact);
-  void WriteIdentity(int structure_id, const TPhoneRec& contact);
+  void WriteIdentity(int structure_id, const TPhoneRec& contact, bool new_contact);
   void InsertContactRows(int structure_id, const TPhoneRec& contact, bool by_full_name);
   // The Structure row of a new item; its ID.
   int InsertItemRow(int parent_id, const std::string& name, uint32_t type, double created,

@@ -52,6 +52,9 @@ void TPhoneBook::UpgradeContactIdentity() {
   // A file of this version already gave every contact its row; an older one (new, or opened by
   // an earlier version since) may hold contacts without.
   if (!created && CompareVersion(stored_version_, ParseVersion(kProgramVersion)) != 1) return;
+  // An earlier version deletes contacts without their rows here.
+  db_.Execute(
+      "DELETE FROM ContactIdentity WHERE StructureID NOT IN (SELECT StructureID FROM PhoneBook);");
   std::vector<int> missing;
   {
     CppSQLite3Statement rows(db_.Handle(),
@@ -112,6 +115,30 @@ std::vector<int> TPhoneBook::FindNamesakes(int folder_id, std::string_view name)
   return ids;
 }
 
+void TPhoneBook::ForEachContactAddresses(
+    int folder_id, const std::function<void(int, const TPhoneRec&)>& contact) {
+  auto st = db_.Cached(
+      "SELECT PhoneBook.StructureID,Email,Phone,PhoneMobile,PhoneFax,FirstName,MiddleName,"
+      "LastName,Prefix,Suffix,Nickname FROM PhoneBook JOIN "
+      "Structure ON Structure.ID=PhoneBook.StructureID WHERE Structure.ParentID=?1 "
+      "ORDER BY PhoneBook.StructureID;");
+  st->Bind(1, folder_id);
+  TPhoneRec keys;
+  while (st->Step()) {
+    keys.Email = st->ColumnText(1);
+    keys.Phone = st->ColumnText(2);
+    keys.PhoneMobile = st->ColumnText(3);
+    keys.PhoneFax = st->ColumnText(4);
+    keys.FirstName = st->ColumnText(5);
+    keys.MiddleName = st->ColumnText(6);
+    keys.LastName = st->ColumnText(7);
+    keys.Prefix = st->ColumnText(8);
+    keys.Suffix = st->ColumnText(9);
+    keys.Nickname = st->ColumnText(10);
+    contact(st->ColumnInt(0), keys);
+  }
+}
+
 std::string TPhoneBook::ContactUid(int structure_id) {
   TPhoneRec identity;
   ReadUnusedFields(structure_id, identity);
@@ -154,7 +181,7 @@ void TPhoneBook::SetContactUid(int structure_id, std::string_view uid, bool made
   st->Execute();
 }
 
-void TPhoneBook::WriteIdentity(int structure_id, const TPhoneRec& contact) {
+void TPhoneBook::WriteIdentity(int structure_id, const TPhoneRec& contact, bool new_contact) {
   if (!identity_table_) return;
   // A UID names one contact: one that another contact holds (a second import of a card, a
   // copy) is not taken.
@@ -166,9 +193,12 @@ void TPhoneBook::WriteIdentity(int structure_id, const TPhoneRec& contact) {
     }
   }
   // A stored contact keeps the UID it has; a new one gets one.
-  auto st = db_.Cached("SELECT 1 FROM ContactIdentity WHERE StructureID=?1;");
-  st->Bind(1, structure_id);
-  if (!st->Step()) SetContactUid(structure_id, NewContactUid(), true);
+  if (!new_contact) {
+    auto st = db_.Cached("SELECT 1 FROM ContactIdentity WHERE StructureID=?1;");
+    st->Bind(1, structure_id);
+    if (st->Step()) return;
+  }
+  SetContactUid(structure_id, NewContactUid(), true);
 }
 
 void TPhoneBook::WriteUnusedFields(int structure_id,

@@ -20,8 +20,8 @@ std::string TDavResponse::Text(std::string_view ns, std::string_view name) const
 std::vector<std::string> TDavResponse::Hrefs(std::string_view ns, std::string_view name) const {
   std::vector<std::string> hrefs;
   if (const TXmlElement* element = Prop(ns, name))
-    for (const auto* href : element->Children(kDav, "href"))
-      if (const auto text = Trim(href->text); !text.empty()) hrefs.emplace_back(text);
+    for (const auto* link : element->Children(kDav, "href"))
+      if (const auto text = Trim(link->text); !text.empty()) hrefs.emplace_back(text);
   return hrefs;
 }
 

@@ -33,25 +33,15 @@ size_t AppendHeader(char* data, size_t size, size_t count, void* target) {
 }
 
 THttpError ErrorOf(CURLcode code) {
-  switch (code) {
-    case CURLE_URL_MALFORMAT:
-    case CURLE_UNSUPPORTED_PROTOCOL:
-      return THttpError::kBadUrl;
-    case CURLE_COULDNT_RESOLVE_HOST:
-      return THttpError::kCannotResolve;
-    case CURLE_COULDNT_CONNECT:
-      return THttpError::kCannotConnect;
-    case CURLE_OPERATION_TIMEDOUT:
-      return THttpError::kTimeout;
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_CIPHER:
-    case CURLE_SSL_CACERT_BADFILE:
-      return THttpError::kTls;
-    default:
-      return THttpError::kOther;
-  }
+  // Of libcurl's many codes (its enum grows with each version) only these tell a kind apart.
+  if (code == CURLE_URL_MALFORMAT || code == CURLE_UNSUPPORTED_PROTOCOL) return THttpError::kBadUrl;
+  if (code == CURLE_COULDNT_RESOLVE_HOST) return THttpError::kCannotResolve;
+  if (code == CURLE_COULDNT_CONNECT) return THttpError::kCannotConnect;
+  if (code == CURLE_OPERATION_TIMEDOUT) return THttpError::kTimeout;
+  if (code == CURLE_SSL_CONNECT_ERROR || code == CURLE_PEER_FAILED_VERIFICATION ||
+      code == CURLE_SSL_CERTPROBLEM || code == CURLE_SSL_CIPHER || code == CURLE_SSL_CACERT_BADFILE)
+    return THttpError::kTls;
+  return THttpError::kOther;
 }
 
 }  // namespace

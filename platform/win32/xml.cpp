@@ -113,8 +113,13 @@ TXmlResult ParseXml(std::string_view text) {
         if (!open.empty() && SUCCEEDED(reader.p->GetValue(&value, &length)))
           open.back()->text += Text(value, length);
         break;
-      default:
-        break;
+      case XmlNodeType_None:
+      case XmlNodeType_Attribute:
+      case XmlNodeType_ProcessingInstruction:
+      case XmlNodeType_Comment:
+      case XmlNodeType_DocumentType:
+      case XmlNodeType_XmlDeclaration:
+        break;  // nothing of the tree (a document type is refused before it comes here)
     }
   }
   if (FAILED(hr)) {

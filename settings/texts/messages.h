@@ -71,16 +71,28 @@ enum class TMessage : int {
   kMovedFileStays = 55,
   kCardTooManyProperties = 56,
   kImportFieldsLeftOut = 57,
+  // A card that meets a stored contact: the same person, or another of the same name; the
+  // account of a file of many cards after its import.
+  kSamePersonStored = 58,
+  kNamesakeStored = 59,
+  kImportSummary = 60,
+  kImportCountNew = 61,
+  kImportCountUpdated = 62,
+  kImportCountIdentical = 63,
+  kImportCountMerged = 64,
+  kImportCountKeptBoth = 65,
+  kImportCountReplaced = 66,
+  kImportCountSkipped = 67,
   // The sync of a bound folder: its account after it, why it could not run, the question when a
   // side became empty, a missing password, a sync the user stopped.
-  kSyncResult = 58,
-  kSyncRefusals = 59,
-  kSyncFailed = 60,
-  kSyncEmptySide = 61,
-  kSyncNoPassword = 62,
-  kSyncStopped = 63,
-  kSyncCounts = 64,
-  kSyncRefusedCount = 65,
+  kSyncResult = 68,
+  kSyncRefusals = 69,
+  kSyncFailed = 70,
+  kSyncEmptySide = 71,
+  kSyncNoPassword = 72,
+  kSyncStopped = 73,
+  kSyncCounts = 74,
+  kSyncRefusedCount = 75,
 };
 
 namespace message_keys {

@@ -103,6 +103,15 @@ TEST(ContactMerge, ACardThatSaysNothingNewChangesNothing) {
   EXPECT_FALSE(MergeCard(stored, card, kFields));
   EXPECT_EQ(stored, before);
   EXPECT_FALSE(MergeCard(stored, before, kFields));  // the contact itself again
+
+  // Empty columns as the store and the reader spell them.
+  TPhoneRec empty = Person("Bob", "Jones");
+  empty.Phone = empty.Email = "|||";
+  empty.Address = empty.City = "||";
+  TPhoneRec blank_card = Person("Bob", "Jones");
+  blank_card.Phone = "|||";
+  blank_card.WebPage = "||";
+  EXPECT_FALSE(MergeCard(empty, blank_card, kFields));
 }
 
 TEST(ContactMerge, CustomValuesJoinAndAReplacedOneIsKeptUnderItsProperty) {
@@ -136,6 +145,14 @@ TEST(ContactMerge, UnusedPropertiesJoinAndAMadeUidGivesWayToTheCardsOwn) {
             (TUnused{{"CATEGORIES", ":a"}, {"CATEGORIES", ":b"}, {"ROLE", ":Lead"}}));
   EXPECT_EQ(stored.UID, "card-uid");
   EXPECT_FALSE(stored.UIDMade);
+
+  // The made UID back from an export is no news.
+  TPhoneRec made = Person("Anna", "Smith");
+  made.UID = "urn:uuid:made";
+  made.UIDMade = true;
+  TPhoneRec exported = made;
+  exported.UIDMade = false;
+  EXPECT_FALSE(MergeCard(made, exported, kFields));
 
   // A UID of the contact's own stays.
   TPhoneRec other = card;

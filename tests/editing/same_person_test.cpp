@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "editing/person_index.h"
+
 namespace linnet {
 namespace {
 
@@ -39,19 +41,31 @@ TEST(SamePerson, ComparesTelephoneNumbersByTheirDigits) {
   for (const Case& c : cases) {
     EXPECT_EQ(SamePhoneNumber(c.a, c.b), c.same) << c.a << " / " << c.b;
     EXPECT_EQ(SamePhoneNumber(c.b, c.a), c.same) << c.b << " / " << c.a;
+    // The index finds every pair the comparison calls equal.
+    if (c.same) {
+      EXPECT_EQ(PhoneKey(c.a), PhoneKey(c.b)) << c.a << " / " << c.b;
+    }
   }
 }
 
-TEST(SamePerson, ComparesEmailAddressesWithoutCase) {
-  EXPECT_TRUE(SameEmailAddress("Anna.Smith@Example.COM", " anna.smith@example.com "));
-  EXPECT_FALSE(SameEmailAddress("anna@example.com", "anna@example.org"));
-  EXPECT_FALSE(SameEmailAddress("", ""));
-}
-
-TEST(SamePerson, TakesEveryValueOfAPackedColumn) {
-  EXPECT_EQ(PackedValues("a, b|c||d"), (std::vector<std::string>{"a", "b", "c", "d"}));
-  EXPECT_EQ(PackedValues("a|a|a|a"), (std::vector<std::string>{"a"}));
-  EXPECT_TRUE(PackedValues("").empty());
+TEST(SamePerson, TheIndexOffersTheContactsOfTheNameThatShareAnAddressOrANumber) {
+  TPersonIndex index;
+  TPhoneRec anna, bob, cleo;
+  anna.Email = "Anna@X.org|||";
+  bob.PhoneMobile = "||+49 170 1234567|";
+  cleo.Phone = "030 7654321|||";
+  index.Add(3, anna, "Anna Smith");
+  index.Add(5, bob, "Anna Smith");
+  index.Add(8, cleo, "Anna Smith");
+  // The switchboard's number on another person's card: not offered.
+  index.Add(9, bob, "Bob Jones");
+  TPhoneRec card;
+  card.Email = "|anna@x.org||";
+  card.Phone = "0170 1234567|||";
+  EXPECT_EQ(index.Candidates(card, "Anna Smith"), (std::vector<int>{3, 5}));
+  EXPECT_EQ(index.Candidates(card, "Bob Jones"), (std::vector<int>{9}));
+  EXPECT_EQ(index.Candidates(card, "Cleo Kim"), std::vector<int>());
+  EXPECT_EQ(index.Candidates(TPhoneRec(), "Anna Smith"), std::nullopt) << "nothing to look by";
 }
 
 TEST(SamePerson, DecidesByUidThenByNameAndASharedAddressOrNumber) {

@@ -131,6 +131,14 @@ TEST_F(ContactIdentity, AnUpgradeGivesOlderContactsTheirKeptUidOrANewOne) {
   const TPhoneRec anna = Person("Anna", "Smith");
   const int kept = Add("\\Anna", &anna);
   const int plain = Add("\\Bob", &anna);
+  const int gone = Add("\\Gone", &anna);
+  book_.reset();
+  // An earlier version deleted a contact, leaving its identity row; it goes at the upgrade.
+  RawSql(file_, "DELETE FROM PhoneBook WHERE StructureID=" + std::to_string(gone) +
+                    ";DELETE FROM Structure WHERE ID=" + std::to_string(gone) +
+                    ";INSERT INTO Service VALUES(NULL,'0.9.6.0 b',0);");
+  Reopen();
+  EXPECT_EQ(Count("ContactIdentity"), 2);
   book_.reset();
   RawSql(file_,
          "DROP TABLE ContactIdentity;"

@@ -145,7 +145,7 @@ TEST_P(CardDavClient, KeepsHrefsOfAwkwardUidsApart) {
 
 INSTANTIATE_TEST_SUITE_P(Servers, CardDavClient,
                          ::testing::Values(TServerKind::kRadicale, TServerKind::kXandikos),
-                         [](const auto& info) { return test::NameOf(info.param); });
+                         [](const auto& server) { return test::NameOf(server.param); });
 
 }  // namespace
 }  // namespace linnet::sync

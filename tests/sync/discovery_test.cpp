@@ -51,7 +51,7 @@ TEST_P(Discovery, TakesAnAddressBookGivenDirectly) {
 
 INSTANTIATE_TEST_SUITE_P(Servers, Discovery,
                          ::testing::Values(TServerKind::kRadicale, TServerKind::kXandikos),
-                         [](const auto& info) { return test::NameOf(info.param); });
+                         [](const auto& server) { return test::NameOf(server.param); });
 
 TEST(DiscoveryFailure, SaysWhyInPlainWords) {
   test::TCardDavServer radicale(TServerKind::kRadicale);

@@ -277,7 +277,7 @@ TEST_P(SyncEngine, CarriesPhotosByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(Servers, SyncEngine,
                          ::testing::Values(TServerKind::kRadicale, TServerKind::kXandikos),
-                         [](const auto& info) { return test::NameOf(info.param); });
+                         [](const auto& server) { return test::NameOf(server.param); });
 
 }  // namespace
 }  // namespace linnet::sync
@@ -335,7 +335,7 @@ TEST_P(SyncEngineRadicale, ACardTheServerRefusesIsToldAndTheRestGoesUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, SyncEngineRadicale, ::testing::Values(TServerKind::kRadicale),
-                         [](const auto& info) { return test::NameOf(info.param); });
+                         [](const auto& server) { return test::NameOf(server.param); });
 
 }  // namespace
 }  // namespace linnet::sync
