@@ -100,8 +100,8 @@ std::vector<Operation> Operations() {
          return handle == -1 ? -1 : 1;
        },
        true},
-      // The host gets TRUE from FsMkDirW in every case; the message tells the user.
-      {"FsMkDirW", 1, [](const fs::path&) { return Call16(FsMkDirW, "\\New folder"); }},
+      // No folder made: FALSE, and the message tells the user why.
+      {"FsMkDirW", 0, [](const fs::path&) { return Call16(FsMkDirW, "\\New folder"); }},
       {"FsDeleteFileW", 0, [](const fs::path&) { return Call16(FsDeleteFileW, "\\Bob.vcf"); }},
       {"FsRemoveDirW", 0, [](const fs::path&) { return Call16(FsRemoveDirW, "\\Empty"); }},
       {"FsRenMovFileW", 0,
