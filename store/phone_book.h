@@ -31,6 +31,7 @@
 #include "store/sqlite_db.h"
 #include "store/sqlite_exception.h"
 #include "store/stored_value.h"
+#include "store/transaction.h"
 #include "store/user_field.h"
 
 namespace linnet {
@@ -146,8 +147,10 @@ class TPhoneBook {
   // --- Custom fields (phone_book_user_fields.cpp) ---
   // The loaded definitions in FieldOrder order; the configuration dialog edits this list and
   // then calls SaveUserFields and LoadUserFields. They follow the file: after a rollback that
-  // may have undone a change of them (an import that defined a field and then failed), or a
-  // load that failed, they are read again before they are next used.
+  // may have undone a change of them (an import that defined a field and then failed), a load
+  // that failed, or a change another connection committed to the file (the module loaded by a
+  // second window of the host), they are read again before they are next used: here, and when
+  // a contact's custom values are read or written.
   std::vector<TUserFieldProperty>& UserFields() {
     EnsureUserFields();
     return user_fields_;
@@ -183,6 +186,7 @@ class TPhoneBook {
 
  private:
   void OpenSequence();
+  void RunOpenSequence(Transaction::Kind kind);
   void BackupIfOlder();
   void CreateMissingTables();
   void UpgradeFrom0935AndOlder();
@@ -219,6 +223,7 @@ class TPhoneBook {
   std::vector<TUserFieldProperty> user_fields_;
   // The connection's rollback count when the definitions were read; a load that failed.
   uint64_t user_fields_read_at_ = 0;
+  int64_t user_fields_version_ = 0;  // the file's data version then
   bool user_fields_stale_ = false;
   // The value columns of the definitions as last loaded (text and date fields), and the
   // statements built from them.

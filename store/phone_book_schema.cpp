@@ -1,4 +1,6 @@
 // The open sequence of the phone book: tables, upgrades of older layouts, the version row.
+#include <sqlite3.h>
+
 #include <algorithm>
 
 #include "base/text.h"
@@ -78,16 +80,32 @@ void TPhoneBook::OpenSequence() {
   // An import changes more pages than SQLite's default 2 MB cache holds; spilled to the file
   // before the commit, many would be written more than once. 16 MB at most.
   db_.Execute("PRAGMA cache_size=-16384;");
+  try {
+    RunOpenSequence(Transaction::kDeferred);
+  } catch (const CppSQLite3Exception& e) {
+    // Two windows of the host starting at once on a file that needs work: a deferred
+    // transaction that must write while the other holds the write lock is refused at once
+    // (each would wait for the other). Taking the write lock first waits the busy time-out,
+    // and the sequence then finds the file as the other left it.
+    if (e.Code() != SQLITE_BUSY || db_.InTransaction()) throw;
+    RunOpenSequence(Transaction::kImmediate);
+  }
+  if (user_fields_.empty()) LoadUserFields();  // creates the default fields on the first run
+}
+
+void TPhoneBook::RunOpenSequence(Transaction::Kind kind) {
+  // One transaction for the whole sequence: an upgrade that fails half-way leaves the file as
+  // it was, and the next start tries again. Deferred at first, so that a current file on a
+  // read-only medium still opens. What the file holds is read inside it, so another window's
+  // start cannot change it in between.
+  Transaction transaction(db_, kind);
+  created_user_fields_table_ = false;
   stored_version_ = {0, 0, 0, 0};
   const bool had_service = db_.TableExists("Service");
   if (had_service) {
     stored_version_ = ParseVersion(LastVersionLabel());
     BackupIfOlder();
   }
-  // One transaction for the whole sequence: an upgrade that fails half-way leaves the file as
-  // it was, and the next start tries again. Deferred, so that a current file on a read-only
-  // medium still opens.
-  Transaction transaction(db_, Transaction::kDeferred);
   if (!had_service) db_.Execute(kCreateServiceTable);
   CreateMissingTables();
   UpgradeFrom0935AndOlder();
@@ -96,7 +114,6 @@ void TPhoneBook::OpenSequence() {
   CreateIndexes();
   WriteVersionRow();
   transaction.Commit();
-  if (user_fields_.empty()) LoadUserFields();  // creates the default fields on the first run
 }
 
 void TPhoneBook::BackupIfOlder() {

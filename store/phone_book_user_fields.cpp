@@ -82,6 +82,8 @@ std::string TPhoneBook::DefaultUserFieldName(int key) const {
 void TPhoneBook::LoadUserFields() {
   // Until the list is read whole, it counts as not read.
   user_fields_stale_ = true;
+  // Taken before the definitions: a change committed in between only makes them read again.
+  const int64_t version = db_.DataVersion();
   std::vector<TUserFieldProperty> fields;
   {
     auto st = db_.Cached(
@@ -101,6 +103,7 @@ void TPhoneBook::LoadUserFields() {
   }
   user_fields_ = std::move(fields);
   user_fields_read_at_ = db_.Rollbacks();
+  user_fields_version_ = version;
   user_fields_stale_ = false;
   PrepareValueColumns();
   if (FirstRunCustomFields()) {
@@ -114,7 +117,12 @@ void TPhoneBook::LoadUserFields() {
 }
 
 void TPhoneBook::EnsureUserFields() {
-  if (user_fields_stale_ || user_fields_read_at_ != db_.Rollbacks()) LoadUserFields();
+  // Another connection on the file (the module in a second window of the host) may have
+  // defined, changed or deleted fields since they were read: its values would be left out of
+  // an export and a second definition of its property made.
+  if (user_fields_stale_ || user_fields_read_at_ != db_.Rollbacks() ||
+      user_fields_version_ != db_.DataVersion())
+    LoadUserFields();
 }
 
 void TPhoneBook::AddDefaultUserFields() {

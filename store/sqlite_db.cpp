@@ -142,6 +142,11 @@ void CppSQLite3DB::ClearStatementCache() {
   std::erase_if(cache_, [](const auto& entry) { return !entry.second->InUse(); });
 }
 
+int64_t CppSQLite3DB::DataVersion() {
+  auto st = Cached("PRAGMA data_version;");
+  return st->Step() ? st->ColumnInt64(0) : 0;
+}
+
 bool CppSQLite3DB::InTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
 
 bool CppSQLite3DB::IsReadOnly() const { return db_ && sqlite3_db_readonly(db_, "main") == 1; }

@@ -69,6 +69,11 @@ class CppSQLite3DB {
   // transaction may no longer be in the file.
   uint64_t Rollbacks() const { return rollbacks_; }
 
+  // SQLite's data version of the file: it changes when another connection (another process, a
+  // second window of the host) commits a change, never for this connection's own changes. It
+  // takes the file's shared lock for a moment outside a transaction.
+  int64_t DataVersion();
+
   bool InTransaction() const;
   // True when SQLite could open the file for reading only.
   bool IsReadOnly() const;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <chrono>
 #include <optional>
 #include <regex>
+#include <thread>
 
 #include "platform/files.h"
 #include "store/phone_book.h"
@@ -243,6 +246,35 @@ TEST_F(OpenSequence, UpgradeStoppedByATriggerLeavesTheFileAndItsBackup) {
   RawSql(file_, "DROP TRIGGER Refuse;");
   Open().reset();
   EXPECT_EQ(RawQuery(file_, "SELECT Phone FROM PhoneBook;"), (Rows{{"W|H"}}));
+}
+
+// Two windows of the host start at once: while one holds the write lock, the other's start waits
+// for it instead of failing, and then finds the file the first left.
+TEST_F(OpenSequence, AStartWaitsForAnotherStartThatHoldsTheWriteLock) {
+  for (const bool old_file : {false, true}) {
+    SCOPED_TRACE(old_file ? "a file to upgrade" : "a new file");
+    TempDir dir;
+    const std::string file = dir.File("Linnet.db");
+    if (old_file) MakeFixture(file, k0940, "0.9.4.0");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread release([other] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+    });
+    std::unique_ptr<TPhoneBook> book;
+    try {
+      book = std::make_unique<TPhoneBook>(file, nullptr, nullptr, 5000);
+    } catch (const CppSQLite3Exception& e) {
+      ADD_FAILURE() << "the start failed: " << e.Message();
+    }
+    release.join();
+    sqlite3_close(other);
+    if (!book) continue;
+    EXPECT_EQ(book->LastVersionLabel(), "0.9.6.0 b");
+    EXPECT_EQ(book->UserFields().size(), 15u);
+  }
 }
 
 TEST_F(OpenSequence, DropColumnKeepsTheKeyTypesAndOtherData) {
