@@ -9,6 +9,7 @@
 #include "plugin/edit_commands.h"
 #include "plugin/file_system.h"
 #include "settings/format_text.h"
+#include "settings/ini_file.h"
 #include "settings/language.h"
 #include "settings/path_names.h"
 #include "settings/settings.h"
@@ -49,6 +50,10 @@ TModuleState::TModuleState(const std::string& module_file_name)
   CreateWindows();
   // A start-up error is told in the user's language.
   const std::string chosen_language = Language->ApplyStartupLanguage();
+  for (const std::string& file : Settings->Files.RefusedFiles) {
+    StartupNotes.push_back(FormatText(Language->Message(TMessage::kFileTooLarge),
+                                      {file, std::to_string(kMaxIniFileBytes / (1024 * 1024))}));
+  }
   OpenPhoneBook();
   if (PhoneBook) {
     CreatePhoneBookWindows();
@@ -164,6 +169,7 @@ TModuleState::~TModuleState() {
 }
 
 void TModuleState::ReportStartupErrorOnce() {
+  for (const std::string& note : std::exchange(StartupNotes, {})) Host.ShowError(note);
   if (!StartupError) return;
   const std::string text = std::move(*StartupError);
   StartupError.reset();

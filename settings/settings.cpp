@@ -99,6 +99,7 @@ TSettings::TSettings(const std::string& module_file_name, const TFontDescription
   Display.Font = default_font;
 
   ini_ = std::make_unique<TIniFile>(Files.IniFileName);
+  if (ini_->Refused()) Files.RefusedFiles.push_back(Files.IniFileName);
 
   BaseIndexToFullNameIndex = {{19, kNameFirst},  {20, kNameMiddle}, {21, kNameLast},
                               {22, kNamePrefix}, {6, kNameSuffix},  {2, kNameNickname}};
@@ -108,7 +109,7 @@ TSettings::TSettings(const std::string& module_file_name, const TFontDescription
   HostLanguageFile = FindHostLanguageFile(Files.HostIniFileName);
   Files.HostFieldNamesFile = ChangeFileExtension(module_file_name, ".lng");
   Files.LanguageFileName = Files.LanguageFolder + Program.Language;
-  Languages = LoadLanguageList(Files.LanguageFolder);
+  Languages = LoadLanguageList(Files.LanguageFolder, &Files.RefusedFiles);
 }
 
 TSettings::~TSettings() {
@@ -127,8 +128,6 @@ void TSettings::Load() {
   State.FirstRun = ini.ReadBool(kState, "FirstRun", true);
   State.FirstRunCustomFields = ini.ReadBool(kState, "FirstRunCustomFields", true);
 
-  Program.Browser = ini.ReadString(kProgram, "Browser", "");
-  Program.BrowserParams = ini.ReadString(kProgram, "BrowserParams", "");
   Program.Language = ini.ReadString(kProgram, "Language", "");
 
   LoadDisplay();

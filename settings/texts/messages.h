@@ -69,6 +69,8 @@ enum class TMessage : int {
   kCodePageGuessed = 53,
   kCodePageFromOtherCard = 54,
   kMovedFileStays = 55,
+  // A settings or language file too large to read.
+  kFileTooLarge = 56,
 };
 
 namespace message_keys {

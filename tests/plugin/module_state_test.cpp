@@ -1,12 +1,15 @@
 // The module-wide state driven in-process: callbacks, progress and default parameters.
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/utf.h"
 #include "plugin/entry_points.h"
 #include "plugin/module_state.h"
+#include "settings/ini_file.h"
 #include "store/schema.h"
 #include "tests/plugin/emulated_host.h"
 #include "tests/plugin/plugin_fixture.h"
@@ -152,6 +155,37 @@ TEST_F(ModuleLifetime, AttachStartsFreshAndDetachDropsEverything) {
   EXPECT_EQ(Module(), nullptr);
   EXPECT_EQ(ContentType("\\Anna.vcf"), host::ft_fileerror) << "no state: the failure value";
   EXPECT_EQ(ExtractIcon("\\# Configuration"), host::kIconUseDefault);
+  AttachModule((dir_ / "Linnet.wfx").string());
+}
+
+// A settings file far larger than any the plugin writes: not read, named once at the start, and
+// left as it was; the plugin works with its defaults.
+class HugeSettings : public testing::PluginTest {
+ protected:
+  std::string SettingsText() const override {
+    return "[Display]\nShowExt=0\n" + std::string(kMaxIniFileBytes, ';');
+  }
+};
+
+TEST_F(HugeSettings, AreNotReadAndTheUserIsToldOnce) {
+  const std::string text = SettingsText();
+  std::u16string root = u"\\";
+  host::FindDataW record{};
+  EXPECT_EQ(FsInitW(1, nullptr, nullptr, nullptr), 0);
+  const intptr_t handle = FsFindFirstW(root.data(), &record);
+  ASSERT_NE(handle, -1);
+  FsFindClose(handle);
+  EXPECT_EQ(TakeMessages(),
+            (std::vector<std::string>{"The file \"" + (dir_ / "Linnet.ini").string() +
+                                      "\" is not read: it is larger than 2 MB."}));
+  AddContact("\\Anna");
+  EXPECT_THAT(LsNames("\\"), ::testing::Contains("Anna.vcf")) << "ShowExt=0 was not read";
+  Reload();
+  TakeMessages();
+  DetachModule();
+  std::ifstream in(dir_ / "Linnet.ini", std::ios::binary);
+  const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(kept == text) << "the file that was not read was overwritten";
   AttachModule((dir_ / "Linnet.wfx").string());
 }
 
