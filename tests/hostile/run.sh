@@ -7,7 +7,9 @@
 # (UPDATE=1 rewrites it). A line "# max-rss-mb: N" in the script bounds the peak resident memory
 # of the host process; every case prints its peak memory and time. The script's "memory" lines
 # (the resident memory at that point) are compared as "memory <n> MB" and printed with the
-# figures; a line "# max-memory-mb: N" bounds the last of them.
+# figures; a line "# max-memory-mb: N" bounds the last of them. A line "# max-seconds: N" bounds
+# the run's time. A line "# place: INPUT PATH" puts the input file INPUT at PATH in the case's
+# folder (a settings file as Linnet.ini, a language file into Language/).
 set -uo pipefail
 mode="$1"
 build=$(readlink -f "$2")
@@ -54,6 +56,10 @@ for name in "${cases[@]}"; do
   module="$dir/Linnet.$extension"
   cp "$module_built" "$module"
   for input in "$inputs"/*; do ln "$input" "$dir/" 2>/dev/null || cp "$input" "$dir/"; done
+  while read -r input place; do
+    mkdir -p "$(dirname "$dir/$place")"
+    ln "$inputs/$input" "$dir/$place" 2>/dev/null || cp "$inputs/$input" "$dir/$place"
+  done < <(sed -n 's/^# place: *//p' "$cmds")
   if [ "$mode" = wine ]; then
     module_arg=$(wine_path "$module")
     script_arg=$(wine_path "$cmds")
@@ -63,6 +69,7 @@ for name in "${cases[@]}"; do
   fi
   limit=$(sed -n 's/^# max-rss-mb: *//p' "$cmds")
   memory_limit=$(sed -n 's/^# max-memory-mb: *//p' "$cmds")
+  time_limit=$(sed -n 's/^# max-seconds: *//p' "$cmds")
   actual="$work/$name.actual"
   usage="$work/$name.usage"
   {
@@ -85,6 +92,10 @@ for name in "${cases[@]}"; do
   if [ -n "$limit" ] && [ "$rss_mb" -gt "$limit" ]; then
     verdict=FAIL
     echo "$name: peak memory $rss_mb MB over the bound of $limit MB"
+  fi
+  if [ -n "$time_limit" ] && awk -v s="$seconds" -v l="$time_limit" 'BEGIN { exit !(s > l) }'; then
+    verdict=FAIL
+    echo "$name: $seconds s over the bound of $time_limit s"
   fi
   last_memory=${memory##* }
   if [ -n "$memory_limit" ] && { [ -z "$last_memory" ] || [ "$last_memory" -gt "$memory_limit" ]; }; then
