@@ -74,14 +74,30 @@ void TModuleState::CreateWindows() {
 
 void TModuleState::OpenPhoneBook() {
   try {
-    PhoneBook = std::make_unique<TPhoneBook>(DatabaseFileName, Settings.get(), Language.get());
+    try {
+      PhoneBook = std::make_unique<TPhoneBook>(DatabaseFileName, Settings.get(), Language.get());
+    } catch (const TUpgradeFailed& e) {
+      // The file is as it was: it is shown upgraded from a copy in memory, for reading only,
+      // and the user is told why nothing can be changed.
+      const std::string why =
+          e.BackupFailed()
+              ? FormatText(Language->Message(TMessage::kUpgradeBackupFailed), {e.Message()})
+              : e.Message();
+      StartupError =
+          FormatText(Language->Message(TMessage::kPhoneBookNotOpened), {DatabaseFileName, why});
+      PhoneBook = TPhoneBook::OpenUpgradedCopy(DatabaseFileName, Settings.get(), Language.get());
+      StartupError =
+          FormatText(Language->Message(TMessage::kPhoneBookReadOnly), {DatabaseFileName, why});
+    }
     VCardFile = std::make_unique<TVCardFile>(*Settings, *PhoneBook);
     VCardFile->SetShortDateFormat(platform::FormatShortDate);
     FileSystem = std::make_unique<TFileSystem>(*Settings, *Language, *PhoneBook, Host);
   } catch (const std::exception& e) {
     ReleasePhoneBook();
-    StartupError =
-        FormatText(Language->Message(TMessage::kPhoneBookNotOpened), {DatabaseFileName, e.what()});
+    // A copy that could not be made either keeps the reason the upgrade failed.
+    if (!StartupError)
+      StartupError = FormatText(Language->Message(TMessage::kPhoneBookNotOpened),
+                                {DatabaseFileName, e.what()});
   }
 }
 

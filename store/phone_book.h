@@ -19,6 +19,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,8 +50,19 @@ class TPhoneBook {
   // `settings` and `language` may be null (tools, tests): custom field names then take their
   // English defaults, the full-name format its default, and the default custom fields are
   // created when the file is new.
+  //
+  // An older file is copied to a backup (BackupFileName, beside it) with SQLite's backup API
+  // under the open sequence's lock before it is upgraded; a backup that cannot be made stops
+  // the upgrade. An upgrade that fails (backup or steps) raises TUpgradeFailed and leaves the
+  // file as it was: OpenUpgradedCopy then shows it read-only.
   TPhoneBook(const std::string& database_file, TSettings* settings, const TLanguage* language,
              int busy_timeout_ms = kDefaultBusyTimeoutMs);
+  // The file copied into memory and upgraded there, for reading only: every change fails
+  // (SQLITE_READONLY), the file itself is never written, and no default custom fields are made.
+  // For an older file whose upgrade failed. Raises when even that fails.
+  static std::unique_ptr<TPhoneBook> OpenUpgradedCopy(const std::string& database_file,
+                                                      TSettings* settings,
+                                                      const TLanguage* language);
   TPhoneBook(const TPhoneBook&) = delete;
   TPhoneBook& operator=(const TPhoneBook&) = delete;
   ~TPhoneBook();
@@ -61,6 +73,10 @@ class TPhoneBook {
   // --- Schema and upgrade (phone_book_schema.cpp) ---
   // The version of the file as it was opened (0.0.0.0 for a new file or one without Service).
   const SchemaVersion& StoredVersion() const { return stored_version_; }
+  // The backup made of the file before this start upgraded it; "" when there was none.
+  const std::string& BackupFile() const { return backup_file_; }
+  // Made by OpenUpgradedCopy: the phone book can be read, not changed.
+  bool IsReadOnlyCopy() const { return read_only_copy_; }
   // The Version text of the last Service row, "" when there is none.
   std::string LastVersionLabel();
   // Appends a Service row with kSchemaVersionLabel when the last label differs; true when the
@@ -187,7 +203,7 @@ class TPhoneBook {
  private:
   void OpenSequence();
   void RunOpenSequence(Transaction::Kind kind);
-  void BackupIfOlder();
+  void BackupOlderFile();
   void CreateMissingTables();
   void UpgradeFrom0935AndOlder();
   void UpgradeFromBefore0940();
@@ -215,7 +231,13 @@ class TPhoneBook {
   void ClearFirstRunCustomFields();
   std::string DefaultUserFieldName(int key) const;
 
+  struct TCopyOpen {};
+  TPhoneBook(const std::string& database_file, TSettings* settings, const TLanguage* language,
+             TCopyOpen);
+
   std::string database_file_;
+  std::string backup_file_;
+  bool read_only_copy_ = false;
   TSettings* settings_;
   const TLanguage* language_;
   SchemaVersion stored_version_{0, 0, 0, 0};

@@ -64,6 +64,8 @@ bool HasColumn(const TUserFieldProperty& field) {
 }  // namespace
 
 bool TPhoneBook::FirstRunCustomFields() const {
+  // A copy for reading makes none: the file would not get them, and the settings would say it had.
+  if (read_only_copy_) return false;
   return settings_ ? settings_->State.FirstRunCustomFields : created_user_fields_table_;
 }
 

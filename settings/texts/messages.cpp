@@ -5,7 +5,8 @@
 // rename. Keys 48 to 55 are the import's account of a file: the cards it recovered, why a card
 // was recovered or skipped (49 to 52, each with the card's line), the code page it chose for
 // text without a character set (53, 54) and why a moved file stays (55). Key 56 names a settings
-// or language file too large to be read.
+// or language file too large to be read, 57 an older phone book that could not be upgraded (58:
+// because its backup copy could not be made) and is shown read-only.
 #include <array>
 
 #include "settings/text_table.h"
@@ -14,7 +15,7 @@
 namespace linnet::texts {
 
 std::span<const TTextEntry> Messages() {
-  static constexpr std::array<TTextEntry, 56> kEntries{{
+  static constexpr std::array<TTextEntry, 58> kEntries{{
       {MessageKey(TMessage::kCannotGoToFolder), "Can not go to folder \"%0\"."},
       {MessageKey(TMessage::kCannotOpenFile), "Can not open file \"%0\"."},
       {MessageKey(TMessage::kRenameToReservedName),
@@ -132,6 +133,11 @@ std::span<const TTextEntry> Messages() {
        "The file \"%0\" stays where it was: part of it could not be read."},
       {MessageKey(TMessage::kFileTooLarge),
        "The file \"%0\" is not read: it is larger than %1 MB."},
+      {MessageKey(TMessage::kPhoneBookReadOnly),
+       "The phone book file \"%0\" was written by an earlier version and could not be upgraded: "
+       "%1 It is left as it was and shown read-only until the plugin is loaded again."},
+      {MessageKey(TMessage::kUpgradeBackupFailed),
+       "no backup copy of it could be made, and without one it is not upgraded (%0)."},
   }};
   return kEntries;
 }

@@ -71,6 +71,9 @@ enum class TMessage : int {
   kMovedFileStays = 55,
   // A settings or language file too large to read.
   kFileTooLarge = 56,
+  // An older phone book that was not upgraded, shown read-only; why.
+  kPhoneBookReadOnly = 57,
+  kUpgradeBackupFailed = 58,
 };
 
 namespace message_keys {

@@ -21,6 +21,7 @@
 #include "plugin/entry_points.h"
 #include "plugin/module_state.h"
 #include "settings/settings.h"
+#include "store/phone_book.h"
 #include "tests/plugin/database_probe.h"
 #include "tests/plugin/emulated_host.h"
 #include "tests/plugin/fault_vfs.h"
@@ -286,6 +287,8 @@ TEST_P(FaultSweep, EveryCallThatReachesTheDiskFails) {
   std::set<std::string> kept;
   for (const std::string& contact : Contacts(Database()))
     if (contacts_before.count(contact)) kept.insert(contact);
+  const std::set<std::string> listed_after = Listed();
+  Host().Clear();
   ExpectUsable("without a fault");
 
   int64_t faults = 0;
@@ -316,7 +319,15 @@ TEST_P(FaultSweep, EveryCallThatReachesTheDiskFails) {
             });
         EXPECT_TRUE(told) << context << ": nobody told";
       }
-      if (op.at_attach && !Module()->FileSystem) {
+      if (op.at_attach && Module()->PhoneBook && Module()->PhoneBook->IsReadOnlyCopy()) {
+        // The upgrade failed: the file as it was is shown upgraded, and nothing changes it.
+        EXPECT_EQ(Listed(), listed_after) << context;
+        EXPECT_EQ(MkDir("\\Refused"), 0) << context;
+        EXPECT_EQ(Host().messages.size(), 1u) << context << ": the change refused with a message";
+        Host().Clear();
+        EXPECT_EQ(State(op), outcome.state) << context << ": the read-only copy wrote the file";
+      }
+      if (op.at_attach && (!Module()->FileSystem || Module()->PhoneBook->IsReadOnlyCopy())) {
         // The next start finds the file as it was and upgrades it.
         DetachModule();
         Attach();
@@ -430,7 +441,9 @@ const Operation kOperations[] = {
      .run =
          [](FaultSweep& t) {
            t.Attach();
-           const bool opened = Module()->FileSystem != nullptr;
+           // Shown read-only from a copy, the file was not upgraded.
+           const bool opened =
+               Module()->FileSystem != nullptr && !Module()->PhoneBook->IsReadOnlyCopy();
            t.Ls("\\");  // the first call tells the user what went wrong at the start
            return Result(opened);
          },
