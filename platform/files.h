@@ -19,6 +19,11 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 bool WriteWholeFile(const std::string& path, std::string_view bytes);
 // The size of a regular file; nullopt when there is none.
 std::optional<uint64_t> FileSize(const std::string& path);
+// Whether a file can be made in `folder` (which ends with a separator): tried by making one and
+// removing it again, since permissions, ACLs, read-only media and mounts all have their say.
+bool FolderIsWritable(const std::string& folder);
+// Makes the folder and those above it; true when it exists afterwards.
+bool MakeFolders(const std::string& folder);
 
 // Gives a file the host's attribute word (read-only, hidden, system, archive, normal). On Linux
 // only the read-only bit has a meaning: it takes away the write permissions.

@@ -60,6 +60,17 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes) {
   return file.Write(bytes) && file.Commit();
 }
 
+bool FolderIsWritable(const std::string& folder) {
+  TFileWriter probe(folder + "probe");
+  return !probe.TemporaryPath().empty();  // the writer removes it
+}
+
+bool MakeFolders(const std::string& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(ToPath(folder), ec);
+  return std::filesystem::is_directory(ToPath(folder), ec);
+}
+
 std::optional<uint64_t> FileSize(const std::string& path) {
   std::error_code ec;
   const std::filesystem::path p = ToPath(path);

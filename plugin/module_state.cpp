@@ -41,10 +41,11 @@ const kit::Font kConfigurationFont{.name = "Tahoma", .size = 8};
 TModuleState::TModuleState(const std::string& module_file_name)
     : ModuleFileName(module_file_name), Host(platform::FindTopLevelWindow(host::kHostWindowClass)) {
   ModuleDir = FileFolder(ModuleFileName);
-  DatabaseFileName = ChangeFileExtension(ModuleFileName, ".db");
   if (!ModuleDir.empty()) platform::ChangeCurrentDirectory(ModuleDir);
 
   Settings = std::make_unique<TSettings>(ModuleFileName, ToFontDescription(kConfigurationFont));
+  // Next to the module, or where the user may write when its folder is not writable.
+  DatabaseFileName = Settings->Files.DatabaseFileName;
   Language = std::make_unique<TLanguage>(*Settings);
   Toolkit = kit::MakeToolkit();
   CreateWindows();

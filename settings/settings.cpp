@@ -7,6 +7,7 @@
 #include "platform/environment.h"
 #include "platform/module.h"
 #include "platform/system_colors.h"
+#include "settings/data_folder.h"
 #include "settings/ini_file.h"
 #include "settings/language_choice.h"
 #include "settings/path_names.h"
@@ -90,10 +91,13 @@ TSettings::TSettings(const std::string& module_file_name, const TFontDescription
   platform::ChangeCurrentDirectory(Files.PluginFolder);
   Files.LanguageFolder = Files.PluginFolder + "Language" + platform::kPathSeparator;
   Files.HelpFolder = Files.PluginFolder + "Help" + platform::kPathSeparator;
-  Files.IniFileName = ChangeFileExtension(module_file_name, ".ini");
-  Files.OnCdRom = platform::IsOnCdRomDrive(Files.PluginFolder);
   // An unset variable leaves no file name rather than the unexpanded "%COMMANDER_INI%".
   Files.HostIniFileName = platform::GetEnvironment("COMMANDER_INI").value_or("");
+  const TDataPlace place = ChooseDataPlace(module_file_name, Files.HostIniFileName);
+  Files.DataFolder = place.Folder;
+  Files.DatabaseFileName = place.DatabaseFileName;
+  Files.IniFileName = place.IniFileName;
+  Files.OnCdRom = platform::IsOnCdRomDrive(Files.DataFolder);
 
   Face = DefaultFace();
   Display.Font = default_font;

@@ -29,9 +29,13 @@ class TIniFile;
 // Paths derived from the module's place; folders end with a path separator.
 struct TContextFiles {
   std::string PluginFolder;
-  std::string LanguageFolder;      // PluginFolder + "Language"
-  std::string HelpFolder;          // PluginFolder + "Help"
-  std::string IniFileName;         // the module's name with ".ini"
+  std::string LanguageFolder;  // PluginFolder + "Language"
+  std::string HelpFolder;      // PluginFolder + "Help"
+  // Where the phone book and the settings live (settings/data_folder.h): PluginFolder when it is
+  // writable, else a folder the user may write.
+  std::string DataFolder;
+  std::string DatabaseFileName;    // DataFolder + the module's name with ".db"
+  std::string IniFileName;         // DataFolder + the module's name with ".ini"
   std::string LanguageFileName;    // LanguageFolder + Program.Language
   std::string HostFieldNamesFile;  // the module's name with ".lng"
   std::string HostIniFileName;     // the host's own INI file (COMMANDER_INI), or empty
