@@ -211,6 +211,9 @@ class TPhoneBook {
   void CreateIndexes();
   std::vector<std::string> ColumnNames(std::string_view table);
 
+  // Reads the definitions as the file has them (LoadUserFields without the first run's
+  // defaults).
+  void ReadUserFields();
   void EnsureUserFields();
   void SaveUserFieldStates(bool save_order);
   void PrepareValueColumns();

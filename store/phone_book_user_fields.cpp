@@ -82,6 +82,25 @@ std::string TPhoneBook::DefaultUserFieldName(int key) const {
 }
 
 void TPhoneBook::LoadUserFields() {
+  ReadUserFields();
+  if (!FirstRunCustomFields()) return;
+  const size_t loaded = user_fields_.size();
+  AddDefaultUserFields();
+  // Nothing to write when every default exists: a file on a read-only medium still opens.
+  if (user_fields_.size() > loaded) {
+    // The first start of another window may be making them at the same moment: under the write
+    // lock the definitions are read again, and only those still missing are made.
+    Transaction lock(db_);
+    ReadUserFields();
+    AddDefaultUserFields();
+    SaveUserFields(false);
+    lock.Commit();
+  }
+  ClearFirstRunCustomFields();
+  ReadUserFields();
+}
+
+void TPhoneBook::ReadUserFields() {
   // Until the list is read whole, it counts as not read.
   user_fields_stale_ = true;
   // Taken before the definitions: a change committed in between only makes them read again.
@@ -108,14 +127,6 @@ void TPhoneBook::LoadUserFields() {
   user_fields_version_ = version;
   user_fields_stale_ = false;
   PrepareValueColumns();
-  if (FirstRunCustomFields()) {
-    const size_t loaded = user_fields_.size();
-    AddDefaultUserFields();
-    // Nothing to write when every default exists: a file on a read-only medium still opens.
-    if (user_fields_.size() > loaded) SaveUserFields(false);
-    ClearFirstRunCustomFields();
-    LoadUserFields();
-  }
 }
 
 void TPhoneBook::EnsureUserFields() {

@@ -9,51 +9,11 @@ and imports without losing a value or defining a field twice.
 import os
 import shutil
 import sqlite3
-import subprocess
 import sys
 import tempfile
 
-MARK = "@@done@@"
-
-
-class Host:
-    """One wfxhost process, given commands one at a time on its standard input."""
-
-    def __init__(self, command, cwd):
-        self.process = subprocess.Popen(
-            command, cwd=cwd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-            stderr=subprocess.DEVNULL, text=True, encoding="utf-8", errors="replace")
-
-    def run(self, *commands):
-        """Runs the commands; the lines they printed."""
-        for command in commands + ("echo " + MARK,):
-            self.process.stdin.write(command + "\n")
-        self.process.stdin.flush()
-        lines = []
-        while True:
-            line = self.process.stdout.readline()
-            if not line:
-                raise RuntimeError("wfxhost ended early after: " + "\n".join(lines))
-            line = line.rstrip("\r\n")
-            if line == MARK:
-                return lines
-            lines.append(line)
-
-    def close(self):
-        self.process.stdin.close()
-        self.process.wait(timeout=120)
-
-
-def card(family, given, extra):
-    return ("BEGIN:VCARD\r\nVERSION:2.1\r\nN:%s;%s\r\n%sEND:VCARD\r\n" % (family, given, extra))
-
-
-def read(path):
-    try:
-        with open(path, newline="") as f:
-            return f.read()
-    except OSError:
-        return ""
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
+from host_process import Host, card, host_command, read, write  # noqa: E402
 
 
 def main():
@@ -68,26 +28,19 @@ def main():
     try:
         folder = os.path.join(work, "Zwei Fenster")
         os.makedirs(folder)
-        if mode == "wine":
-            module = os.path.join(folder, "Linnet.wfx64")
-            shutil.copy(os.path.join(build, "plugin", "Linnet.wfx64"), module)
-            wine = os.environ.get("LINNET_WINE", "wine64")
-            command = [wine, os.path.join(build, "tools", "wfxhost", "wfxhost.exe"),
-                       "Z:" + module.replace("/", "\\")]
-        else:
-            module = os.path.join(folder, "Linnet.so")
-            shutil.copy(os.path.join(build, "plugin", "libLinnet.so"), module)
-            command = [os.path.join(build, "tools", "wfxhost", "wfxhost"), module]
-        with open(os.path.join(folder, "anna.vcf"), "w", newline="") as f:
-            f.write(card("Smith", "Anna", "X-PAGER:555\r\n"))
-        with open(os.path.join(folder, "bob.vcf"), "w", newline="") as f:
-            f.write(card("Jones", "Bob", "X-PAGER;HOME:777\r\n"))
+        command = host_command(mode, build, folder)
+        write(os.path.join(folder, "anna.vcf"), card("Smith", "Anna", "X-PAGER:555\r\n"))
+        write(os.path.join(folder, "bob.vcf"), card("Jones", "Bob", "X-PAGER;HOME:777\r\n"))
 
+        # Both have read the definitions before the first defines one. On Linux both start at
+        # once (each start then waits for the other's write lock); under Wine the second starts
+        # once the first has, as Wine's file locks taken at the same moment by two processes
+        # can leave one held until that process ends.
         first = Host(command, folder)
+        out = [] if mode == "linux" else first.run("ls \\")
         second = Host(command, folder)
-        # Both have read the definitions before the first defines one.
-        first.run("ls \\")
-        second.run("ls \\")
+        out += first.run("ls \\") + second.run("ls \\")
+        expect(not any("dialog" in line for line in out), "both start without a message", out)
         out = first.run("answer ledUserFieldName=Pager OK", "put anna.vcf \\Anna.vcf")
         expect(any("dialog fmEditUserField" in l for l in out), "the first asks about X-PAGER", out)
         expect(out[-1].startswith("0 "), "the first imports Anna", out)
@@ -112,8 +65,13 @@ def main():
         db = sqlite3.connect(os.path.join(folder, "Linnet.db"))
         count = db.execute(
             "SELECT count(*) FROM UserFieldsProperties WHERE vCardAttr='X-PAGER'").fetchone()[0]
+        fields, distinct = db.execute(
+            "SELECT count(*), count(DISTINCT vCardAttr) FROM UserFieldsProperties").fetchone()
         db.close()
         expect(count == 1, "X-PAGER defined once", ["defined %d times" % count])
+        # Both first starts make the default fields: once.
+        expect(fields == distinct, "every field defined once",
+               ["%d definitions of %d properties" % (fields, distinct)])
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
