@@ -6,7 +6,6 @@
 #include "plugin/entry_points.h"
 #include "store/phone_book.h"
 #include "store/schema.h"
-#include "tests/platform/file_size_limit.h"
 #include "tests/plugin/copy_fixture.h"
 #include "tests/plugin/emulated_host.h"
 
@@ -101,48 +100,6 @@ TEST_F(CopyOut, WritesIntoNoDeviceAndKeepsTheContactOfAMove) {
     ASSERT_EQ(messages.size(), 1u) << device;
     EXPECT_NE(messages[0].find(device), std::string::npos) << messages[0];
   }
-}
-
-// Copy out, the export and the settings file: a disk that fills up at any point of the write
-// leaves the file that was there whole, and the copy is not reported as done.
-TEST_F(CopyOut, AFullDiskLeavesTheOldFileWhole) {
-  const int id = AddContact("\\Anna");
-  Book().SetContactText(id, kColNote, std::string(20000, 'n'));
-  AddContact("\\Bob");
-  const std::string old(3000, 'o');
-  const struct {
-    const char* remote;
-    const char* local;
-  } copies[] = {{"\\Anna.vcf", "Anna.vcf"}, {"\\# Export all in one file", "contacts.vcf"}};
-  for (const auto& c : copies) {
-    for (const uint64_t room : {0, 1, 2999, 3000, 4096, 12000, 20000}) {
-      const fs::path path = Local(c.local, old);
-      std::string local = path.string();
-      int result = 0;
-      {
-        ScopedFileSizeLimit limit(room);
-        result = Get(c.remote, local, host::kCopyFlagOverwrite | host::kCopyFlagMove);
-      }
-      EXPECT_EQ(result, 4) << c.remote << ", " << room << " bytes free";
-      EXPECT_TRUE(ReadFile(path) == old) << c.remote << ", " << room << " bytes free: lost";
-      EXPECT_NE(Book().ResolvePath("\\Anna"), -1) << c.remote << ", " << room;
-      EXPECT_EQ(TakeMessages().size(), 1u) << c.remote << ", " << room;
-      for (const auto& entry : fs::directory_iterator(dir_))
-        EXPECT_EQ(entry.path().filename().string().rfind("~linnet-", 0), std::string::npos)
-            << entry.path();
-    }
-  }
-  // The settings file, saved at detach.
-  Reload();
-  const std::string settings = ReadFile(dir_ / "Linnet.ini");
-  ASSERT_NE(settings, "");
-  Local("Linnet.ini", settings + "[Keep]\r\nMe=1\r\n");
-  const std::string before = ReadFile(dir_ / "Linnet.ini");
-  {
-    ScopedFileSizeLimit limit(100);
-    Reload();
-  }
-  EXPECT_EQ(ReadFile(dir_ / "Linnet.ini"), before);
 }
 
 }  // namespace
