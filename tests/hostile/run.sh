@@ -7,7 +7,8 @@
 # (UPDATE=1 rewrites it). A line "# max-rss-mb: N" in the script bounds the peak resident memory
 # of the host process; every case prints its peak memory and time. The script's "memory" lines
 # (the resident memory at that point) are compared as "memory <n> MB" and printed with the
-# figures; a line "# max-memory-mb: N" bounds the last of them. A line "# max-seconds: N" bounds
+# figures; a line "# max-memory-mb: N" bounds the last of them. Paths in the case's folder read
+# "<dir>/" with "/" between their folders on either system. A line "# max-seconds: N" bounds
 # the run's time. A line "# place: INPUT PATH" puts the input file INPUT at PATH in the case's
 # folder (a settings file as Linnet.ini, a language file into Language/).
 set -uo pipefail
@@ -77,7 +78,7 @@ for name in "${cases[@]}"; do
     echo "exit $?"
   } 2>&1 </dev/null | tr -d '\r' | grep -v '^Command exited with non-zero status' |
     sed -E "s/$(date -u +%Y)-[0-9]{2}-[0-9]{2}T[0-9:]{8}Z/<now>/g" |
-    D1="$dir/" D2="${module_arg%\\*}\\" perl -pe 's/\Q$ENV{D1}\E/<dir>\//g; s/\Q$ENV{D2}\E/<dir>\//g' \
+    D1="$dir/" D2="${module_arg%\\*}\\" perl -pe 's/\Q$ENV{D1}\E/<dir>\//g; s/\Q$ENV{D2}\E([^"]*)/"<dir>\/" . ($1 =~ tr|\\|\/|r)/ge' \
       >"$actual.raw"
   memory=$(sed -n 's/^memory \([0-9]*\) MB$/\1/p' "$actual.raw" | paste -sd' ' -)
   sed -E 's/^memory [0-9]+ MB$/memory <n> MB/' "$actual.raw" >"$actual"
