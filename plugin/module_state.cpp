@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/date_format.h"
-#include "platform/module.h"
 #include "plugin/edit_commands.h"
 #include "plugin/file_system.h"
+#include "plugin/host_reply_window.h"
 #include "settings/format_text.h"
 #include "settings/ini_file.h"
 #include "settings/language.h"
@@ -19,6 +19,7 @@
 #include "ui/common/font_conversion.h"
 #include "ui/custom_fields/field_definition_dialog.h"
 #include "ui/custom_fields/field_value_dialog.h"
+#include "ui/dialogs/export_file_dialog.h"
 #include "ui/dialogs/help_opener.h"
 #include "ui/dialogs/input_box.h"
 #include "ui/dialogs/message_box.h"
@@ -41,8 +42,8 @@ const kit::Font kConfigurationFont{.name = "Tahoma", .size = 8};
 TModuleState::TModuleState(const std::string& module_file_name)
     : ModuleFileName(module_file_name), Host(platform::FindTopLevelWindow(host::kHostWindowClass)) {
   ModuleDir = FileFolder(ModuleFileName);
-  if (!ModuleDir.empty()) platform::ChangeCurrentDirectory(ModuleDir);
 
+  // The settings make the module's folder the process's current directory.
   Settings = std::make_unique<TSettings>(ModuleFileName, ToFontDescription(kConfigurationFont));
   // Next to the module, or where the user may write when its folder is not writable.
   DatabaseFileName = Settings->Files.DatabaseFileName;
@@ -64,6 +65,8 @@ TModuleState::TModuleState(const std::string& module_file_name)
 }
 
 void TModuleState::CreateWindows() {
+  HostReplies = std::make_unique<THostReplyWindow>(*Toolkit, Host.HostWindow());
+  Host.SetReplyWindow(HostReplies.get());
   fmMessage = std::make_unique<TfmMessage>(*Toolkit, *Language);
   Host.SetMessageBox(fmMessage.get());
   fmInputBox = std::make_unique<TfmInputBox>(*Toolkit);
@@ -116,7 +119,7 @@ void TModuleState::CreatePhoneBookWindows() {
       *Toolkit, *Settings, *Language,
       TMainOptionsWindows{*fmMessage, *Help, *fmFormat, *fmEditFont, *fmEditUserField});
   fmMainOptions->SetContactEditor(&FileSystem->contact_editor());
-  fmMainOptions->SetHostWindow(Host.HostWindow());
+  fmExportFile = std::make_unique<TfmExportFile>(*Toolkit, Host.HostWindow());
 }
 
 std::vector<kit::Form*> TModuleState::DisplayFontForms() const {
@@ -161,6 +164,7 @@ void TModuleState::StartWindows() {
 }
 
 void TModuleState::ReleasePhoneBook() {
+  fmExportFile.reset();
   fmMainOptions.reset();
   fmShowItem.reset();
   fmEditItem.reset();
@@ -180,6 +184,8 @@ TModuleState::~TModuleState() {
   fmInputBox.reset();
   Host.SetMessageBox(nullptr);
   fmMessage.reset();
+  Host.SetReplyWindow(nullptr);
+  HostReplies.reset();
   Toolkit.reset();
   Language.reset();
   Settings.reset();

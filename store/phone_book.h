@@ -130,6 +130,8 @@ class TPhoneBook {
   bool DeleteItem(std::string_view path, bool contact = true);
 
   // --- Contacts (phone_book_contacts.cpp) ---
+  // Makes `contact` an empty record (`TPhoneRec{}`): no ids, no values, no custom values or
+  // unused properties, named by its full name.
   static void ClearContact(TPhoneRec& contact);
   // Fills `contact` from the PhoneBook row of the item; with `extras` also its custom values
   // and unused fields. False (and a cleared record) when there is no such contact.

@@ -69,11 +69,13 @@ enum class TMessage : int {
   kCodePageGuessed = 53,
   kCodePageFromOtherCard = 54,
   kMovedFileStays = 55,
+  kCardTooManyProperties = 56,
+  kImportFieldsLeftOut = 57,
   // A settings or language file too large to read.
-  kFileTooLarge = 56,
+  kFileTooLarge = 58,
   // An older phone book that was not upgraded, shown read-only; why.
-  kPhoneBookReadOnly = 57,
-  kUpgradeBackupFailed = 58,
+  kPhoneBookReadOnly = 59,
+  kUpgradeBackupFailed = 60,
 };
 
 namespace message_keys {

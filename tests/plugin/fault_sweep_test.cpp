@@ -243,7 +243,8 @@ class FaultSweep : public PluginTest, public ::testing::WithParamInterface<Opera
     EXPECT_EQ(Execute("\\Zed Check.vcf", "properties"), 0);
     std::u16string path = u"\\Zed Check.vcf";
     std::u16string value = u"Tester";
-    EXPECT_EQ(FsContentSetValueW(path.data(), kFieldJobTitle, 0, host::ft_stringw, value.data(), 0),
+    EXPECT_EQ(FsContentSetValueW(path.data(), ContentIndex(TContentField::kJobTitle), 0,
+                                 host::ft_stringw, value.data(), 0),
               host::ft_setsuccess);
     EXPECT_EQ(Get("\\Zed Check.vcf", dir_ / "zed.vcf"), 0);
     const std::string zed = ReadFile(dir_ / "zed.vcf");
@@ -456,7 +457,7 @@ const Operation kOperations[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Operations, FaultSweep, ::testing::ValuesIn(kOperations),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Writes in place: copy out, the export of all contacts and the settings file, with the disk
 // full after every N bytes (N from nothing to the whole file, in steps of a sixty-fourth of it).
