@@ -44,6 +44,14 @@ kit::ModalResult THostLink::Ask(const std::string& text, TMessageButtons buttons
                               default_button);
 }
 
+kit::ModalResult THostLink::Ask(const std::string& text, TMessageButtons buttons,
+                                TMessageButtons default_button, const std::string& check_caption,
+                                bool& checked) {
+  if (!box_) return kit::mrCancel;
+  return box_->ShowMessageBox(host_window_, text, TMessageKind::Confirmation, buttons,
+                              default_button, check_caption, checked);
+}
+
 int THostLink::ReportProgress(const std::string& source, const std::string& target,
                               int percent) const {
   if (callbacks_.ProgressW) {

@@ -56,6 +56,11 @@ class THostLink {
   // kit::mrNo, ...), kit::mrCancel when the plugin's message box does not exist.
   kit::ModalResult Ask(const std::string& text, TMessageButtons buttons,
                        TMessageButtons default_button);
+  // The same with a check box under the text, captioned `check_caption`, whose state `checked`
+  // gives and receives.
+  kit::ModalResult Ask(const std::string& text, TMessageButtons buttons,
+                       TMessageButtons default_button, const std::string& check_caption,
+                       bool& checked);
 
   // Calls the UTF-16 progress callback when the host gave one, else the ANSI one with the names
   // in the ANSI code page; 0 when there is none. A result of 1 means the user asked to abort.

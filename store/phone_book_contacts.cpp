@@ -129,6 +129,7 @@ bool TPhoneBook::ReadContact(int structure_id, TPhoneRec& c, bool extras) {
   if (extras) {
     ReadCustomValues(structure_id, c);
     ReadUnusedFields(structure_id, c);
+    ReadIdentity(structure_id, c);
   }
   return true;
 }
@@ -151,13 +152,8 @@ void TPhoneBook::InsertContactRows(int structure_id, const TPhoneRec& c, bool by
     st->Execute();
   }
   InsertValueRows(structure_id, c);
-  auto st = db_.Cached("INSERT INTO UnusedFields(ContactID,Name,Value) VALUES(?1,?2,?3);");
-  for (const auto& [name, value] : c.UnusedFields) {
-    st->Bind(1, structure_id);
-    st->Bind(2, name);
-    st->Bind(3, value);
-    st->Execute();
-  }
+  InsertUnusedFields(structure_id, c.UnusedFields);
+  WriteIdentity(structure_id, c, true);
 }
 
 int TPhoneBook::InsertItemRow(int parent_id, const std::string& name, uint32_t type, double created,
@@ -257,6 +253,7 @@ StoreResult TPhoneBook::UpdateContact(std::string_view path, const TPhoneRec& co
     st->Execute();
   }
   for (int group : kAllGroups) WriteValueRow(id, *contact.CustomList(group), group, false);
+  if (!contact.UID.empty()) WriteIdentity(id, contact, false);
   transaction.Commit();
   return StoreResult::kOk;
 }

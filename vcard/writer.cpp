@@ -299,6 +299,7 @@ void TVCardWriter::WriteContact(const TPhoneRec& c, std::string& out) const {
     note += " (" + std::string(trimmed) + ")";
   AddTextField("NOTE", note, true, kept, lines);
   AddDate("REV", c.DateTimeMod, true, lines);
+  if (!c.UID.empty()) lines.AddRaw("UID", c.UID);
   lines.AddRaw("END", "VCARD");
   lines.Serialize(settings_.Export.ExportInUTF8, ansi_, out);
 }

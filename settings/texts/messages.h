@@ -71,11 +71,23 @@ enum class TMessage : int {
   kMovedFileStays = 55,
   kCardTooManyProperties = 56,
   kImportFieldsLeftOut = 57,
+  // A card that meets a stored contact: the same person, or another of the same name; the
+  // account of a file of many cards after its import.
+  kSamePersonStored = 58,
+  kNamesakeStored = 59,
+  kImportSummary = 60,
+  kImportCountNew = 61,
+  kImportCountUpdated = 62,
+  kImportCountIdentical = 63,
+  kImportCountMerged = 64,
+  kImportCountKeptBoth = 65,
+  kImportCountReplaced = 66,
+  kImportCountSkipped = 67,
   // A settings or language file too large to read.
-  kFileTooLarge = 58,
+  kFileTooLarge = 68,
   // An older phone book that was not upgraded, shown read-only; why.
-  kPhoneBookReadOnly = 59,
-  kUpgradeBackupFailed = 60,
+  kPhoneBookReadOnly = 69,
+  kUpgradeBackupFailed = 70,
 };
 
 namespace message_keys {

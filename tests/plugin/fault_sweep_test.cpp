@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -171,8 +172,11 @@ class FaultSweep : public PluginTest, public ::testing::WithParamInterface<Opera
   void Attach() { AttachModule((dir_ / "Linnet.wfx").string()); }
 
   // What the file holds, and what of the operation lives in the settings.
+  // The UIDs the module made are random: only that a contact has one counts.
   std::string State(const Operation& op) {
-    return Snapshot(Database()) + "-- settings\n" + (op.settings_state ? op.settings_state() : "");
+    static const std::regex made("\\|urn:uuid:[0-9a-f-]{36}\\|1\\|");
+    return std::regex_replace(Snapshot(Database()), made, "|<made>|1|") + "-- settings\n" +
+           (op.settings_state ? op.settings_state() : "");
   }
 
   // Runs the operation with the plan's fault: what its entry point reported, the texts of the
@@ -389,7 +393,7 @@ const Operation kOperations[] = {
            return Result(Put(file, "\\Work\\three.vcf") == host::kFileOk);
          }},
     {.name = "ImportOfManyCardsThatReplacesOne",
-     .answers = {"click btYes\n", "click btYes\n"},
+     .answers = {"click btYes\n", "click btReplace\n"},
      .run =
          [](FaultSweep& t) {
            const fs::path file =
@@ -397,6 +401,26 @@ const Operation kOperations[] = {
                                         Card("Jones", "Bob", "X-SKYPE;HOME:bob\r\n") +
                                         Card("Pak", "Ivo", "X-ANNIVERSARY:2010-01-02\r\n"));
            return Result(Put(file, "\\Work\\three.vcf") == host::kFileOk);
+         }},
+    // Anna of \Work meets a card of her name that brings a note and another Skype name: merged,
+    // the old Skype name kept as an unused property.
+    {.name = "ImportOfManyCardsThatUpdatesOne",
+     .answers = {"click btYes\n", "click btUpdate\n"},
+     .run =
+         [](FaultSweep& t) {
+           const fs::path file = t.Local(
+               "two.vcf", Card("Smith", "Anna", "X-SKYPE;WORK:anna.new\r\nNOTE:met again\r\n") +
+                              Card("Pak", "Ivo", "EMAIL:ivo@example.com\r\n"));
+           return Result(Put(file, "\\Work\\two.vcf") == host::kFileOk);
+         }},
+    {.name = "ImportOfManyCardsThatKeepsBoth",
+     .answers = {"click btYes\n", "click btKeepBoth\n"},
+     .run =
+         [](FaultSweep& t) {
+           const fs::path file =
+               t.Local("two.vcf", Card("Jones", "Bob", "X-SKYPE;HOME:another.bob\r\n") +
+                                      Card("Pak", "Ivo", "EMAIL:ivo@example.com\r\n"));
+           return Result(Put(file, "\\Work\\two.vcf") == host::kFileOk);
          }},
     {.name = "ImportOfOneCardThatDefinesAField",
      .answers = {"set ledUserFieldName Pager\nclick btOk\n"},

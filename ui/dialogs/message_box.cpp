@@ -16,11 +16,16 @@ namespace {
 constexpr int kButtonWidth = 100;
 constexpr int kButtonStep = 108;  // a button and the gap to the next
 constexpr int kButtonGap = 8;     // between the text and the buttons
+constexpr int kCheckHeight = 17;
 
 }  // namespace
 
 const std::vector<TfmMessage::ButtonKind>& TfmMessage::Kinds() {
   static const std::vector<ButtonKind> kinds{
+      {kMbUpdate, "btUpdate", kDialogUpdate, mrUpdate},
+      {kMbReplace, "btReplace", kDialogReplace, mrReplace},
+      {kMbKeepBoth, "btKeepBoth", kDialogKeepBoth, mrKeepBoth},
+      {kMbSkip, "btSkip", kDialogSkip, kit::mrIgnore},
       {kMbYes, "btYes", kDialogYes, kit::mrYes},
       {kMbYesToAll, "btYesToAll", kDialogYesToAll, kit::mrYesToAll},
       {kMbNo, "btNo", kDialogNo, kit::mrNo},
@@ -58,7 +63,7 @@ void TfmMessage::OnKeyDown(int& key, kit::ShiftState shift) {
   kit::ModalResult result = kit::mrNone;
   if (buttons_ & kMbCancel) result = kit::mrCancel;
   if (buttons_ & kMbNo) result = kit::mrNo;
-  if (buttons_ & kMbIgnore) result = kit::mrIgnore;
+  if (buttons_ & (kMbIgnore | kMbSkip)) result = kit::mrIgnore;
   if (buttons_ == kMbOK) result = kit::mrOk;
   if (result == kit::mrNone) return;
   SetModalResult(result);
@@ -85,13 +90,39 @@ void TfmMessage::LayOut(const std::string& text) {
   lbMessage->SetWidth(std::max(lbMessage->Width(), row_width + 2 * kDialogBorderWidth));
   lbMessage->SetHeight(lbMessage->TextSize().height);
 
-  const int shift = row_width < lbMessage->Width() ? (lbMessage->Width() - row_width) / 2 : 0;
-  for (kit::Button* button : created_) {
-    button->SetBounds(button->Left() + shift, lbMessage->Bottom() + kButtonGap, button->Width(),
-                      button->Height());
+  int top = lbMessage->Bottom() + kButtonGap;
+  if (check_) {
+    // As high as its caption in the box's font, and never lower than at Tahoma 8.
+    const int height = std::max(
+        kCheckHeight, toolkit().TextExtent(check_->GetFont(), check_->Caption()).height + 4);
+    check_->SetBounds(lbMessage->Left() + kDialogBorderWidth, top,
+                      lbMessage->Width() - 2 * kDialogBorderWidth, height);
+    top = check_->Bottom() + kButtonGap;
   }
+  const int shift = row_width < lbMessage->Width() ? (lbMessage->Width() - row_width) / 2 : 0;
+  for (kit::Button* button : created_)
+    button->SetBounds(button->Left() + shift, top, button->Width(), button->Height());
   SetClientSize(lbMessage->Width(),
                 created_.empty() ? lbMessage->Bottom() : created_.front()->Bottom());
+}
+
+kit::ModalResult TfmMessage::ShowMessageBox(kit::WindowHandle owner, const std::string& text,
+                                            TMessageKind kind, TMessageButtons buttons,
+                                            TMessageButtons default_button,
+                                            const std::string& check_caption, bool& checked) {
+  check_ = Add<kit::CheckBox>("chbForAll");
+  check_->SetCaption(check_caption);
+  check_->SetChecked(checked);
+  struct Drop {
+    TfmMessage& box;
+    bool& checked;
+    ~Drop() {
+      checked = box.check_->Checked();
+      box.Remove(box.check_);
+      box.check_ = nullptr;
+    }
+  } drop{*this, checked};
+  return ShowMessageBox(owner, text, kind, buttons, default_button);
 }
 
 kit::ModalResult TfmMessage::ShowMessageBox(kit::WindowHandle owner, const std::string& text,
