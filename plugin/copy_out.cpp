@@ -1,5 +1,6 @@
 #include "plugin/copy_out.h"
 
+#include "platform/file_writer.h"
 #include "platform/files.h"
 #include "plugin/file_system.h"
 #include "plugin/host_api.h"
@@ -43,7 +44,7 @@ bool ExportAll(TFileSystem& fs, THostLink& host, TVCardFile& vcard, const std::s
   platform::TFileWriter file(local);
   const bool written =
       vcard.WriteAllContacts([&file](std::string_view bytes) { return file.Write(bytes); }) >= 0;
-  return (file.Close() && written) || CannotWrite(fs, host, local);
+  return (written && file.Commit()) || CannotWrite(fs, host, local);
 }
 
 int GetFile(TFileSystem& fs, THostLink& host, TVCardFile& vcard, const std::string& remote,

@@ -88,5 +88,19 @@ TEST_F(CopyOut, MovesOutOnlyWhatWasWritten) {
   EXPECT_EQ(Book().ResolvePath("\\Anna"), -1) << "moved: the host deleted the contact";
 }
 
+// A device is no file: writing into it loses the card, and after a move the contact too.
+TEST_F(CopyOut, WritesIntoNoDeviceAndKeepsTheContactOfAMove) {
+  AddContact("\\Anna");
+  for (const char* device : {"/dev/null", "/dev/zero"}) {
+    std::string local = device;
+    EXPECT_EQ(Get("\\Anna.vcf", local, host::kCopyFlagMove | host::kCopyFlagOverwrite), 4)
+        << device;
+    EXPECT_NE(Book().ResolvePath("\\Anna"), -1) << device << ": the contact was deleted";
+    const Names messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 1u) << device;
+    EXPECT_NE(messages[0].find(device), std::string::npos) << messages[0];
+  }
+}
+
 }  // namespace
 }  // namespace linnet::testing
