@@ -21,8 +21,7 @@ namespace {
 
 // Tells the user that `local` could not be written; false.
 bool CannotWrite(const TFileSystem& fs, THostLink& host, const std::string& local) {
-  host.ShowError(
-      FormatText(fs.language().Message(TMessage::kCannotOpenFile), {DisplayPath(local)}));
+  host.ShowError(FormatText(fs.language().Message(TMessage::kCannotOpenFile), {local}));
   return false;
 }
 
