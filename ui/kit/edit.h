@@ -51,11 +51,13 @@ class Edit : public Control {
   void UserTextChanged(const std::string& text);
   void UserSelectionChanged(int start, int length);
 
-  // Keeps the height its font gives it when the form scales.
+  // Takes the height its font gives it when the form scales.
   void ScaleFromDesign(const Rect& design, int num, int den) override;
 
  protected:
   void FontChanged() override;
+  // The height a single line of the font needs inside the edit's frame.
+  int FontHeight() const;
 
  private:
   bool read_only_ = false;

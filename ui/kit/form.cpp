@@ -311,24 +311,61 @@ void Form::NoteFocus(Control* control) {
 
 void Form::SetScaled(bool scaled) {
   design_bounds_.clear();
+  design_borders_.clear();
   design_font_.reset();
   if (!scaled) return;
   design_font_ = GetFont();
   design_client_ = {ClientWidth(), ClientHeight()};
-  for (Control* c : AllControls()) design_bounds_[c] = c->BoundsRect();
+  design_borders_[this] = BorderWidth();
+  for (Control* c : AllControls()) {
+    design_bounds_[c] = c->BoundsRect();
+    if (auto* container = dynamic_cast<Container*>(c))
+      design_borders_[c] = container->BorderWidth();
+  }
+  // At another resolution than the design's the font is already larger than the design's text.
+  ScaleToFont();
 }
 
 void Form::FontChanged() {
   Container::FontChanged();
-  if (design_font_) ScaleToFont();
+  if (design_font_) {
+    ScaleToFont();
+    LayOutForFont();
+  }
+}
+
+int Form::Dpi() const { return toolkit().backend().Dpi(); }
+
+std::pair<int, int> Form::DesignRatio() const {
+  Backend& backend = toolkit().backend();
+  const int num = backend.MeasureText(GetFont(), "", 0, 0).height;
+  const int den = backend.LineHeightAt(design_font_ ? *design_font_ : GetFont(), kDesignDpi);
+  return {num, den};
+}
+
+int Form::Px(int design) const {
+  const auto [num, den] = DesignRatio();
+  if (num <= 0 || den <= 0) return design;
+  return (design * num + (design >= 0 ? den / 2 : -den / 2)) / den;
+}
+
+void Form::UserDpiChanged(const std::optional<Rect>& suggested) {
+  for (Control* c : AllControls()) c->FontMetricsChanged();
+  FontMetricsChanged();  // a scaled form grows its design and lays itself out (FontChanged)
+  if (suggested) SetBounds(suggested->left, suggested->top, Width(), Height());
 }
 
 void Form::ScaleToFont() {
-  const int num = toolkit().backend().MeasureText(GetFont(), "", 0, 0).height;
-  const int den = toolkit().backend().MeasureText(*design_font_, "", 0, 0).height;
+  const auto [num, den] = DesignRatio();
   if (num <= 0 || den <= 0) return;
+  const auto scale = [num, den](int v) { return (v * num + den / 2) / den; };
+  SetBorderWidth(scale(design_borders_.try_emplace(this, BorderWidth()).first->second));
   // Parents before children; a control made after the design counts as designed as it is.
   for (Control* c : AllControls()) {
+    if (auto* container = dynamic_cast<Container*>(c)) {
+      const int border = design_borders_.try_emplace(c, container->BorderWidth()).first->second;
+      container->SetBorderWidth(scale(border));
+    }
     const Rect design = design_bounds_.try_emplace(c, c->BoundsRect()).first->second;
     c->ScaleFromDesign(design, num, den);
   }
@@ -343,6 +380,7 @@ void Form::ControlDestroyed(Control& control) {
   if (focused_ == &control) focused_ = nullptr;
   std::erase(named_, &control);
   design_bounds_.erase(&control);
+  design_borders_.erase(&control);
 }
 
 void Form::PreviewKeyDown(int& key, ShiftState shift) {

@@ -167,7 +167,7 @@ bool Cut(const Control& control) {
       return need.width > control.Width() || need.height > control.Height();
     }
     case ControlKind::Edit:
-      return headless::LineHeight(font) + 2 * kClientEdge > control.Height();
+      return measure("").height + 2 * kClientEdge > control.Height();
     case ControlKind::ComboBox:
       return measure(text).width + tk.backend().ScrollBarWidth() + 2 * kTextMargin >
              control.Width();
