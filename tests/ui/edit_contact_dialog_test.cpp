@@ -415,7 +415,8 @@ TEST_F(EditItemTest, PagesAreLaidOutByTheControlsTags) {
         const kit::LabeledEdit& phone = *dialog.Places[page - kEditPageWork].Phone;
         EXPECT_EQ(phone.Width() % 2, 0);
         EXPECT_LE(w - 22 - 8 - phone.Width(), 1);
-        EXPECT_EQ(d.Find(page == kEditPageWork ? "btPhoneWork" : "btPhoneHome").Height(), 22);
+        EXPECT_EQ(d.Find(page == kEditPageWork ? "btPhoneWork" : "btPhoneHome").Height(),
+                  phone.Height());
       }
     }
     // Postal code before region: the postal code in the locality's row, the region below.
@@ -438,7 +439,7 @@ TEST_F(EditItemTest, AdjustToFontMakesPageLabelsBoldAndButtonsAsHighAsAnEdit) {
   EXPECT_FALSE(dialog.ledFileName->EditLabel().GetFont().style & kit::kBold);
   EXPECT_EQ(dialog.FindControl("btPhoneMobileWork")->Height(), edit_height);
   EXPECT_EQ(dialog.bbtSwapNames->Height(), edit_height);
-  EXPECT_EQ(dialog.FindControl("btPhoneWork")->Height(), 22);
+  EXPECT_EQ(dialog.FindControl("btPhoneWork")->Height(), edit_height);
   EXPECT_EQ(dialog.ButtonEdits.size(), 21u);
   EXPECT_EQ(dialog.MirrorEdits.size(), 18u);
   EXPECT_EQ(dialog.FindControl("btPhoneFaxOther")->Hint(), "Open in special editor");

@@ -134,5 +134,24 @@ TEST(KitDpi, AnUnscaledFormGrowsItsLengthsWithTheResolutionOnly) {
   EXPECT_EQ(form.Px(100), (100 * 31 + 9) / 19);
 }
 
+TEST(KitDpi, AGrownWindowStaysInsideTheScreensFreeArea) {
+  HeadlessToolkit tk;
+  tk.SetWorkArea({0, 0, 800, 600});
+  tk.SetDpi(144);
+  Form form(tk, "fmTall");
+  form.SetFont(MakeFont(8));
+  form.Add<Edit>("edName", {.left = 0, .top = 0, .width = 100});
+  form.SetClientSize(300, 500);  // 808 pixels high at 144 DPI
+  form.SetScaled(true);
+  EXPECT_EQ(form.ClientWidth(), Grown(300, 21));
+  EXPECT_LE(form.Height(), 600);
+  // Shown somewhere that runs off the screen, it comes back inside the free area.
+  form.SetBounds(700, -50, form.Width(), form.Height());
+  tk.WhenShown("fmTall", [](FormDriver& d) { d.PressEscape(); });
+  form.ShowModal();
+  EXPECT_EQ(form.Left(), 800 - form.Width());
+  EXPECT_EQ(form.Top(), 0);
+}
+
 }  // namespace
 }  // namespace linnet::kit

@@ -14,6 +14,7 @@ namespace linnet {
 namespace {
 
 constexpr int kButtonWidth = 100;
+constexpr int kButtonHeight = 25;
 constexpr int kButtonStep = 108;  // a button and the gap to the next
 constexpr int kButtonGap = 8;     // between the text and the buttons
 
@@ -42,6 +43,7 @@ TfmMessage::TfmMessage(kit::Toolkit& toolkit, const TLanguage& language)
   // A message names paths and values as they are; "&" is no accelerator here.
   lbMessage->SetShowAccelChar(false);
   SetAutoSize(true);
+  SetScaled(true);  // the border grows with the display's resolution and the font
   on_show = [this] { SetCaption(FormatText(language_.Text(kMessageBoxCaption), {kProgramName})); };
   on_activate = [this] { CentreOverOwner(); };
   on_key_down = [this](int& key, kit::ShiftState shift) { OnKeyDown(key, shift); };
@@ -66,28 +68,28 @@ void TfmMessage::OnKeyDown(int& key, kit::ShiftState shift) {
 }
 
 void TfmMessage::LayOut(const std::string& text) {
-  const int row_width = kButtonStep * static_cast<int>(created_.size()) - kButtonGap;
+  const int row_width = Px(kButtonStep) * static_cast<int>(created_.size()) - Px(kButtonGap);
+  const int border = BorderWidth();
 
   // The text on one line first; wrapped to half the owner's width when it would not fit there.
   lbMessage->SetAutoSize(true);
   lbMessage->SetWordWrap(false);
   lbMessage->SetBounds(0, 0, lbMessage->Width(), lbMessage->Height());
   lbMessage->SetCaption(text);
-  if (owner_rect_ && owner_rect_->Width() / 2.0 < lbMessage->Width() + 2 * kDialogBorderWidth) {
+  if (owner_rect_ && owner_rect_->Width() / 2.0 < lbMessage->Width() + 2 * border) {
     // Rounded half to even, as the platform's rounding does.
-    const int width =
-        static_cast<int>(std::nearbyint(owner_rect_->Width() / 2.0 - 2 * kDialogBorderWidth));
+    const int width = static_cast<int>(std::nearbyint(owner_rect_->Width() / 2.0 - 2 * border));
     lbMessage->SetWidth(width);
     lbMessage->SetWordWrap(true);
   }
   // At least as wide as the buttons with a border's room on each side; the height follows.
   lbMessage->SetAutoSize(false);
-  lbMessage->SetWidth(std::max(lbMessage->Width(), row_width + 2 * kDialogBorderWidth));
+  lbMessage->SetWidth(std::max(lbMessage->Width(), row_width + 2 * border));
   lbMessage->SetHeight(lbMessage->TextSize().height);
 
   const int shift = row_width < lbMessage->Width() ? (lbMessage->Width() - row_width) / 2 : 0;
   for (kit::Button* button : created_) {
-    button->SetBounds(button->Left() + shift, lbMessage->Bottom() + kButtonGap, button->Width(),
+    button->SetBounds(button->Left() + shift, lbMessage->Bottom() + Px(kButtonGap), button->Width(),
                       button->Height());
   }
   SetClientSize(lbMessage->Width(),
@@ -102,8 +104,9 @@ kit::ModalResult TfmMessage::ShowMessageBox(kit::WindowHandle owner, const std::
   owner_rect_ = toolkit().OwnerRect(owner);
   for (const ButtonKind& button : Kinds()) {
     if (!(buttons & button.kind)) continue;
-    const int left = kButtonStep * static_cast<int>(created_.size());
-    kit::Button* created = Add<kit::Button>(button.name, {.left = left, .width = kButtonWidth});
+    const int left = Px(kButtonStep) * static_cast<int>(created_.size());
+    kit::Button* created = Add<kit::Button>(
+        button.name, {.left = left, .width = Px(kButtonWidth), .height = Px(kButtonHeight)});
     created->SetCaption(language_.Text(button.caption));
     created->SetModalResult(button.result);
     created->SetDefault(button.kind == default_button);

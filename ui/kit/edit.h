@@ -110,6 +110,9 @@ class LabeledEdit : public Edit {
 
   void SetVisible(bool visible) override;
   void SetEnabled(bool enabled) override;
+  void DesignScaled() override { PlaceLabel(); }
+  // Puts the label 3 pixels above the edit again (after the label's font changed).
+  void PlaceLabel();
 
  protected:
   void BoundsChanged(bool resized) override;
@@ -119,7 +122,6 @@ class LabeledEdit : public Edit {
   }
 
  private:
-  void PlaceLabel();
   Label* label_;
 };
 

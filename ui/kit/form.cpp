@@ -128,6 +128,7 @@ void Form::PrepareShowing() {
   visible_ = true;
   Realign();
   if (on_show) on_show();
+  KeepInWorkArea();
   if (!active_control_ || !active_control_->CanFocus()) {
     active_control_ = nullptr;
     std::vector<Control*> order;
@@ -219,6 +220,24 @@ void Form::Hide() {
 void Form::CentreOver(const Rect& owner) {
   SetBounds((owner.left + owner.right - Width()) / 2, (owner.top + owner.bottom - Height()) / 2,
             Width(), Height());
+}
+
+void Form::KeepInWorkArea() {
+  if (window_state_ != WindowState::Normal) return;
+  const Rect area = toolkit().WorkArea();
+  if (area.Width() <= 0 || area.Height() <= 0) return;
+  int width = Width();
+  int height = Height();
+  // A window larger than the screen's free area is made smaller where the user could resize it
+  // too; its content then scrolls. A fixed one at least shows its top left (its title bar).
+  if (border_style_ == BorderStyle::Sizeable) {
+    width = std::min(width, area.Width());
+    height = std::min(height, area.Height());
+  }
+  const int left = std::max(area.left, std::min(Left(), area.right - width));
+  const int top = std::max(area.top, std::min(Top(), area.bottom - height));
+  if (left != Left() || top != Top() || width != Width() || height != Height())
+    SetBounds(left, top, width, height);
 }
 
 void Form::CentreOver(WindowHandle owner) {
@@ -324,6 +343,7 @@ void Form::SetScaled(bool scaled) {
   }
   // At another resolution than the design's the font is already larger than the design's text.
   ScaleToFont();
+  LayOutForFont();
 }
 
 void Form::FontChanged() {
@@ -349,6 +369,19 @@ int Form::Px(int design) const {
   return (design * num + (design >= 0 ? den / 2 : -den / 2)) / den;
 }
 
+std::optional<Rect> Form::DesignBounds(const Control& control) const {
+  const auto it = design_bounds_.find(&control);
+  if (it == design_bounds_.end()) return std::nullopt;
+  return it->second;
+}
+
+void Form::MoveInDesign(Control& control, int left, int top) {
+  auto it = design_bounds_.find(&control);
+  if (it == design_bounds_.end()) return;
+  it->second = Rect::FromSize(left, top, it->second.Width(), it->second.Height());
+  control.SetBounds(Px(left), Px(top), control.Width(), control.Height());
+}
+
 void Form::UserDpiChanged(const std::optional<Rect>& suggested) {
   for (Control* c : AllControls()) c->FontMetricsChanged();
   FontMetricsChanged();  // a scaled form grows its design and lays itself out (FontChanged)
@@ -369,9 +402,18 @@ void Form::ScaleToFont() {
     const Rect design = design_bounds_.try_emplace(c, c->BoundsRect()).first->second;
     c->ScaleFromDesign(design, num, den);
   }
+  for (Control* c : AllControls()) c->DesignScaled();
   if (!AutoSize()) {
-    SetClientSize((design_client_.width * num + den / 2) / den,
-                  (design_client_.height * num + den / 2) / den);
+    // Grown, but never beyond the screen's free area: what does not fit then scrolls.
+    const Rect area = toolkit().WorkArea();
+    const Size frame = NonClientSize();
+    int width = scale(design_client_.width);
+    int height = scale(design_client_.height);
+    if (area.Width() > 0 && area.Height() > 0) {
+      width = std::min(width, area.Width() - frame.width - 2 * BorderWidth());
+      height = std::min(height, area.Height() - frame.height - 2 * BorderWidth());
+    }
+    SetClientSize(width, height);
   }
 }
 

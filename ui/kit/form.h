@@ -123,6 +123,10 @@ class Form : public Container, public TopLevelWindow {
   // resolution the form has now: for windows that place some controls by their own rules. An
   // unscaled form grows its lengths with the resolution only.
   int Px(int design) const;
+  // Where the design put a control of a scaled form (pixels at 96 DPI and the design's font).
+  std::optional<Rect> DesignBounds(const Control& control) const;
+  // Moves a control of a scaled form to another place of the design (and there at once).
+  void MoveInDesign(Control& control, int left, int top);
   // The display's resolution, in dots per inch.
   int Dpi() const;
 
@@ -191,6 +195,8 @@ class Form : public Container, public TopLevelWindow {
  private:
   enum class ModalState { None, Running, Ending };
   void PrepareShowing();
+  // Moves the window into the screen's free area (and a resizable one larger than it smaller).
+  void KeepInWorkArea();
   void ScaleToFont();
   // The form's font's line height now, and the design font's at the design's resolution.
   std::pair<int, int> DesignRatio() const;

@@ -140,6 +140,8 @@ class TViewContactGrid {
   int NameWidth = 0;
   int LineWidth = 1;
   int RowHeight = 16;
+  // New rows are at least this high: the design's 16 pixels as the window's scale makes them.
+  int MinRowHeight = 16;
   int SelStart = 0;
   int SelEnd = 0;
   int FocusRow = 0;

@@ -64,7 +64,7 @@ Win32Peer::~Win32Peer() {
     backend.Unregister(hwnd);
     if (IsWindow(hwnd)) {
       for (const wchar_t* property :
-           {kNameProperty, kShowingProperty, kMessageProperty, kPicturesProperty}) {
+           {kNameProperty, kShowingProperty, kMessageProperty, kPicturesProperty, kScaleProperty}) {
         RemovePropW(hwnd, property);
       }
       DestroyWindow(hwnd);

@@ -314,6 +314,10 @@ void PushProperty(Win32Backend& backend, Win32Peer& peer, Prop what) {
       for (HWND part : peer.parts) EnableWindow(part, control.Enabled() ? TRUE : FALSE);
       break;
     case Prop::Font: {
+      if (kind == ControlKind::Form) {
+        const int scale = static_cast<const Form&>(control).Px(1000);
+        SetPropW(w, kScaleProperty, reinterpret_cast<HANDLE>(static_cast<intptr_t>(scale)));
+      }
       HFONT font = backend.fonts().Get(control.GetFont());
       Send(w, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
       for (HWND part : peer.parts) Send(part, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);

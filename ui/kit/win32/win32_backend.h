@@ -67,6 +67,9 @@ inline constexpr const wchar_t* kMessageProperty = L"LinnetMessage";
 // "LEFT,TOP,WIDTH,HEIGHT" followed by sample pixels " X,Y,RRGGBB" of the picture (client
 // coordinates; transparent pixels are never samples), pictures separated by ";".
 inline constexpr const wchar_t* kPicturesProperty = L"LinnetPictures";
+// A form's scale in thousandths (Form::Px(1000)): how much larger than its design it is drawn at
+// its font and the display's resolution.
+inline constexpr const wchar_t* kScaleProperty = L"LinnetScale";
 
 // A picture drawn on a window: where, and a few of its own pixels to find it by on the screen.
 struct PictureMark {
