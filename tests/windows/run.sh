@@ -52,10 +52,13 @@ for pass in "${window_passes[@]}"; do
   done < <(grep -E '^inspect .* (covered|cut|overlaps=|blank)' "$out" | sort -u)
   # Every state the script brings about must have been seen.
   [ "$kind" = de ] && expected="$here/expected-de.txt" || expected="$here/expected.txt"
-  while read -r form control; do
+  while read -r form control word; do
     [ -z "$form" ] || [ "${form:0:1}" = "#" ] && continue
     if ! grep -q "^inspect $form $control " "$out"; then
       echo "FAIL $name: $form $control was never inspected"
+      failed=1
+    elif [ -n "$word" ] && ! grep "^inspect $form $control " "$out" | grep -qw -- "$word"; then
+      echo "FAIL $name: $form $control was never inspected as $word"
       failed=1
     fi
   done <"$expected"

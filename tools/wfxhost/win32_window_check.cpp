@@ -485,6 +485,12 @@ std::vector<std::string> InspectWindow(HWND form, const std::string& form_name) 
       line += " overlaps=" + NameOf(other);
     }
     if (Blank(control, pictures, pixels, visible)) line += " blank";
+    // A date picker whose check box is cleared shows no date: what the dialog set, as seen.
+    if (lower == "sysdatetimepick32") {
+      SYSTEMTIME shown{};
+      if (SendMessageW(control, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&shown)) == GDT_NONE)
+        line += " nodate";
+    }
     lines.push_back(line);
   }
   // A hint the plugin shows over the form: where it lies, whether its text fits, and whether

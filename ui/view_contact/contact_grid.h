@@ -140,7 +140,7 @@ class TViewContactGrid {
   int NameWidth = 0;
   int LineWidth = 1;
   int RowHeight = 16;
-  // New rows are at least this high: the design's 16 pixels as the window's scale makes them.
+  // New rows are at least this high: the design's 16 pixels at the display's resolution.
   int MinRowHeight = 16;
   int SelStart = 0;
   int SelEnd = 0;

@@ -93,8 +93,8 @@ void TViewContactGrid::BuildRows(const TPhoneRec& contact, bool select_first_row
                               "Q@")
                   .height +
               2;
-  // New rows are the grid's usual 16 pixels high (grown with the window), or as high as the
-  // names' text needs when that is more.
+  // New rows are the grid's usual 16 pixels high (at the display's resolution), or as high as
+  // the names' text needs when that is more.
   grid_.SetDefaultRowHeight(std::max(MinRowHeight, RowHeight));
   NameWidth = 0;
   ContactId = contact.StructureID;

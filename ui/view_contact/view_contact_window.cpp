@@ -236,7 +236,9 @@ void TfmShowItem::Showing() {
   }
   // Filler cells and the room below the last row take the list element's background.
   dgrContact->SetColor(static_cast<kit::Color>(settings_.Face[kFaceFieldList].BackColor));
-  grid_->MinRowHeight = Px(16);
+  // The grid draws in the appearance scheme's fonts, not the window's: its rows grow with the
+  // display's resolution only.
+  grid_->MinRowHeight = (16 * Dpi() + kit::kDesignDpi / 2) / kit::kDesignDpi;
   grid_->BuildRows(Contact, true);
   ApplyEditorFonts();
   dgrContact->SetFocus();

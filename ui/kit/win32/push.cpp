@@ -403,8 +403,10 @@ void PushProperty(Win32Backend& backend, Win32Peer& peer, Prop what) {
         auto& picker = static_cast<DateTimePicker&>(control);
         SYSTEMTIME st = platform::ToSystemTime(picker.Date());
         if (picker.ShowCheckBox() && !picker.Checked()) {
+          // The date stays for when the box is ticked again. The time goes with "no date" too:
+          // some pickers (Wine's) refuse GDT_NONE without one and keep the box ticked.
           Send(w, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st));
-          Send(w, DTM_SETSYSTEMTIME, GDT_NONE, 0);
+          Send(w, DTM_SETSYSTEMTIME, GDT_NONE, reinterpret_cast<LPARAM>(&st));
         } else {
           Send(w, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st));
         }
