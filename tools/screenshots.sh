@@ -52,6 +52,8 @@ kept_sizes=()
 shown=0
 for pass in "${window_passes[@]}"; do
   read -r pass _ <<<"$pass"
+  # The 120-DPI pass is checked, not pictured: its windows lie between those at 96 and 144.
+  [ "$pass" = dpi120 ] && continue
   prefix="$pass-"
   [ "$pass" = default ] && prefix=""
   for bmp in $(ls "$work/pictures-$pass"/*.bmp 2>/dev/null | sort -V); do

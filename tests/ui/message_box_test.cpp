@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,7 +21,7 @@ class MessageBoxTest : public ::testing::Test, public testing::UiFixture {
   TfmMessage box{tk, *language};
 };
 
-TEST_F(MessageBoxTest, YesAndNoSitOneStepApartInARowCentredUnderTheText) {
+TEST_F(MessageBoxTest, YesAndNoSitOneStepApartInARowAtTheBottomRight) {
   std::vector<std::string> seen;
   tk.WhenShown("fmMessage", [&](FormDriver& d) {
     auto& yes = d.Get<kit::Button>("btYes");
@@ -30,9 +32,11 @@ TEST_F(MessageBoxTest, YesAndNoSitOneStepApartInARowCentredUnderTheText) {
     EXPECT_EQ(no.Left() - yes.Left(), 108);
     EXPECT_EQ(no.Right() - yes.Left(), 208);  // the row
     // "Save?" is 30 pixels: the text gets the row's width plus 8 on each side, and the row
-    // moves right by half the difference.
+    // goes to its right edge.
     EXPECT_EQ(box.lbMessage->Width(), 224);
-    EXPECT_EQ(yes.Left(), 8);
+    EXPECT_EQ(box.lbMessage->GetAlignment(), kit::Alignment::Left);
+    EXPECT_EQ(yes.Left(), 16);
+    EXPECT_EQ(no.Right(), box.lbMessage->Right());
     EXPECT_EQ(yes.Top(), box.lbMessage->Bottom() + 8);
     EXPECT_EQ(box.ClientWidth(), 224);
     EXPECT_EQ(box.ClientHeight(), yes.Bottom());
@@ -75,27 +79,45 @@ TEST_F(MessageBoxTest, LongTextWrapsToHalfTheOwnerLessTwoBorders) {
   // the words go six to a line.
   const std::string text = "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll";
   tk.WhenShown("fmMessage", [&](FormDriver& d) {
-    EXPECT_TRUE(box.lbMessage->WordWrap());
+    EXPECT_EQ(box.lbMessage->Caption(),
+              "aaaa bbbb cccc dddd eeee ffff\r\ngggg hhhh iiii jjjj kkkk llll");
+    EXPECT_EQ(box.MessageText(), text);
     EXPECT_EQ(box.lbMessage->Width(), 184);
     EXPECT_EQ(box.lbMessage->Height(), 2 * 13);
     EXPECT_EQ(box.ClientWidth(), 184);
-    // The OK button is centred under the text.
-    EXPECT_EQ(d.Get<kit::Button>("btOK").Left(), (184 - 100) / 2);
+    // The OK button at the right, under the text.
+    EXPECT_EQ(d.Get<kit::Button>("btOK").Left(), 184 - 100);
     d.Click("btOK");
   });
   EXPECT_EQ(box.ShowMessageBox(0x600, text, TMessageKind::Information, kMbOK, kMbOK), kit::mrOk);
 }
 
 TEST_F(MessageBoxTest, WrapWidthIsRoundedHalfToEven) {
-  const std::string text(60, 'x');  // one long word: it keeps its own line
-  for (auto [owner_width, want] : {std::pair{401, 184}, std::pair{403, 186}, std::pair{402, 185}}) {
+  // 31 characters: 186 pixels, one line at a width of 186, two below it.
+  const std::string text = "aaaaaaaaaaaaaaa bbbbbbbbbbbbbbb";
+  for (auto [owner_width, want, lines] :
+       {std::tuple{401, 184, 2}, std::tuple{403, 186, 1}, std::tuple{402, 185, 2}}) {
     tk.SetWindowRect(0x600, kit::Rect{0, 0, owner_width, 300});
-    tk.WhenShownOnce("fmMessage", [&, want = want](FormDriver& d) {
+    tk.WhenShownOnce("fmMessage", [&, want = want, lines = lines](FormDriver& d) {
       EXPECT_EQ(box.lbMessage->Width(), want) << owner_width;
+      EXPECT_EQ(box.lbMessage->Height(), lines * 13) << owner_width;
       d.Click("btOK");
     });
-    box.ShowMessageBox(0x600, "a " + text, TMessageKind::Information, kMbOK, kMbOK);
+    box.ShowMessageBox(0x600, text, TMessageKind::Information, kMbOK, kMbOK);
   }
+}
+
+TEST_F(MessageBoxTest, APathIsNeverBrokenAndAWordLongerThanTheLineIsShownWhole) {
+  tk.SetWindowRect(0x600, kit::Rect{0, 0, 400, 300});  // lines of 184 pixels
+  const std::string path = "Phonebook:\\Work-2024\\anna-maria-smith-lindqvist.vcf";  // 300
+  tk.WhenShown("fmMessage", [&](FormDriver& d) {
+    EXPECT_EQ(box.lbMessage->Caption(), "Cannot copy\r\n" + path + "\r\nto the folder.");
+    EXPECT_EQ(box.lbMessage->Width(), 6 * static_cast<int>(path.size()));
+    EXPECT_EQ(box.ClientWidth(), box.lbMessage->Width());
+    d.Click("btOK");
+  });
+  box.ShowMessageBox(0x600, "Cannot copy " + path + " to the folder.", TMessageKind::Error, kMbOK,
+                     kMbOK);
 }
 
 TEST_F(MessageBoxTest, ShortTextGivesABoxJustWideEnoughForTheButtons) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/text.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/texts/dialog.h"
@@ -17,6 +18,30 @@ constexpr int kButtonWidth = 100;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonStep = 108;  // a button and the gap to the next
 constexpr int kButtonGap = 8;     // between the text and the buttons
+
+// The text broken into lines at blanks only, each line at most `width` wide where its words
+// allow. The window system would also break after a hyphen: inside a path or a name.
+std::string WrapAtBlanks(kit::Backend& backend, const kit::Font& font, const std::string& text,
+                         int width) {
+  std::string out;
+  bool first = true;
+  for (const std::string& paragraph : Split(ReplaceAll(text, "\r\n", "\n"), "\n")) {
+    if (!first) out += "\r\n";
+    first = false;
+    std::string line;
+    for (const std::string& word : Split(paragraph, " ")) {
+      const std::string longer = line.empty() ? word : line + " " + word;
+      if (!line.empty() && backend.MeasureText(font, longer, 0, kit::kTextNoPrefix).width > width) {
+        out += line + "\r\n";
+        line = word;
+      } else {
+        line = longer;
+      }
+    }
+    out += line;
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -39,7 +64,7 @@ TfmMessage::TfmMessage(kit::Toolkit& toolkit, const TLanguage& language)
   SetFont(kit::Font{.name = "Tahoma", .size = 8});
   SetIcon(1005, 16);
   lbMessage = Add<kit::Label>("lbMessage");
-  lbMessage->SetAlignment(kit::Alignment::Center);
+  lbMessage->SetAlignment(kit::Alignment::Left);
   // A message names paths and values as they are; "&" is no accelerator here.
   lbMessage->SetShowAccelChar(false);
   SetAutoSize(true);
@@ -71,23 +96,26 @@ void TfmMessage::LayOut(const std::string& text) {
   const int row_width = Px(kButtonStep) * static_cast<int>(created_.size()) - Px(kButtonGap);
   const int border = BorderWidth();
 
-  // The text on one line first; wrapped to half the owner's width when it would not fit there.
+  // The text on one line first; broken at its blanks to half the owner's width when it would not
+  // fit there (a word longer than that, a path, keeps a line of its own).
+  message_ = text;
   lbMessage->SetAutoSize(true);
   lbMessage->SetWordWrap(false);
   lbMessage->SetBounds(0, 0, lbMessage->Width(), lbMessage->Height());
   lbMessage->SetCaption(text);
+  int width = lbMessage->Width();
   if (owner_rect_ && owner_rect_->Width() / 2.0 < lbMessage->Width() + 2 * border) {
     // Rounded half to even, as the platform's rounding does.
-    const int width = static_cast<int>(std::nearbyint(owner_rect_->Width() / 2.0 - 2 * border));
-    lbMessage->SetWidth(width);
-    lbMessage->SetWordWrap(true);
+    width = static_cast<int>(std::nearbyint(owner_rect_->Width() / 2.0 - 2 * border));
+    lbMessage->SetCaption(WrapAtBlanks(toolkit().backend(), lbMessage->GetFont(), text, width));
   }
   // At least as wide as the buttons with a border's room on each side; the height follows.
   lbMessage->SetAutoSize(false);
-  lbMessage->SetWidth(std::max(lbMessage->Width(), row_width + 2 * border));
+  lbMessage->SetWidth(std::max({width, lbMessage->Width(), row_width + 2 * border}));
   lbMessage->SetHeight(lbMessage->TextSize().height);
 
-  const int shift = row_width < lbMessage->Width() ? (lbMessage->Width() - row_width) / 2 : 0;
+  // The buttons at the bottom right, in their fixed order.
+  const int shift = row_width < lbMessage->Width() ? lbMessage->Width() - row_width : 0;
   for (kit::Button* button : created_) {
     button->SetBounds(button->Left() + shift, lbMessage->Bottom() + Px(kButtonGap), button->Width(),
                       button->Height());

@@ -42,11 +42,13 @@ class TfmMessage : public kit::Form {
                                   TMessageKind kind, TMessageButtons buttons,
                                   TMessageButtons default_button);
 
-  std::string MessageText() const override { return lbMessage->Caption(); }
+  // The message as it was given (the label shows it broken into lines).
+  std::string MessageText() const override { return message_; }
 
   kit::Label* lbMessage;
 
  private:
+  std::string message_;
   struct ButtonKind {
     TMessageButtons kind;
     const char* name;
