@@ -377,7 +377,11 @@ std::optional<Rect> Form::DesignBounds(const Control& control) const {
 
 void Form::MoveInDesign(Control& control, int left, int top) {
   auto it = design_bounds_.find(&control);
-  if (it == design_bounds_.end()) return;
+  if (it == design_bounds_.end()) {
+    // Not scaled (yet): where it stands now is the design.
+    if (!design_font_) control.SetBounds(left, top, control.Width(), control.Height());
+    return;
+  }
   it->second = Rect::FromSize(left, top, it->second.Width(), it->second.Height());
   control.SetBounds(Px(left), Px(top), control.Width(), control.Height());
 }
