@@ -164,7 +164,7 @@ TEST_F(CustomListTest, ADateForAFieldThatHasOneIsReplacedOnlyAfterYes) {
               (Texts{"Anniversary=" + platform::FormatShortDate(42000)}));
   });
   const std::string question =
-      "For this group is already defined value of field \"Anniversary\". Replace?";
+      "This group already has a value of the field \"Anniversary\". Replace it?";
   EXPECT_EQ(messages, (Texts{question, question}));
   EXPECT_DOUBLE_EQ(dialog.Contact.CustomPerson.at(0).Date, 42000);
 }

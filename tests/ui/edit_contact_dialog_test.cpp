@@ -215,7 +215,7 @@ TEST_F(EditItemTest, OkRefusesAContactWithoutANameOnTheContactPersonPage) {
     EXPECT_EQ(dialog.pcContact->ActivePageIndex(), kEditPagePerson);
     EXPECT_TRUE(dialog.ledFirstName->Focused());
   });
-  EXPECT_EQ(messages, (Texts{"Please input at least one name from the \"Contact person\" page."}));
+  EXPECT_EQ(messages, (Texts{"Enter at least one name on the \"Contact person\" page."}));
 }
 
 TEST_F(EditItemTest, OkChecksTheFileName) {
@@ -226,11 +226,11 @@ TEST_F(EditItemTest, OkChecksTheFileName) {
     std::string first_name, file_name, message;
   };
   const Case cases[] = {
-      {false, "Anna", "   ", "Input contact file name."},
+      {false, "Anna", "   ", "Enter the contact's file name."},
       {false, "Anna", "Anna/Smith", forbidden},
       {false, "Anna", "a:b", forbidden},
       {true, "A*B", "", forbidden},
-      {true, "", "", "Input contact file name."},  // the prefix alone: no full name
+      {true, "", "", "Enter the contact's file name."},  // the prefix alone: no full name
   };
   for (const Case& c : cases) {
     messages.clear();

@@ -105,7 +105,7 @@ TEST_F(FormatDialogTest, FormatWithoutPlaceholderIsRefused) {
   tk.WhenShown("fmMessage", [&](FormDriver& d) {
     ++messages;
     EXPECT_EQ(d.form().MessageText(),
-              "In the full name format must be at least one special character.");
+              "The full name format must contain at least one special character.");
     EXPECT_EQ(d.form().OwnerWindow(), dialog.Handle());
     d.PressEnter();
   });
@@ -142,8 +142,8 @@ TEST_F(FormatDialogTest, FormatWithoutFirstOrLastNameNeedsConfirmation) {
   });
   EXPECT_EQ(dialog.Execute(kHostWindow, "%F"), "%P %M");
   EXPECT_EQ(question,
-            "Not recommended to use the full name format without at least one of the special "
-            "characters: %F %L.\nSave format?");
+            "A full name format without any of the special characters %F %L is not "
+            "recommended.\nSave the format?");
 }
 
 TEST_F(FormatDialogTest, EscapeCancelsAndFlushesTheKeysFromTheEdit) {

@@ -285,7 +285,7 @@ TEST_F(MainOptionsTest, DeletingAFieldAsksOnlyWhenValuesAreStored) {
     answer_yes = false;
     d.Click("bbtItemDelete");
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("deleted 5 value"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("deletes 5 value"), std::string::npos) << messages[0];
     EXPECT_EQ(list.IndexOfCaption("Skype"), skype);
 
     answer_yes = true;
