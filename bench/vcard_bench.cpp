@@ -6,7 +6,8 @@
 // the same bytes: for the reader, cutting the text into lines and finding each line's colon
 // (the least any reader does); for the writer, appending the same field texts with line ends.
 // The writer is measured in every vCard version; 2.1 in the ANSI code page is the baseline that
-// 3.0 and 4.0 must not be slower than.
+// 3.0 and 4.0 must not be slower than. One more row reads a card of as many properties as a card
+// keeps, in the order that makes ordering them costly.
 // Usage: vcard_bench [work folder]
 #include <stdlib.h>
 #include <unistd.h>
@@ -93,6 +94,16 @@ size_t ReadAndDecode(std::string text) {
   return decoded;
 }
 
+// One card of `count` properties (with its VERSION), phones and e-mail addresses taking turns:
+// each address is ordered before every phone ahead of it, the worst order for an insertion
+// sort, which took time by the square of the count.
+std::string TurnsCard(size_t count) {
+  std::string text = "BEGIN:VCARD\r\nVERSION:2.1\r\n";
+  for (size_t i = 1; i < count; ++i)
+    text += (i % 2 ? "TEL:+49 30 " : "EMAIL:x") + std::to_string(i) + "\r\n";
+  return text + "END:VCARD\r\n";
+}
+
 // The floor of the writer: the same texts, appended without any encoding.
 size_t AppendPlain(const std::vector<TPhoneRec>& contacts, std::string& out) {
   out.clear();
@@ -148,6 +159,14 @@ int Run(const std::string& work_folder) {
   const double read_rate = MB(text.size()) / read;
   PrintRow("read, every value decoded", text.size(), options.Contacts, read, floor_read,
            "> 100 MB/s", read_rate > kReaderGoalMBps);
+
+  // As many properties as a card keeps (vcard/vcard_document.h), in the unlucky order.
+  const std::string turns = TurnsCard(10'000);
+  copies.assign(kRuns, turns);
+  const double floor_turns = BestSeconds([&](int) { sink += ScanLines(turns); });
+  const double read_turns =
+      BestSeconds([&](int run) { sink += ReadAndDecode(std::move(copies[run])); });
+  PrintRow("read one card of 10,000 properties", turns.size(), 1, read_turns, floor_turns);
 
   copies.assign(kRuns, text);
   const double map = BestSeconds([&](int run) {

@@ -1,6 +1,7 @@
 // The vCard reader on whole files: format test, byte-order marks, lexing and folding. The first
 // byte chooses the setting ImportWithoutEncodingAsUTF8 (0, 1 or 2), the rest is the file. The
-// lexer reading the text in two parts, split in its middle, must give what one pass gives.
+// lexer reading the text in two parts, split in its middle, must give what one pass gives, and no
+// card keeps more than kMaxCardProperties properties.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -31,7 +32,9 @@ bool SameLexing(const linnet::TVCardDocument& a, const linnet::TVCardDocument& b
       a.Notes.size() != b.Notes.size() || a.Records.size() != b.Records.size())
     return false;
   for (size_t i = 0; i < a.Notes.size(); ++i)
-    if (a.Notes[i].Line != b.Notes[i].Line || a.Notes[i].Repair != b.Notes[i].Repair) return false;
+    if (a.Notes[i].Line != b.Notes[i].Line || a.Notes[i].Repair != b.Notes[i].Repair ||
+        a.Notes[i].LeftOut != b.Notes[i].LeftOut)
+      return false;
   for (size_t i = 0; i < a.Records.size(); ++i)
     if (!SameCard(a.Records[i], b.Records[i])) return false;
   return true;
@@ -62,16 +65,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (TVCardRecord& record : moved.Records) {
     LINNET_FUZZ_CHECK(record.Version == kVCard21 || record.Version == kVCard30 ||
                       record.Version == kVCard40);
+    LINNET_FUZZ_CHECK(record.Properties.size() <= kMaxCardProperties);
     for (const TVCardProperty& property : record.Properties) {
       total += property.Name.size() + property.Params.size() + property.Value.size();
       LINNET_FUZZ_CHECK(!record.Find(property.Name).empty());
     }
   }
-  // Every broken card is noted once, as skipped or as recovered.
-  int skipped = 0;
-  for (const TCardNote& note : moved.Notes) skipped += note.Skipped() ? 1 : 0;
+  // Every broken card is noted, as skipped or as recovered; a recovered card may have two notes
+  // (no END and too many properties), both of its line.
+  int skipped = 0, recovered = 0;
+  for (size_t i = 0; i < moved.Notes.size(); ++i) {
+    const TCardNote& note = moved.Notes[i];
+    if (note.Skipped()) {
+      ++skipped;
+    } else if (i == 0 || moved.Notes[i - 1].Line != note.Line || moved.Notes[i - 1].Skipped()) {
+      ++recovered;
+    }
+  }
   LINNET_FUZZ_CHECK(skipped == moved.Skipped);
-  LINNET_FUZZ_CHECK(static_cast<int>(moved.Notes.size()) == moved.Skipped + moved.Recovered);
+  LINNET_FUZZ_CHECK(recovered == moved.Recovered);
   LINNET_FUZZ_CHECK((moved.CodePage == 0) == (moved.CodePageChoice == TCodePageChoice::kNone));
   return total == static_cast<size_t>(-1);
 }

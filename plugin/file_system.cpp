@@ -99,6 +99,9 @@ int TFileSystem::CheckNameText(std::string_view name) const {
         return static_cast<unsigned char>(c) < 0x20;
       }))
     return kNameUnallowedSymbol;
+  // Copied out, a device name would be written into the device, and a name ending in a dot or
+  // a blank into a file of another name.
+  if (IsReservedFileName(name)) return kNameUnallowedSymbol;
   // A name the host could not list whole would be cut into another item's name.
   if (Utf16Length(name) + Utf16Length(DisplayExtension()) > kMaxListedNameUnits)
     return kNameTooLong;

@@ -38,6 +38,8 @@ enum NameCheck : int {
   kNameMissing = 3,
   kNameExists = 4,
   kNameReserved = 6,
+  // One of UnallowedSymbols, a control character, "." or "..", or a name Windows keeps for
+  // itself (IsReservedFileName: a device name, a dot or blank at the end).
   kNameUnallowedSymbol = 7,
   kNameParentNotCreated = 8,
   kNameParentIsFile = 9,

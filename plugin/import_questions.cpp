@@ -46,6 +46,16 @@ std::optional<TUserFieldProperty> TDialogImportQuestions::DefineField(
   return field_dialog_.DefineField(proposal, groups, message);
 }
 
+std::optional<TUserFieldProperty> TDialogImportQuestions::DefineFieldForAll(
+    const TUserFieldProperty& proposal, const std::vector<int>& groups, const std::string& message,
+    TFieldScope& scope) {
+  bool for_all = false;
+  std::optional<TUserFieldProperty> field =
+      field_dialog_.DefineField(proposal, groups, message, &for_all);
+  scope = for_all ? TFieldScope::kAll : TFieldScope::kThis;
+  return field;
+}
+
 TImportQuestions::TAnswer TDialogImportQuestions::AskGroupConflict(TMessage,
                                                                    const std::string& text) {
   switch (host_.Ask(text, kMbYes | kMbIgnore | kMbAbort, kMbYes)) {

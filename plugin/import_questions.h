@@ -25,6 +25,11 @@ class TDialogImportQuestions : public TImportQuestions {
   std::optional<TUserFieldProperty> DefineField(const TUserFieldProperty& proposal,
                                                 const std::vector<int>& groups,
                                                 const std::string& message) override;
+  // The same with its buttons "Define all" and "Skip all".
+  std::optional<TUserFieldProperty> DefineFieldForAll(const TUserFieldProperty& proposal,
+                                                      const std::vector<int>& groups,
+                                                      const std::string& message,
+                                                      TFieldScope& scope) override;
   TAnswer AskGroupConflict(TMessage message, const std::string& text) override;
 
  private:

@@ -1,15 +1,18 @@
 #include "plugin/import_report.h"
 
+#include <algorithm>
+
 #include "plugin/host_api.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/texts/messages.h"
 #include "vcard/charset.h"
+#include "vcard/imported_fields.h"
 
 namespace linnet {
 namespace {
 
-// Messages 49 to 52: why a card was recovered or skipped, with its line.
+// Messages 49 to 52 and 56: why a card was recovered or skipped, with its line.
 std::string NoteLine(const TLanguage& language, const TCardNote& note) {
   const std::string line = std::to_string(note.Line);
   switch (note.Repair) {
@@ -22,6 +25,9 @@ std::string NoteLine(const TLanguage& language, const TCardNote& note) {
     case TCardRepair::kTooDeep:
       return FormatText(language.Message(TMessage::kCardNestedTooDeep),
                         {line, std::to_string(kMaxCardNesting)});
+    case TCardRepair::kTooManyProperties:
+      return FormatText(language.Message(TMessage::kCardTooManyProperties),
+                        {line, std::to_string(kMaxCardProperties), std::to_string(note.LeftOut)});
   }
   return line;
 }
@@ -41,10 +47,16 @@ void AddCards(std::string& text, const TLanguage& language, const TImportReport&
 
 }  // namespace
 
+bool TImportReport::LeftOut() const {
+  return FieldsLeftOut > 0 || std::any_of(Notes.begin(), Notes.end(), [](const TCardNote& note) {
+           return note.Repair == TCardRepair::kTooManyProperties;
+         });
+}
+
 int TImportReport::HostResult() const {
   if (Aborted) return host::kFileUserAbort;
   if (Refused > 0) return host::kFileWriteError;
-  if (Skipped > 0) return host::kFileReadError;
+  if (Skipped > 0 || LeftOut()) return host::kFileReadError;
   return host::kFileOk;
 }
 
@@ -69,11 +81,17 @@ std::string ClosingMessage(const TImportReport& report, const TLanguage& languag
   std::string text;
   AddCards(text, language, report, false, local);
   AddCards(text, language, report, true, local);
+  if (report.FieldsLeftOut > 0)
+    text += (text.empty() ? "" : "\n") +
+            FormatText(
+                language.Message(TMessage::kImportFieldsLeftOut),
+                {std::to_string(report.FieldsLeftOut), local, std::to_string(kMaxFieldsPerImport)});
   if (!report.AskedMany) {
     const std::string code_page = CodePageSentence(language, report.CodePage);
     if (!code_page.empty()) text += (text.empty() ? "" : "\n") + code_page;
   }
-  if (move && report.Skipped > 0 && report.HostResult() == host::kFileReadError)
+  if (move && (report.Skipped > 0 || report.LeftOut()) &&
+      report.HostResult() == host::kFileReadError)
     text += '\n' + FormatText(language.Message(TMessage::kMovedFileStays), {local});
   return text;
 }

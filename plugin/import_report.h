@@ -35,10 +35,18 @@ struct TImportReport {
   // question, or the abort of the host's progress dialog.
   bool Aborted = false;
 
+  // Unknown "X-" properties left without a custom field (their values dropped) because the import
+  // had defined kMaxFieldsPerImport fields already.
+  size_t FieldsLeftOut = 0;
+
+  // Properties of the file were left out: a recovered card had more than kMaxCardProperties,
+  // or FieldsLeftOut.
+  bool LeftOut() const;
   // The host's result of the copy: 5 (user abort) when the user stopped it, 4 (write error)
-  // when a card could not be stored, 3 (read error) when a card could not be read, else 0.
-  // Only a 0 lets the host delete the source of a move. A recovered card was imported with
-  // everything the file holds of it, so it alone keeps the 0; a skipped card keeps the source.
+  // when a card could not be stored, 3 (read error) when a card or some of its properties could
+  // not be read, else 0. Only a 0 lets the host delete the source of a move. A recovered card
+  // was imported with everything the file holds of it, so it alone keeps the 0; a skipped card,
+  // or one that left properties out, keeps the source.
   int HostResult() const;
 };
 
@@ -48,9 +56,10 @@ std::string CodePageSentence(const TLanguage& language, const TUndeclaredCodePag
 
 // The message after the import of the file `local`; "" when there is nothing to tell. It counts
 // the recovered and the skipped cards (Messages 48 and 42), names each one's line and why
-// (49 to 52), names the code page of a file of one card (53, 54; the question before many
-// contacts has named it for a larger file) and, after a `move` that keeps the file because a
-// card was skipped, says so (55). Nothing is told after an import the user declined or was told
+// (49 to 52, 56), names the code page of a file of one card (53, 54; the question before many
+// contacts has named it for a larger file), the unknown properties the cap on new custom fields
+// left out (57) and, after a `move` that keeps the file because a card or properties were left
+// out, says so (55). Nothing is told after an import the user declined or was told
 // about already.
 std::string ClosingMessage(const TImportReport& report, const TLanguage& language,
                            const std::string& local, bool move);

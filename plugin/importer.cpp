@@ -58,6 +58,7 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
   nameless_ = 0;
   first_added_ = kNoItem;
   last_percent_ = -1;
+  unknown_ = {};
   if (many_) {
     // Named after the file, not after the first card: that is somebody else.
     file_name_ = FileBaseName(local);
@@ -124,6 +125,7 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
     if (!StoreCard(folder_id, path, type, record, report)) break;
   }
   batch.Commit();
+  report.FieldsLeftOut = unknown_.OverCap.size();
   return report;
 }
 
@@ -138,8 +140,10 @@ int TImporter::ImportFolder(const std::string& folder, const std::string& target
 }
 
 std::string TImporter::CardPath(const std::string& folder, const TPhoneRec& record) const {
-  const std::string item = SafeImportName(ContactFullName(fs_.settings(), record, kNoPartOmitted));
-  return std::string(Trim(ChildPath(folder, WithoutVCardExtension(item))));
+  // Made safe after the extension goes: "Anna..vcf" would end in a dot without it.
+  const std::string item = SafeImportName(
+      WithoutVCardExtension(ContactFullName(fs_.settings(), record, kNoPartOmitted)));
+  return std::string(Trim(ChildPath(folder, item)));
 }
 
 std::string TImporter::NamelessPath(const std::string& folder, int folder_id, TPhoneRec& record) {
@@ -198,7 +202,7 @@ bool TImporter::StoreCard(int folder_id, const std::string& path, uint32_t type,
         break;
     }
   }
-  PrepareImportedContact(record, book, fs_.language(), questions_);
+  PrepareImportedContact(record, book, fs_.language(), questions_, unknown_);
   if (code == kNameExists) {
     // In place: the item keeps its name, place and attributes.
     if (book.UpdateContact(path, record, name) == StoreResult::kOk)

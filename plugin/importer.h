@@ -25,6 +25,7 @@
 
 #include "plugin/import_report.h"
 #include "vcard/import_questions.h"
+#include "vcard/imported_fields.h"
 
 namespace linnet {
 
@@ -75,10 +76,11 @@ class TImporter {
   bool many_ = false;
   bool overwrite_ = false;
   bool replace_all_ = false;
-  std::string file_name_;  // what cards without a name of their own are named after
-  int nameless_ = 0;       // the number the last of them took
-  int first_added_ = -1;   // the ID of the first contact this import made; -1 before it
-  int last_percent_ = -1;  // of the progress the host was told last
+  std::string file_name_;   // what cards without a name of their own are named after
+  int nameless_ = 0;        // the number the last of them took
+  int first_added_ = -1;    // the ID of the first contact this import made; -1 before it
+  int last_percent_ = -1;   // of the progress the host was told last
+  TUnknownFields unknown_;  // the answers about unknown properties, the fields defined
   // Hashes of the names in the import's folder, for a file of many cards: a name whose hash is
   // not among them is free without a lookup.
   std::unordered_set<size_t> names_;

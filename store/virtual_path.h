@@ -44,8 +44,16 @@ std::string StorageName(std::string_view path, std::string_view display_extensio
 bool IsVCardExtension(std::string_view extension);
 // "Phonebook:" and the path, as every message names items.
 std::string DisplayPath(std::string_view path);
+// Whether Windows takes a file of this name for something else: a device (CON, PRN, AUX, NUL,
+// COM1 to COM9, LPT1 to LPT9, COM and LPT with a superscript 1, 2 or 3) in any case, with or
+// without an extension and blanks before it ("nul.txt", "Com1 .vcf"), or a name that ends in a
+// dot or a blank, which Windows drops. Copied out, such an item would be written into a device
+// or under another name.
+bool IsReservedFileName(std::string_view name);
 // `name` with every character that a name taken from a card or a file may not keep
-// (kForbiddenNameSymbols) replaced by "_".
+// (kForbiddenNameSymbols) replaced by "_", and a name IsReservedFileName refuses made one it
+// allows: blanks at its end dropped (every name is trimmed), dots at its end replaced by "_",
+// and "_" after a device name ("NUL.vcf" gives "NUL_.vcf").
 std::string SafeImportName(std::string name);
 
 }  // namespace linnet

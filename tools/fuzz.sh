@@ -12,7 +12,7 @@ shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(vcard_reader vcard_mapping vcard_round_trip quoted_printable base64 ini_file language_file
-           format_text build_name parse_version jpeg)
+           format_text build_name parse_version jpeg photo_size)
 fi
 
 # Absolute paths: some code under test makes its own folder the current directory.

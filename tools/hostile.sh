@@ -37,7 +37,7 @@ if [ $wine = 1 ]; then
   echo "== hostile (Wine, 64-bit module)"
   # LINNET_HOSTILE_WINE_CASES chooses other cases.
   # shellcheck disable=SC2086
-  bash tests/hostile/run.sh wine "$win64_build" "$inputs" ${LINNET_HOSTILE_WINE_CASES:-huge_photo long_line names million} ||
+  bash tests/hostile/run.sh wine "$win64_build" "$inputs" ${LINNET_HOSTILE_WINE_CASES:-huge_photo photo_header long_line names million turns} ||
     status=1
 fi
 exit $status

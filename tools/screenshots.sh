@@ -15,6 +15,9 @@ build=$(readlink -f "${1:-$root/build/win64}")
 source "$root/tools/window_passes.sh"
 
 # A fixed folder: the file names that messages show come out the same in every run's pictures.
+# Runs from several worktrees at once take turns in it.
+exec 9>/tmp/linnet-screenshots.lock
+flock 9
 work=/tmp/linnet-screenshots
 rm -rf "$work"
 mkdir -p "$work"

@@ -52,6 +52,20 @@ class TImportQuestions {
                                                         const std::vector<int>& groups,
                                                         const std::string& message) = 0;
 
+  // Whether an answer of the custom-field dialog holds for this property only or for every
+  // unknown property of the import after it too.
+  enum class TFieldScope { kThis, kAll };
+  // DefineField with the dialog's answers for all: "Define all" (the definition, kAll) defines
+  // every later unknown property as proposed, "Skip all" (nullopt, kAll) none of them. By
+  // default DefineField, whose answers hold for this property only.
+  virtual std::optional<TUserFieldProperty> DefineFieldForAll(const TUserFieldProperty& proposal,
+                                                              const std::vector<int>& groups,
+                                                              const std::string& message,
+                                                              TFieldScope& scope) {
+    scope = TFieldScope::kThis;
+    return DefineField(proposal, groups, message);
+  }
+
   // A question with the buttons Yes, Ignore and Abort: kImportedGroupChange (`message`), which
   // offers to widen the field's groups, or kImportedGroupPerson, which offers the contact-person
   // group.

@@ -1,5 +1,6 @@
 #include "vcard/imported_fields.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -36,21 +37,49 @@ std::vector<int> GroupChoices(int map_group) {
   return {kGroupPerson, kGroupsWorkHomeOther, kGroupOther};
 }
 
+bool NameTaken(const std::vector<TUserFieldProperty>& fields, std::string_view name) {
+  return std::any_of(fields.begin(), fields.end(),
+                     [&](const TUserFieldProperty& f) { return EqualsIgnoreCase(f.Name, name); });
+}
+
+// The definition of the unknown property `name`: asked, or as proposed after "Define all";
+// nothing when the user skips it or the import has defined all it may.
+std::optional<TUserFieldProperty> Definition(const XMap& map, const std::string& name,
+                                             const std::string& value, TPhoneBook& book,
+                                             const TLanguage& language, TImportQuestions& questions,
+                                             TUnknownFields& unknown) {
+  using TMode = TUnknownFields::TMode;
+  if (unknown.Mode == TMode::kSkipAll) return std::nullopt;
+  if (unknown.Defined >= kMaxFieldsPerImport) {
+    unknown.OverCap.insert(name);
+    return std::nullopt;
+  }
+  TUserFieldProperty proposal;
+  proposal.Name = name;
+  proposal.vCardAttr = name;
+  proposal.FieldGroup = kGroupsWorkHomeOther;
+  proposal.Type = ParseVCardCalendarDate(value) ? kFieldDate : kFieldText;
+  // A name another field has must be changed in the dialog.
+  if (unknown.Mode == TMode::kDefineAll && !NameTaken(book.UserFields(), name)) return proposal;
+  const std::string message = FormatText(language.Message(TMessage::kImportedUnknownField),
+                                         {value, language.Text(kDialogOk)});
+  TImportQuestions::TFieldScope scope = TImportQuestions::TFieldScope::kThis;
+  std::optional<TUserFieldProperty> field =
+      questions.DefineFieldForAll(proposal, GroupChoices(map.group), message, scope);
+  if (scope == TImportQuestions::TFieldScope::kAll)
+    unknown.Mode = field ? TMode::kDefineAll : TMode::kSkipAll;
+  return field;
+}
+
 void OfferMissingFields(const XMap& map, TPhoneBook& book, const TLanguage& language,
-                        TImportQuestions& questions) {
+                        TImportQuestions& questions, TUnknownFields& unknown) {
   bool added = false;
   for (const auto& [name, value] : map.values) {
     if (FieldOf(book.UserFields(), name)) continue;
-    TUserFieldProperty proposal;
-    proposal.Name = name;
-    proposal.vCardAttr = name;
-    proposal.FieldGroup = kGroupsWorkHomeOther;
-    proposal.Type = ParseVCardCalendarDate(value) ? kFieldDate : kFieldText;
-    const std::string message = FormatText(language.Message(TMessage::kImportedUnknownField),
-                                           {value, language.Text(kDialogOk)});
     std::optional<TUserFieldProperty> field =
-        questions.DefineField(proposal, GroupChoices(map.group), message);
+        Definition(map, name, value, book, language, questions, unknown);
     if (!field) continue;
+    ++unknown.Defined;
     field->ID = -1;
     field->State = kFieldNew;
     field->FieldOrder = static_cast<int>(book.UserFields().size());
@@ -136,10 +165,16 @@ void AssignValues(const XMap& map, TPhoneRec& record, TPhoneBook& book, const TL
 
 void PrepareImportedContact(TPhoneRec& record, TPhoneBook& book, const TLanguage& language,
                             TImportQuestions& questions) {
+  TUnknownFields unknown;
+  PrepareImportedContact(record, book, language, questions, unknown);
+}
+
+void PrepareImportedContact(TPhoneRec& record, TPhoneBook& book, const TLanguage& language,
+                            TImportQuestions& questions, TUnknownFields& unknown) {
   const XMap maps[] = {{record.XWork, kGroupWork, &record.CustomWork},
                        {record.XHome, kGroupHome, &record.CustomHome},
                        {record.XOther, 0, nullptr}};
-  for (const XMap& map : maps) OfferMissingFields(map, book, language, questions);
+  for (const XMap& map : maps) OfferMissingFields(map, book, language, questions, unknown);
   for (const XMap& map : maps) AssignValues(map, record, book, language, questions);
 }
 

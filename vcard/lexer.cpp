@@ -77,22 +77,41 @@ std::string_view UpperName(std::string_view name, char* buffer) {
   return {buffer, name.size()};
 }
 
+bool NameBefore(std::string_view a, std::string_view b) {
+  // Names differ mostly in their first letter.
+  if (!a.empty() && !b.empty() && a[0] != b[0])
+    return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+  return a < b;
+}
+
 // Sorts a card's properties by name, keeping the file order of each name's occurrences. A card
 // has a few dozen properties, mostly in runs of one name: an insertion sort, which allocates
-// nothing, beats a merge sort here.
+// nothing, beats a merge sort there. It may move the properties kSortMovesPerProperty places
+// each (and kSortMovesFree more); a card that needs more is in an unlucky order (thousands of
+// properties, two names taking turns), where the insertion sort would take time by the square
+// of their number, and a merge sort, stable too, finishes the work.
+constexpr size_t kSortMovesPerProperty = 8;
+constexpr size_t kSortMovesFree = 256;
+
 void SortByName(std::vector<TVCardProperty>& properties) {
-  // Names differ mostly in their first letter.
-  const auto before = [](std::string_view a, std::string_view b) {
-    if (!a.empty() && !b.empty() && a[0] != b[0])
-      return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
-    return a < b;
-  };
+  size_t moves_left = properties.size() * kSortMovesPerProperty + kSortMovesFree;
   for (size_t i = 1; i < properties.size(); ++i) {
-    if (!before(properties[i].Name, properties[i - 1].Name)) continue;
+    if (!NameBefore(properties[i].Name, properties[i - 1].Name)) continue;
     const TVCardProperty moving = properties[i];
     size_t j = i;
-    for (; j > 0 && before(moving.Name, properties[j - 1].Name); --j)
+    for (; j > 0 && NameBefore(moving.Name, properties[j - 1].Name); --j) {
+      if (moves_left-- == 0) {
+        // Every property it passed has a later name, so taking its place here keeps the order
+        // of equal names.
+        properties[j] = moving;
+        std::stable_sort(properties.begin(), properties.end(),
+                         [](const TVCardProperty& a, const TVCardProperty& b) {
+                           return NameBefore(a.Name, b.Name);
+                         });
+        return;
+      }
       properties[j] = properties[j - 1];
+    }
     properties[j] = moving;
   }
 }
@@ -152,6 +171,9 @@ class Lexer {
     TVCardRecord record;
     size_t slot = 0;  // its place in doc_.Records, taken at its BEGIN
     bool held_cards = false;
+    // Properties past kMaxCardProperties: each is read into the one place after the kept ones,
+    // so that its continuation lines join nothing else, and left out at the card's end.
+    size_t left_out = 0;
   };
 
   std::string_view TakeLine() {
@@ -285,6 +307,7 @@ class Lexer {
     card.record.UndeclaredText = false;
     card.slot = doc_.Records.size();
     card.held_cards = false;
+    card.left_out = 0;
     doc_.Records.emplace_back();
   }
 
@@ -307,9 +330,15 @@ class Lexer {
       }
       return;
     }
-    if (!closed || card.held_cards) {
+    const bool recovered = !closed || card.held_cards;
+    if (recovered) {
       doc_.Notes.push_back({r.Line, closed ? TCardRepair::kHeldCards : TCardRepair::kNoEnd});
       ++doc_.Recovered;
+    }
+    if (card.left_out > 0) {
+      r.Properties.pop_back();
+      doc_.Notes.push_back({r.Line, TCardRepair::kTooManyProperties, card.left_out});
+      if (!recovered) ++doc_.Recovered;
     }
     SortByName(r.Properties);
     *record = r;
@@ -327,8 +356,16 @@ class Lexer {
     p.RawParams = keep(parts.params);
     p.Params = HasLower(p.RawParams) ? doc_.Keep(AsciiUpper(p.RawParams)) : p.RawParams;
     p.Value = parts.value;
-    TVCardRecord& card = Card();
-    card.Properties.push_back(p);
+    OpenCard& open = stack_[depth_ - 1];
+    TVCardRecord& card = open.record;
+    if (card.Properties.size() < kMaxCardProperties) {
+      card.Properties.push_back(p);
+    } else if (open.left_out++ == 0) {
+      card.Properties.push_back(p);
+    } else {
+      card.Properties.back() = p;
+    }
+    left_out_now_ = open.left_out > 0;
     open_ = true;
     open_qp_ = IsQuotedPrintable(p.Params);
     if (open_qp_ && CharsetParam(p.Params).empty()) card.UndeclaredText = true;
@@ -369,7 +406,10 @@ class Lexer {
       const std::string_view value = Trim(joined_);
       const bool fits =
           value_start_ && value.size() <= static_cast<size_t>(value_end_ - value_start_);
-      p.Value = fits ? doc_.Rewrite(value_start_, value) : doc_.Keep(value);
+      // A property left out keeps no copy.
+      p.Value = fits            ? doc_.Rewrite(value_start_, value)
+                : left_out_now_ ? std::string_view()
+                                : doc_.Keep(value);
     } else {
       p.Value = TrimRight(p.Value);
     }
@@ -388,6 +428,7 @@ class Lexer {
   bool open_ = false;     // Card().Properties.back() may still get continuation lines
   bool open_qp_ = false;  // ... and is quoted-printable
   bool joined_now_ = false;
+  bool left_out_now_ = false;          // ... and is left out (past kMaxCardProperties)
   std::string joined_;                 // the open property's value once a line was joined to it
   const char* line_end_ = nullptr;     // the end of the line taken last, without its break
   const char* value_start_ = nullptr;  // where the open property's value starts in the text

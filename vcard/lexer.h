@@ -23,7 +23,9 @@
 // before its END) is kept, and so is each card inside it, as a card of its own; a card without END
 // (the file ends first) is kept with what it has. Both are counted as recovered, with a note.
 // Skipped, with a note, are only a card that the file cuts off before any property, and cards
-// nested deeper than kMaxCardNesting. A vCard inside an AGENT property belongs to that property
+// nested deeper than kMaxCardNesting. A card of more than kMaxCardProperties properties keeps
+// the first of them in file order and is counted as recovered, with a note of how many it left
+// out. A vCard inside an AGENT property belongs to that property
 // and is not read.
 #pragma once
 

@@ -7,6 +7,7 @@
 // file's only where no value was joined.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <span>
@@ -54,9 +55,14 @@ enum class TCardRepair {
   kHeldCards,  // recovered: other cards stood inside it; they are cards of their own
   kCutOff,     // skipped: the file ended before the card had a property
   kTooDeep,    // skipped: it stood inside more cards than kMaxCardNesting
+  // recovered: it has more than kMaxCardProperties properties; the first of them are kept
+  kTooManyProperties,
 };
 
 inline constexpr int kMaxCardNesting = 8;
+// The properties read of one card: far more than any contact has (a few dozen, a few hundred
+// at most), few enough that one card cannot hold an import up.
+inline constexpr size_t kMaxCardProperties = 10'000;
 
 // How the code page of a file's undeclared 8-bit text was chosen.
 enum class TCodePageChoice {
@@ -69,6 +75,7 @@ enum class TCodePageChoice {
 struct TCardNote {
   size_t Line;  // the line of the card's BEGIN, counted from 1
   TCardRepair Repair;
+  size_t LeftOut = 0;  // kTooManyProperties: the properties after the first kMaxCardProperties
   bool Skipped() const { return Repair == TCardRepair::kCutOff || Repair == TCardRepair::kTooDeep; }
 };
 

@@ -6,13 +6,15 @@
 namespace linnet::texts {
 
 std::span<const TTextEntry> EditCustomFieldProperties() {
-  static constexpr std::array<TTextEntry, 6> kEntries{{
+  static constexpr std::array<TTextEntry, 8> kEntries{{
       {kCustomFieldName.Key, "Name"},
       {kCustomFieldProperty.Key, "vCard-property"},
       {kCustomFieldGroup.Key, "Group"},
       {kCustomFieldType.Key, "Type"},
       {kCustomFieldTypeText.Key, "String"},
       {kCustomFieldTypeDate.Key, "Date"},
+      {kCustomFieldDefineAll.Key, "Define all"},
+      {kCustomFieldSkipAll.Key, "Skip all"},
   }};
   return kEntries;
 }

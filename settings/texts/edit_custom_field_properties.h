@@ -16,5 +16,8 @@ inline constexpr TTextKey kCustomFieldGroup{kEditCustomFieldPropertiesSection, "
 inline constexpr TTextKey kCustomFieldType{kEditCustomFieldPropertiesSection, "1_3"};
 inline constexpr TTextKey kCustomFieldTypeText{kEditCustomFieldPropertiesSection, "1_3_0"};
 inline constexpr TTextKey kCustomFieldTypeDate{kEditCustomFieldPropertiesSection, "1_3_1"};
+// The import's buttons that answer for every unknown property after this one too.
+inline constexpr TTextKey kCustomFieldDefineAll{kEditCustomFieldPropertiesSection, "1_4"};
+inline constexpr TTextKey kCustomFieldSkipAll{kEditCustomFieldPropertiesSection, "1_5"};
 
 }  // namespace linnet

@@ -4,7 +4,9 @@
 // operation that failed inside the plugin, 47 about contacts a new full-name format could not
 // rename. Keys 48 to 55 are the import's account of a file: the cards it recovered, why a card
 // was recovered or skipped (49 to 52, each with the card's line), the code page it chose for
-// text without a character set (53, 54) and why a moved file stays (55).
+// text without a character set (53, 54), why a moved file stays (55), a card with more
+// properties than are read (56) and the unknown properties an import left without a custom
+// field (57).
 #include <array>
 
 #include "settings/text_table.h"
@@ -13,7 +15,7 @@
 namespace linnet::texts {
 
 std::span<const TTextEntry> Messages() {
-  static constexpr std::array<TTextEntry, 55> kEntries{{
+  static constexpr std::array<TTextEntry, 57> kEntries{{
       {MessageKey(TMessage::kCannotGoToFolder), "Can not go to folder \"%0\"."},
       {MessageKey(TMessage::kCannotOpenFile), "Can not open file \"%0\"."},
       {MessageKey(TMessage::kRenameToReservedName),
@@ -129,6 +131,11 @@ std::span<const TTextEntry> Messages() {
        "Text that names no character set is read as %0, which another vCard of the file names."},
       {MessageKey(TMessage::kMovedFileStays),
        "The file \"%0\" stays where it was: part of it could not be read."},
+      {MessageKey(TMessage::kCardTooManyProperties),
+       "Line %0: the vCard has more than %1 properties; the %2 after the first %1 were left out."},
+      {MessageKey(TMessage::kImportFieldsLeftOut),
+       "%0 unknown properties of file \"%1\" got no custom field and were left out: one import "
+       "defines at most %2 custom fields."},
   }};
   return kEntries;
 }

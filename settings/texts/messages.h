@@ -69,6 +69,8 @@ enum class TMessage : int {
   kCodePageGuessed = 53,
   kCodePageFromOtherCard = 54,
   kMovedFileStays = 55,
+  kCardTooManyProperties = 56,
+  kImportFieldsLeftOut = 57,
 };
 
 namespace message_keys {

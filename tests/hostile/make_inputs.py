@@ -7,6 +7,9 @@ huge.vcf        100 cards, each with a 750 kB photo in folded Base64: about 100 
 long_line.vcf   one card whose note is a single line of 50 MB
 million.vcf     1,000,000 tiny cards (about 50 MB)
 huge_photo.vcf  one card whose JPEG photo (a few hundred bytes) declares 30000 x 30000 pixels
+hidden_photo.vcf one card whose photo's frame header (30000 x 30000) follows bytes a decoder skips
+under_cap.vcf   one card whose photo declares 8000 x 8000 pixels, just under the cap of before
+turns.vcf       one card of 100,000 properties, phones and e-mail addresses taking turns: 3 MB
 """
 import base64
 import os
@@ -45,21 +48,46 @@ def write_million(path):
                               for i in range(start, start + 10000)))
 
 
-def write_huge_photo(path):
+def write_photo_card(path, name, width, height, before_frame=b''):
     data = bytearray(open(JPEG, 'rb').read())
     at = data.find(b'\xff\xc0')
-    data[at + 5:at + 9] = (30000).to_bytes(2, 'big') * 2  # height, width
+    data[at + 5:at + 9] = height.to_bytes(2, 'big') + width.to_bytes(2, 'big')
+    data[at:at] = before_frame
     with open(path, 'w', newline='') as out:
-        out.write('BEGIN:VCARD\r\nVERSION:2.1\r\nN:Huge;Photo\r\n')
+        out.write('BEGIN:VCARD\r\nVERSION:2.1\r\nN:%s;Photo\r\n' % name)
         out.write('PHOTO;ENCODING=BASE64;TYPE=JPEG:\r\n ' + folded_base64(bytes(data)) +
                   '\r\n\r\nEND:VCARD\r\n')
+
+
+def write_huge_photo(path):
+    write_photo_card(path, 'Huge', 30000, 30000)
+
+
+def write_hidden_photo(path):
+    # A frame header whose marker follows four bytes that no marker claims: decoders pass over
+    # them, a scan that stops there finds no size.
+    write_photo_card(path, 'Hidden', 30000, 30000, b'\x00\x00\x01\x02')
+
+
+def write_under_cap(path):
+    write_photo_card(path, 'Under', 8000, 8000)
+
+
+def write_turns(path):
+    with open(path, 'w', newline='') as out:
+        out.write('BEGIN:VCARD\r\nVERSION:2.1\r\nN:Turns;Many\r\n')
+        out.write(''.join(('TEL;WORK:+49 30 %06d\r\n' if i % 2 else 'EMAIL:x%06d@example.com\r\n') % i
+                          for i in range(100000)))
+        out.write('END:VCARD\r\n')
 
 
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
     for name, write in (('huge.vcf', write_huge), ('long_line.vcf', write_long_line),
-                        ('million.vcf', write_million), ('huge_photo.vcf', write_huge_photo)):
+                        ('million.vcf', write_million), ('huge_photo.vcf', write_huge_photo),
+                        ('turns.vcf', write_turns), ('hidden_photo.vcf', write_hidden_photo),
+                        ('under_cap.vcf', write_under_cap)):
         path = os.path.join(out, name)
         if not os.path.exists(path):
             write(path)

@@ -5,6 +5,7 @@
 #include "base/utf.h"
 #include "plugin/entry_points.h"
 #include "plugin/module_state.h"
+#include "settings/settings.h"
 #include "store/phone_book.h"
 #include "store/schema.h"
 #include "tests/plugin/emulated_host.h"
@@ -113,6 +114,36 @@ TEST_F(ContactEditing, ANameWithACharacterNamesCannotHoldIsRefusedByThePathModel
   EXPECT_EQ(TakeMessages(), Names{"Can not copy/rename to \"Anna S/M\". New name contains "
                                   "unallowed symbol(s) from /|<>\"?:*"});
   ExpectNothingRenamed();
+}
+
+TEST_F(ContactEditing, AFullNameWindowsKeepsForItselfIsRefusedWithTheUnallowedMessage) {
+  EXPECT_EQ(SetColumn("\\Work\\Anna Smith.vcf", 4, "Smith."), 0);
+  EXPECT_EQ(TakeMessages(), Names{"Can not copy/rename to \"Anna Smith.\". New name contains "
+                                  "unallowed symbol(s) from /|<>\"?:*"});
+  ExpectNothingRenamed();
+  Book().SetContactText(anna_, kColFirstName, "");
+  EXPECT_EQ(SetColumn("\\Work\\Anna Smith.vcf", 4, "Con"), 0);
+  EXPECT_EQ(TakeMessages(), Names{"Can not copy/rename to \"Con\". New name contains "
+                                  "unallowed symbol(s) from /|<>\"?:*"});
+  ExpectNothingRenamed();
+}
+
+TEST_F(ContactEditing, AFullNameEndingInABlankNamesTheContactWithoutIt) {
+  Module()->Settings->Formats.FullName = "%F %L";
+  EXPECT_EQ(SetColumn("\\Work\\Anna Smith.vcf", 4, ""), 0);
+  EXPECT_TRUE(TakeMessages().empty());
+  EXPECT_EQ(Book().ItemPath(anna_), "\\Work\\Anna");
+  // A file name typed with blanks at its end is the name without them, as the host's are.
+  Host().answers.push_back("set chbFileNameByFullName 0\nset ledFileName Ann  \nclick btOk\n");
+  Execute("\\Work\\Anna.vcf", "properties");
+  EXPECT_EQ(TakeMessages(), Names{""});
+  EXPECT_EQ(Book().ItemPath(anna_), "\\Work\\Ann");
+  Host().answers.push_back("set ledFileName Ann.\nclick btOk\n");
+  Execute("\\Work\\Ann.vcf", "properties");
+  EXPECT_EQ(TakeMessages(), (Names{"",
+                                   "Can not copy/rename to \"Ann.\". New name contains "
+                                   "unallowed symbol(s) from /|<>\"?:*"}));
+  EXPECT_EQ(Book().ItemPath(anna_), "\\Work\\Ann");
 }
 
 }  // namespace

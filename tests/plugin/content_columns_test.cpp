@@ -259,13 +259,20 @@ TEST_F(ContentColumns, RenamesAContactNamedByTheFormatWhenANamePartChanges) {
   EXPECT_EQ(Set("\\John Smith.vcf", 4, "Brown"), 0);
   EXPECT_EQ(Items(), (Names{"John Brown.vcf", "Own name.vcf"}));
   EXPECT_EQ(Get("\\John Brown.vcf", 0), "11 John Brown");
-  EXPECT_EQ(Set("\\John Brown.vcf", 6, "Jr."), 0);  // the suffix never renames
-  EXPECT_EQ(Get("\\John Brown.vcf", 6), "11 Jr.");
+  EXPECT_EQ(Set("\\John Brown.vcf", 6, "III"), 0);  // the suffix never renames
+  EXPECT_EQ(Get("\\John Brown.vcf", 6), "11 III");
   EXPECT_EQ(Set("\\John Brown.vcf", 5, "Dr."), 0);  // the prefix does, with the stored suffix
-  EXPECT_EQ(Get("\\Dr. John Brown, Jr..vcf", 5), "11 Dr.");
+  EXPECT_EQ(Get("\\Dr. John Brown, III.vcf", 5), "11 Dr.");
   EXPECT_EQ(Set("\\Own name.vcf", 4, "Baker"), 0);  // named by hand: keeps its name
-  EXPECT_EQ(Items(), (Names{"Dr. John Brown, Jr..vcf", "Own name.vcf"}));
+  EXPECT_EQ(Items(), (Names{"Dr. John Brown, III.vcf", "Own name.vcf"}));
   EXPECT_TRUE(TakeMessages().empty());
+  // A full name ending in a dot is one Windows would store without it: the contact keeps its
+  // name.
+  EXPECT_EQ(Set("\\Dr. John Brown, III.vcf", 6, "Jr."), 0);
+  EXPECT_EQ(Set("\\Dr. John Brown, III.vcf", 5, "Prof."), 0);
+  EXPECT_EQ(TakeMessages(), Names{"Can not copy/rename to \"Prof. John Brown, Jr.\". New name "
+                                  "contains unallowed symbol(s) from /|<>\"?:*"});
+  EXPECT_EQ(Items(), (Names{"Dr. John Brown, III.vcf", "Own name.vcf"}));
 }
 
 TEST_F(ContentColumns, KeepsTheNameWhenTheNewOneIsTakenOrEmpty) {

@@ -10,8 +10,10 @@
 #include "store/phone_rec.h"
 #include "store/schema.h"
 #include "store/user_field.h"
+#include "store/virtual_path.h"
 #include "tests/plugin/copy_fixture.h"
 #include "tests/plugin/emulated_host.h"
+#include "vcard/imported_fields.h"
 
 namespace linnet::testing {
 namespace {
@@ -178,6 +180,29 @@ TEST_F(Copy, GivesServiceNamesToNoImportedContact) {
   EXPECT_EQ(Put(Local("# Memo.vcf", Card("Memo", "")), remote, 0), 0);
   EXPECT_EQ(remote, "\\__Memo.vcf");
   EXPECT_NE(Book().ResolvePath("\\__Memo"), -1);
+}
+
+// A card's name that Windows keeps for itself (a device, a dot or a blank at the end) is made
+// safe as the characters no name holds are; the host's own name for one card is refused.
+TEST_F(Copy, MakesDeviceNamesOfCardsSafeAndRefusesThemFromTheHost) {
+  const fs::path file =
+      Local("devices.vcf", Card("NUL", "") + Card("con.txt", "") + Card("Jr.", "Al") +
+                               Card("COM1", "") + Card("Brown.", "Carl") + Card("Smith", "Anna"));
+  std::string remote = "\\devices.vcf";
+  Answer("btYes");
+  EXPECT_EQ(Put(file, remote, 0), 0);
+  TakeMessages();
+  EXPECT_EQ(LsNames("\\"),
+            (Names{"# Configuration", "# E-mail to selected", "# Export all in one file",
+                   "# Create contact", "NUL_.vcf", "con_.txt.vcf", "Al Jr_.vcf", "COM1_.vcf",
+                   "Carl Brown_.vcf", "Anna Smith.vcf"}));
+  for (const std::string name : {"\\nul.vcf", "\\Lpt3.txt.vcf", "\\Anna..vcf"}) {
+    remote = name;
+    EXPECT_EQ(Put(Local("one.vcf", Card("Smith", "Anna")), remote, 0), host::kFileWriteError)
+        << name;
+    EXPECT_EQ(TakeMessages().size(), 1u) << name;
+    EXPECT_EQ(Book().ResolvePath(StorageName(name, ".vcf")), -1) << name;
+  }
 }
 
 // A move deletes the source file only when everything in it was imported; every refusal, and
@@ -366,6 +391,37 @@ TEST_F(Copy, UnknownXPropertyOpensTheCustomFieldDialogAndKeepsTheAnsweredField) 
   ASSERT_TRUE(Book().ReadContact("\\Anna Smith", contact));
   ASSERT_EQ(contact.CustomWork.size(), 1u);
   EXPECT_EQ(contact.CustomWork[0].Text, "0171 555 0100");
+}
+
+// A file of many unknown "X-" names: "Define all" in the first question defines them all, and no
+// more than the cap of one import; the message after it names the rest, and a move keeps the file.
+TEST_F(Copy, DefineAllAnswersForTheFileUpToTheCapOfFields) {
+  const size_t fields = Book().UserFields().size();
+  std::string text;
+  for (int card = 0; card < 3; ++card) {
+    text += "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Card" + std::to_string(card) + "\r\n";
+    for (int i = 0; i < 40; ++i) text += "X-P" + std::to_string(card * 40 + i) + ":v\r\n";
+    text += "END:VCARD\r\n";
+  }
+  const fs::path file = Local("many_x.vcf", text);
+  Host().Clear();
+  Host().answers.push_back("click btYes\n");  // the question before many contacts
+  Host().answers.push_back("click btDefineAll\n");
+  std::string remote = "\\many_x.vcf";
+  EXPECT_EQ(Put(file, remote, host::kCopyFlagMove), host::kFileReadError);
+  EXPECT_EQ(Host().forms, (Names{"fmMessage", "fmEditUserField", "fmMessage"}));
+  EXPECT_TRUE(fs::exists(file)) << "what was left out stays in the file";
+  EXPECT_EQ(Book().UserFields().size(), fields + kMaxFieldsPerImport);
+  const Names messages = TakeMessages();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back(),
+            "20 unknown properties of file \"" + file.string() +
+                "\" got no custom field and were left out: one import defines at most 100 "
+                "custom fields.\nThe file \"" +
+                file.string() + "\" stays where it was: part of it could not be read.");
+  TPhoneRec last;
+  ASSERT_TRUE(Book().ReadContact("\\Card2", last));
+  EXPECT_EQ(last.CustomOther.size(), 20u) << "the values of the fields defined";
 }
 
 class CopyByCardName : public Copy {

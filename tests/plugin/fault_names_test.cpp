@@ -8,6 +8,7 @@
 
 #include "base/utf.h"
 #include "plugin/entry_points.h"
+#include "store/phone_book.h"
 #include "tests/plugin/emulated_host.h"
 #include "tests/plugin/plugin_fixture.h"
 
@@ -17,6 +18,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::IsSupersetOf;
 using ::testing::Not;
+using Names = std::vector<std::string>;
 
 class HostileName : public PluginTest {
  protected:
@@ -100,6 +102,35 @@ TEST_F(HostileName, ListsTheLongestAllowedNameWholeAndRefusesOneMore) {
   host::FindDataW record{};
   EXPECT_EQ(FsFindFirstW(huge.data(), &record), -1);
   TakeMessages();
+}
+
+// Copied out, a device name is written into the device and a name ending in a dot or a blank
+// into another file; the host would be told "done" and a move would delete the contact.
+TEST_F(HostileName, RefusesDeviceNamesAndNamesEndingInADotOrBlankOnEveryPath) {
+  AddContact("\\Bob");
+  const std::vector<std::string> names = {"CON",    "nul",  "Aux.txt",     "prn.vcf.x",
+                                          "COM1",   "lpt9", "COM\xC2\xB9", "LPT\xC2\xB3",
+                                          "Nul .a", "Bob.", "Dots..."};
+  for (const std::string& name : names) {
+    EXPECT_EQ(MkDir("\\" + name), 1) << name;
+    EXPECT_EQ(TakeMessages(), Names{"Can not create \"Phonebook:\\" + name +
+                                    "\". Name contains unallowed symbol(s) from /|<>\"?:*"})
+        << name;
+    for (bool move : {false, true}) {
+      EXPECT_EQ(RenMov("\\Bob.vcf", "\\" + name + ".vcf", move, false), 0) << name;
+      EXPECT_EQ(TakeMessages(), Names{"Can not copy/rename to \"" + name +
+                                      "\". New name contains unallowed symbol(s) from /|<>\"?:*"})
+          << name;
+    }
+  }
+  EXPECT_EQ(LsNames("\\"), (Names{"# Configuration", "# E-mail to selected",
+                                  "# Export all in one file", "# Create contact", "Bob.vcf"}));
+  // Names that only look alike are ordinary.
+  for (const std::string name : {"CONS", "COM10", "NUL_", "Nul_.txt", ".Bob", "COM0"}) {
+    EXPECT_EQ(MkDir("\\" + name), 1) << name;
+    EXPECT_TRUE(TakeMessages().empty()) << name;
+    EXPECT_NE(Book().ResolvePath("\\" + name), -1) << name;
+  }
 }
 
 }  // namespace

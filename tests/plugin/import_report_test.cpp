@@ -10,6 +10,7 @@
 #include "store/phone_book.h"
 #include "tests/plugin/copy_fixture.h"
 #include "tests/plugin/emulated_host.h"
+#include "vcard/vcard_document.h"
 
 namespace linnet::testing {
 namespace {
@@ -30,6 +31,13 @@ std::string Nested(int depth) {
   text += "N:Deep;Inner\r\n";
   for (int i = 0; i <= depth; ++i) text += "END:VCARD\r\n";
   return text;
+}
+
+// A card of `count` e-mail addresses besides its name and version.
+std::string Many(size_t count) {
+  std::string text = Begin() + "N:Many;Mails\r\n";
+  for (size_t i = 0; i < count; ++i) text += "EMAIL:" + std::to_string(i) + "@example.com\r\n";
+  return text + "END:VCARD\r\n";
 }
 
 class ImportReport : public Copy {
@@ -96,6 +104,13 @@ TEST_F(ImportReport, CountsRecoveredAndSkippedCardsAndNamesTheirLines) {
         "Line 35: the vCard's END line is missing.",
         "1 damaged vCard(s) in file \"%\" could not be read and were skipped.",
         "Line 18: the vCard is nested too deep: at most 8 vCards are read one inside another.",
+        "The file \"%\" stays where it was: part of it could not be read."}},
+      {"a card of more properties than are read, moved",
+       Card("Smith", "Anna") + Many(kMaxCardProperties + 2),
+       3,
+       {"1 damaged vCard(s) in file \"%\" were recovered and imported with what they hold.",
+        "Line 6: the vCard has more than 10000 properties; the 4 after the first 10000 were left "
+        "out.",
         "The file \"%\" stays where it was: part of it could not be read."}},
   };
   for (const auto& c : cases) {

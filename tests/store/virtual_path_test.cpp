@@ -62,5 +62,45 @@ TEST(VirtualPath, StripsTheDisplayExtensionOnlyWhereItIsExact) {
     EXPECT_FALSE(IsVCardExtension(extension)) << extension;
 }
 
+TEST(VirtualPath, KnowsTheNamesWindowsKeepsForItself) {
+  const char* reserved[] = {"CON",      "con",        "Prn",         "aux",           "NUL",
+                            "nul.txt",  "NUL.tar.gz", "Nul.vcf",     "COM1",          "com9",
+                            "LPT1",     "lpt5.vcf",   "COM\xC2\xB9", "lpt\xC2\xB2.x", "COM\xC2\xB3",
+                            "CON .txt", "Anna.",      "Anna ",       "...",           "x.vcf."};
+  for (const char* name : reserved) EXPECT_TRUE(IsReservedFileName(name)) << name;
+  const char* allowed[] = {"",        "CONS",  "ACON",     "NULL", "COM",
+                           "COM0",    "COM10", "LPT",      "COMA", "COM\xC2\xB4",
+                           "CON_",    "_NUL",  "Nul_.txt", "Anna", "Anna.vcf",
+                           ".hidden", " CON",  "Con-tact", "CO N", "AUX1"};
+  for (const char* name : allowed) EXPECT_FALSE(IsReservedFileName(name)) << name;
+}
+
+TEST(VirtualPath, MakesImportedNamesSafe) {
+  struct Case {
+    const char* name;
+    const char* safe;
+  } cases[] = {
+      {"Anna Smith", "Anna Smith"},
+      {"a:b/c", "a_b_c"},
+      {"NUL", "NUL_"},
+      {"con.txt", "con_.txt"},
+      {"COM1 .vcf", "COM1_ .vcf"},
+      {"lpt\xC2\xB3", "lpt\xC2\xB3_"},
+      {"Smith Jr.", "Smith Jr_"},
+      {"Anna..", "Anna__"},
+      {"Anna  ", "Anna"},
+      {"Anna. ", "Anna_"},
+      {"..", "__"},
+      {"", ""},
+      {"CON.", "CON_"},
+      {"Con tact", "Con tact"},
+  };
+  for (const auto& c : cases) {
+    const std::string safe = SafeImportName(c.name);
+    EXPECT_EQ(safe, c.safe) << c.name;
+    EXPECT_FALSE(IsReservedFileName(safe)) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace linnet

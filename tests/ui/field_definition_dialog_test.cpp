@@ -281,6 +281,55 @@ TEST_F(EditUserFieldTest, ImportFixesThePropertyAndShowsTheMessageAboveTheFields
   });
 }
 
+// The import's question has two more buttons, a row below OK and Cancel: "Define all" checks
+// and confirms like OK, "Skip all" cancels; both answer for the import's later properties too.
+// The configuration dialog shows neither.
+TEST_F(EditUserFieldTest, ImportOffersAnswersForAllBelowTheButtons) {
+  TUserFieldProperty proposal;
+  proposal.Name = "X-PAGER";
+  proposal.vCardAttr = "X-PAGER";
+  proposal.FieldGroup = kGroupsWorkHomeOther;
+  struct Case {
+    std::string button;
+    bool defined;
+    bool for_all;
+  } cases[] = {{"btOk", true, false},
+               {"btDefineAll", true, true},
+               {"btSkipAll", false, true},
+               {"btCancel", false, false}};
+  for (const Case& c : cases) {
+    tk.WhenShownOnce("fmEditUserField", [&](FormDriver& d) {
+      EXPECT_TRUE(dialog.btDefineAll->Visible());
+      EXPECT_TRUE(dialog.btSkipAll->Visible());
+      EXPECT_EQ(dialog.btDefineAll->Left(), dialog.btOk->Left());
+      EXPECT_EQ(dialog.btSkipAll->Left(), dialog.btCancel->Left());
+      EXPECT_EQ(dialog.btDefineAll->Top(), dialog.btOk->Bottom() + 8);
+      EXPECT_EQ(dialog.btDefineAll->Width(), dialog.btOk->Width());
+      EXPECT_EQ(dialog.pnUserField->Height(), dialog.btDefineAll->Bottom());
+      EXPECT_EQ(dialog.ClientHeight(), dialog.pnUserField->Bottom());
+      if (c.button == "btDefineAll") {
+        d.Type("ledUserFieldName", "ICQ");  // taken: refused as OK refuses it
+        d.Click("btDefineAll");
+        EXPECT_TRUE(d.IsShowing());
+        d.Type("ledUserFieldName", "Pager");
+      }
+      d.Click(c.button);
+    });
+    bool for_all = !c.for_all;
+    const auto field = dialog.DefineField(proposal, {kGroupsWorkHomeOther}, "a message", &for_all);
+    EXPECT_EQ(field.has_value(), c.defined) << c.button;
+    EXPECT_EQ(for_all, c.for_all) << c.button;
+  }
+  Run(TUserFieldDialogMode::kAdd, {}, [&](FormDriver& d) {
+    EXPECT_FALSE(dialog.btDefineAll->Visible());
+    EXPECT_FALSE(dialog.btSkipAll->Visible());
+    EXPECT_EQ(dialog.pnUserField->Height(), dialog.btOk->Bottom());
+    d.PressEscape();
+  });
+  EXPECT_EQ(dialog.btDefineAll->Caption(), "Define all");
+  EXPECT_EQ(dialog.btSkipAll->Caption(), "Skip all");
+}
+
 TEST_F(EditUserFieldTest, EscapeInAnEditCancelsAndFlushesTheKeys) {
   const int flushed = tk.headless().FlushCount();
   EXPECT_EQ(Run(TUserFieldDialogMode::kAdd, {},

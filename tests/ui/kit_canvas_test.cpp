@@ -91,6 +91,46 @@ TEST(KitBitmap, RefusesWhatIsNotAJpegAndStaysAsItWas) {
   }
 }
 
+// A header whose frame the decoder reaches only past bytes it skips (here a run of bytes before
+// the frame's marker) declares the size all the same: such a photo is refused too.
+TEST(KitBitmap, RefusesAPhotoWhoseSizeIsBeyondTheCapHoweverItsHeaderIsWritten) {
+  HeadlessToolkit tk;
+  Bitmap photo(tk);
+  const std::string small = testing::SolidJpeg(16, 8, 1, 2, 3);
+  const size_t frame = small.find("\xFF\xC0");
+  ASSERT_NE(frame, std::string::npos);
+  const auto declaring = [&](unsigned width, unsigned height, const std::string& before) {
+    std::string bytes = small;
+    const char size[] = {static_cast<char>(height >> 8), static_cast<char>(height & 0xFF),
+                         static_cast<char>(width >> 8), static_cast<char>(width & 0xFF)};
+    bytes.replace(frame + 5, 4, size, 4);
+    return bytes.insert(frame, before);
+  };
+  for (const std::string& before : {std::string(), std::string("\0\0\x01\x02", 4)}) {
+    for (const auto& [width, height] :
+         {std::pair{30000u, 30000u}, {8000u, 8000u}, {4097u, 4096u}, {65000u, 300u}}) {
+      EXPECT_FALSE(photo.LoadJpeg(declaring(width, height, before)))
+          << width << " x " << height << ", " << before.size() << " bytes before the frame";
+    }
+  }
+  EXPECT_TRUE(photo.LoadJpeg(declaring(16, 8, std::string("\0\0\x01\x02", 4))))
+      << "skipped bytes alone do not refuse a photo";
+  EXPECT_EQ(photo.Width(), 16);
+}
+
+// Larger than a few megapixels a photo is decoded at half its size or less, its colour kept.
+TEST(KitBitmap, DecodesALargePhotoScaledDown) {
+  HeadlessToolkit tk;
+  Bitmap photo(tk);
+  ASSERT_TRUE(photo.LoadJpeg(testing::SolidJpeg(4096, 2049, 200, 100, 50)));
+  EXPECT_EQ(photo.Width(), 2048);
+  EXPECT_EQ(photo.Height(), 1025);
+  const Color c = photo.Pixel(1000, 500);
+  EXPECT_NEAR(static_cast<int>(c & 0xFF), 200, 3);
+  EXPECT_NEAR(static_cast<int>((c >> 8) & 0xFF), 100, 3);
+  EXPECT_NEAR(static_cast<int>((c >> 16) & 0xFF), 50, 3);
+}
+
 TEST(KitBitmap, RefusesAPhotoWhoseHeaderAsksForAHugePicture) {
   HeadlessToolkit tk;
   Bitmap photo(tk);

@@ -147,6 +147,7 @@ TEST_F(ShowItemTest, ClickOnThePhotoButtonShowsAndHidesThePhoto) {
     EXPECT_EQ(grid().SelStart, 1);
   });
   EXPECT_EQ(shown, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(grid().Photo(), nullptr) << "the decoded photo goes with the window";
 }
 
 TEST_F(ShowItemTest, OpenAndEditKeysOnTheSelectedRow) {

@@ -52,6 +52,8 @@ class ScriptedQuestions : public TImportQuestions {
   // The dialog's answer to a proposal; by default the user cancels.
   std::function<std::optional<TUserFieldProperty>(const TUserFieldProperty&)> define =
       [](const TUserFieldProperty&) { return std::nullopt; };
+  // Whether that answer holds for all later unknown properties ("Define all", "Skip all").
+  TFieldScope define_scope = TFieldScope::kThis;
   // Answers to the group questions, in order; kClosed when the script runs out.
   std::vector<TAnswer> answers;
 
@@ -83,6 +85,13 @@ class ScriptedQuestions : public TImportQuestions {
                                                 const std::string& message) override {
     definitions_asked.push_back({proposal, groups, message});
     return define(proposal);
+  }
+  std::optional<TUserFieldProperty> DefineFieldForAll(const TUserFieldProperty& proposal,
+                                                      const std::vector<int>& groups,
+                                                      const std::string& message,
+                                                      TFieldScope& scope) override {
+    scope = define_scope;
+    return DefineField(proposal, groups, message);
   }
   TAnswer AskGroupConflict(TMessage key, const std::string& text) override {
     questions_asked.push_back({key, text});

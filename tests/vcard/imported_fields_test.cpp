@@ -161,5 +161,89 @@ TEST_F(ImportedFieldsTest, MatchesPropertyNamesWithoutRegardToCase) {
   EXPECT_EQ(Values(r.CustomWork), Strings{std::to_string(id) + ": 12"});
 }
 
+// "Define all" and "Skip all" hold for every later unknown property of the import, in this card
+// and the next ones: no more questions.
+TEST_F(ImportedFieldsTest, AnswersForAllHoldForTheRestOfTheImport) {
+  using Scope = TImportQuestions::TFieldScope;
+  const size_t fields = book().UserFields().size();
+  for (const bool define : {true, false}) {
+    SCOPED_TRACE(define ? "Define all" : "Skip all");
+    questions_.definitions_asked.clear();
+    questions_.define_scope = Scope::kAll;
+    questions_.define = [define](const TUserFieldProperty& proposal) {
+      return define ? std::optional<TUserFieldProperty>(proposal) : std::nullopt;
+    };
+    const std::string prefix = define ? "X-D" : "X-S";
+    TUnknownFields unknown;
+    std::vector<TPhoneRec> cards(3);
+    for (size_t i = 0; i < cards.size(); ++i) {
+      cards[i].XOther = {{prefix + std::to_string(i) + "A", "a"},
+                         {prefix + std::to_string(i) + "B", "20010602"}};
+      cards[i].XWork = {{prefix + std::to_string(i) + "W", "w"}};
+      PrepareImportedContact(cards[i], book(), language(), questions_, unknown);
+    }
+    EXPECT_EQ(questions_.definitions_asked.size(), 1u);
+    EXPECT_EQ(unknown.Mode,
+              define ? TUnknownFields::TMode::kDefineAll : TUnknownFields::TMode::kSkipAll);
+    EXPECT_EQ(unknown.Defined, define ? 9u : 0u);
+    for (const TPhoneRec& card : cards) {
+      EXPECT_EQ(card.CustomOther.size(), define ? 2u : 0u);
+      EXPECT_EQ(card.CustomWork.size(), define ? 1u : 0u);
+    }
+  }
+  EXPECT_EQ(book().UserFields().size(), fields + 9);
+  const TUserFieldProperty* date = book().FindUserField(&TUserFieldProperty::vCardAttr, "X-D2B");
+  ASSERT_NE(date, nullptr);
+  EXPECT_EQ(date->Name, "X-D2B");
+  EXPECT_EQ(date->Type, kFieldDate) << "as proposed";
+  EXPECT_EQ(date->FieldGroup, kGroupsWorkHomeOther);
+  EXPECT_EQ(book().FindUserField(&TUserFieldProperty::vCardAttr, "X-S0A"), nullptr);
+}
+
+// After "Define all" a property whose name another field has is still asked about: the dialog
+// makes the user choose another name.
+TEST_F(ImportedFieldsTest, DefineAllStillAsksWhereTheNameIsTaken) {
+  AddField("X-TAKEN", "X-ELSEWHERE", kGroupsWorkHomeOther, kFieldText);
+  questions_.define_scope = TImportQuestions::TFieldScope::kAll;
+  questions_.define = [](const TUserFieldProperty& proposal) {
+    TUserFieldProperty field = proposal;
+    if (field.Name == "X-TAKEN") field.Name = "Taken too";
+    return std::optional<TUserFieldProperty>(field);
+  };
+  TUnknownFields unknown;
+  TPhoneRec r;
+  r.XOther = {{"X-FIRST", "1"}, {"X-TAKEN", "2"}};
+  PrepareImportedContact(r, book(), language(), questions_, unknown);
+  ASSERT_EQ(questions_.definitions_asked.size(), 2u);
+  EXPECT_EQ(questions_.definitions_asked[1].proposal.Name, "X-TAKEN");
+  EXPECT_EQ(book().FindUserField(&TUserFieldProperty::vCardAttr, "X-TAKEN")->Name, "Taken too");
+}
+
+// One import defines at most kMaxFieldsPerImport fields, asked or not; the properties after
+// them are counted by name and asked about no more.
+TEST_F(ImportedFieldsTest, AnImportDefinesAtMostItsCapOfFields) {
+  for (const auto scope :
+       {TImportQuestions::TFieldScope::kThis, TImportQuestions::TFieldScope::kAll}) {
+    questions_.definitions_asked.clear();
+    questions_.define_scope = scope;
+    questions_.define = [](const TUserFieldProperty& proposal) {
+      return std::optional<TUserFieldProperty>(proposal);
+    };
+    const std::string prefix = scope == TImportQuestions::TFieldScope::kAll ? "X-ALL" : "X-ONE";
+    TUnknownFields unknown;
+    for (int card = 0; card < 3; ++card) {
+      TPhoneRec r;
+      for (int i = 0; i < 50; ++i) r.XOther[prefix + std::to_string(card * 40 + i)] = "v";
+      PrepareImportedContact(r, book(), language(), questions_, unknown);
+    }
+    // 130 names: 100 defined, 30 left out (10 of each later card's names were defined before).
+    EXPECT_EQ(unknown.Defined, kMaxFieldsPerImport) << prefix;
+    EXPECT_EQ(unknown.OverCap.size(), 30u) << prefix;
+    EXPECT_EQ(questions_.definitions_asked.size(),
+              scope == TImportQuestions::TFieldScope::kAll ? 1u : kMaxFieldsPerImport)
+        << prefix;
+  }
+}
+
 }  // namespace
 }  // namespace linnet

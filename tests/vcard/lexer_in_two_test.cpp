@@ -24,7 +24,8 @@ std::string Describe(const TVCardDocument& doc) {
   out << "skipped " << doc.Skipped << " recovered " << doc.Recovered << " ignored "
       << doc.IgnoredLines << "\n";
   for (const TCardNote& note : doc.Notes)
-    out << "note " << note.Line << " " << static_cast<int>(note.Repair) << "\n";
+    out << "note " << note.Line << " " << static_cast<int>(note.Repair) << " " << note.LeftOut
+        << "\n";
   for (const TVCardRecord& card : doc.Records) {
     out << "card " << card.Line << " v" << card.Version << " utf8 " << card.Utf8 << " 8bit "
         << card.UndeclaredText << "\n";
@@ -70,6 +71,11 @@ std::vector<std::string> Texts() {
   for (int i = 0; i < 12; ++i) deep += "BEGIN:VCARD\nN:Level" + std::to_string(i) + "\n";
   for (int i = 0; i < 12; ++i) deep += "END:VCARD\n";
   texts.push_back(deep + "BEGIN:VCARD\nN:After\nEND:VCARD\n");
+  // A card of more properties than are kept, between two others.
+  std::string full = "BEGIN:VCARD\nN:Before\nEND:VCARD\nBEGIN:VCARD\nVERSION:3.0\n";
+  for (size_t i = 0; i < kMaxCardProperties + 10; ++i)
+    full += (i % 2 ? "TEL:" : "EMAIL:") + std::to_string(i) + "\n folded\n";
+  texts.push_back(full + "END:VCARD\nBEGIN:VCARD\nN:After\nEND:VCARD\n");
   return texts;
 }
 

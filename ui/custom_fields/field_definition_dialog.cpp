@@ -22,9 +22,11 @@ namespace linnet {
 namespace {
 
 constexpr int kWidth = 330;
-// The fields and, 12 pixels below the lists, the buttons; the import message goes above them.
+// The fields and, 12 pixels below the lists, the buttons; the import message goes above them,
+// and its buttons for all a row below the others.
 constexpr int kButtonsTop = 137;
 constexpr int kHeight = kButtonsTop + 25;
+constexpr int kForAllTop = kHeight + 8;
 constexpr int kHalf = 161;
 constexpr int kMessageGap = 8;
 
@@ -89,6 +91,12 @@ TfmEditUserField::TfmEditUserField(kit::Toolkit& toolkit, const TLanguage& langu
   btCancel->SetModalResult(kit::mrCancel);
   btHelp = p.Add<kit::Button>("btHelp", {.left = kWidth - 75, .top = kButtonsTop});
   btHelp->SetCaption("Help");
+  btDefineAll = p.Add<kit::Button>("btDefineAll", {.left = kWidth - 241, .top = kForAllTop});
+  btDefineAll->SetCaption("Define all");
+  btDefineAll->SetModalResult(kit::mrAll);
+  btSkipAll = p.Add<kit::Button>("btSkipAll", {.left = kWidth - 158, .top = kForAllTop});
+  btSkipAll->SetCaption("Skip all");
+  btSkipAll->SetModalResult(kit::mrNoToAll);
   SetAutoSize(true);
   SetScaled(true);  // a larger display font scales the whole design
 
@@ -99,6 +107,9 @@ TfmEditUserField::TfmEditUserField(kit::Toolkit& toolkit, const TLanguage& langu
   ledUserFieldName->on_key_down = flush_on_escape;
   ledUserFieldVCardAttr->on_key_down = flush_on_escape;
   btOk->on_click = [this] {
+    if (!Accept()) SetModalResult(kit::mrNone);
+  };
+  btDefineAll->on_click = [this] {
     if (!Accept()) SetModalResult(kit::mrNone);
   };
   btHelp->on_click = [this] { help_.OpenHelp(Handle(), "edit_custom_field_props"); };
@@ -122,6 +133,8 @@ void TfmEditUserField::RegisterTexts(TLanguage& language) {
     btOk->SetCaption(l.Text(kDialogOk));
     btCancel->SetCaption(l.Text(kDialogCancel));
     btHelp->SetCaption(l.Text(kDialogHelp));
+    btDefineAll->SetCaption(l.Text(kCustomFieldDefineAll));
+    btSkipAll->SetCaption(l.Text(kCustomFieldSkipAll));
   });
 }
 
@@ -133,18 +146,19 @@ std::optional<TUserFieldProperty> TfmEditUserField::Execute(
 
 std::optional<TUserFieldProperty> TfmEditUserField::DefineField(const TUserFieldProperty& proposal,
                                                                 const std::vector<int>& groups,
-                                                                const std::string& message) {
+                                                                const std::string& message,
+                                                                bool* for_all) {
   return Run(OwnerWindow(),
              Call{.mode = TUserFieldDialogMode::kAdd,
                   .field = proposal,
                   .rows = &editor_.book().UserFields(),
                   .groups = groups,
                   .import = true},
-             message);
+             message, for_all);
 }
 
 std::optional<TUserFieldProperty> TfmEditUserField::Run(kit::WindowHandle owner, Call call,
-                                                        const std::string& message) {
+                                                        const std::string& message, bool* for_all) {
   if (call.groups.empty()) call.groups = kDefaultGroupChoices;
   // A group outside the choices stays a choice, so that OK does not change it unasked.
   if (std::find(call.groups.begin(), call.groups.end(), call.field.FieldGroup) == call.groups.end())
@@ -162,7 +176,9 @@ std::optional<TUserFieldProperty> TfmEditUserField::Run(kit::WindowHandle owner,
   LayOut(call_.import ? message : std::string());
   CentreOver(owner);
 
-  if (ShowModal() != kit::mrOk) return std::nullopt;
+  const kit::ModalResult result = ShowModal();
+  if (for_all) *for_all = result == kit::mrAll || result == kit::mrNoToAll;
+  if (result != kit::mrOk && result != kit::mrAll) return std::nullopt;
   return call_.field;
 }
 
@@ -172,6 +188,10 @@ std::string TfmEditUserField::MessageText() const {
 
 void TfmEditUserField::LayOut(const std::string& message) {
   pnUserFieldMessage->SetVisible(!message.empty());
+  // The buttons for all belong to the import's question; the panel ends below the buttons shown.
+  btDefineAll->SetVisible(call_.import);
+  btSkipAll->SetVisible(call_.import);
+  pnUserField->SetHeight(call_.import ? btDefineAll->Bottom() : btOk->Bottom());
   // The fields' panel as wide and high as the (possibly scaled) design has it.
   const int width = pnUserField->Width();
   int top = 0;

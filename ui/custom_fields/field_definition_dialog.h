@@ -1,7 +1,9 @@
 // The custom-field definition dialog: name, vCard property, group and type of one custom field.
 // The configuration dialog opens it to add or edit a row of its working list; the vCard import
 // opens it to define a field for an "X-" property that no field has yet (the property is then
-// fixed and the imported value is shown above the fields).
+// fixed, the imported value is shown above the fields, and two more buttons answer for the
+// import's later unknown properties too: "Define all" checks and confirms like OK, "Skip all"
+// cancels).
 //
 // OK puts "X-" in front of a property that lacks it, refuses an empty name and a name or
 // property another field already has, and asks before a group change hides values that contacts
@@ -63,9 +65,11 @@ class TfmEditUserField : public kit::Form {
   // The import's question for an unknown "X-" property (TImportQuestions::DefineField): add
   // mode with the property fixed and `message` shown above the fields, checked against the
   // phone book's definitions, centred over the form's owner window.
+  // `for_all` (when given) tells whether the answer was "Define all" or "Skip all".
   std::optional<TUserFieldProperty> DefineField(const TUserFieldProperty& proposal,
                                                 const std::vector<int>& groups,
-                                                const std::string& message);
+                                                const std::string& message,
+                                                bool* for_all = nullptr);
 
   kit::Panel* pnUserFieldMessage;
   kit::Label* lbUserFieldMessage;
@@ -79,6 +83,8 @@ class TfmEditUserField : public kit::Form {
   kit::Button* btOk;
   kit::Button* btCancel;
   kit::Button* btHelp;
+  kit::Button* btDefineAll;  // shown in the import's question only
+  kit::Button* btSkipAll;
 
  private:
   struct Call {
@@ -90,7 +96,7 @@ class TfmEditUserField : public kit::Form {
   };
 
   std::optional<TUserFieldProperty> Run(kit::WindowHandle owner, Call call,
-                                        const std::string& message);
+                                        const std::string& message, bool* for_all = nullptr);
   void LayOut(const std::string& message);
   void OnShow();
   bool Accept();

@@ -270,6 +270,8 @@ void TViewContactGrid::ClearRows() {
     if (entry != settings_.ViewCollapsedGroups.end()) entry->second = row.Left->Collapsed;
   }
   Rows.clear();
+  // A decoded photo holds up to 16 MB: it goes with the rows, not with the next contact shown.
+  photo_.reset();
   grid_.SetRowCount(1);
 }
 

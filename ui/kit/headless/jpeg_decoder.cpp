@@ -1,18 +1,22 @@
 // JPEG decoding with libjpeg. Errors inside the library jump back here instead of ending the
-// process, so a damaged photo only fails to load.
+// process, so a damaged photo only fails to load. The size libjpeg reads in the header decides,
+// before anything is allocated, whether the photo is refused or scaled while it is decoded
+// (ui/kit/photo_size.h).
 #include <csetjmp>
 #include <cstdio>
 
 #include <jpeglib.h>
 
 #include "ui/kit/jpeg.h"
+#include "ui/kit/photo_size.h"
 
 namespace linnet::kit {
 namespace {
 
-// Larger than any camera's picture. A few hundred bytes of header can ask for 65500 x 65500
-// pixels (16 GB decoded); such a photo is refused before anything is allocated.
-constexpr unsigned long long kMaxPixels = 1ull << 26;
+// What libjpeg may allocate for one photo besides its rows: a progressive picture of
+// kMaxPhotoSourcePixels keeps its coefficients, 6 bytes a pixel at most. Beyond this libjpeg
+// would need a file to work in, and fails instead.
+constexpr long kMaxDecoderMemory = 128L << 20;
 
 struct ErrorManager {
   jpeg_error_mgr base;
@@ -40,12 +44,16 @@ void Decode(Decoding& d) {
   jpeg_create_decompress(&d.info);
   jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(d.bytes.data()),
                static_cast<unsigned long>(d.bytes.size()));
+  d.info.mem->max_memory_to_use = kMaxDecoderMemory;
   if (jpeg_read_header(&d.info, TRUE) != JPEG_HEADER_OK) return;
-  if (static_cast<unsigned long long>(d.info.image_width) * d.info.image_height > kMaxPixels)
-    return;
-  d.header_ok = true;
+  const std::optional<PhotoScale> scale = PhotoDecodeScale(d.info.image_width, d.info.image_height);
+  if (!scale) return;
   d.info.out_color_space = JCS_RGB;
+  d.info.scale_num = 1;
+  d.info.scale_denom = scale->denominator;
   jpeg_start_decompress(&d.info);
+  if (d.info.output_width != scale->width || d.info.output_height != scale->height) return;
+  d.header_ok = true;
   d.image.width = static_cast<int>(d.info.output_width);
   d.image.height = static_cast<int>(d.info.output_height);
   d.image.pixels.resize(static_cast<size_t>(d.image.width) * d.image.height);
