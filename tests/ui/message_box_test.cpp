@@ -31,13 +31,11 @@ TEST_F(MessageBoxTest, YesAndNoSitOneStepApartInARowAtTheBottomRight) {
     EXPECT_EQ(yes.Width(), 100);
     EXPECT_EQ(no.Left() - yes.Left(), 108);
     EXPECT_EQ(no.Right() - yes.Left(), 208);  // the row
-    // "Save?" is 30 pixels: the text gets the row's width plus 8 on each side, and the row
-    // goes to its right edge.
-    EXPECT_EQ(box.lbMessage->Width(), 224);
+    // "Save?" is 30 pixels: the box gets the row's width plus 8 on each side, and the row goes
+    // to its right edge.
     EXPECT_EQ(box.lbMessage->GetAlignment(), kit::Alignment::Left);
     EXPECT_EQ(yes.Left(), 16);
     EXPECT_EQ(no.Right(), box.lbMessage->Right());
-    EXPECT_EQ(yes.Top(), box.lbMessage->Bottom() + 8);
     EXPECT_EQ(box.ClientWidth(), 224);
     EXPECT_EQ(box.ClientHeight(), yes.Bottom());
     seen = {yes.Caption(), no.Caption()};
@@ -89,7 +87,7 @@ TEST_F(MessageBoxTest, LongTextWrapsToHalfTheOwnerLessTwoBorders) {
     EXPECT_EQ(d.Get<kit::Button>("btOK").Left(), 184 - 100);
     d.Click("btOK");
   });
-  EXPECT_EQ(box.ShowMessageBox(0x600, text, TMessageKind::Information, kMbOK, kMbOK), kit::mrOk);
+  EXPECT_EQ(box.ShowMessageBox(0x600, text, TMessageKind::Custom, kMbOK, kMbOK), kit::mrOk);
 }
 
 TEST_F(MessageBoxTest, WrapWidthIsRoundedHalfToEven) {
@@ -103,21 +101,56 @@ TEST_F(MessageBoxTest, WrapWidthIsRoundedHalfToEven) {
       EXPECT_EQ(box.lbMessage->Height(), lines * 13) << owner_width;
       d.Click("btOK");
     });
-    box.ShowMessageBox(0x600, text, TMessageKind::Information, kMbOK, kMbOK);
+    box.ShowMessageBox(0x600, text, TMessageKind::Custom, kMbOK, kMbOK);
   }
 }
 
 TEST_F(MessageBoxTest, APathIsNeverBrokenAndAWordLongerThanTheLineIsShownWhole) {
-  tk.SetWindowRect(0x600, kit::Rect{0, 0, 400, 300});  // lines of 184 pixels
+  tk.SetWindowRect(0x600, kit::Rect{0, 0, 400, 300});  // lines of 184 - 44 pixels beside the icon
   const std::string path = "Phonebook:\\Work-2024\\anna-maria-smith-lindqvist.vcf";  // 300
   tk.WhenShown("fmMessage", [&](FormDriver& d) {
     EXPECT_EQ(box.lbMessage->Caption(), "Cannot copy\r\n" + path + "\r\nto the folder.");
     EXPECT_EQ(box.lbMessage->Width(), 6 * static_cast<int>(path.size()));
-    EXPECT_EQ(box.ClientWidth(), box.lbMessage->Width());
+    EXPECT_EQ(box.ClientWidth(), box.lbMessage->Right());
     d.Click("btOK");
   });
   box.ShowMessageBox(0x600, "Cannot copy " + path + " to the folder.", TMessageKind::Error, kMbOK,
                      kMbOK);
+}
+
+TEST_F(MessageBoxTest, TheKindsIconStandsBesideTheTextAndAboveTheButtons) {
+  struct Case {
+    TMessageKind kind;
+    kit::SystemIconKind icon;
+  };
+  const Case cases[] = {
+      {TMessageKind::Confirmation, kit::SystemIconKind::Question},
+      {TMessageKind::Warning, kit::SystemIconKind::Warning},
+      {TMessageKind::Error, kit::SystemIconKind::Error},
+      {TMessageKind::Information, kit::SystemIconKind::Information},
+      {TMessageKind::Custom, kit::SystemIconKind::None},
+  };
+  for (const Case& c : cases) {
+    tk.WhenShownOnce("fmMessage", [&](FormDriver& d) {
+      const kit::SystemIcon& icon = *box.imgMessageKind;
+      EXPECT_EQ(icon.Icon(), c.icon);
+      const auto& ok = d.Get<kit::Button>("btOK");
+      if (c.icon == kit::SystemIconKind::None) {
+        EXPECT_FALSE(icon.Visible());
+        EXPECT_EQ(box.lbMessage->Left(), 0);
+        EXPECT_EQ(ok.Top(), box.lbMessage->Bottom() + 8);
+      } else {
+        // 32 pixels at the top left, the text 12 pixels to its right; one line of text is
+        // lower than the icon, so the buttons go 8 pixels below the icon.
+        EXPECT_TRUE(icon.Visible());
+        EXPECT_EQ(icon.BoundsRect(), kit::Rect::FromSize(0, 0, 32, 32));
+        EXPECT_EQ(box.lbMessage->Left(), 44);
+        EXPECT_EQ(ok.Top(), 40);
+      }
+      d.Click("btOK");
+    });
+    box.ShowMessageBox(kHostWindow, "Saved.", c.kind, kMbOK, kMbOK);
+  }
 }
 
 TEST_F(MessageBoxTest, ShortTextGivesABoxJustWideEnoughForTheButtons) {

@@ -18,6 +18,23 @@ constexpr int kButtonWidth = 100;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonStep = 108;  // a button and the gap to the next
 constexpr int kButtonGap = 8;     // between the text and the buttons
+constexpr int kIconGap = 12;      // between the icon and the text
+
+kit::SystemIconKind IconOf(TMessageKind kind) {
+  switch (kind) {
+    case TMessageKind::Warning:
+      return kit::SystemIconKind::Warning;
+    case TMessageKind::Error:
+      return kit::SystemIconKind::Error;
+    case TMessageKind::Information:
+      return kit::SystemIconKind::Information;
+    case TMessageKind::Confirmation:
+      return kit::SystemIconKind::Question;
+    case TMessageKind::Custom:
+      break;
+  }
+  return kit::SystemIconKind::None;
+}
 
 // The text broken into lines at blanks only, each line at most `width` wide where its words
 // allow. The window system would also break after a hyphen: inside a path or a name.
@@ -63,6 +80,7 @@ TfmMessage::TfmMessage(kit::Toolkit& toolkit, const TLanguage& language)
   MakeFixedDialog(*this);
   SetFont(kit::Font{.name = "Tahoma", .size = 8});
   SetIcon(1005, 16);
+  imgMessageKind = Add<kit::SystemIcon>("imgMessageKind", {.left = 0, .top = 0});
   lbMessage = Add<kit::Label>("lbMessage");
   lbMessage->SetAlignment(kit::Alignment::Left);
   // A message names paths and values as they are; "&" is no accelerator here.
@@ -92,42 +110,48 @@ void TfmMessage::OnKeyDown(int& key, kit::ShiftState shift) {
   key = 0;
 }
 
-void TfmMessage::LayOut(const std::string& text) {
+void TfmMessage::LayOut(const std::string& text, TMessageKind kind) {
   const int row_width = Px(kButtonStep) * static_cast<int>(created_.size()) - Px(kButtonGap);
   const int border = BorderWidth();
+  // The kind's icon at the top left, the text beside it.
+  imgMessageKind->SetIcon(IconOf(kind));
+  imgMessageKind->SetVisible(imgMessageKind->Icon() != kit::SystemIconKind::None);
+  const int text_left = imgMessageKind->Visible() ? imgMessageKind->Right() + Px(kIconGap) : 0;
 
   // The text on one line first; broken at its blanks to half the owner's width when it would not
   // fit there (a word longer than that, a path, keeps a line of its own).
   message_ = text;
   lbMessage->SetAutoSize(true);
   lbMessage->SetWordWrap(false);
-  lbMessage->SetBounds(0, 0, lbMessage->Width(), lbMessage->Height());
+  lbMessage->SetBounds(text_left, 0, lbMessage->Width(), lbMessage->Height());
   lbMessage->SetCaption(text);
   int width = lbMessage->Width();
-  if (owner_rect_ && owner_rect_->Width() / 2.0 < lbMessage->Width() + 2 * border) {
+  if (owner_rect_ && owner_rect_->Width() / 2.0 < text_left + lbMessage->Width() + 2 * border) {
     // Rounded half to even, as the platform's rounding does.
-    width = static_cast<int>(std::nearbyint(owner_rect_->Width() / 2.0 - 2 * border));
+    width = static_cast<int>(std::nearbyint(owner_rect_->Width() / 2.0 - 2 * border - text_left));
     lbMessage->SetCaption(WrapAtBlanks(toolkit().backend(), lbMessage->GetFont(), text, width));
   }
   // At least as wide as the buttons with a border's room on each side; the height follows.
   lbMessage->SetAutoSize(false);
-  lbMessage->SetWidth(std::max({width, lbMessage->Width(), row_width + 2 * border}));
+  const int client_width =
+      std::max(text_left + std::max(width, lbMessage->Width()), row_width + 2 * border);
+  lbMessage->SetWidth(client_width - text_left);
   lbMessage->SetHeight(lbMessage->TextSize().height);
+  const int text_bottom =
+      std::max(lbMessage->Bottom(), imgMessageKind->Visible() ? imgMessageKind->Bottom() : 0);
 
   // The buttons at the bottom right, in their fixed order.
-  const int shift = row_width < lbMessage->Width() ? lbMessage->Width() - row_width : 0;
+  const int shift = client_width - row_width;
   for (kit::Button* button : created_) {
-    button->SetBounds(button->Left() + shift, lbMessage->Bottom() + Px(kButtonGap), button->Width(),
+    button->SetBounds(button->Left() + shift, text_bottom + Px(kButtonGap), button->Width(),
                       button->Height());
   }
-  SetClientSize(lbMessage->Width(),
-                created_.empty() ? lbMessage->Bottom() : created_.front()->Bottom());
+  SetClientSize(client_width, created_.empty() ? text_bottom : created_.front()->Bottom());
 }
 
 kit::ModalResult TfmMessage::ShowMessageBox(kit::WindowHandle owner, const std::string& text,
                                             TMessageKind kind, TMessageButtons buttons,
                                             TMessageButtons default_button) {
-  (void)kind;
   buttons_ = buttons;
   owner_rect_ = toolkit().OwnerRect(owner);
   for (const ButtonKind& button : Kinds()) {
@@ -142,7 +166,7 @@ kit::ModalResult TfmMessage::ShowMessageBox(kit::WindowHandle owner, const std::
     if (button.kind == default_button) created->SetFocus();
     created_.push_back(created);
   }
-  LayOut(text);
+  LayOut(text, kind);
   CentreOverOwner();
 
   // The buttons of this call go, and the box belongs to its start-up owner again, however the

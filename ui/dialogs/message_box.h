@@ -28,7 +28,8 @@ inline constexpr TMessageButtons kMbCancel = 0x10;
 inline constexpr TMessageButtons kMbIgnore = 0x20;
 inline constexpr TMessageButtons kMbAbort = 0x40;
 
-// Accepted for the callers' sake; the box looks the same for every kind.
+// The kind of message: the box shows the system's icon for it (a question mark for a
+// confirmation), none for a custom one.
 enum class TMessageKind { Warning, Error, Information, Confirmation, Custom };
 
 class TfmMessage : public kit::Form {
@@ -45,6 +46,7 @@ class TfmMessage : public kit::Form {
   // The message as it was given (the label shows it broken into lines).
   std::string MessageText() const override { return message_; }
 
+  kit::SystemIcon* imgMessageKind;
   kit::Label* lbMessage;
 
  private:
@@ -57,7 +59,7 @@ class TfmMessage : public kit::Form {
   };
   static const std::vector<ButtonKind>& Kinds();
 
-  void LayOut(const std::string& text);
+  void LayOut(const std::string& text, TMessageKind kind);
   void CentreOverOwner();
   void OnKeyDown(int& key, kit::ShiftState shift);
 

@@ -58,6 +58,7 @@ enum class ControlKind {
   DrawGrid,
   DateTimePicker,
   UpDown,
+  SystemIcon,
 };
 
 // The property (or group of properties) of a control that changed.

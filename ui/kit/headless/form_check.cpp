@@ -35,6 +35,7 @@ const char* ClassName(ControlKind kind) {
     case ControlKind::ScrollBox:
       return "LinnetPanel";
     case ControlKind::Label:
+    case ControlKind::SystemIcon:
       return "Static";
     case ControlKind::Edit:
     case ControlKind::Memo:

@@ -176,6 +176,36 @@ void PushIcon(Win32Peer& peer) {
   Send(peer.hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(peer.icon));
 }
 
+// The system's own icon (the OEM icons OIC_HAND, OIC_QUES, OIC_BANG, OIC_NOTE), made at the
+// control's size so that it is drawn sharp at any scale.
+void PushSystemIcon(Win32Peer& peer) {
+  auto& control = static_cast<SystemIcon&>(peer.control);
+  int id = 0;
+  switch (control.Icon()) {
+    case SystemIconKind::Error:
+      id = 32513;
+      break;
+    case SystemIconKind::Question:
+      id = 32514;
+      break;
+    case SystemIconKind::Warning:
+      id = 32515;
+      break;
+    case SystemIconKind::Information:
+      id = 32516;
+      break;
+    case SystemIconKind::None:
+      break;
+  }
+  HICON old = peer.icon;
+  peer.icon = id == 0 ? nullptr
+                      : static_cast<HICON>(LoadImageW(nullptr, MAKEINTRESOURCEW(id), IMAGE_ICON,
+                                                      std::max(control.Width(), 1),
+                                                      std::max(control.Height(), 1), 0));
+  Send(peer.hwnd, STM_SETICON, reinterpret_cast<WPARAM>(peer.icon), 0);
+  if (old) DestroyIcon(old);
+}
+
 void PushWindowState(Win32Peer& peer) {
   auto& form = static_cast<Form&>(peer.control);
   WINDOWPLACEMENT placement{};
@@ -287,6 +317,7 @@ void PushProperty(Win32Backend& backend, Win32Peer& peer, Prop what) {
       if (kind == ControlKind::RadioGroup) LayoutRadioButtons(backend, peer);
       if (kind == ControlKind::DrawGrid) PushProperty(backend, peer, Prop::Grid);
       if (kind == ControlKind::ScrollBox) PushProperty(backend, peer, Prop::Scroll);
+      if (kind == ControlKind::SystemIcon) PushSystemIcon(peer);  // made at the new size
       break;
     case Prop::Text:
       if (kind == ControlKind::TabSheet) break;  // its page control shows the caption
@@ -431,6 +462,7 @@ void PushProperty(Win32Backend& backend, Win32Peer& peer, Prop what) {
       break;
     case Prop::Icon:
       if (kind == ControlKind::Form) PushIcon(peer);
+      if (kind == ControlKind::SystemIcon) PushSystemIcon(peer);
       break;
     case Prop::WindowState:
       if (kind == ControlKind::Form) PushWindowState(peer);
