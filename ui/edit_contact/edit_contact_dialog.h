@@ -223,6 +223,7 @@ class TfmEditItem : public kit::Form {
   // The rows' distance at the current font and resolution.
   int row_pitch_ = 40;
   void SpaceRows();
+  void FillLastColumn(kit::ListView& list);
   int SpacedRowTop(int row) const;
   // The control's top in the design (at 96 DPI and the design's font).
   int DesignTop(const kit::Control& control) const;

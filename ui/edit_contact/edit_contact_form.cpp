@@ -431,6 +431,18 @@ void TfmEditItem::LayoutShownPage() {
   if (pcContact->ActivePageIndex() >= 0) LayoutPage(pcContact->ActivePageIndex());
 }
 
+// The last column takes the rest of the list, beside room for its scroll bar: no blank stub
+// stands to the right of the columns.
+void TfmEditItem::FillLastColumn(kit::ListView& list) {
+  const int count = list.ColumnCount();
+  if (count == 0) return;
+  constexpr int kFrame = 4;
+  int others = 0;
+  for (int i = 0; i + 1 < count; ++i) others += list.ColumnWidth(i);
+  const int inner = list.Width() - kFrame - toolkit().backend().ScrollBarWidth();
+  list.SetColumnWidth(count - 1, std::max(Px(60), inner - others));
+}
+
 void TfmEditItem::LayoutPage(int index) {
   if (index < 0 || index >= static_cast<int>(TabInfos.size())) return;
   TTabInfo& tab = TabInfos[static_cast<size_t>(index)];
@@ -493,6 +505,7 @@ void TfmEditItem::LayoutPage(int index) {
     // The list keeps its margins of 6 pixels left and right.
     tab.List->SetBounds(Px(6), tab.List->Top(), std::max(0, w - Px(12)),
                         std::max(Px(112), page_height - tab.List->Top() - Px(4)));
+    FillLastColumn(*tab.List);
     last = tab.List->Visible() ? static_cast<kit::Control*>(tab.List)
                                : static_cast<kit::Control*>(tab.ExpandButton);
   }
