@@ -185,5 +185,13 @@ TEST_F(FormatDialogTest, F1OpensTheFormatHelpPage) {
   EXPECT_NE(tk.shell().StartedProcesses()[0].find("#format"), std::string::npos);
 }
 
+TEST_F(FormatDialogTest, PlaceholderButtonsFollowTheDisplayFontsSize) {
+  dialog.SetFont(kit::Font{.name = "Tahoma", .size = 11});
+  for (const kit::Button* button : dialog.btPlaceholders) {
+    EXPECT_EQ(button->GetFont().size, 11) << button->Name();
+    EXPECT_EQ(button->GetFont().name, "MS Sans Serif") << button->Name();
+  }
+}
+
 }  // namespace
 }  // namespace linnet

@@ -133,11 +133,10 @@ void TfmEditFont::BuildFormatGroup() {
   int top = 18;
   for (const auto& b : boxes) {
     *b.box = gbStyles->Add<kit::CheckBox>(b.name, {.left = 8, .top = top, .width = 104});
-    kit::Font font = GetFont();
-    font.style = b.style;
-    (*b.box)->SetFont(font);  // each style shown in its own style
+    (*b.box)->SetTag(static_cast<int>(b.style));
     top += 18;
   }
+  LayOutForFont();
 
   bbtFontColor = AddColorButton(*gbFormat, "bbtFontColor", 132, 114);
   bbtBackColor = AddColorButton(*gbFormat, "bbtBackColor", 132, 146);
@@ -228,6 +227,15 @@ void TfmEditFont::RegisterTexts(TLanguage& language) {
     btCancel->SetCaption(l.Text(kDialogCancel));
     btHelp->SetCaption(l.Text(kDialogHelp));
   });
+}
+
+void TfmEditFont::LayOutForFont() {
+  // Each style shown in its own style (the style is the box's tag).
+  for (kit::CheckBox* box : {chbBold, chbItalic, chbUnderline, chbStrikeOut}) {
+    kit::Font font = GetFont();
+    font.style = static_cast<kit::FontStyles>(box->Tag());
+    box->SetFont(font);
+  }
 }
 
 bool TfmEditFont::Execute(kit::WindowHandle owner) {
