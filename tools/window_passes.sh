@@ -57,11 +57,27 @@ run_window_pass() {
     local base="${LINNET_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/linnet/wineprefix}"
     export LINNET_WINEPREFIX="$base-$name" LINNET_WINE_DPI="$dpi"
     unset LINNET_WINE_DISPLAY_READY
+    # The screenshot script's lock (descriptor 9) stays with the script: nothing started for a
+    # pass, which may outlive it, holds it.
+    exec 9>&-
     local xvfb
     Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
     xvfb=$!
     export DISPLAY=":$n"
-    for _ in 1 2 3 4 5 6 7 8 9 10; do xdpyinfo >/dev/null 2>&1 && break; sleep 0.5; done
+    # The pass's own display, or none: Wine must not fall back to a display of its own choice.
+    local up=""
+    for _ in $(seq 60); do
+      if xdpyinfo >/dev/null 2>&1; then
+        up=1
+        break
+      fi
+      sleep 0.5
+    done
+    if [ -z "$up" ]; then
+      echo "the X display :$n did not start" >"$work/$name.txt"
+      kill "$xvfb" 2>/dev/null
+      exit 1
+    fi
     # shellcheck source=wine_env.sh
     source "$root/tools/wine_env.sh"
     LINNET_WINE_TIMEOUT=300 run_wine_desktop "$build/tools/wfxhost/wfxhost.exe" "$@" \
