@@ -4,16 +4,20 @@
 //
 // The floor of the import is plain SQLite: the same contacts (as the vCard mapping makes them)
 // inserted with prepared statements in one transaction, in the same run, as the same rows the
-// import writes: into a phone book's tables and indexes, a Structure row, a PhoneBook row and
-// the four custom value rows of every contact. A second line compares with the Structure and
-// PhoneBook rows alone in bare tables. The floor parses nothing: the import's figure includes
-// reading and mapping the file (the mapping runs a few batches ahead on two threads, so with
-// cores to spare it overlaps the storing). The export has no floor; its goal is a time.
+// import writes: into a phone book's tables and indexes, a Structure row, a PhoneBook row, the
+// identity row (its UID) and the four custom value rows of every contact. A second line compares
+// with the Structure and PhoneBook rows alone in bare tables. The floor parses nothing: the
+// import's figure includes reading and mapping the file (the mapping runs a few batches ahead on
+// two threads, so with cores to spare it overlaps the storing). The export has no floor; its goal
+// is a time.
 //
 // The import is also measured as the host meets it the first time: wfxhost, started afresh,
 // loads a copy of the module, copies the file in and unloads the module (bench/fresh_import.h).
 // That figure pays for everything a fresh process pays (first touches of memory, a new phone
-// book, the module's attach and detach) and is held against the same floor.
+// book, the module's attach and detach) and is held against the same floor. The generated names
+// repeat (128 names for 10,000 cards), so most cards are namesakes of earlier ones and are looked
+// up as such. Last, the same file is imported again into the phone book that holds it: every
+// card is found to be its own contact with nothing new.
 // Usage: copy_bench [work folder]
 #include <sqlite3.h>
 #include <unistd.h>
@@ -34,6 +38,7 @@
 #include "plugin/entry_points.h"
 #include "plugin/module_state.h"
 #include "store/contact_name.h"
+#include "store/contact_uid.h"
 #include "store/phone_book.h"
 #include "store/schema.h"
 #include "store/user_field.h"
@@ -86,6 +91,10 @@ double FloorSeconds(const fs::path& file, const std::vector<TPhoneRec>& contacts
   if (rows == FloorRows::kSameRows) {
     for (const TableDefinition& table : DataTableDefinitions()) Exec(db, table.create);
     for (std::string_view index : IndexDefinitions()) Exec(db, std::string(index));
+    Exec(db,
+         "CREATE TABLE ContactIdentity(StructureID INTEGER PRIMARY KEY,UID TEXT NOT NULL,"
+         "Made INTEGER NOT NULL DEFAULT 0);");
+    Exec(db, "CREATE INDEX ContactIdentityUID ON ContactIdentity(UID);");
     TPhoneBook book((file.parent_path() / "fields.db").string(), nullptr, nullptr);
     for (const TUserFieldProperty& field : book.UserFields())
       Exec(db, "ALTER TABLE UserFieldsValues ADD COLUMN Field" + std::to_string(++value_columns) +
@@ -102,7 +111,11 @@ double FloorSeconds(const fs::path& file, const std::vector<TPhoneRec>& contacts
   std::string values_insert = "INSERT INTO UserFieldsValues VALUES(NULL,?,?";
   for (int i = 0; i < value_columns; ++i) values_insert += ",?";
   values_insert += ");";
+  // The UIDs the import makes, made here outside the clock.
+  std::vector<std::string> uids;
+  for (size_t i = 0; i < contacts.size(); ++i) uids.push_back(NewContactUid());
   const double seconds = Seconds([&] {
+    sqlite3_stmt* identity = nullptr;
     sqlite3_stmt* item = nullptr;
     sqlite3_stmt* row = nullptr;
     sqlite3_stmt* values = nullptr;
@@ -110,8 +123,11 @@ double FloorSeconds(const fs::path& file, const std::vector<TPhoneRec>& contacts
     sqlite3_prepare_v2(db, "INSERT INTO Structure VALUES(NULL,1,?,32,45000,45000);", -1, &item,
                        nullptr);
     sqlite3_prepare_v2(db, insert.c_str(), -1, &row, nullptr);
-    if (rows == FloorRows::kSameRows)
+    if (rows == FloorRows::kSameRows) {
       sqlite3_prepare_v2(db, values_insert.c_str(), -1, &values, nullptr);
+      sqlite3_prepare_v2(db, "INSERT INTO ContactIdentity VALUES(?,?,1);", -1, &identity, nullptr);
+    }
+    size_t n = 0;
     for (const TPhoneRec& c : contacts) {
       const std::string name = ContactFullName(nullptr, c);
       sqlite3_bind_text(item, 1, name.c_str(), -1, SQLITE_TRANSIENT);
@@ -138,6 +154,10 @@ double FloorSeconds(const fs::path& file, const std::vector<TPhoneRec>& contacts
       sqlite3_step(row);
       sqlite3_reset(row);
       if (!values) continue;
+      sqlite3_bind_int64(identity, 1, id);
+      sqlite3_bind_text(identity, 2, uids[n++].c_str(), -1, SQLITE_STATIC);
+      sqlite3_step(identity);
+      sqlite3_reset(identity);
       for (int group : kAllGroups) {
         sqlite3_bind_int64(values, 1, id);
         sqlite3_bind_int(values, 2, group);
@@ -148,6 +168,7 @@ double FloorSeconds(const fs::path& file, const std::vector<TPhoneRec>& contacts
     sqlite3_finalize(item);
     sqlite3_finalize(row);
     sqlite3_finalize(values);
+    sqlite3_finalize(identity);
     Exec(db, "COMMIT;");
   });
   sqlite3_close(db);
@@ -168,30 +189,18 @@ int Run(const fs::path& work) {
   const fs::path cards = work / "cards.vcf";
   testing::TSampleCardsOptions options;
   options.Contacts = kContacts;
-  // The generator repeats names; a number in front of each family name makes every card a
-  // contact of its own, as in a real address book (equal names would be replaced, not added).
-  const std::string generated = testing::MakeSampleCards(options);
-  const std::string n_line = "\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:";
-  std::string text;
-  text.reserve(generated.size() + 8 * kContacts);
-  int number = 0;
-  size_t from = 0;
-  for (size_t at = generated.find(n_line); at != std::string::npos;
-       at = generated.find(n_line, at + 1)) {
-    text.append(generated, from, at + n_line.size() - from);
-    text += std::to_string(++number) + " ";
-    from = at + n_line.size();
-  }
-  text.append(generated, from);
+  // Names repeat as they do in a company (128 names for 10,000 people); no two namesakes share
+  // an e-mail address or a telephone number, so each card is a contact of its own.
+  const std::string text = testing::MakeSampleCards(options);
   std::ofstream(cards, std::ios::binary) << text;
   const double megabytes = static_cast<double>(fs::file_size(cards)) / 1e6;
 
   // Each figure is the best of a few runs, each in a fresh folder: the machine is shared, and
   // the best run is the one least disturbed.
-  double import_seconds = 1e30, export_seconds = 1e30;
+  double import_seconds = 1e30, export_seconds = 1e30, again_seconds = 1e30;
   double floor_seconds = 1e30, contact_rows_seconds = 1e30, fresh_seconds = 1e30;
   size_t imported = 0;
-  bool fresh_whole = true;
+  bool fresh_whole = true, again_identical = true;
   const std::vector<TPhoneRec> contacts = MappedContacts(text);
   for (int run = 0; run < kRuns; ++run) {
     const fs::path folder = work / std::to_string(run);
@@ -204,6 +213,16 @@ int Run(const fs::path& work) {
     import_seconds =
         std::min(import_seconds, Seconds([&] { FsPutFileW(local.data(), remote.data(), 0); }));
     imported = Module()->PhoneBook->ListContactIds().size();
+    // The same file into the phone book that now holds it: every card is found identical.
+    remote = Utf8ToUtf16("\\Import\\cards.vcf");
+    remote.resize(host::kMaxPath);
+    int again = -1;
+    again_seconds =
+        std::min(again_seconds, Seconds([&] {
+                   again = FsPutFileW(local.data(), remote.data(), host::kCopyFlagOverwrite);
+                 }));
+    again_identical =
+        again_identical && again == 0 && Module()->PhoneBook->ListContactIds().size() == imported;
 
     std::u16string item = Utf8ToUtf16("\\# Export all in one file");
     std::u16string out = Utf8ToUtf16((folder / "export.vcf").string());
@@ -233,13 +252,15 @@ int Run(const fs::path& work) {
             import_seconds < 0.5 && import_seconds <= 2 * floor_seconds});
   PrintRow({"  against Structure and PhoneBook rows only", import_seconds, contact_rows_seconds,
             static_cast<int>(imported), "", true});
+  PrintRow({"the same file again (all identical)", again_seconds, floor_seconds,
+            static_cast<int>(imported), "all identical, nothing added", again_identical});
   PrintRow({"import in a fresh wfxhost (load, put, unload)", fresh_seconds, floor_seconds,
-            kContacts, "at most twice the floor's time", fresh_seconds <= 2 * floor_seconds});
+            kContacts, "within 1.6 times the floor's time", fresh_seconds <= 1.6 * floor_seconds});
   if (!fresh_whole) std::printf("fresh wfxhost: the import was not whole\n");
   PrintRow({"export through FsGetFileW (export item)", export_seconds, 0, kContacts, "under 0.3 s",
             export_seconds < 0.3});
   fs::remove_all(work);
-  return imported == static_cast<size_t>(kContacts) && fresh_whole ? 0 : 1;
+  return imported == static_cast<size_t>(kContacts) && fresh_whole && again_identical ? 0 : 1;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 # Common settings for the project's own targets: strict warnings, errors on warnings.
 function(linnet_strict target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wswitch-enum -Werror)
   # GCC 12 reports overlapping memcpy inside std::string's own code at -O2 and above (GCC bug
   # 105329), which no code of ours can avoid.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)

@@ -5,6 +5,7 @@
 #include "settings/language.h"
 #include "settings/settings.h"
 #include "settings/texts/messages.h"
+#include "store/contact_fields.h"
 #include "store/contact_name.h"
 #include "store/packed_fields.h"
 #include "store/phone_book.h"
@@ -13,13 +14,6 @@
 #include "store/virtual_path.h"
 
 namespace linnet {
-namespace {
-
-// The name parts whose change renames a contact named by its full name. The suffix and the
-// nickname take part in the full name too, but leave the item's name alone.
-bool RenamesTheContact(int column) { return column >= kColFirstName && column <= kColPrefix; }
-
-}  // namespace
 
 TContactEditor::TContactEditor(TPhoneBook& book, const TSettings& settings,
                                const TLanguage& language, TEditorHost& host)
@@ -46,8 +40,12 @@ int TContactEditor::CountFieldValues(int field_id, int group) {
 }
 
 bool TContactEditor::SetText(int id, int column, int piece, std::string_view text) {
+  const TContactField* field = FieldOfColumn(column);
+  if (!field || !IsTextField(*field) || piece < kWholeColumn || piece >= PieceCount(*field))
+    return false;
   const std::optional<TStoredValue> stored = book_.GetContactColumn(id, column);
-  if (!stored || !stored->IsText || piece < kWholeColumn || piece > kPiecePreferred) return false;
+  if (!stored || !stored->IsText) return false;
+  if (Trim(text).empty() && !KeepsAName(id, *field)) return false;
   std::string value(text);
   if (piece != kWholeColumn) {
     if (text.find(kPieceSeparator) != std::string_view::npos) {
@@ -58,7 +56,7 @@ bool TContactEditor::SetText(int id, int column, int piece, std::string_view tex
     value = ReplacePiece(stored->Text, piece, text);
   }
   if (!book_.SetContactText(id, column, value)) return false;
-  if (RenamesTheContact(column)) FollowFullName(id, true);
+  if (field->RenamesContact) FollowFullName(id, true);
   return true;
 }
 
@@ -122,6 +120,14 @@ void TContactEditor::SaveFieldDefinitions(std::vector<TUserFieldProperty> fields
     throw;
   }
   book_.LoadUserFields();
+}
+
+bool TContactEditor::KeepsAName(int id, const TContactField& field) {
+  const std::optional<int> part = NamePartOfColumn(field.Column);
+  if (!part) return true;
+  TPhoneRec contact;
+  if (!book_.ReadContact(id, contact, false)) return true;
+  return !ContactFullName(settings_, contact, *part).empty();
 }
 
 TContactEditor::Naming TContactEditor::FollowFullName(int id, bool tell) {

@@ -5,6 +5,8 @@
 //  - a packed column (store/packed_fields.h) is changed one piece at a time, the other pieces
 //    kept as stored; "|" cannot go into a piece (it would shift the pieces after it), and the
 //    preferred value goes when it is no longer one of the values;
+//  - the last name part that makes up a contact's full name cannot be emptied (the change is
+//    refused without a message, as the view window always did): a contact keeps a name;
 //  - a contact named by its full name takes its new full name when a first, middle or last name
 //    or the prefix changes, and when the full-name format changes; the new name must pass the
 //    path model's checks of a new name like any rename, and a refusal is told with the same
@@ -29,6 +31,7 @@ namespace linnet {
 class TLanguage;
 class TPhoneBook;
 class TSettings;
+struct TContactField;
 enum class TMessage : int;
 
 // What the editor needs from the plugin above it.
@@ -72,8 +75,9 @@ class TContactEditor {
   // --- One field ---
   // Stores `text` into the text column `column` (a PhoneBook column, store/schema.h) of the
   // contact `id`, or into piece `piece` of it (kPieceWork ... kPiecePreferred, Department's
-  // 0 and 1). False when there is no such contact or column, or the text holds "|" for a piece
-  // (the user is told). A changed name part renames a contact named by its full name.
+  // 0 and 1). False when there is no such contact, column or piece, the text holds "|" for a
+  // piece (the user is told), or an empty text would leave the contact without a full name.
+  // A changed name part renames a contact named by its full name.
   bool SetText(int id, int column, int piece, std::string_view text);
   // Stores a date column (the birthday); nullopt clears it. False when there is no such contact.
   bool SetDate(int id, int column, std::optional<double> date);
@@ -102,6 +106,8 @@ class TContactEditor {
   enum class Naming { kKept, kRenamed, kRefused };
   // Gives the contact `id`, when it is named by its full name, its current full name.
   Naming FollowFullName(int id, bool tell);
+  // Whether the contact `id` still has a full name once `field` is emptied.
+  bool KeepsAName(int id, const TContactField& field);
   void Tell(TMessage message, std::initializer_list<std::string_view> args);
 
   TPhoneBook& book_;

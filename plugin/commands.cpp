@@ -81,8 +81,9 @@ void ExecuteFile(TFileSystem& fs, const TCommandContext& context, platform::Wind
       MailCommand(fs, context.Host, context.Toolkit, context.GetTextMode, remote);
       break;
     case TCommand::kExport:
-      ExportCommand(fs, context.Host, context.VCardFile, context.MainOptions);
+      ExportCommand(fs, context.Host, context.VCardFile, context.ExportFile);
       break;
+    case TCommand::kNone:
     default:
       break;
   }

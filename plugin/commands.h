@@ -16,6 +16,7 @@ class TVCardFile;
 class TfmShowItem;
 class TfmEditItem;
 class TfmMainOptions;
+class TfmExportFile;
 namespace kit {
 class Toolkit;
 }  // namespace kit
@@ -28,6 +29,7 @@ struct TCommandContext {
   TfmShowItem& ShowItem;
   TfmEditItem& EditItem;
   TfmMainOptions& MainOptions;
+  TfmExportFile& ExportFile;
   TVCardFile& VCardFile;
   int GetTextMode = 1;
 };

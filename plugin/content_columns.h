@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "plugin/host_api.h"
+#include "settings/language.h"
 
 namespace linnet {
 
@@ -20,33 +21,19 @@ class TLanguage;
 class TSettings;
 struct TPhoneRec;
 
-inline constexpr int kContentFields = 50;
+inline constexpr int kContentFields = kContactFieldCount;
 
-// Field indexes the code refers to by name.
-enum ContentField : int {
-  kFieldFullName = 0,
-  kFieldAllPhones = 1,
-  kFieldFirstName = 2,
-  kFieldMiddleName = 3,
-  kFieldLastName = 4,
-  kFieldPrefix = 5,
-  kFieldSuffix = 6,
-  kFieldNickname = 7,
-  kFieldBirthday = 8,
-  kFieldJobTitle = 9,
-  kFieldOrganization = 10,
-  kFieldDepartment = 11,
-  kFieldOffice = 12,
-  kFieldPhoneWork = 13,
-  kFieldPhoneHome = 18,
-  kFieldPhoneOther = 23,
-  kFieldEmailPreferred = 28,
-  kFieldPhoneAll = 29,
-  kFieldCountryWork = 34,
-  kFieldLocalityWork = 36,
-  kFieldPostalCodeOther = 48,
-  kFieldNote = 49,
+// Content columns the code refers to by name; the others are looked up in the field table
+// (store/contact_fields.h), which gives each stored field its content column.
+enum class TContentField : int {
+  kFullName = 0,
+  kAllPhones = 1,
+  kJobTitle = 9,
+  kOrganization = 10,
+  kLocalityWork = 36,
+  kNote = 49,
 };
+constexpr int ContentIndex(TContentField field) { return static_cast<int>(field); }
 
 // The host's field type of a field (ft_date for the birthday, ft_stringw for the others), or
 // ft_nomorefields outside 0 to 49.

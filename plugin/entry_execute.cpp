@@ -19,6 +19,7 @@ LINNET_EXPORT int LINNET_CALL FsExecuteFileW(intptr_t window, char16_t* remote, 
                                     .ShowItem = *state->fmShowItem,
                                     .EditItem = *state->fmEditItem,
                                     .MainOptions = *state->fmMainOptions,
+                                    .ExportFile = *state->fmExportFile,
                                     .VCardFile = *state->VCardFile,
                                     .GetTextMode = state->GetTextMode};
       ExecuteFile(*state->FileSystem, context, static_cast<platform::WindowHandle>(window),

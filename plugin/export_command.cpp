@@ -1,6 +1,5 @@
 #include "plugin/export_command.h"
 
-#include "platform/host_window.h"
 #include "plugin/copy_out.h"
 #include "plugin/file_system.h"
 #include "plugin/host_link.h"
@@ -8,19 +7,13 @@
 #include "settings/path_names.h"
 #include "settings/settings.h"
 #include "settings/texts/filter_names.h"
+#include "ui/dialogs/export_file_dialog.h"
 #include "ui/kit/dialogs.h"
-#include "ui/kit/toolkit.h"
-#include "ui/options/options_dialog.h"
 
 namespace linnet {
 namespace {
 
 constexpr std::string_view kVCardExtension = ".vcf";
-// How often pending messages run while the host's answer is awaited.
-constexpr int kReplyRounds = 10;
-
-// The configuration form takes the host's answer.
-static_assert(kHostReplyKind == host::kTargetPanelReply);
 
 }  // namespace
 
@@ -50,24 +43,10 @@ std::string ExportTarget(std::string_view chosen) {
          std::string(kVCardExtension);
 }
 
-void ExportCommand(TFileSystem& fs, THostLink& host, TVCardFile& vcard, TfmMainOptions& form) {
-  form.ClearLastHostReply();
-  // The host answers with a copy-data message to the form; the emulated host on Linux returns
-  // its answer here instead.
-  if (std::optional<std::string> reply =
-          platform::SendCopyData(host.HostWindow(), form.Handle(), host::kTargetPanelRequest,
-                                 std::string_view(host::kTargetPanelRequestBytes,
-                                                  sizeof host::kTargetPanelRequestBytes))) {
-    form.ReceiveHostReply(*reply);
-  }
-  for (int round = 0; round < kReplyRounds && form.LastHostReply().empty(); ++round)
-    form.toolkit().ProcessMessages();
-
+void ExportCommand(TFileSystem& fs, THostLink& host, TVCardFile& vcard, TfmExportFile& file) {
   std::string& export_file = fs.settings().Export.ExportFileName;
-  const std::optional<std::string> panel =
-      form.LastHostReply().empty() ? std::nullopt : std::optional(form.LastHostReply());
-  const ExportProposal proposal = ProposeExportFile(panel, export_file);
-  kit::SaveDialog& dialog = *form.sdSaveDialog;
+  const ExportProposal proposal = ProposeExportFile(host.TargetPanel(), export_file);
+  kit::SaveDialog& dialog = *file.sdSaveDialog;
   dialog.default_ext = std::string(kVCardExtension.substr(1));
   dialog.filter = ExportFilter(fs.language());
   dialog.initial_dir = proposal.folder;

@@ -12,7 +12,7 @@ class TFileSystem;
 class THostLink;
 class TLanguage;
 class TVCardFile;
-class TfmMainOptions;
+class TfmExportFile;
 
 // The save dialog's filter: vCard files, then all files.
 std::string ExportFilter(const TLanguage& language);
@@ -31,8 +31,8 @@ ExportProposal ProposeExportFile(const std::optional<std::string>& target_panel,
 // The file the user chose with its extension made ".vcf".
 std::string ExportTarget(std::string_view chosen);
 
-// Asks the host for its target panel (the answer goes to the configuration form), lets the user
-// choose the file in the form's save dialog, and writes every contact into it.
-void ExportCommand(TFileSystem& fs, THostLink& host, TVCardFile& vcard, TfmMainOptions& form);
+// Asks the host for its target panel, lets the user choose the file in the export's own save
+// dialog, and writes every contact into it.
+void ExportCommand(TFileSystem& fs, THostLink& host, TVCardFile& vcard, TfmExportFile& file);
 
 }  // namespace linnet

@@ -77,17 +77,32 @@ uint32_t TFileSystem::ServiceItemKind(std::string_view path) const {
   return 0;
 }
 
-int TFileSystem::CheckNewName(std::string_view raw_path) {
+int TFileSystem::CheckNewName(std::string_view raw_path) const {
   const std::string_view path = Trim(raw_path);
   const std::string_view name = FileNamePart(path);
   if (name.empty()) return kNameMissing;
   if (ItemExists(path)) return kNameExists;
   if (const int code = CheckNameText(name); code != kNameAllowed) return code;
-  const std::string parent = ParentPath(ParentFolder(path));
+  // The folders on the way that do not exist yet are made with the item, by the store: each must
+  // take its name, and the nearest one that exists must be a folder. Nothing is made here.
+  if (RefusedParent(path)) return kNameParentNotCreated;
+  std::string parent = ParentPath(ParentFolder(path));
+  while (!ItemExists(parent)) parent = ParentPath(ParentFolder(parent));
   if (ItemAttributes(parent) & kAttrFileBits) return kNameParentIsFile;
-  if (ItemExists(parent)) return kNameAllowed;
-  return CreateItem(parent, kAttrDirectory, nullptr) == kNameAllowed ? kNameAllowed
-                                                                     : kNameParentNotCreated;
+  return kNameAllowed;
+}
+
+std::optional<std::pair<std::string, int>> TFileSystem::RefusedParent(std::string_view path) const {
+  for (std::string parent = ParentPath(ParentFolder(Trim(path))); !ItemExists(parent);
+       parent = ParentPath(ParentFolder(parent))) {
+    if (const int code = CheckNameText(FileNamePart(parent)); code != kNameAllowed)
+      return std::pair(parent, code);
+  }
+  return std::nullopt;
+}
+
+void TFileSystem::TellParentRefusal(std::string_view path) const {
+  if (const auto refused = RefusedParent(path)) TellCreateRefusal(refused->second, refused->first);
 }
 
 int TFileSystem::CheckNameText(std::string_view name) const {
@@ -131,6 +146,9 @@ int TFileSystem::CreateItem(std::string_view raw_path, uint32_t type, const TPho
     case StoreResult::kExists:
       ShowMessage(TMessage::kCreateFailed, {DisplayPath(path)});
       return kNameExists;
+    case StoreResult::kNameTaken:
+    case StoreResult::kNotFound:
+    case StoreResult::kOk:
     default:
       break;
   }
@@ -153,6 +171,7 @@ void TFileSystem::TellCreateRefusal(int code, std::string_view path) const {
       ShowMessage(TMessage::kCreateUnallowedSymbols, {shown, kUnallowedSymbols});
       break;
     case kNameParentNotCreated:
+      TellParentRefusal(path);
       ShowMessage(TMessage::kCreateParentNotCreated, {shown});
       break;
     case kNameParentIsFile:
@@ -177,6 +196,7 @@ int TFileSystem::CheckRenameTarget(std::string_view old_path, std::string_view n
       ShowMessage(TMessage::kRenameUnallowedSymbols, {FileNamePart(new_path), kUnallowedSymbols});
       break;
     case kNameParentNotCreated:
+      TellParentRefusal(new_path);
       ShowMessage(TMessage::kRenameParentNotCreated,
                   {DisplayPath(old_path), DisplayPath(new_path)});
       break;

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "editing/contact_editor.h"
 #include "settings/texts/service_items.h"
@@ -71,16 +73,21 @@ class TFileSystem : public TEditorHost {
   // The service item's name: ServicePrefix and its caption.
   std::string ServiceItemName(ServiceItem item) const;
 
-  // Whether an item may be created at `path` (or given it as its new name); creates missing
-  // parent folders on the way.
-  int CheckNewName(std::string_view path);
+  // Whether an item may be created at `path` (or given it as its new name): the folders on the
+  // way that do not exist yet must be able to take their names (kNameParentNotCreated), the
+  // nearest that exists must be a folder. Makes nothing: the store makes the folders with the
+  // item.
+  int CheckNewName(std::string_view path) const;
   // The checks of CheckNewName that look at the name alone (not empty), not at the folder.
   int CheckNameText(std::string_view name) const;
   // Creates a folder (type 16, no contact) or a contact, telling the user why when it cannot.
   int CreateItem(std::string_view path, uint32_t type, const TPhoneRec* contact);
   // Tells the user why an item cannot be created at `path`: the message of a CheckNewName code
-  // other than kNameAllowed.
+  // other than kNameAllowed (for a folder on the way that cannot be made, first why).
   void TellCreateRefusal(int code, std::string_view path) const;
+  // The nearest folder on the way to `path` that does not exist and cannot take its name, with
+  // the code of its check; nullopt when every missing folder can be made.
+  std::optional<std::pair<std::string, int>> RefusedParent(std::string_view path) const;
   // CheckNewName of `new_path` with the messages of renaming, moving and copying.
   int CheckRenameTarget(std::string_view old_path, std::string_view new_path);
 
@@ -96,6 +103,7 @@ class TFileSystem : public TEditorHost {
 
  private:
   void ShowMessage(TMessage message, std::initializer_list<std::string_view> args) const;
+  void TellParentRefusal(std::string_view path) const;
 
   TSettings& settings_;
   const TLanguage& language_;

@@ -7,6 +7,7 @@
 // that failed early) a plain system message box stands in for the plugin's own.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/host_window.h"
@@ -14,6 +15,8 @@
 #include "ui/dialogs/message_box.h"
 
 namespace linnet {
+
+class THostReplyWindow;
 
 // The callbacks of FsInit (ANSI set) and FsInitW (UTF-16 set); all null until the host gives them.
 struct THostCallbacks {
@@ -43,6 +46,9 @@ class THostLink {
 
   // The plugin's message box once it exists; null again before it goes.
   void SetMessageBox(TfmMessage* box) { box_ = box; }
+  // The window the host's answers come to (plugin/host_reply_window.h); null again before it
+  // goes.
+  void SetReplyWindow(THostReplyWindow* window) { replies_ = window; }
 
   // An error message with one OK button.
   void ShowError(const std::string& text);
@@ -50,6 +56,11 @@ class THostLink {
   // kit::mrNo, ...), kit::mrCancel when the plugin's message box does not exist.
   kit::ModalResult Ask(const std::string& text, TMessageButtons buttons,
                        TMessageButtons default_button);
+  // The same with a check box under the text, captioned `check_caption`, whose state `checked`
+  // gives and receives.
+  kit::ModalResult Ask(const std::string& text, TMessageButtons buttons,
+                       TMessageButtons default_button, const std::string& check_caption,
+                       bool& checked);
 
   // Calls the UTF-16 progress callback when the host gave one, else the ANSI one with the names
   // in the ANSI code page; 0 when there is none. A result of 1 means the user asked to abort.
@@ -58,11 +69,16 @@ class THostLink {
   // Asks the host to reread its source panel after a change it cannot see.
   void RereadSourcePanel() const;
 
+  // Asks the host for the path of its target panel and waits for the answer (a few rounds of
+  // pending messages); nullopt when the host gave none or there is no window for the answer.
+  std::optional<std::string> TargetPanel();
+
  private:
   platform::WindowHandle host_window_;
   int plugin_number_ = 0;
   THostCallbacks callbacks_;
   TfmMessage* box_ = nullptr;
+  THostReplyWindow* replies_ = nullptr;
 };
 
 }  // namespace linnet

@@ -4,7 +4,9 @@
 #include "plugin/import_report.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
+#include "settings/texts/dialog.h"
 #include "settings/texts/messages.h"
+#include "store/virtual_path.h"
 #include "ui/custom_fields/field_definition_dialog.h"
 
 namespace linnet {
@@ -26,18 +28,32 @@ bool TDialogImportQuestions::ConfirmImportMany(size_t count, const std::string& 
   return host_.Ask(text, kMbYes | kMbNo, kMbYes) == kit::mrYes;
 }
 
-TImportQuestions::TReplaceAnswer TDialogImportQuestions::AskReplace(const std::string& name) {
-  switch (host_.Ask(Message(language_, TMessage::kReplaceContact, {name}),
-                    kMbYes | kMbYesToAll | kMbNo | kMbCancel, kMbYes)) {
-    case kit::mrYes:
-      return TReplaceAnswer::kYes;
-    case kit::mrYesToAll:
-      return TReplaceAnswer::kYesToAll;
-    case kit::mrNo:
-      return TReplaceAnswer::kNo;
-    default:
-      return TReplaceAnswer::kCancel;
+TImportQuestions::TExistingChoice TDialogImportQuestions::AskExistingContact(
+    const std::string& stored, const std::string& card_name, bool same_person) {
+  const TMessage message = same_person ? TMessage::kSamePersonStored : TMessage::kNamesakeStored;
+  TExistingChoice choice;
+  const kit::ModalResult result = host_.Ask(
+      Message(language_, message, {DisplayPath(stored), card_name}),
+      kMbUpdate | kMbReplace | kMbKeepBoth | kMbSkip | kMbCancel,
+      same_person ? kMbUpdate : kMbKeepBoth, language_.Text(kDialogForAll), choice.ForAll);
+  switch (result) {
+    case mrUpdate:
+      choice.Answer = TExistingAnswer::kUpdate;
+      break;
+    case mrReplace:
+      choice.Answer = TExistingAnswer::kReplace;
+      break;
+    case mrKeepBoth:
+      choice.Answer = TExistingAnswer::kKeepBoth;
+      break;
+    case kit::mrCancel:
+      choice.Answer = TExistingAnswer::kCancel;
+      break;
+    default:  // Skip, Esc
+      choice.Answer = TExistingAnswer::kSkip;
+      break;
   }
+  return choice;
 }
 
 std::optional<TUserFieldProperty> TDialogImportQuestions::DefineField(

@@ -20,7 +20,10 @@ class TDialogImportQuestions : public TImportQuestions {
   // the reader chose it.
   bool ConfirmImportMany(size_t count, const std::string& file_name,
                          const TUndeclaredCodePage& code_page) override;
-  TReplaceAnswer AskReplace(const std::string& name) override;
+  // Messages 58 or 59 with the buttons Update, Replace, Keep both, Skip and Cancel and the
+  // check box "for all".
+  TExistingChoice AskExistingContact(const std::string& stored, const std::string& card_name,
+                                     bool same_person) override;
   // The custom-field dialog in its import mode, for an unknown "X-" property.
   std::optional<TUserFieldProperty> DefineField(const TUserFieldProperty& proposal,
                                                 const std::vector<int>& groups,

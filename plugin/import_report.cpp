@@ -79,6 +79,23 @@ std::string ClosingMessage(const TImportReport& report, const TLanguage& languag
                            const std::string& local, bool move) {
   if (report.Told) return "";
   std::string text;
+  if (report.AskedMany) {
+    std::string counted;
+    const std::pair<size_t, TMessage> counts[] = {
+        {report.Added, TMessage::kImportCountNew},
+        {report.Updated, TMessage::kImportCountUpdated},
+        {report.Identical, TMessage::kImportCountIdentical},
+        {report.Merged, TMessage::kImportCountMerged},
+        {report.KeptBoth, TMessage::kImportCountKeptBoth},
+        {report.Replaced, TMessage::kImportCountReplaced},
+        {report.Kept + report.Refused, TMessage::kImportCountSkipped},
+    };
+    for (const auto& [count, message] : counts)
+      if (count > 0)
+        counted += '\n' + FormatText(language.Message(message), {std::to_string(count)});
+    if (!counted.empty())
+      text = FormatText(language.Message(TMessage::kImportSummary), {local}) + counted;
+  }
   AddCards(text, language, report, false, local);
   AddCards(text, language, report, true, local);
   if (report.FieldsLeftOut > 0)

@@ -27,10 +27,14 @@ struct TImportReport {
   // nothing more is told after it.
   bool Told = false;
 
-  size_t Added = 0;     // contacts created
-  size_t Replaced = 0;  // stored contacts that cards replaced
-  size_t Kept = 0;      // stored contacts the user kept instead of a card of their name
-  size_t Refused = 0;   // cards not stored: no name, or a name or folder that cannot be made
+  size_t Added = 0;      // contacts created (namesakes of contacts of this import among them)
+  size_t Updated = 0;    // stored contacts that cards of the same person were merged into
+  size_t Identical = 0;  // cards that told a contact nothing new (exact duplicates among them)
+  size_t Merged = 0;     // cards merged into a contact an earlier card of the file made
+  size_t KeptBoth = 0;   // cards stored beside the contact they met, with a name of their own
+  size_t Replaced = 0;   // stored contacts that cards replaced
+  size_t Kept = 0;       // cards the user skipped, keeping the contact they met
+  size_t Refused = 0;    // cards not stored: no name, or a name or folder that cannot be made
   // The user stopped the import: No to the question before many cards, Cancel on the replace
   // question, or the abort of the host's progress dialog.
   bool Aborted = false;
@@ -54,13 +58,14 @@ struct TImportReport {
 // guessed it or took it from another card (Messages 53, 54); "" otherwise.
 std::string CodePageSentence(const TLanguage& language, const TUndeclaredCodePage& code_page);
 
-// The message after the import of the file `local`; "" when there is nothing to tell. It counts
-// the recovered and the skipped cards (Messages 48 and 42), names each one's line and why
-// (49 to 52, 56), names the code page of a file of one card (53, 54; the question before many
-// contacts has named it for a larger file), the unknown properties the cap on new custom fields
-// left out (57) and, after a `move` that keeps the file because a card or properties were left
-// out, says so (55). Nothing is told after an import the user declined or was told
-// about already.
+// The message after the import of the file `local`; "" when there is nothing to tell. After a
+// file of many cards it first counts what became of them (Messages 60 to 67, a line for each
+// count that is not 0); then it counts the recovered and the skipped cards (Messages 48 and 42),
+// names each one's line and why (49 to 52, 56), names the code page of a file of one card (53,
+// 54; the question before many contacts has named it for a larger file), the unknown properties
+// the cap on new custom fields left out (57) and, after a `move` that keeps the file because a
+// card or properties were left out, says so (55). Nothing is told after an import the user
+// declined or was told about already.
 std::string ClosingMessage(const TImportReport& report, const TLanguage& language,
                            const std::string& local, bool move);
 

@@ -1,10 +1,13 @@
 #include "plugin/importer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 
 #include "base/text.h"
+#include "editing/contact_merge.h"
+#include "editing/person_finder.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "plugin/file_system.h"
@@ -54,7 +57,10 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
   local_ = local;
   many_ = report.Cards > 1;
   overwrite_ = overwrite;
-  replace_all_ = false;
+  same_for_all_.reset();
+  namesake_for_all_.reset();
+  touched_.clear();
+  numbers_.clear();
   nameless_ = 0;
   first_added_ = kNoItem;
   last_percent_ = -1;
@@ -89,10 +95,12 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
     return report;
   }
   names_.clear();
+  index_ = {};
   if (many_) {
-    fs_.phone_book().ForEachChildName(folder_id,
-                                      [this](std::string_view name) { names_.insert(Hash(name)); });
+    fs_.phone_book().ForEachChildName(
+        folder_id, [this](std::string_view child) { names_.insert(Hash(child)); });
   }
+  index_built_ = false;
   const uint32_t type = platform::FileAttributeWord(local);
   const std::string target_path(
       Trim(ChildPath(folder, WithoutVCardExtension(std::string(FileNamePart(target))))));
@@ -122,7 +130,9 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
         }
       }
     }
-    if (!StoreCard(folder_id, path, type, record, report)) break;
+    const bool go_on = many_ ? StoreCardOfMany(folder_id, path, type, record, report)
+                             : StoreCard(folder_id, path, type, record, report);
+    if (!go_on) break;
   }
   batch.Commit();
   report.FieldsLeftOut = unknown_.OverCap.size();
@@ -181,9 +191,8 @@ bool TImporter::StoreCard(int folder_id, const std::string& path, uint32_t type,
   const std::string name(FileNamePart(path));
   const int code = CheckName(folder_id, name);
   if (code != kNameAllowed && code != kNameExists) {
-    // The one contact of a file is refused as the host's copy of one file is; the cards of a
-    // larger file are counted.
-    if (!many_) fs_.TellCreateRefusal(code, path);
+    // The one contact of a file is refused as the host's copy of one file is.
+    fs_.TellCreateRefusal(code, path);
     ++report.Refused;
     return true;
   }
@@ -205,20 +214,173 @@ bool TImporter::StoreCard(int folder_id, const std::string& path, uint32_t type,
   PrepareImportedContact(record, book, fs_.language(), questions_, unknown_);
   if (code == kNameExists) {
     // In place: the item keeps its name, place and attributes.
-    if (book.UpdateContact(path, record, name) == StoreResult::kOk)
+    if (Rewrite(book.FindChild(folder_id, name), record))
       ++report.Replaced;
     else
       ++report.Refused;
     return true;
   }
+  AddCard(folder_id, name, type, record);
+  ++report.Added;
+  return true;
+}
+
+bool TImporter::StoreCardOfMany(int folder_id, const std::string& path, uint32_t type,
+                                TPhoneRec& record, TImportReport& report) {
+  using TAnswer = TImportQuestions::TExistingAnswer;
+  TPhoneBook& book = fs_.phone_book();
+  const std::string name(FileNamePart(path));
+  // One lookup of the name: most names of a large file are taken by a namesake.
+  const int named = name.empty() ? kNoItem : FindInFolder(folder_id, name);
+  const int code = name.empty()       ? kNameMissing
+                   : named != kNoItem ? kNameExists
+                                      : fs_.CheckNameText(name);
+  // A folder is never replaced, nor kept beside: its contents would be lost with it.
+  // A contact this import made is no folder: its type needs no lookup.
+  if ((code != kNameAllowed && code != kNameExists) ||
+      (named != kNoItem && !touched_.contains(named) && IsFolderType(book.GetItemType(named)))) {
+    ++report.Refused;
+    return true;
+  }
+  PrepareImportedContact(record, book, fs_.language(), questions_, unknown_);
+  full_name_.clear();
+  // Most cards meet nobody: neither their name nor a UID is known here.
+  TFoundPerson found;
+  if (named != kNoItem || !record.UID.empty()) {
+    // Made at the first card that needs it, from the folder as it is by then; kept up to date
+    // from there on.
+    if (!index_built_) {
+      book.ForEachContactAddresses(folder_id, [this](int id, const TPhoneRec& keys) {
+        index_.Add(id, keys, ContactFullName(fs_.settings(), keys));
+      });
+      index_built_ = true;
+    }
+    full_name_ = ContactFullName(fs_.settings(), record);
+    found = FindSamePerson(book, &fs_.settings(), record, folder_id, name, &index_, full_name_);
+  }
+  int meets = found.ID;
+  TAnswer answer = TAnswer::kUpdate;
+  TPhoneRec merged;
+  if (meets != kNoItem) {
+    merged = std::move(found.Stored);
+    if (!MergeCard(merged, record, book.UserFields())) {
+      ++report.Identical;
+      return true;
+    }
+    // A second card of a person this import brought: one contact, unasked.
+    if (touched_.contains(meets)) {
+      if (Rewrite(meets, merged))
+        ++report.Merged;
+      else
+        ++report.Refused;
+      return true;
+    }
+    answer = AskExisting(meets, name, true);
+  } else if (named == kNoItem) {
+    if (AddCard(folder_id, name, type, record))
+      ++report.Added;
+    else
+      ++report.Refused;
+    return true;
+  } else if (touched_.contains(named)) {
+    // A namesake of a contact this import made: both are kept unasked.
+    if (AddCard(folder_id, FreeNumberedName(folder_id, name), type, record))
+      ++report.Added;
+    else
+      ++report.Refused;
+    return true;
+  } else {
+    meets = named;
+    answer = AskExisting(meets, name, false);
+    if (answer == TAnswer::kUpdate) {
+      book.ReadContact(meets, merged, true);
+      MergeCard(merged, record, book.UserFields());
+    }
+  }
+  switch (answer) {
+    case TAnswer::kUpdate:
+      if (Rewrite(meets, merged))
+        ++report.Updated;
+      else
+        ++report.Refused;
+      return true;
+    case TAnswer::kReplace:
+      if (Rewrite(meets, record))
+        ++report.Replaced;
+      else
+        ++report.Refused;
+      return true;
+    case TAnswer::kKeepBoth: {
+      // The card's own name where the contact it meets has another (in another folder, or
+      // renamed since); the UID that contact holds stays its own.
+      const std::string kept = named == kNoItem ? name : FreeNumberedName(folder_id, name);
+      if (AddCard(folder_id, kept, type, record))
+        ++report.KeptBoth;
+      else
+        ++report.Refused;
+      return true;
+    }
+    case TAnswer::kSkip:
+      ++report.Kept;
+      return true;
+    case TAnswer::kCancel:
+      break;
+  }
+  report.Aborted = true;
+  return false;
+}
+
+TImportQuestions::TExistingAnswer TImporter::AskExisting(int id, const std::string& card_name,
+                                                         bool same_person) {
+  std::optional<TImportQuestions::TExistingAnswer>& for_all =
+      same_person ? same_for_all_ : namesake_for_all_;
+  if (for_all) return *for_all;
+  const std::string stored = fs_.phone_book().ItemPath(id).value_or(std::string());
+  const TImportQuestions::TExistingChoice choice =
+      questions_.AskExistingContact(stored, card_name, same_person);
+  if (choice.ForAll && choice.Answer != TImportQuestions::TExistingAnswer::kCancel)
+    for_all = choice.Answer;
+  return choice.Answer;
+}
+
+bool TImporter::AddCard(int folder_id, const std::string& name, uint32_t type,
+                        const TPhoneRec& record) {
+  if (FindInFolder(folder_id, name) != kNoItem || fs_.CheckNameText(name) != kNameAllowed)
+    return false;
   TItemProperties item;
   item.Type = type;
   item.DateTime = platform::NowUtc();
   item.DateTimeMod = item.DateTime;
-  const int id = book.AddContactToFolder(folder_id, name, item, record);
+  const int id = fs_.phone_book().AddContactToFolder(folder_id, name, item, record);
   if (first_added_ == kNoItem) first_added_ = id;
-  if (many_) names_.insert(Hash(name));
-  ++report.Added;
+  if (many_) {
+    names_.insert(Hash(name));
+    // The card's full name where it was made for the look for its person.
+    if (index_built_)
+      index_.Add(id, record,
+                 full_name_.empty() ? ContactFullName(fs_.settings(), record) : full_name_);
+  }
+  touched_.insert(id);
+  return true;
+}
+
+std::string TImporter::FreeNumberedName(int folder_id, const std::string& name) {
+  int& number = numbers_[name];
+  number = std::max(number, 1);
+  for (;;) {
+    std::string numbered = name + " (" + std::to_string(++number) + ")";
+    if (FindInFolder(folder_id, numbered) == kNoItem) return numbered;
+  }
+}
+
+bool TImporter::Rewrite(int id, const TPhoneRec& contact) {
+  TPhoneBook& book = fs_.phone_book();
+  const std::optional<std::string> path = book.ItemPath(id);
+  if (!path || book.UpdateContact(*path, contact, book.GetItemName(id)) != StoreResult::kOk)
+    return false;
+  book.WriteUnusedFields(id, contact.UnusedFields);
+  touched_.insert(id);
+  if (many_ && index_built_) index_.Add(id, contact, ContactFullName(fs_.settings(), contact));
   return true;
 }
 
@@ -227,30 +389,13 @@ TImporter::TCollision TImporter::OnCollision(int folder_id, const std::string& p
   TPhoneBook& book = fs_.phone_book();
   if (IsFolderType(book.GetItemType(book.FindChild(folder_id, name)))) {
     // A folder is never replaced: its contents would be lost with it.
-    if (!many_) {
-      host_.ShowError(FormatText(fs_.language().Message(TMessage::kFolderOverwrittenByFile),
-                                 {DisplayPath(path), DisplayPath(local_)}));
-    }
+    host_.ShowError(FormatText(fs_.language().Message(TMessage::kFolderOverwrittenByFile),
+                               {DisplayPath(path), DisplayPath(local_)}));
     return TCollision::kRefuse;
   }
-  if (!many_) {
-    if (overwrite_) return TCollision::kReplace;
-    fs_.TellCreateRefusal(kNameExists, path);
-    return TCollision::kRefuse;
-  }
-  if (replace_all_) return TCollision::kReplace;
-  switch (questions_.AskReplace(name)) {
-    case TImportQuestions::TReplaceAnswer::kYesToAll:
-      replace_all_ = true;
-      return TCollision::kReplace;
-    case TImportQuestions::TReplaceAnswer::kYes:
-      return TCollision::kReplace;
-    case TImportQuestions::TReplaceAnswer::kNo:
-      return TCollision::kKeep;
-    case TImportQuestions::TReplaceAnswer::kCancel:
-      break;
-  }
-  return TCollision::kStop;
+  if (overwrite_) return TCollision::kReplace;
+  fs_.TellCreateRefusal(kNameExists, path);
+  return TCollision::kRefuse;
 }
 
 }  // namespace linnet

@@ -1,8 +1,18 @@
 // The import of one read vCard file into the phone book. A file of one card becomes the contact
-// the host named; the cards of a larger file go into that contact's folder, each named by its
-// full name. Both take one route: each card is named, its name checked in the folder, its "X-"
-// values turned into custom values, and the contact added or, where one of that name is stored
-// and replacing it was agreed, replaced in place; a folder is never replaced.
+// the host named (replacing the one there when the host agreed to overwrite it); the cards of a
+// larger file go into that contact's folder, each named by its full name. Each card is named,
+// its name checked in the folder and its "X-" values turned into custom values; a folder is
+// never replaced.
+//
+// A card of a larger file that is the same person as a stored contact (editing/person_finder.h:
+// its UID anywhere in the phone book, else its name with a shared e-mail address or telephone
+// number in the folder) is merged into it without a question when that contact came from this
+// import (a second card of one person, an exact duplicate), and counted as identical when it
+// says nothing new. Otherwise the user chooses: Update (merge, editing/contact_merge.h),
+// Replace, Keep both (a contact of its own, "Name (2)"), or Skip, each also for the rest of the
+// file; a card that bears the name of a stored contact without being that person is asked
+// about the same way, Keep both first. A card whose name a contact of this import has, without
+// being that person, is kept beside it unasked.
 //
 // Cards of a larger file that have no name of their own (neither N nor FN name anybody) are
 // named after the file, each with a number of its own: "cards", "cards (2)", "cards (3)"...; a
@@ -19,10 +29,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
+#include "editing/person_index.h"
 #include "plugin/import_report.h"
 #include "vcard/import_questions.h"
 #include "vcard/imported_fields.h"
@@ -47,7 +60,7 @@ class TImporter {
                        std::string name, bool overwrite);
 
  private:
-  // What a card whose name is taken does with the stored contact.
+  // What the one card of a file whose name is taken does with the stored contact.
   enum class TCollision { kReplace, kKeep, kRefuse, kStop };
 
   // The folder the cards go to, made when it is missing; kNoItem (the user told why) when it is
@@ -66,7 +79,21 @@ class TImporter {
   // the import.
   bool StoreCard(int folder_id, const std::string& path, uint32_t type, TPhoneRec& record,
                  TImportReport& report);
+  // The same for a card of a file of many, which may meet a stored contact.
+  bool StoreCardOfMany(int folder_id, const std::string& path, uint32_t type, TPhoneRec& record,
+                       TImportReport& report);
   TCollision OnCollision(int folder_id, const std::string& path);
+  // The user's choice for a card that meets the stored contact `id`, or the one given for all.
+  TImportQuestions::TExistingAnswer AskExisting(int id, const std::string& card_name,
+                                                bool same_person);
+  // Adds the record as a new contact named `name` in the folder; false when an item has that
+  // name or the name is not allowed.
+  bool AddCard(int folder_id, const std::string& name, uint32_t type, const TPhoneRec& record);
+  // The first name "NAME (2)", "NAME (3)"... that no item of the folder has.
+  std::string FreeNumberedName(int folder_id, const std::string& name);
+  // Stores `contact` over the stored contact `id`, which keeps its name and place (its unused
+  // properties too are the record's); false when it could not.
+  bool Rewrite(int id, const TPhoneRec& contact);
 
   TFileSystem& fs_;
   THostLink& host_;
@@ -75,7 +102,17 @@ class TImporter {
   std::string local_;
   bool many_ = false;
   bool overwrite_ = false;
-  bool replace_all_ = false;
+  // The answers given for all: to a card of the same person, to one of another of that name.
+  std::optional<TImportQuestions::TExistingAnswer> same_for_all_, namesake_for_all_;
+  // The contacts this import made or changed: a card that meets one is merged unasked.
+  std::unordered_set<int> touched_;
+  // The contacts of the import's folder by their e-mail addresses and telephone numbers, once a
+  // card needed it.
+  TPersonIndex index_;
+  bool index_built_ = false;
+  std::string full_name_;  // of the card being stored, once it was looked for
+  // The last number a numbered name took, by name.
+  std::unordered_map<std::string, int> numbers_;
   std::string file_name_;   // what cards without a name of their own are named after
   int nameless_ = 0;        // the number the last of them took
   int first_added_ = -1;    // the ID of the first contact this import made; -1 before it

@@ -100,6 +100,9 @@ StoreResult CopyOrMove(TFileSystem& fs, const std::string& old_path, std::string
   TPhoneRec contact;
   const bool is_contact =
       !IsFolderType(item->Type) && book.ReadContact(item->ID, contact, /*extras=*/true);
+  // A copy is another contact: it gets a UID of its own.
+  contact.UID.clear();
+  contact.UIDMade = false;
   TItemProperties copy = *item;
   copy.Name = new_path;
   return book.AddItem(copy, is_contact ? &contact : nullptr).Result;

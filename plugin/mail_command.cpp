@@ -1,5 +1,6 @@
 #include "plugin/mail_command.h"
 
+#include "base/links.h"
 #include "base/text.h"
 #include "platform/host_list.h"
 #include "plugin/file_system.h"
@@ -12,7 +13,6 @@
 #include "store/schema.h"
 #include "store/virtual_path.h"
 #include "ui/kit/toolkit.h"
-#include "ui/view_contact/view_contact_window.h"
 
 namespace linnet {
 namespace {
@@ -63,12 +63,6 @@ std::vector<std::string> ContactAddresses(TFileSystem& fs, const std::string& pa
   return addresses;
 }
 
-std::string MailLink(const std::vector<std::string>& addresses) {
-  std::vector<std::string> encoded;
-  for (const std::string& address : addresses) encoded.push_back(EncodeLinkPart(address));
-  return "mailto:" + Join(encoded, ", ");
-}
-
 void MailCommand(TFileSystem& fs, THostLink& host, kit::Toolkit& toolkit, int get_text_mode,
                  const std::string& remote) {
   const std::optional<platform::FocusedListItems> list =
@@ -91,7 +85,7 @@ void MailCommand(TFileSystem& fs, THostLink& host, kit::Toolkit& toolkit, int ge
     host.ShowError(fs.language().Message(TMessage::kMailNoAddress));
     return;
   }
-  toolkit.shell().OpenDocument(MailLink(addresses), "");
+  toolkit.shell().OpenDocument(MailtoLink(addresses), "");
 }
 
 }  // namespace linnet

@@ -33,13 +33,9 @@ std::optional<std::string> SelectedName(std::string_view text, int mode);
 // piece may hold several, separated by commas), each trimmed, in that order.
 std::vector<std::string> ContactAddresses(TFileSystem& fs, const std::string& path);
 
-// "mailto:" with the addresses joined by ", "; each address is percent-encoded where it would
-// otherwise add headers or parameters to the link.
-std::string MailLink(const std::vector<std::string>& addresses);
-
 // Reads the host's file list (its texts laid out as `get_text_mode` says) and opens a new e-mail
-// through the toolkit's shell (remote: the e-mail service item's path); tells the user through
-// `host` when there is nothing to send to.
+// through the toolkit's shell (the link: MailtoLink, base/links.h) (remote: the e-mail service
+// item's path); tells the user through `host` when there is nothing to send to.
 void MailCommand(TFileSystem& fs, THostLink& host, kit::Toolkit& toolkit, int get_text_mode,
                  const std::string& remote);
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/date_format.h"
-#include "platform/module.h"
 #include "plugin/edit_commands.h"
 #include "plugin/file_system.h"
+#include "plugin/host_reply_window.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/path_names.h"
@@ -18,6 +18,7 @@
 #include "ui/common/font_conversion.h"
 #include "ui/custom_fields/field_definition_dialog.h"
 #include "ui/custom_fields/field_value_dialog.h"
+#include "ui/dialogs/export_file_dialog.h"
 #include "ui/dialogs/help_opener.h"
 #include "ui/dialogs/input_box.h"
 #include "ui/dialogs/message_box.h"
@@ -41,8 +42,8 @@ TModuleState::TModuleState(const std::string& module_file_name)
     : ModuleFileName(module_file_name), Host(platform::FindTopLevelWindow(host::kHostWindowClass)) {
   ModuleDir = FileFolder(ModuleFileName);
   DatabaseFileName = ChangeFileExtension(ModuleFileName, ".db");
-  if (!ModuleDir.empty()) platform::ChangeCurrentDirectory(ModuleDir);
 
+  // The settings make the module's folder the process's current directory.
   Settings = std::make_unique<TSettings>(ModuleFileName, ToFontDescription(kConfigurationFont));
   Language = std::make_unique<TLanguage>(*Settings);
   Toolkit = kit::MakeToolkit();
@@ -58,6 +59,8 @@ TModuleState::TModuleState(const std::string& module_file_name)
 }
 
 void TModuleState::CreateWindows() {
+  HostReplies = std::make_unique<THostReplyWindow>(*Toolkit, Host.HostWindow());
+  Host.SetReplyWindow(HostReplies.get());
   fmMessage = std::make_unique<TfmMessage>(*Toolkit, *Language);
   Host.SetMessageBox(fmMessage.get());
   fmInputBox = std::make_unique<TfmInputBox>(*Toolkit);
@@ -94,7 +97,7 @@ void TModuleState::CreatePhoneBookWindows() {
       *Toolkit, *Settings, *Language,
       TMainOptionsWindows{*fmMessage, *Help, *fmFormat, *fmEditFont, *fmEditUserField});
   fmMainOptions->SetContactEditor(&FileSystem->contact_editor());
-  fmMainOptions->SetHostWindow(Host.HostWindow());
+  fmExportFile = std::make_unique<TfmExportFile>(*Toolkit, Host.HostWindow());
 }
 
 std::vector<kit::Form*> TModuleState::DisplayFontForms() const {
@@ -139,6 +142,7 @@ void TModuleState::StartWindows() {
 }
 
 void TModuleState::ReleasePhoneBook() {
+  fmExportFile.reset();
   fmMainOptions.reset();
   fmShowItem.reset();
   fmEditItem.reset();
@@ -158,6 +162,8 @@ TModuleState::~TModuleState() {
   fmInputBox.reset();
   Host.SetMessageBox(nullptr);
   fmMessage.reset();
+  Host.SetReplyWindow(nullptr);
+  HostReplies.reset();
   Toolkit.reset();
   Language.reset();
   Settings.reset();

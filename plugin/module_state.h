@@ -31,6 +31,8 @@ class TfmInputBox;
 class TfmShowItem;
 class TfmEditItem;
 class TfmMainOptions;
+class TfmExportFile;
+class THostReplyWindow;
 class TfmFormat;
 class TfmEditFont;
 class TfmEditMultiField;
@@ -70,6 +72,7 @@ class TModuleState {
   std::unique_ptr<TSettings> Settings;
   std::unique_ptr<TLanguage> Language;
   std::unique_ptr<kit::Toolkit> Toolkit;
+  std::unique_ptr<THostReplyWindow> HostReplies;
   std::unique_ptr<TfmMessage> fmMessage;
   std::unique_ptr<TfmInputBox> fmInputBox;
   std::unique_ptr<THelpOpener> Help;
@@ -84,6 +87,7 @@ class TModuleState {
   std::unique_ptr<TfmEditItem> fmEditItem;
   std::unique_ptr<TfmShowItem> fmShowItem;
   std::unique_ptr<TfmMainOptions> fmMainOptions;
+  std::unique_ptr<TfmExportFile> fmExportFile;
 
   TContentCache ContentCache;
   TIconCache Icons;

@@ -90,10 +90,4 @@ TFullNameFormatCheck CheckFullNameFormat(std::string_view format) {
   return TFullNameFormatCheck::kAccepted;
 }
 
-std::optional<int> FullNamePartOfField(const TSettings& settings, int field_code) {
-  const auto it = settings.BaseIndexToFullNameIndex.find(field_code);
-  if (it == settings.BaseIndexToFullNameIndex.end()) return std::nullopt;
-  return it->second;
-}
-
 }  // namespace linnet

@@ -42,9 +42,4 @@ enum class TFullNameFormatCheck {
 };
 TFullNameFormatCheck CheckFullNameFormat(std::string_view format);
 
-// The name-part position of a field of the view-contact grid, or nullopt when the field is no
-// name part (the settings' BaseIndexToFullNameIndex). Emptying such a field must leave a name:
-// build the contact's full name with this part omitted and refuse the change when it is empty.
-std::optional<int> FullNamePartOfField(const TSettings& settings, int field_code);
-
 }  // namespace linnet

@@ -100,9 +100,6 @@ TSettings::TSettings(const std::string& module_file_name, const TFontDescription
 
   ini_ = std::make_unique<TIniFile>(Files.IniFileName);
 
-  BaseIndexToFullNameIndex = {{19, kNameFirst},  {20, kNameMiddle}, {21, kNameLast},
-                              {22, kNamePrefix}, {6, kNameSuffix},  {2, kNameNickname}};
-
   Load();
 
   HostLanguageFile = FindHostLanguageFile(Files.HostIniFileName);
@@ -181,9 +178,10 @@ std::string_view VCardVersionText(TVCardVersion version) {
       return "3.0";
     case TVCardVersion::k40:
       return "4.0";
-    default:
-      return "2.1";
+    case TVCardVersion::k21:
+      break;
   }
+  return "2.1";
 }
 
 TVCardVersion VCardVersionOf(std::string_view text) {

@@ -137,8 +137,6 @@ class TSettings {
   TFormats Formats;
   TCollapsedGroups ViewCollapsedGroups;  // contact grid of the view-contact window
   TCollapsedGroups EditCollapsedGroups;  // custom-field lists of the edit-contact dialog
-  // Code of a contact field in the view-contact grid to the position of the same name part.
-  std::map<int, int> BaseIndexToFullNameIndex;
   std::array<TZenkFont, kFaceElementCount> Face;
   std::string HostLanguageFile;  // the host's current language file, or empty
 

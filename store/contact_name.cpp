@@ -2,21 +2,30 @@
 
 #include "settings/full_name.h"
 #include "settings/settings.h"
+#include "store/contact_fields.h"
 #include "store/phone_rec.h"
 
 namespace linnet {
 
+TNameParts ContactNameParts(const TPhoneRec& contact) {
+  TNameParts parts;
+  for (const TContactField& field : kContactFields) {
+    if (field.NamePart != TNamePart::kNone)
+      parts[static_cast<size_t>(field.NamePart)] = contact.*field.Text;
+  }
+  return parts;
+}
+
 std::string ContactFullName(const TSettings& settings, const TPhoneRec& contact, int omitted_part) {
-  return BuildName(settings, contact.FirstName, contact.MiddleName, contact.LastName,
-                   contact.Prefix, contact.Suffix, contact.Nickname, omitted_part, "");
+  return ContactFullName(&settings, contact, omitted_part);
 }
 
 std::string ContactFullName(const TSettings* settings, const TPhoneRec& contact, int omitted_part) {
-  if (settings) return ContactFullName(*settings, contact, omitted_part);
-  TNameParts parts{contact.FirstName, contact.MiddleName, contact.LastName,
-                   contact.Prefix,    contact.Suffix,     contact.Nickname};
-  if (omitted_part >= 0 && omitted_part < kNamePartCount) parts[omitted_part] = {};
-  return ExpandNameFormat(parts, TFormats::DefaultFullName);
+  TNameParts parts = ContactNameParts(contact);
+  if (omitted_part >= 0 && omitted_part < kNamePartCount)
+    parts[static_cast<size_t>(omitted_part)] = {};
+  return ExpandNameFormat(
+      parts, settings ? std::string_view(settings->Formats.FullName) : TFormats::DefaultFullName);
 }
 
 }  // namespace linnet

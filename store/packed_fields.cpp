@@ -1,5 +1,7 @@
 #include "store/packed_fields.h"
 
+#include <utility>
+
 #include "base/text.h"
 
 namespace linnet {
@@ -30,6 +32,19 @@ std::vector<std::string> SplitValues(std::string_view piece) {
 }
 
 std::string JoinValues(const std::vector<std::string>& values) { return Join(values, ", "); }
+
+void AppendPlacePieces(std::string_view packed, std::vector<std::string>& values) {
+  for (int piece = kPieceWork; piece <= kPieceOther; ++piece) {
+    std::string value(Trim(PackedPiece(packed, piece)));
+    if (!value.empty()) values.push_back(std::move(value));
+  }
+}
+
+std::string JoinPlacePieces(std::string_view packed) {
+  std::vector<std::string> values;
+  AppendPlacePieces(packed, values);
+  return JoinValues(values);
+}
 
 std::vector<std::string>& TMultiValue::List(int piece) {
   switch (piece) {

@@ -39,6 +39,11 @@ std::string PackedPiece(std::string_view packed, int n);
 std::vector<std::string> SplitValues(std::string_view piece);
 // Values joined by ", ".
 std::string JoinValues(const std::vector<std::string>& values);
+// The work, home and other pieces of a packed column, each trimmed, the empty ones left out,
+// appended to `values`: what a column shows as one text ("all phones").
+void AppendPlacePieces(std::string_view packed, std::vector<std::string>& values);
+// Those pieces joined by ", ".
+std::string JoinPlacePieces(std::string_view packed);
 
 struct TMultiValue {
   std::vector<std::string> Work, Home, Other;

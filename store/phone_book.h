@@ -19,6 +19,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -113,6 +114,8 @@ class TPhoneBook {
   bool DeleteItem(std::string_view path, bool contact = true);
 
   // --- Contacts (phone_book_contacts.cpp) ---
+  // Makes `contact` an empty record (`TPhoneRec{}`): no ids, no values, no custom values or
+  // unused properties, named by its full name.
   static void ClearContact(TPhoneRec& contact);
   // Fills `contact` from the PhoneBook row of the item; with `extras` also its custom values
   // and unused fields. False (and a cleared record) when there is no such contact.
@@ -142,6 +145,30 @@ class TPhoneBook {
   std::optional<TStoredValue> GetContactColumn(int structure_id, int column);
   // Structure IDs of all contacts, in table order.
   std::vector<int> ListContactIds();
+  // Replaces the unused vCard properties of the contact (the edit dialog and UpdateContact
+  // leave them as they are).
+  void WriteUnusedFields(int structure_id, const std::multimap<std::string, std::string>& fields);
+
+  // --- Identity (phone_book_identity.cpp) ---
+  // Every contact has a UID (TPhoneRec::UID): ReadContact with extras reads it, AddItem and
+  // AddContactToFolder store the record's UID or, when it has none or another contact holds
+  // it, a new one; UpdateContact stores a non-empty UID of the record that no other contact
+  // holds. Moving and renaming keep it.
+  //
+  // The contact whose UID is `uid` (compared exactly, anywhere in the phone book; indexed);
+  // kNoItem when none is.
+  int FindContactByUid(std::string_view uid);
+  // The items of the folder `folder_id` named `name` or `name` followed by " (2)", " (3)"...
+  // (the names namesakes take), in ID order; indexed.
+  std::vector<int> FindNamesakes(int folder_id, std::string_view name);
+  // Calls `contact` for every contact right in the folder `folder_id`, in ID order, with a
+  // record that holds only its name parts, e-mail addresses and telephone numbers (one query).
+  void ForEachContactAddresses(int folder_id,
+                               const std::function<void(int, const TPhoneRec&)>& contact);
+  // The UID of the contact; one made and stored now when it has none yet.
+  std::string ContactUid(int structure_id);
+  // Sets the UID of the contact (`made`: made by this program, not a card's own).
+  void SetContactUid(int structure_id, std::string_view uid, bool made);
 
   // --- Custom fields (phone_book_user_fields.cpp) ---
   // The loaded definitions in FieldOrder order; the configuration dialog edits this list and
@@ -189,6 +216,7 @@ class TPhoneBook {
   void UpgradeFromBefore0940();
   void UpgradePhotoColumn();
   void CreateIndexes();
+  void UpgradeContactIdentity();
   std::vector<std::string> ColumnNames(std::string_view table);
 
   void EnsureUserFields();
@@ -200,6 +228,9 @@ class TPhoneBook {
   void InsertValueRows(int structure_id, const TPhoneRec& contact);
   void ReadCustomValues(int structure_id, TPhoneRec& contact);
   void ReadUnusedFields(int structure_id, TPhoneRec& contact);
+  void InsertUnusedFields(int structure_id, const std::multimap<std::string, std::string>& fields);
+  void ReadIdentity(int structure_id, TPhoneRec& contact);
+  void WriteIdentity(int structure_id, const TPhoneRec& contact, bool new_contact);
   void InsertContactRows(int structure_id, const TPhoneRec& contact, bool by_full_name);
   // The Structure row of a new item; its ID.
   int InsertItemRow(int parent_id, const std::string& name, uint32_t type, double created,
@@ -215,7 +246,9 @@ class TPhoneBook {
   TSettings* settings_;
   const TLanguage* language_;
   SchemaVersion stored_version_{0, 0, 0, 0};
-  bool created_user_fields_table_ = false;  // the file had no custom field definitions table
+  bool created_user_fields_table_ = false;
+  bool identity_table_ = false;  // ContactIdentity exists (not in a read-only file of before)  //
+                                 // the file had no custom field definitions table
   std::vector<TUserFieldProperty> user_fields_;
   // The connection's rollback count when the definitions were read; a load that failed.
   uint64_t user_fields_read_at_ = 0;

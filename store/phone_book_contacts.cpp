@@ -2,6 +2,7 @@
 #include "base/text.h"
 #include "platform/clock.h"
 #include "settings/settings.h"
+#include "store/contact_fields.h"
 #include "store/contact_name.h"
 #include "store/packed_fields.h"
 #include "store/phone_book.h"
@@ -12,33 +13,54 @@
 namespace linnet {
 namespace {
 
-// Values of the columns StructureID ... Photo in their table order, as one row is written.
+// Values of the columns StructureID ... Photo in their table order, as one row is written: the
+// parameter of a column is its index.
 void BindContactColumns(CppSQLite3Statement& st, int structure_id, const TPhoneRec& c,
                         bool by_full_name) {
-  st.Bind(1, structure_id);
-  st.Bind(2, c.Nickname);
-  st.Bind(3, c.Post);
-  st.Bind(4, PackDepartment(c.Department, c.Office));
-  st.Bind(5, c.Company);
-  st.Bind(6, c.Suffix);
-  st.Bind(7, c.Phone);
-  st.Bind(8, c.PhoneMobile);
-  st.Bind(9, c.PhoneFax);
-  st.Bind(10, c.Email);
-  st.Bind(11, c.WebPage);
-  st.Bind(12, c.Country);
-  st.Bind(13, c.Region);
-  st.Bind(14, c.City);
-  st.Bind(15, c.Address);
-  st.Bind(16, c.PostalCode);
-  st.Bind(17, c.Note);
-  st.BindOptional(18, c.HasBirthDay, c.BirthDay);
-  st.Bind(19, c.FirstName);
-  st.Bind(20, c.MiddleName);
-  st.Bind(21, c.LastName);
-  st.Bind(22, c.Prefix);
-  st.Bind(23, by_full_name ? 1 : 0);
-  st.Bind(24, c.Photo);
+  for (const TContactField& field : kContactFields) {
+    switch (field.Kind) {
+      case TFieldKind::kKey:
+        // The row's own ID is made by the database.
+        if (field.Column == kColStructureId) st.Bind(field.Column, structure_id);
+        break;
+      case TFieldKind::kFlag:
+        st.Bind(field.Column, by_full_name ? 1 : 0);
+        break;
+      case TFieldKind::kDate:
+        st.BindOptional(field.Column, c.*field.Flag, c.*field.Date);
+        break;
+      case TFieldKind::kText:
+      case TFieldKind::kMultiValue:
+      case TFieldKind::kAddress:
+      case TFieldKind::kDepartment:
+        st.Bind(field.Column, StoredText(c, field));
+        break;
+    }
+  }
+}
+
+// The record's fields from a row selected with every column in table order.
+void ReadContactColumns(const CppSQLite3Statement& st, TPhoneRec& c) {
+  for (const TContactField& field : kContactFields) {
+    switch (field.Kind) {
+      case TFieldKind::kKey:
+        c.*field.Key = st.ColumnInt(field.Column);
+        break;
+      case TFieldKind::kFlag:
+        c.*field.Flag = st.ColumnInt(field.Column) != 0;
+        break;
+      case TFieldKind::kDate:
+        c.*field.Flag = !st.IsNull(field.Column);
+        c.*field.Date = c.*field.Flag ? st.ColumnDouble(field.Column) : 0;
+        break;
+      case TFieldKind::kText:
+      case TFieldKind::kMultiValue:
+      case TFieldKind::kAddress:
+      case TFieldKind::kDepartment:
+        SetStoredText(c, field, st.ColumnText(field.Column));
+        break;
+    }
+  }
 }
 
 // "?1,?2,...,?n"
@@ -81,19 +103,7 @@ bool IsDataColumn(int column) { return column >= kColNickname && column < kPhone
 
 }  // namespace
 
-void TPhoneBook::ClearContact(TPhoneRec& c) {
-  c.ID = -1;
-  c.StructureID = -1;
-  c.StrByFullName = true;
-  c.HasBirthDay = false;
-  c.BirthDay = 0;
-  for (std::string* text :
-       {&c.FirstName, &c.MiddleName, &c.LastName,   &c.Nickname, &c.Prefix, &c.Suffix,
-        &c.Post,      &c.Company,    &c.Department, &c.Office,   &c.Phone,  &c.PhoneMobile,
-        &c.PhoneFax,  &c.Email,      &c.WebPage,    &c.Country,  &c.Region, &c.City,
-        &c.Address,   &c.PostalCode, &c.Note,       &c.Photo})
-    text->clear();
-}
+void TPhoneBook::ClearContact(TPhoneRec& c) { c = TPhoneRec{}; }
 
 bool TPhoneBook::ReadContact(int structure_id, TPhoneRec& c, bool extras) {
   if (structure_id == kNoItem) {
@@ -108,34 +118,7 @@ bool TPhoneBook::ReadContact(int structure_id, TPhoneRec& c, bool extras) {
       ClearContact(c);
       return false;
     }
-    c.ID = st->ColumnInt(kColId);
-    c.StructureID = st->ColumnInt(kColStructureId);
-    c.StrByFullName = st->ColumnInt(kColStrByFullName) != 0;
-    c.Post = st->ColumnText(kColPost);
-    c.Company = st->ColumnText(kColCompany);
-    const std::string department = st->ColumnText(kColDepartment);
-    c.Department = PackedPiece(department, 0);
-    c.Office = PackedPiece(department, 1);
-    c.Phone = st->ColumnText(kColPhone);
-    c.PhoneMobile = st->ColumnText(kColPhoneMobile);
-    c.PhoneFax = st->ColumnText(kColPhoneFax);
-    c.Email = st->ColumnText(kColEmail);
-    c.WebPage = st->ColumnText(kColWebPage);
-    c.Country = st->ColumnText(kColCountry);
-    c.Region = st->ColumnText(kColRegion);
-    c.City = st->ColumnText(kColCity);
-    c.Address = st->ColumnText(kColAddress);
-    c.PostalCode = st->ColumnText(kColPostalCode);
-    c.Note = st->ColumnText(kColNote);
-    c.Photo = st->ColumnText(kColPhoto);
-    c.HasBirthDay = !st->IsNull(kColBirthDay);
-    c.BirthDay = c.HasBirthDay ? st->ColumnDouble(kColBirthDay) : 0;
-    c.FirstName = st->ColumnText(kColFirstName);
-    c.MiddleName = st->ColumnText(kColMiddleName);
-    c.LastName = st->ColumnText(kColLastName);
-    c.Prefix = st->ColumnText(kColPrefix);
-    c.Suffix = st->ColumnText(kColSuffix);
-    c.Nickname = st->ColumnText(kColNickname);
+    ReadContactColumns(*st, c);
   }
   {
     auto st = db_.Cached("SELECT DateTime,DateTimeMod FROM Structure WHERE ID=?1;");
@@ -146,6 +129,7 @@ bool TPhoneBook::ReadContact(int structure_id, TPhoneRec& c, bool extras) {
   if (extras) {
     ReadCustomValues(structure_id, c);
     ReadUnusedFields(structure_id, c);
+    ReadIdentity(structure_id, c);
   }
   return true;
 }
@@ -168,13 +152,8 @@ void TPhoneBook::InsertContactRows(int structure_id, const TPhoneRec& c, bool by
     st->Execute();
   }
   InsertValueRows(structure_id, c);
-  auto st = db_.Cached("INSERT INTO UnusedFields(ContactID,Name,Value) VALUES(?1,?2,?3);");
-  for (const auto& [name, value] : c.UnusedFields) {
-    st->Bind(1, structure_id);
-    st->Bind(2, name);
-    st->Bind(3, value);
-    st->Execute();
-  }
+  InsertUnusedFields(structure_id, c.UnusedFields);
+  WriteIdentity(structure_id, c, true);
 }
 
 int TPhoneBook::InsertItemRow(int parent_id, const std::string& name, uint32_t type, double created,
@@ -274,6 +253,7 @@ StoreResult TPhoneBook::UpdateContact(std::string_view path, const TPhoneRec& co
     st->Execute();
   }
   for (int group : kAllGroups) WriteValueRow(id, *contact.CustomList(group), group, false);
+  if (!contact.UID.empty()) WriteIdentity(id, contact, false);
   transaction.Commit();
   return StoreResult::kOk;
 }

@@ -93,6 +93,7 @@ void TPhoneBook::OpenSequence() {
   UpgradeFrom0935AndOlder();
   UpgradeFromBefore0940();
   UpgradePhotoColumn();
+  UpgradeContactIdentity();
   CreateIndexes();
   WriteVersionRow();
   transaction.Commit();
@@ -160,7 +161,11 @@ void TPhoneBook::UpgradePhotoColumn() {
     db_.Execute("ALTER TABLE PhoneBook ADD COLUMN Photo TEXT;");
     return;
   }
-  if (stored_version_ != kVersion0960) return;
+  // A Photo added as TEXT (by the upgrade of a file before 0.9.6.0) becomes LONGTEXT when the
+  // file is next opened, also when that upgrade labelled it with a later version.
+  if (CompareVersion(stored_version_, kVersion0960) == 1 ||
+      CompareVersion(stored_version_, ParseVersion(kProgramVersion)) == -1)
+    return;
   CppSQLite3Statement probe(db_.Handle(), "SELECT Photo FROM PhoneBook WHERE ID=NULL;");
   const bool long_text = probe.ColumnDeclType(0) == "LONGTEXT";
   if (!long_text) RebuildPhoneBookTable();

@@ -243,6 +243,11 @@ bool TPhoneBook::DeleteItem(std::string_view path, bool /*contact*/) {
       "(WITH RECURSIVE Sub(ID) AS (SELECT ?1 UNION SELECT Structure.ID FROM Structure JOIN Sub "
       "ON Structure.ParentID=Sub.ID) SELECT ID FROM Sub)";
   Transaction transaction(db_);
+  if (identity_table_) {
+    auto st = db_.Cached("DELETE FROM ContactIdentity WHERE StructureID IN " + kSubtree + ";");
+    st->Bind(1, id);
+    st->Execute();
+  }
   for (const char* statement :
        {"DELETE FROM UserFieldsValues WHERE ContactID IN ",
         "DELETE FROM UnusedFields WHERE ContactID IN ",

@@ -16,6 +16,10 @@ struct TPhoneRec {
   bool HasDateTimeMod = false;  // set by the import from the vCard's REV
   double DateTimeMod = 0;       // UTC day number
   bool StrByFullName = true;    // the item's name follows the formatted full name
+  // Who the contact is: the card's own UID, kept as it was written, or one this program made
+  // ("urn:uuid:" and a random UUID, UIDMade); "" where none is known yet (a new record).
+  std::string UID;
+  bool UIDMade = false;
 
   std::string FirstName, MiddleName, LastName, Nickname, Prefix, Suffix;
   bool HasBirthDay = false;
@@ -38,6 +42,8 @@ struct TPhoneRec {
   // The custom list of a group (kGroupPerson ... kGroupOther); nullptr for any other number.
   std::vector<TUserFieldValue>* CustomList(int group);
   const std::vector<TUserFieldValue>* CustomList(int group) const;
+
+  bool operator==(const TPhoneRec&) const = default;
 };
 
 inline std::vector<TUserFieldValue>* TPhoneRec::CustomList(int group) {

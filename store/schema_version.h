@@ -10,14 +10,14 @@ namespace linnet {
 
 // The full version text of this program and the label written into Service (its first nine
 // characters).
-inline constexpr std::string_view kProgramVersion = "0.9.6.0 beta 0.8.1";
-inline constexpr std::string_view kSchemaVersionLabel = "0.9.6.0 b";
+inline constexpr std::string_view kProgramVersion = "0.9.7.0 beta 0.9.0";
+inline constexpr std::string_view kSchemaVersionLabel = "0.9.7.0 b";
 
 using SchemaVersion = std::array<int, 4>;
 
 // Reads the first four "."-separated pieces; a piece that is not a number keeps its digits
 // when it is longer than one character ("0 beta 0" gives 0), otherwise counts 0.
-// "0.9.6.0 beta 0.8.1" gives 0.9.6.0, "1.2" gives 1.2.0.0, "" gives 0.0.0.0.
+// "0.9.7.0 beta 0.9.0" gives 0.9.6.0, "1.2" gives 1.2.0.0, "" gives 0.0.0.0.
 SchemaVersion ParseVersion(std::string_view text);
 
 // +1 when a is older than b, -1 when a is newer, 0 when equal.

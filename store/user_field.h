@@ -42,6 +42,8 @@ struct TUserFieldValue {
   std::string Text;
   double Date = 0;
   bool HasDate = false;
+
+  bool operator==(const TUserFieldValue&) const = default;
 };
 
 // The UserFieldsValues column of a definition: "Field" + ID.

@@ -1,18 +1,28 @@
 """How a folder of the sources holds together, for the structure checks that ctest runs
-(tests/plugin/check_structure.py, tests/ui/check_structure.py).
+(tests/plugin/check_structure.py, tests/ui/check_structure.py, and this file's own layer check).
 
 A unit is a header and its source (plugin/listing.h and plugin/listing.cpp are the unit
 "listing"); a unit depends on the units of the folder whose headers it includes.
 
 - include_cycles: every cycle of those dependencies, each reported once.
+- layer_violations: every include of a higher layer by a lower one, in the order of LAYERS (the
+  order docs/architecture.md gives); run as `source_structure.py layers SOURCE_DIR`.
 - local_statics: the function-local statics that keep state: a `static` inside a function body,
   a lambda or an inline function, unless it is const or constexpr. Comments, string literals and
   preprocessor lines are not read; statics of classes and namespaces are not function-local.
 """
 import pathlib
 import re
+import sys
 
 SOURCE_SUFFIXES = (".h", ".cpp")
+
+# The layers from the lowest up: a layer may include its own headers and those of the layers
+# below it. A path belongs to the layer of the longest folder that begins it; the folders that
+# are no layer (tools, tests, bench, fuzz, dist) may include any.
+LAYERS = ("base", "platform", "settings", "store", "vcard", "editing", "ui/kit", "ui", "plugin")
+
+_INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
 def source_files(root, folder, skip=()):
@@ -66,6 +76,42 @@ def include_cycles(graph):
         if unit not in state:
             visit(unit, [])
     return cycles
+
+
+def layer_of(path, layers=LAYERS):
+    """The index in `layers` of the layer a path (relative to the source root, "/"-separated)
+    belongs to, or None."""
+    best = None
+    for index, layer in enumerate(layers):
+        if path == layer or path.startswith(layer + "/"):
+            if best is None or len(layer) > len(layers[best]):
+                best = index
+    return best
+
+
+def layer_violations(root, layers=LAYERS):
+    """"path:line: includes HEADER of the higher layer LAYER" for every such include."""
+    problems = []
+    for layer in layers:
+        for path in source_files(root, layer):
+            relative = path.relative_to(root).as_posix()
+            own = layer_of(relative, layers)
+            if own is None or layers[own] != layer:
+                continue  # a file of a deeper layer, checked with that one
+            text = path.read_text(encoding="utf-8")
+            for match in _INCLUDE.finditer(code_without_comments(text)):
+                target = layer_of(match.group(1), layers)
+                if target is not None and target > own:
+                    line = text.count("\n", 0, match.start()) + 1
+                    problems.append(f"{relative}:{line}: includes {match.group(1)} of the higher "
+                                    f"layer {layers[target]}")
+    return problems
+
+
+def code_without_comments(text):
+    """The text with its comments blanked (preprocessor lines kept)."""
+    pattern = re.compile(r'"(?:\\.|[^"\\\n])*"|//[^\n]*|/\*.*?\*/', re.S)
+    return pattern.sub(lambda m: m.group(0) if m.group(0).startswith('"') else _blank(m), text)
 
 
 def _blank(match):
@@ -159,3 +205,11 @@ def report(problems, summary):
         print(problem)
     print(f"{summary}, {len(problems)} problems")
     return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3 or sys.argv[1] != "layers":
+        sys.exit("usage: source_structure.py layers SOURCE_DIR")
+    source_root = pathlib.Path(sys.argv[2])
+    found = layer_violations(source_root)
+    sys.exit(report(found, f"layers {' < '.join(LAYERS)}"))

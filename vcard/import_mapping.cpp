@@ -211,6 +211,18 @@ class RecordMapper {
             return c_.HasDateTimeMod;
           },
           never, false);
+    } else if (name == "UID") {
+      // Who the card is, kept as it was written (escapes included: it is compared and written
+      // back exactly); a second UID names nobody else and goes.
+      MapSingle(
+          occ, false,
+          [&](const std::string& v) {
+            c_.UID = v;
+            std::erase_if(c_.UID, [](char ch) { return ch == '\r' || ch == '\n'; });
+            c_.UIDMade = false;
+            return !c_.UID.empty();
+          },
+          never, false);
     } else if (name == "TEL") {
       MapList(occ, kTelephone);
     } else if (name == "EMAIL") {

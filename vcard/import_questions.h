@@ -1,5 +1,5 @@
 // Every question an import asks the user: whether to import the many contacts of a file,
-// whether a card replaces the contact of its name, and, for "X-" properties, the custom-field
+// what becomes of a card that meets a stored contact, and, for "X-" properties, the custom-field
 // dialog and the group questions. The plugin answers them with its dialogs (the message box, the
 // custom-field dialog); tests answer them from a script, and a check of duplicates may answer
 // some itself.
@@ -27,8 +27,13 @@ class TImportQuestions {
  public:
   // Buttons of the group questions; kClosed when the box was closed without one.
   enum class TAnswer { kYes, kIgnore, kAbort, kClosed };
-  // Buttons of the replace question; a box closed without one answers kCancel.
-  enum class TReplaceAnswer { kYes, kYesToAll, kNo, kCancel };
+  // What becomes of a card that meets a stored contact; a box closed without a button answers
+  // kSkip, Cancel stops the import.
+  enum class TExistingAnswer { kUpdate, kReplace, kKeepBoth, kSkip, kCancel };
+  struct TExistingChoice {
+    TExistingAnswer Answer = TExistingAnswer::kSkip;
+    bool ForAll = false;  // the same for the other cards of the file that meet a contact so
+  };
 
   virtual ~TImportQuestions() = default;
 
@@ -39,9 +44,13 @@ class TImportQuestions {
   virtual bool ConfirmImportMany(size_t count, const std::string& file_name,
                                  const TUndeclaredCodePage& code_page) = 0;
 
-  // kReplaceContact: whether the card named `name` replaces the stored contact of that name in the
-  // import's folder. The import remembers kYesToAll for the rest of the file.
-  virtual TReplaceAnswer AskReplace(const std::string& name) = 0;
+  // kSamePersonStored (`same_person`) or kNamesakeStored: what becomes of the card named
+  // `card_name` that is the same person as the stored contact `stored` (its path), or bears its
+  // name without being the same person. Update merges the card into the contact, Replace puts
+  // it in the contact's place, Keep both makes it a contact of its own with a name of its own.
+  // The default answer is Update for the same person, Keep both for another.
+  virtual TExistingChoice AskExistingContact(const std::string& stored,
+                                             const std::string& card_name, bool same_person) = 0;
 
   // The custom-field dialog in its add mode, for an "X-" property that no custom field has.
   // `proposal` holds Name and vCardAttr (the property name), FieldGroup 14 and Type (a date

@@ -11,7 +11,7 @@ TVCardFile::TVCardFile(const TSettings& settings, TPhoneBook& book)
 
 TVCardFile::~TVCardFile() = default;
 
-void TVCardFile::WriteContact(TPhoneRec& contact, std::string& out) const {
+void TVCardFile::WriteContact(const TPhoneRec& contact, std::string& out) const {
   TVCardWriter(settings_, book_.UserFields(), settings_.Export.ExportVCardVersion, short_date_)
       .WriteContact(contact, out);
 }

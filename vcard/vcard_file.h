@@ -30,8 +30,8 @@ class TVCardFile {
   void SetShortDateFormat(TShortDateFormat format) { short_date_ = std::move(format); }
 
   // Appends one vCard for `contact`, read with its custom values and unused fields. Custom
-  // values without a vCard property are summed up at the end of contact.Note.
-  void WriteContact(TPhoneRec& contact, std::string& out) const;
+  // values without a vCard property are summed up at the end of the card's NOTE.
+  void WriteContact(const TPhoneRec& contact, std::string& out) const;
   // Appends a vCard for every contact of the phone book, in table order; returns how many.
   int WriteAllContacts(std::string& out) const;
   // The same cards handed to `write` in pieces of about a megabyte, so that a large export is

@@ -243,7 +243,7 @@ void TVCardWriter::AddCustomValues(const TPhoneRec& c, TKeptSet& kept, TCardLine
   }
 }
 
-void TVCardWriter::WriteContact(TPhoneRec& c, std::string& out) const {
+void TVCardWriter::WriteContact(const TPhoneRec& c, std::string& out) const {
   TKeptSet kept(c.UnusedFields);
   TCardLines lines(version_);
   lines.AddRaw("BEGIN", "VCARD");
@@ -293,10 +293,13 @@ void TVCardWriter::WriteContact(TPhoneRec& c, std::string& out) const {
 
   std::string summary;
   AddCustomValues(c, kept, lines, summary);
+  // The card's note, not the record's: writing a record twice writes the summary once.
+  std::string note = c.Note;
   if (const std::string_view trimmed = Trim(summary); !trimmed.empty())
-    c.Note += " (" + std::string(trimmed) + ")";
-  AddTextField("NOTE", c.Note, true, kept, lines);
+    note += " (" + std::string(trimmed) + ")";
+  AddTextField("NOTE", note, true, kept, lines);
   AddDate("REV", c.DateTimeMod, true, lines);
+  if (!c.UID.empty()) lines.AddRaw("UID", c.UID);
   lines.AddRaw("END", "VCARD");
   lines.Serialize(settings_.Export.ExportInUTF8, ansi_, out);
 }

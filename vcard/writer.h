@@ -45,8 +45,8 @@ class TVCardWriter {
 
   // Appends one vCard for `contact` (read with its custom values and unused fields) to `out`:
   // the bytes of the file, every line ending in CR LF. Custom values of fields without a vCard
-  // property are summed up at the end of contact.Note, in the record itself.
-  void WriteContact(TPhoneRec& contact, std::string& out) const;
+  // property are summed up at the end of the card's NOTE; the record is left as it is.
+  void WriteContact(const TPhoneRec& contact, std::string& out) const;
 
  private:
   void AddName(const TPhoneRec& contact, TKeptSet& kept, TCardLines& lines) const;

@@ -3,15 +3,22 @@
 #include <windows.h>
 
 #include "base/utf.h"
+#include "platform/win32/own_module.h"
 
 namespace linnet::platform {
 
-std::string ModuleFileName() {
+HMODULE OwnModule() {
   HMODULE module = nullptr;
   if (!GetModuleHandleExW(
           GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-          reinterpret_cast<LPCWSTR>(&ModuleFileName), &module))
-    return {};
+          reinterpret_cast<LPCWSTR>(&OwnModule), &module))
+    return nullptr;
+  return module;
+}
+
+std::string ModuleFileName() {
+  HMODULE module = OwnModule();
+  if (!module) return {};
   wchar_t buffer[MAX_PATH];
   const DWORD n = GetModuleFileNameW(module, buffer, MAX_PATH);
   if (n == 0 || n >= MAX_PATH) return {};

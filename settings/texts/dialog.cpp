@@ -1,4 +1,4 @@
-// Section "Dialog": Common button texts and hints; there is no key 4.
+// Section "Dialog": Common button texts and hints; there are no keys 4 and 16 to 19.
 #include <array>
 
 #include "settings/texts/dialog.h"
@@ -6,7 +6,7 @@
 namespace linnet::texts {
 
 std::span<const TTextEntry> Dialog() {
-  static constexpr std::array<TTextEntry, 15> kEntries{{
+  static constexpr std::array<TTextEntry, 19> kEntries{{
       {kDialogYes.Key, "Yes"},
       {kDialogNo.Key, "No"},
       {kDialogOk.Key, "OK"},
@@ -22,6 +22,10 @@ std::span<const TTextEntry> Dialog() {
       {kDialogMoveDown.Key, "Move down"},
       {kDialogSkip.Key, "Skip"},
       {kDialogAbort.Key, "Abort"},
+      {kDialogUpdate.Key, "Update"},
+      {kDialogReplace.Key, "Replace"},
+      {kDialogKeepBoth.Key, "Keep both"},
+      {kDialogForAll.Key, "Do the same for the other such cards of the file"},
   }};
   return kEntries;
 }

@@ -24,5 +24,11 @@ inline constexpr TTextKey kDialogMoveUp{kDialogSection, "12"};
 inline constexpr TTextKey kDialogMoveDown{kDialogSection, "13"};
 inline constexpr TTextKey kDialogSkip{kDialogSection, "14"};
 inline constexpr TTextKey kDialogAbort{kDialogSection, "15"};
+// The answers to a card that meets a stored contact, and the check box that gives one answer
+// for the rest of the file.
+inline constexpr TTextKey kDialogUpdate{kDialogSection, "20"};
+inline constexpr TTextKey kDialogReplace{kDialogSection, "21"};
+inline constexpr TTextKey kDialogKeepBoth{kDialogSection, "22"};
+inline constexpr TTextKey kDialogForAll{kDialogSection, "23"};
 
 }  // namespace linnet

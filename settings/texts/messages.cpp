@@ -6,7 +6,8 @@
 // was recovered or skipped (49 to 52, each with the card's line), the code page it chose for
 // text without a character set (53, 54), why a moved file stays (55), a card with more
 // properties than are read (56) and the unknown properties an import left without a custom
-// field (57).
+// field (57). Keys 58 and 59 (read with escapes) ask about a card that meets a stored contact, 60
+// to 67 count what the import of many cards did (48 the recovered cards after them).
 #include <array>
 
 #include "settings/text_table.h"
@@ -15,7 +16,7 @@
 namespace linnet::texts {
 
 std::span<const TTextEntry> Messages() {
-  static constexpr std::array<TTextEntry, 57> kEntries{{
+  static constexpr std::array<TTextEntry, 67> kEntries{{
       {MessageKey(TMessage::kCannotGoToFolder), "Can not go to folder \"%0\"."},
       {MessageKey(TMessage::kCannotOpenFile), "Can not open file \"%0\"."},
       {MessageKey(TMessage::kRenameToReservedName),
@@ -136,6 +137,24 @@ std::span<const TTextEntry> Messages() {
       {MessageKey(TMessage::kImportFieldsLeftOut),
        "%0 unknown properties of file \"%1\" got no custom field and were left out: one import "
        "defines at most %2 custom fields."},
+      {MessageKey(TMessage::kSamePersonStored),
+       "\"%0\" is the same person as the card \"%1\" of the file.\nUpdate the contact with the "
+       "card's values, replace it by the card, keep both or skip the card?",
+       true},
+      {MessageKey(TMessage::kNamesakeStored),
+       "\"%0\" has the name of the card \"%1\" of the file, but does not look like the same "
+       "person.\nUpdate the contact with the card's values, replace it by the card, keep both or "
+       "skip the card?",
+       true},
+      {MessageKey(TMessage::kImportSummary), "Imported from file \"%0\":"},
+      {MessageKey(TMessage::kImportCountNew), "new contacts: %0"},
+      {MessageKey(TMessage::kImportCountUpdated), "contacts updated: %0"},
+      {MessageKey(TMessage::kImportCountIdentical), "identical to a contact (nothing to do): %0"},
+      {MessageKey(TMessage::kImportCountMerged),
+       "merged with another card of the same person in the file: %0"},
+      {MessageKey(TMessage::kImportCountKeptBoth), "kept beside a contact of the same name: %0"},
+      {MessageKey(TMessage::kImportCountReplaced), "contacts replaced: %0"},
+      {MessageKey(TMessage::kImportCountSkipped), "cards skipped: %0"},
   }};
   return kEntries;
 }

@@ -71,6 +71,18 @@ enum class TMessage : int {
   kMovedFileStays = 55,
   kCardTooManyProperties = 56,
   kImportFieldsLeftOut = 57,
+  // A card that meets a stored contact: the same person, or another of the same name; the
+  // account of a file of many cards after its import.
+  kSamePersonStored = 58,
+  kNamesakeStored = 59,
+  kImportSummary = 60,
+  kImportCountNew = 61,
+  kImportCountUpdated = 62,
+  kImportCountIdentical = 63,
+  kImportCountMerged = 64,
+  kImportCountKeptBoth = 65,
+  kImportCountReplaced = 66,
+  kImportCountSkipped = 67,
 };
 
 namespace message_keys {

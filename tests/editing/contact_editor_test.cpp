@@ -137,9 +137,11 @@ TEST_F(ContactEditorTest, ANameThatCannotBeTakenIsToldAndTheValueStoredAnyway) {
   EXPECT_EQ(host.Take(), Texts{"Can not copy/rename to \"Anna A\\B\". New name contains "
                                "unallowed symbol(s) from \\/|<>\"?:*"});
   EXPECT_EQ(Path(anna), "\\Anna Smith");
-  // Without any name part the contact keeps its name, silently.
+  // The last name part that makes up the full name cannot be emptied: the contact keeps its
+  // value and its name, silently.
   const int ben = Add("\\Ben", "", "Ben");
-  EXPECT_TRUE(Set(ben, kColLastName, ""));
+  EXPECT_FALSE(Set(ben, kColLastName, ""));
+  EXPECT_EQ(Stored(ben, kColLastName), "Ben");
   EXPECT_EQ(Path(ben), "\\Ben");
   EXPECT_TRUE(host.Take().empty());
 }

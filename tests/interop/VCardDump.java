@@ -96,6 +96,7 @@ public class VCardDump {
     for (RawProperty x : c.getExtendedProperties())
       line(x.getPropertyName().toUpperCase(Locale.ROOT) + " " + types(x.getParameters().getTypes(), x.getParameters().getPref()), x.getValue());
     if (c.getRevision() != null) line("REV", utc(c.getRevision().getValue()));
+    if (c.getUid() != null) line("UID", c.getUid().getValue());
     if (c.getProductId() != null) line("PRODID", c.getProductId().getValue());
   }
 

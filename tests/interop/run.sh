@@ -9,8 +9,9 @@
 # all contacts, and copies one out, in vCard 2.1 (ANSI and UTF-8 export), 3.0 and 4.0, chosen with
 # ImportExport/ExportVCardVersion in its settings file. VCardDump.java prints what ez-vcard reads
 # from each file; it must be expected.txt, which is what ez-vcard reads from phonebook.vcf itself.
-# What 2.1 cannot carry is left out of the comparison of 2.1 files: their REV is local time with a
-# "Z", as earlier versions wrote and read it, and ez-vcard takes a backslash before a blank in 2.1
+# Every card's UID must come back as it was. What 2.1 cannot carry is left out of the comparison
+# of 2.1 files: their REV is local time with a "Z", as earlier versions wrote and read it (it must
+# still read as a time), and ez-vcard takes a backslash before a blank in 2.1
 # text as an escape (a note's ";" is written "\;", which ez-vcard and Linnet read back). Then
 # Linnet reads each export back into a fresh phone book and exports it in 3.0: ez-vcard must read
 # the same again, and a 3.0 or 4.0 file must give back the very bytes of the first 3.0 export.
@@ -94,7 +95,7 @@ compare() {  # NAME LOST FILE
   sed -E "$2" "$here/expected.txt" >"$work/want.txt"
   check "$1" "$work/want.txt" "$work/got.txt"
 }
-lost_21='/^REV: /d; /^NOTE: /s/\\ / /g'
+lost_21='s/^REV: [0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z$/REV: (a time)/; /^NOTE: /s/\\ / /g'
 
 dump "$here/phonebook.vcf" >"$work/source.txt"
 check "phonebook.vcf as ez-vcard reads it" "$here/expected.txt" "$work/source.txt"

@@ -49,7 +49,7 @@ class ContactEditing : public PluginTest {
       TfmShowItem& window = *Module()->fmShowItem;
       const TViewContactGrid& grid = *window.Grid();
       for (int row = 0; row < grid.RowCount(); ++row) {
-        const TGridCell& name = *grid.Rows[row].Left;
+        const TGridCell& name = *grid.Rows()[row].Left;
         if (name.Kind != kCellName || name.Code != column) continue;
         const kit::Rect cell = window.dgrContact->CellRect(1, row);
         d.DoubleClickAt("dgrContact", {cell.left + 5, cell.top + 5});

@@ -9,6 +9,8 @@
 #include "base/utf.h"
 #include "platform/clock.h"
 #include "plugin/entry_points.h"
+#include "plugin/module_state.h"
+#include "settings/settings.h"
 #include "store/phone_book.h"
 #include "store/schema.h"
 #include "tests/plugin/emulated_host.h"
@@ -289,12 +291,50 @@ TEST_F(ContentColumns, KeepsTheNameWhenTheNewOneIsTakenOrEmpty) {
   EXPECT_EQ(Get("\\Ann Smith.vcf", 4), "11 Other");
   EXPECT_EQ(Set("\\John Smith.vcf", 2, ""), 0);
   EXPECT_EQ(Items(), (Names{"Smith.vcf", "Ann Smith.vcf"}));
-  EXPECT_EQ(Set("\\Smith.vcf", 4, ""), 0);  // no name part left: the item keeps its name
+  // The last name part that makes up the full name cannot be emptied: the item keeps its name.
+  EXPECT_EQ(Set("\\Smith.vcf", 4, ""), host::ft_fileerror);
+  EXPECT_EQ(Get("\\Smith.vcf", 4), "11 Smith");
   EXPECT_EQ(Items(), (Names{"Smith.vcf", "Ann Smith.vcf"}));
   EXPECT_EQ(Set("\\Smith.vcf", 4, "A\\B"), 0);
   EXPECT_EQ(TakeMessages(), Names{"Can not copy/rename to \"A\\B\". New name contains unallowed "
                                   "symbol(s) from \\/|<>\"?:*"});
   EXPECT_EQ(Items(), (Names{"Smith.vcf", "Ann Smith.vcf"}));  // and no folder A was made
+}
+
+// The host's in-place edit goes through the same rule as the view window: a contact keeps a
+// full name.
+TEST_F(ContentColumns, TheLastNamePartOfTheFullNameCannotBeEmptied) {
+  struct Case {
+    const char* format;
+    int index;  // the content column emptied
+    int want;
+  };
+  const Case cases[] = {
+      {"%P[ %F][ %M][ %L][, %S]", 4, 0},  // the first name is left
+      {"%L", 4, host::ft_fileerror},      // nothing is left
+      {"%L", 2, 0},                       // the first name is not in the format
+      {"[%N]", 7, host::ft_fileerror},    // the nickname alone
+      {"[%S]", 6, host::ft_fileerror},    // the suffix alone
+      {"%F %L", 9, 0},                    // the job title is no name part
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    Module()->Settings->Formats.FullName = c.format;
+    const std::string name = "c" + std::to_string(++n);
+    Add("\\" + name, [](TPhoneRec& r) {
+      r.FirstName = "John";
+      r.LastName = "Smith";
+      r.Suffix = "Jr.";
+      r.Nickname = "Johnny";
+      r.Post = "Clerk";
+    });
+    const std::string path = "\\" + name + ".vcf";
+    const std::string before = Get(path, c.index);
+    EXPECT_EQ(Set(path, c.index, "  "), c.want) << c.format << " " << c.index;
+    EXPECT_EQ(Get(path, c.index), c.want == 0 ? std::to_string(host::ft_fieldempty) : before)
+        << c.format << " " << c.index;
+  }
+  EXPECT_TRUE(TakeMessages().empty());
 }
 
 TEST_F(ContentColumns, RefusesWhatCannotBeSet) {

@@ -19,8 +19,12 @@ int LINNET_CALL Progress(int, char16_t*, char16_t*, int percent) {
 }  // namespace
 
 std::string Card(const std::string& family, const std::string& given) {
-  return "BEGIN:VCARD\r\nVERSION:2.1\r\nN:" + family + ";" + given +
-         "\r\nTEL;WORK:+49 30 1234\r\n" + "END:VCARD\r\n";
+  return Card(family, given, "TEL;WORK:+49 30 1234\r\n");
+}
+
+std::string Card(const std::string& family, const std::string& given, const std::string& lines) {
+  return "BEGIN:VCARD\r\nVERSION:2.1\r\nN:" + family + ";" + given + "\r\n" + lines +
+         "END:VCARD\r\n";
 }
 
 std::string ReadFile(const fs::path& path) {
@@ -64,5 +68,9 @@ int Copy::Get(const std::string& remote, std::string& local, int flags, int attr
 }
 
 void Copy::Answer(const std::string& button) { Host().answers.push_back("click " + button + "\n"); }
+
+void Copy::AnswerForAll(const std::string& button) {
+  Host().answers.push_back("set chbForAll 1\nclick " + button + "\n");
+}
 
 }  // namespace linnet::testing

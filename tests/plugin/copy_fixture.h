@@ -13,7 +13,9 @@
 namespace linnet::testing {
 
 // A vCard 2.1 card with a work phone.
+// A card with a work telephone, or with `lines` (each ending in CR LF) instead.
 std::string Card(const std::string& family, const std::string& given);
+std::string Card(const std::string& family, const std::string& given, const std::string& lines);
 std::string ReadFile(const std::filesystem::path& path);
 
 class Copy : public PluginTest {
@@ -36,6 +38,8 @@ class Copy : public PluginTest {
   int Get(const std::string& remote, std::string& local, int flags, int attributes = 0x80);
   // Queues a click on a button of the next window.
   void Answer(const std::string& button);
+  // The same with the message box's check box "for all" ticked first.
+  void AnswerForAll(const std::string& button);
 };
 
 }  // namespace linnet::testing

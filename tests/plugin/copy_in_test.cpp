@@ -59,21 +59,37 @@ TEST_F(Copy, AsksBeforeImportingManyCards) {
   EXPECT_EQ(percents, (std::vector<int>({33, 67, 100})));
 }
 
-TEST_F(Copy, AsksAboutEachExistingContactUntilYesToAll) {
-  const fs::path file = Local("three.vcf", Three());
+TEST_F(Copy, AsksAboutEachSamePersonUntilAnAnswerForAll) {
   std::string remote = "\\three.vcf";
   Answer("btYes");
-  Put(file, remote, 0);
+  Put(Local("three.vcf", Three()), remote, 0);
+  const int anna = Book().ResolvePath("\\Anna Smith");
   const int bob = Book().ResolvePath("\\Bob Jones");
   Book().SetContactText(bob, kColNote, "old note");
   TakeMessages();
-  Answer("btYes");       // import three
-  Answer("btNo");        // keep Anna
-  Answer("btYesToAll");  // replace Bob and, unasked, Carl
-  EXPECT_EQ(Put(file, remote, 0), 0) << "a contact kept by the user's answer is no failure";
-  EXPECT_EQ(TakeMessages().size(), 3u);
+  // The same people (names and telephone) with notes of their own.
+  const std::string tel = "TEL;WORK:+49 30 1234\r\n";
+  const std::string noted = Card("Smith", "Anna", tel + "NOTE:a\r\n") +
+                            Card("Jones", "Bob", tel + "NOTE:b\r\n") +
+                            Card("Brown", "Carl", tel + "NOTE:c\r\n");
+  Answer("btYes");            // import three
+  Answer("btSkip");           // skip Anna
+  AnswerForAll("btReplace");  // replace Bob and, unasked, Carl
+  EXPECT_EQ(Put(Local("noted.vcf", noted), remote, 0), 0)
+      << "a card skipped by the user's answer is no failure";
+  const Names messages = TakeMessages();
+  ASSERT_EQ(messages.size(), 4u);
+  EXPECT_EQ(messages[1],
+            "\"Phonebook:\\Anna Smith\" is the same person as the card \"Anna Smith\" of the "
+            "file.\nUpdate the contact with the card's values, replace it by the card, keep both "
+            "or skip the card?");
+  EXPECT_NE(messages[2].find("Bob Jones"), std::string::npos) << messages[2];
+  EXPECT_NE(messages[3].find("contacts replaced: 2\ncards skipped: 1"), std::string::npos)
+      << messages[3];
+  EXPECT_EQ(Book().GetContactColumn(anna, kColNote)->Text, "");
   EXPECT_EQ(Book().ResolvePath("\\Bob Jones"), bob) << "replaced in place";
-  EXPECT_EQ(Book().GetContactColumn(bob, kColNote)->Text, "");
+  EXPECT_EQ(Book().GetContactColumn(bob, kColNote)->Text, "b");
+  EXPECT_EQ(Book().GetContactColumn(Book().ResolvePath("\\Carl Brown"), kColNote)->Text, "c");
   EXPECT_EQ(LsNames("\\").size(), 7u);
 }
 
@@ -82,7 +98,7 @@ TEST_F(Copy, ImportsManyIntoAFolderMadeOnTheWay) {
   std::string remote = "\\New\\two.vcf";
   Answer("btYes");
   EXPECT_EQ(Put(file, remote, 0), 0);
-  EXPECT_EQ(TakeMessages().size(), 1u) << "only the question";
+  EXPECT_EQ(TakeMessages().size(), 2u) << "the question and the account of the file";
   EXPECT_EQ(LsNames("\\New"),
             (Names{"# E-mail to selected", "# Create contact", "Anna Smith.vcf", "Bob Jones.vcf"}));
 }
@@ -98,17 +114,24 @@ TEST_F(Copy, ToldOnceWhenTheFolderOfManyCardsCannotBeMade) {
   EXPECT_EQ(LsNames("\\").size(), 2u) << "nothing made";
 }
 
-TEST_F(Copy, AsksAboutASecondCardOfTheSameNameInOneFile) {
-  const fs::path file =
-      Local("twice.vcf", Card("Smith", "Anna") + Card("Smith", "Anna") + Card("Jones", "Bob"));
+TEST_F(Copy, ASecondCardOfTheSameNameInOneFileIsNeverAskedAbout) {
+  const fs::path file = Local(
+      "twice.vcf", Card("Smith", "Anna") + Card("Smith", "Anna") +                  // a duplicate
+                       Card("Smith", "Anna", "TEL:+49 30 1234\r\nNOTE:more\r\n") +  // her again
+                       Card("Smith", "Anna", "TEL:+49 40 999\r\n") +                // another Anna
+                       Card("Jones", "Bob"));
   std::string remote = "\\twice.vcf";
-  Answer("btYes");  // import three
-  Answer("btNo");   // keep the first Anna
-  Put(file, remote, 0);
+  Answer("btYes");  // import five
+  EXPECT_EQ(Put(file, remote, 0), 0);
   const Names messages = TakeMessages();
-  ASSERT_EQ(messages.size(), 2u);
-  EXPECT_NE(messages[1].find("Anna Smith"), std::string::npos) << messages[1];
-  EXPECT_NE(Book().ResolvePath("\\Anna Smith"), -1);
+  ASSERT_EQ(messages.size(), 2u) << "no question about a contact this import made";
+  EXPECT_EQ(messages[1], "Imported from file \"" + file.string() +
+                             "\":\nnew contacts: 3\nidentical to a contact (nothing to do): "
+                             "1\nmerged with another card of the same person in the file: 1");
+  const int anna = Book().ResolvePath("\\Anna Smith");
+  EXPECT_EQ(Book().GetContactColumn(anna, kColNote)->Text, "more");
+  EXPECT_EQ(Book().GetContactColumn(Book().ResolvePath("\\Anna Smith (2)"), kColPhone)->Text,
+            "||+49 40 999");
   EXPECT_NE(Book().ResolvePath("\\Bob Jones"), -1);
 }
 
@@ -332,8 +355,8 @@ TEST_F(Copy, ReplacedContactTakesTheCardsCustomValues) {
   const std::string skype = "X-SKYPE;WORK:anna.smith\r\n";
   const std::string anna = Card("Smith", "Anna");
   std::string remote = "\\two.vcf";
-  Answer("btYes");       // import two
-  Answer("btYesToAll");  // replace both
+  Answer("btYes");            // import two
+  AnswerForAll("btReplace");  // replace both
   ASSERT_EQ(Put(Local("two.vcf", anna.substr(0, anna.size() - 11) + skype + "END:VCARD\r\n" +
                                      Card("Jones", "Bob")),
                 remote, 0),
@@ -415,7 +438,8 @@ TEST_F(Copy, DefineAllAnswersForTheFileUpToTheCapOfFields) {
   const Names messages = TakeMessages();
   ASSERT_FALSE(messages.empty());
   EXPECT_EQ(messages.back(),
-            "20 unknown properties of file \"" + file.string() +
+            "Imported from file \"" + file.string() + "\":\nnew contacts: 3\n" +
+                "20 unknown properties of file \"" + file.string() +
                 "\" got no custom field and were left out: one import defines at most 100 "
                 "custom fields.\nThe file \"" +
                 file.string() + "\" stays where it was: part of it could not be read.");

@@ -12,8 +12,8 @@
 #include "settings/settings.h"
 #include "tests/plugin/emulated_host.h"
 #include "tests/plugin/plugin_fixture.h"
+#include "ui/dialogs/export_file_dialog.h"
 #include "ui/kit/dialogs.h"
-#include "ui/options/options_dialog.h"
 
 namespace linnet::testing {
 namespace {
@@ -64,7 +64,7 @@ class ExportCommandTest : public PluginTest {
     std::u16string verb = u"open";
     EXPECT_EQ(FsExecuteFileW(7, remote.data(), verb.data()), 0);
   }
-  kit::SaveDialog& Dialog() { return *Module()->fmMainOptions->sdSaveDialog; }
+  kit::SaveDialog& Dialog() { return *Module()->fmExportFile->sdSaveDialog; }
   std::string P(const std::string& name) const { return (dir_ / name).string(); }
   static std::string ReadFile(const std::string& path) {
     return platform::ReadWholeFile(path).value_or("");

@@ -129,7 +129,8 @@ std::vector<Operation> Operations() {
        [](const fs::path&) {
          std::u16string path = u"\\Work\\Anna.vcf";
          char16_t value[512] = {};
-         return FsContentGetValueW(path.data(), kFieldJobTitle, 0, value, sizeof value, 0);
+         return FsContentGetValueW(path.data(), ContentIndex(TContentField::kJobTitle), 0, value,
+                                   sizeof value, 0);
        },
        true},
       {"FsSetTimeW", 0,
@@ -151,8 +152,8 @@ std::vector<Operation> Operations() {
        [](const fs::path&) {
          std::u16string path = u"\\Work\\Anna.vcf";
          std::u16string value = u"Changed";
-         return FsContentSetValueW(path.data(), kFieldJobTitle, 0, host::ft_stringw, value.data(),
-                                   0);
+         return FsContentSetValueW(path.data(), ContentIndex(TContentField::kJobTitle), 0,
+                                   host::ft_stringw, value.data(), 0);
        }},
   };
 }
@@ -323,8 +324,8 @@ TEST_P(DamagedFile, EveryEntryPointFailsWithOneMessage) {
 INSTANTIATE_TEST_SUITE_P(Damage, DamagedFile,
                          ::testing::Values("random bytes", "truncated", "header only",
                                            "zeroed pages"),
-                         [](const auto& info) {
-                           std::string name = info.param;
+                         [](const auto& param_info) {
+                           std::string name = param_info.param;
                            for (char& c : name) {
                              if (c == ' ') c = '_';
                            }

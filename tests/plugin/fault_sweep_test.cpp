@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -168,8 +169,11 @@ class FaultSweep : public PluginTest, public ::testing::WithParamInterface<Opera
   void Attach() { AttachModule((dir_ / "Linnet.wfx").string()); }
 
   // What the file holds, and what of the operation lives in the settings.
+  // The UIDs the module made are random: only that a contact has one counts.
   std::string State(const Operation& op) {
-    return Snapshot(Database()) + "-- settings\n" + (op.settings_state ? op.settings_state() : "");
+    static const std::regex made("\\|urn:uuid:[0-9a-f-]{36}\\|1\\|");
+    return std::regex_replace(Snapshot(Database()), made, "|<made>|1|") + "-- settings\n" +
+           (op.settings_state ? op.settings_state() : "");
   }
 
   // Runs the operation with the plan's fault: what its entry point reported, the texts of the
@@ -240,7 +244,8 @@ class FaultSweep : public PluginTest, public ::testing::WithParamInterface<Opera
     EXPECT_EQ(Execute("\\Zed Check.vcf", "properties"), 0);
     std::u16string path = u"\\Zed Check.vcf";
     std::u16string value = u"Tester";
-    EXPECT_EQ(FsContentSetValueW(path.data(), kFieldJobTitle, 0, host::ft_stringw, value.data(), 0),
+    EXPECT_EQ(FsContentSetValueW(path.data(), ContentIndex(TContentField::kJobTitle), 0,
+                                 host::ft_stringw, value.data(), 0),
               host::ft_setsuccess);
     EXPECT_EQ(Get("\\Zed Check.vcf", dir_ / "zed.vcf"), 0);
     const std::string zed = ReadFile(dir_ / "zed.vcf");
@@ -375,7 +380,7 @@ const Operation kOperations[] = {
            return Result(Put(file, "\\Work\\three.vcf") == host::kFileOk);
          }},
     {.name = "ImportOfManyCardsThatReplacesOne",
-     .answers = {"click btYes\n", "click btYes\n"},
+     .answers = {"click btYes\n", "click btReplace\n"},
      .run =
          [](FaultSweep& t) {
            const fs::path file =
@@ -383,6 +388,26 @@ const Operation kOperations[] = {
                                         Card("Jones", "Bob", "X-SKYPE;HOME:bob\r\n") +
                                         Card("Pak", "Ivo", "X-ANNIVERSARY:2010-01-02\r\n"));
            return Result(Put(file, "\\Work\\three.vcf") == host::kFileOk);
+         }},
+    // Anna of \Work meets a card of her name that brings a note and another Skype name: merged,
+    // the old Skype name kept as an unused property.
+    {.name = "ImportOfManyCardsThatUpdatesOne",
+     .answers = {"click btYes\n", "click btUpdate\n"},
+     .run =
+         [](FaultSweep& t) {
+           const fs::path file = t.Local(
+               "two.vcf", Card("Smith", "Anna", "X-SKYPE;WORK:anna.new\r\nNOTE:met again\r\n") +
+                              Card("Pak", "Ivo", "EMAIL:ivo@example.com\r\n"));
+           return Result(Put(file, "\\Work\\two.vcf") == host::kFileOk);
+         }},
+    {.name = "ImportOfManyCardsThatKeepsBoth",
+     .answers = {"click btYes\n", "click btKeepBoth\n"},
+     .run =
+         [](FaultSweep& t) {
+           const fs::path file =
+               t.Local("two.vcf", Card("Jones", "Bob", "X-SKYPE;HOME:another.bob\r\n") +
+                                      Card("Pak", "Ivo", "EMAIL:ivo@example.com\r\n"));
+           return Result(Put(file, "\\Work\\two.vcf") == host::kFileOk);
          }},
     {.name = "ImportOfOneCardThatDefinesAField",
      .answers = {"set ledUserFieldName Pager\nclick btOk\n"},
@@ -441,7 +466,7 @@ const Operation kOperations[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Operations, FaultSweep, ::testing::ValuesIn(kOperations),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
 }  // namespace linnet::testing

@@ -64,9 +64,10 @@ class ImportReport : public Copy {
   fs::path local_;
 };
 
-// Once after the import, one message: the recovered cards, then the skipped ones, each card on
-// a line of its own with its line and why. A file whose broken cards were all recovered was
-// imported whole and is moved (0); a skipped card keeps the source of a move (3), and says so.
+// Once after the import, one message: for a file of many cards what became of them, then the
+// recovered cards, then the skipped ones, each card on a line of its own with its line and why. A
+// file whose broken cards were all recovered was imported whole and is moved (0); a skipped card
+// keeps the source of a move (3), and says so.
 TEST_F(ImportReport, CountsRecoveredAndSkippedCardsAndNamesTheirLines) {
   const struct {
     const char* what;
@@ -77,17 +78,20 @@ TEST_F(ImportReport, CountsRecoveredAndSkippedCardsAndNamesTheirLines) {
       {"a last card without END, moved",
        Card("Smith", "Anna") + Begin() + "N:Broken;Card\r\n",
        0,
-       {"1 damaged vCard(s) in file \"%\" were recovered and imported with what they hold.",
+       {"Imported from file \"%\":", "new contacts: 2",
+        "1 damaged vCard(s) in file \"%\" were recovered and imported with what they hold.",
         "Line 6: the vCard's END line is missing."}},
       {"a card holding two cards, moved",
        Sample("nested_cards_21.vcf"),
        0,
-       {"1 damaged vCard(s) in file \"%\" were recovered and imported with what they hold.",
+       {"Imported from file \"%\":", "new contacts: 3",
+        "1 damaged vCard(s) in file \"%\" were recovered and imported with what they hold.",
         "Line 1: other vCards stand inside the vCard; each was imported on its own."}},
       {"a card cut off before any property, moved",
        Card("Smith", "Anna") + Card("Jones", "Bob") + Begin(),
        3,
-       {"1 damaged vCard(s) in file \"%\" could not be read and were skipped.",
+       {"Imported from file \"%\":", "new contacts: 2",
+        "1 damaged vCard(s) in file \"%\" could not be read and were skipped.",
         "Line 11: the file ends before the vCard has any property.",
         "The file \"%\" stays where it was: part of it could not be read."}},
       {"only a card cut off before any property, moved",
@@ -99,7 +103,8 @@ TEST_F(ImportReport, CountsRecoveredAndSkippedCardsAndNamesTheirLines) {
       {"a card nested too deep, in a frame, beside one without END, moved",
        Nested(8) + Card("Smith", "Anna") + Begin() + "N:Broken;Card\r\n",
        3,
-       {"2 damaged vCard(s) in file \"%\" were recovered and imported with what they hold.",
+       {"Imported from file \"%\":", "new contacts: 4",
+        "2 damaged vCard(s) in file \"%\" were recovered and imported with what they hold.",
         "Line 1: other vCards stand inside the vCard; each was imported on its own.",
         "Line 35: the vCard's END line is missing.",
         "1 damaged vCard(s) in file \"%\" could not be read and were skipped.",
@@ -108,7 +113,8 @@ TEST_F(ImportReport, CountsRecoveredAndSkippedCardsAndNamesTheirLines) {
       {"a card of more properties than are read, moved",
        Card("Smith", "Anna") + Many(kMaxCardProperties + 2),
        3,
-       {"1 damaged vCard(s) in file \"%\" were recovered and imported with what they hold.",
+       {"Imported from file \"%\":", "new contacts: 2",
+        "1 damaged vCard(s) in file \"%\" were recovered and imported with what they hold.",
         "Line 6: the vCard has more than 10000 properties; the 4 after the first 10000 were left "
         "out.",
         "The file \"%\" stays where it was: part of it could not be read."}},
@@ -130,8 +136,8 @@ TEST_F(ImportReport, CountsRecoveredAndSkippedCardsAndNamesTheirLines) {
   }
 }
 
-// A copy keeps its source anyway: the message does not speak of it. A file read whole tells
-// nothing, and neither does an import the user declined.
+// A copy keeps its source anyway: the message does not speak of it. A file of one card read
+// whole tells nothing, and neither does an import the user declined.
 TEST_F(ImportReport, TellsNothingWhereThereIsNothingToTell) {
   int result = -1;
   Names messages = Import("cut.vcf", Card("Smith", "Anna") + Begin(), 0, result);
@@ -139,7 +145,7 @@ TEST_F(ImportReport, TellsNothingWhereThereIsNothingToTell) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].find("stays"), std::string::npos) << messages[0];
 
-  EXPECT_EQ(Import("whole.vcf", Card("Jones", "Bob") + Card("Brown", "Carl"), 0, result), Names{});
+  EXPECT_EQ(Import("whole.vcf", Card("Jones", "Bob"), 0, result), Names{});
   EXPECT_EQ(result, 0);
   EXPECT_EQ(Import("declined.vcf", Card("Lee", "Dan") + Card("Ray", "Eve") + Begin(), 0, result,
                    {"btNo"}),
@@ -174,7 +180,7 @@ TEST_F(ImportReport, NamesTheCodePageTheReaderChoseForUndeclaredText) {
     EXPECT_EQ(messages, c.told.empty() ? Names{} : Names{c.told});
   }
 
-  // Many cards: the question names it, the import tells nothing more.
+  // Many cards: the question names it, the account after the import does not.
   const struct {
     const char* what;
     std::string content;
@@ -195,7 +201,9 @@ TEST_F(ImportReport, NamesTheCodePageTheReaderChoseForUndeclaredText) {
     std::string remote = "\\many.vcf";
     EXPECT_EQ(Put(Local("many.vcf", c.content), remote, 0), 0);
     const Names messages = TakeMessages();
-    ASSERT_EQ(messages.size(), 1u) << "the question alone";
+    ASSERT_EQ(messages.size(), 2u) << "the question and the account";
+    EXPECT_EQ(messages[1], "Imported from file \"" + Local("many.vcf", c.content).string() +
+                               "\":\nnew contacts: 2");
     const size_t line = messages[0].find('\n');
     EXPECT_NE(messages[0].find("holds 2 contacts."), std::string::npos) << messages[0];
     EXPECT_EQ(line == std::string::npos ? "" : messages[0].substr(line + 1), c.second_line);

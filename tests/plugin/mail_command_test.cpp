@@ -33,14 +33,6 @@ TEST(SelectedName, ReadsTheNameByTheHostsTextMode) {
   for (const auto& c : cases) EXPECT_EQ(SelectedName(c.text, c.mode), c.name) << c.text;
 }
 
-TEST(MailLink, EncodesWhatWouldAddHeadersInsideEachAddress) {
-  EXPECT_EQ(MailLink({"anna@example.org", "ben@example.org"}),
-            "mailto:anna@example.org, ben@example.org");
-  EXPECT_EQ(MailLink({"a@x.org?bcc=spy@evil.org&body=hi", "c d@x.org#1", "100%@x.org"}),
-            "mailto:a@x.org%3Fbcc=spy@evil.org%26body=hi, c%20d@x.org%231, 100%25@x.org");
-  EXPECT_EQ(MailLink({"a@x.org\r\nBcc: spy@evil.org"}), "mailto:a@x.org%0D%0ABcc:%20spy@evil.org");
-}
-
 class MailCommandTest : public PluginTest {
  protected:
   void AddWithEmail(const std::string& path, const std::string& packed) {
@@ -68,9 +60,8 @@ TEST_F(MailCommandTest, OpensOneMailToTheAddressesOfTheSelectedContactsInTheirOr
   Module()->GetTextMode = 1;
   Select({"Cleo.vcf\tx", "Ben.vcf\tx", "Anna Smith.vcf\tx"});
   Mail();
-  EXPECT_EQ(Host().opened,
-            std::vector<std::string>{
-                "mailto:cleo@work.org, cleo@desk.org, cleo@home.org, anna@work.org"});
+  EXPECT_EQ(Host().opened, std::vector<std::string>{
+                               "mailto:cleo@work.org,cleo@desk.org,cleo@home.org,anna@work.org"});
   EXPECT_TRUE(Host().messages.empty());
 }
 

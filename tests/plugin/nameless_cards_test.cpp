@@ -51,7 +51,9 @@ TEST_F(NamelessCards, EachGetsTheFilesNameWithANumberOfItsOwn) {
   std::string remote = "\\Phone\\phone.vcf";
   Answer("btYes");
   ASSERT_EQ(Put(Local("phone.vcf", PhoneFile()), remote, 0), 0);
-  EXPECT_EQ(TakeMessages().size(), 1u) << "only the question: no name was taken";
+  const Names told = TakeMessages();
+  ASSERT_EQ(told.size(), 2u) << "the question and the account: no name was taken";
+  EXPECT_EQ(told[1].substr(told[1].find('\n')), "\nnew contacts: 6");
   EXPECT_EQ(Contacts("\\Phone"), (Names{"phone.vcf", "phone (2).vcf", "phone (3).vcf",
                                         "phone (4).vcf", "phone (5).vcf", "Anna Smith.vcf"}));
   const struct {
@@ -71,34 +73,36 @@ TEST_F(NamelessCards, EachGetsTheFilesNameWithANumberOfItsOwn) {
   EXPECT_EQ(percents, (std::vector<int>{17, 33, 50, 67, 83, 100}));
 
   // The same file again: the host finds "phone" there and asks to overwrite it first. Then
-  // each card meets the contact it made, and "Yes to all" replaces each in place; none lands on
+  // each card meets the contact it made, the same person with nothing new; none lands on
   // another.
   const int third = Book().ResolvePath("\\Phone\\phone (3)");
   ASSERT_EQ(Put(Local("phone.vcf", PhoneFile()), remote, 0), host::kFileExistsResumeAllowed);
   Answer("btYes");
-  Answer("btYesToAll");
   ASSERT_EQ(Put(Local("phone.vcf", PhoneFile()), remote, host::kCopyFlagOverwrite), 0);
   const Names asked = TakeMessages();
   ASSERT_EQ(asked.size(), 2u);
-  EXPECT_EQ(asked[1], "Contact \"phone\" already exists. Replace?");
+  EXPECT_NE(asked[1].find("\nidentical to a contact (nothing to do): 6"), std::string::npos)
+      << asked[1];
   EXPECT_EQ(Contacts("\\Phone").size(), 6u);
   EXPECT_EQ(Book().ResolvePath("\\Phone\\phone (3)"), third);
   EXPECT_EQ(Column("\\Phone\\phone (3)", kColCompany), "Pizza Roma");
 }
 
 // A number that a contact of this import holds is passed over; a contact of that name stored
-// before is asked about as any other, and kept on No.
+// before is asked about as any other, and kept on Skip.
 TEST_F(NamelessCards, PassOverNamesOfThisImportAndAskAboutContactsStoredBefore) {
   AddContact("\\calls (3)");
   const std::string file = "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:calls (2)\r\nEND:VCARD\r\n" +
                            Nameless("1") + Nameless("2") + Nameless("3");
   std::string remote = "\\calls.vcf";
   Answer("btYes");
-  Answer("btNo");  // keep the "calls (3)" stored before
+  Answer("btSkip");  // keep the "calls (3)" stored before, skipping the card
   ASSERT_EQ(Put(Local("calls.vcf", file), remote, 0), 0) << "a contact kept by the user's answer";
   const Names asked = TakeMessages();
-  ASSERT_EQ(asked.size(), 2u);
-  EXPECT_EQ(asked[1], "Contact \"calls (3)\" already exists. Replace?");
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked[1].substr(0, asked[1].find('\n')),
+            "\"Phonebook:\\calls (3)\" has the name of the card \"calls (3)\" of the file, but "
+            "does not look like the same person.");
   EXPECT_EQ(Contacts("\\"),
             (Names{"calls (3).vcf", "calls (2).vcf", "calls.vcf", "calls (4).vcf"}));
   EXPECT_EQ(Column("\\calls", kColPhoneMobile), "||1");

@@ -67,6 +67,35 @@ TEST_F(PathModel, RefusesBadNamesWithTheirMessages) {
   EXPECT_TRUE(TakeMessages().empty());
 }
 
+// A check of a new name looks and tells, and makes nothing: the folders on the way are made with
+// the item, or not at all.
+TEST_F(PathModel, CheckingANewNameMakesNoFolder) {
+  AddContact("\\Anna Smith");
+  const struct {
+    const char* path;
+    int code;
+  } cases[] = {
+      {"\\A\\B\\c", kNameAllowed},
+      {"\\a:b\\c", kNameParentNotCreated},
+      {"\\A\\# x\\c", kNameParentNotCreated},
+      {"\\Anna Smith\\X\\Y", kNameParentIsFile},
+      {"\\Anna Smith\\Y", kNameParentIsFile},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Fs().CheckNewName(c.path), c.code) << c.path;
+  for (const char* path : {"\\A", "\\a:b", "\\Anna Smith\\X"}) {
+    EXPECT_EQ(Book().ResolvePath(path), -1) << path;
+  }
+  EXPECT_TRUE(TakeMessages().empty());
+
+  EXPECT_EQ(MkDir("\\a:b\\c"), 1);
+  // Why the folder on the way cannot be made, then that the item cannot be.
+  EXPECT_EQ(TakeMessages(),
+            (Names{"Can not create \"Phonebook:\\a:b\". Name contains unallowed symbol(s) from "
+                   "/|<>\"?:*",
+                   "Can not create \"Phonebook:\\a:b\\c\". Creation of parent folder failed."}));
+  EXPECT_EQ(Book().ResolvePath("\\a:b"), -1);
+}
+
 TEST_F(PathModel, NamesServiceItemsInEveryFolder) {
   EXPECT_EQ(Fs().ItemAttributes("\\# Configuration"), kAttrService);
   EXPECT_EQ(Fs().ItemAttributes("\\Work\\# Configuration"), kAttrService);

@@ -94,18 +94,5 @@ TEST_F(FullNameTest, ChecksFormatsBeforeTheyAreAccepted) {
   for (const auto& c : cases) EXPECT_EQ(CheckFullNameFormat(c.format), c.want) << c.format;
 }
 
-TEST_F(FullNameTest, MapsGridFieldsToNameParts) {
-  const struct {
-    int field;
-    std::optional<int> part;
-  } cases[] = {{19, kNameFirst}, {20, kNameMiddle},  {21, kNameLast},   {22, kNamePrefix},
-               {6, kNameSuffix}, {2, kNameNickname}, {0, std::nullopt}, {23, std::nullopt}};
-  for (const auto& c : cases) EXPECT_EQ(FullNamePartOfField(settings_, c.field), c.part) << c.field;
-  // Emptying the last name of a contact named by "%L" alone would leave no name.
-  settings_.Formats.FullName = "%L";
-  const int part = *FullNamePartOfField(settings_, 21);
-  EXPECT_EQ(John(settings_, "", part), "");
-}
-
 }  // namespace
 }  // namespace linnet

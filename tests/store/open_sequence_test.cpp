@@ -105,10 +105,13 @@ TEST_F(OpenSequence, NewFileGetsTheCurrentLayoutAndOneVersionRow) {
             (std::vector<std::string>{"ID INTEGER", "Version TEXT", "DateTime REAL"}));
   EXPECT_EQ(RawQuery(file_,
                      "SELECT sql LIKE '%AUTOINCREMENT%' FROM sqlite_master "
-                     "WHERE type='table' AND name NOT LIKE 'sqlite%';"),
+                     "WHERE type='table' AND name NOT LIKE 'sqlite%' AND name<>'ContactIdentity';"),
             Rows(6, {"1"}));
+  // One row per contact, keyed by its item.
+  EXPECT_EQ(RawColumns(file_, "ContactIdentity"),
+            (std::vector<std::string>{"StructureID INTEGER", "UID TEXT", "Made INTEGER"}));
   EXPECT_EQ(RawQuery(file_, "PRAGMA encoding;"), (Rows{{"UTF-8"}}));
-  EXPECT_EQ(ServiceLabels(file_), (Rows{{"0.9.6.0 b"}}));
+  EXPECT_EQ(ServiceLabels(file_), (Rows{{"0.9.7.0 b"}}));
   EXPECT_EQ(RawQuery(file_, "SELECT sql FROM sqlite_master WHERE name='StructureParentName';"),
             (Rows{{"CREATE INDEX StructureParentName ON Structure(ParentID,Name)"}}));
   EXPECT_TRUE(Backups(dir_).empty());
@@ -135,7 +138,7 @@ TEST_F(OpenSequence, File0940IsBackedUpGetsPhotoAndLaterLongText) {
   EXPECT_EQ(platform::ReadWholeFile(dir_.File(backups[0])), original);
   auto columns = RawColumns(file_, "PhoneBook");
   EXPECT_EQ(columns.back(), "Photo TEXT");
-  EXPECT_EQ(ServiceLabels(file_), (Rows{{"0.1"}, {"0.9.4.0"}, {"0.9.6.0 b"}}));
+  EXPECT_EQ(ServiceLabels(file_), (Rows{{"0.1"}, {"0.9.4.0"}, {"0.9.7.0 b"}}));
 
   Open().reset();
   EXPECT_EQ(Backups(dir_).size(), 1u);
@@ -179,7 +182,7 @@ TEST_F(OpenSequence, FileWithWorkAndHomePhoneColumnsGetsOnePackedPhone) {
                   {"2", "<null>", "|H2", "Bob", "0", "<null>"},
                   {"3", "<null>", "|", "Cy", "1", "<null>"}}));
   EXPECT_EQ(Backups(dir_).size(), 1u);
-  EXPECT_EQ(ServiceLabels(file_).back(), (std::vector<std::string>{"0.9.6.0 b"}));
+  EXPECT_EQ(ServiceLabels(file_).back(), (std::vector<std::string>{"0.9.7.0 b"}));
 }
 
 TEST_F(OpenSequence, FileOfANewerVersionIsLeftAsItIsBesidesTheVersionRow) {
@@ -187,7 +190,7 @@ TEST_F(OpenSequence, FileOfANewerVersionIsLeftAsItIsBesidesTheVersionRow) {
   Open().reset();
   EXPECT_TRUE(Backups(dir_).empty());
   EXPECT_EQ(RawColumns(file_, "PhoneBook").back(), "Photo TEXT");  // no rebuild
-  EXPECT_EQ(ServiceLabels(file_), (Rows{{"0.1"}, {"1.0.0.0"}, {"0.9.6.0 b"}}));
+  EXPECT_EQ(ServiceLabels(file_), (Rows{{"0.1"}, {"1.0.0.0"}, {"0.9.7.0 b"}}));
 }
 
 TEST_F(OpenSequence, FileWithoutServiceTableGetsOneWithoutBackup) {
@@ -196,23 +199,29 @@ TEST_F(OpenSequence, FileWithoutServiceTableGetsOneWithoutBackup) {
   EXPECT_EQ(book->StoredVersion(), (SchemaVersion{0, 0, 0, 0}));
   book.reset();
   EXPECT_TRUE(Backups(dir_).empty());
-  EXPECT_EQ(ServiceLabels(file_), (Rows{{"0.9.6.0 b"}}));
+  EXPECT_EQ(ServiceLabels(file_), (Rows{{"0.9.7.0 b"}}));
   EXPECT_EQ(RawQuery(file_, "SELECT Name FROM Structure;"), (Rows{{"Anna"}}));
 }
 
 TEST_F(OpenSequence, CurrentFileIsNeitherBackedUpNorLabelledAgain) {
-  MakeFixture(file_, k0960, "0.9.6.0 b");
-  RawSql(file_, "INSERT INTO PhoneBook(StructureID,Photo) VALUES(1,'B|JPEG|AAAA');");
+  MakeFixture(file_, k0960, "0.9.7.0 b");
   Open().reset();
   EXPECT_TRUE(Backups(dir_).empty());
   EXPECT_EQ(ServiceLabels(file_).size(), 2u);
+}
+
+TEST_F(OpenSequence, PhotoAddedAsTextIsRebuiltToLongText) {
   // A 0.9.6.0 file whose Photo was added as TEXT is rebuilt to LONGTEXT, keeping the data.
+  MakeFixture(file_, k0960, "0.9.6.0 b");
+  RawSql(file_, "INSERT INTO PhoneBook(StructureID,Photo) VALUES(1,'B|JPEG|AAAA');");
+  Open().reset();
+  EXPECT_EQ(Backups(dir_).size(), 1u);
   EXPECT_EQ(RawColumns(file_, "PhoneBook"), kCurrentPhoneBook);
   EXPECT_EQ(RawQuery(file_, "SELECT Photo FROM PhoneBook;"), (Rows{{"B|JPEG|AAAA"}}));
 }
 
 TEST_F(OpenSequence, FailedRebuildLeavesTheFileByteForByteUnchanged) {
-  MakeFixture(file_, k0960 + ",Extra TEXT", "0.9.6.0 b");
+  MakeFixture(file_, k0960 + ",Extra TEXT", "0.9.7.0 b");
   RawSql(file_, "INSERT INTO PhoneBook(StructureID,FirstName) VALUES(1,'Anna');");
   const auto original = platform::ReadWholeFile(file_);
   try {
@@ -276,7 +285,7 @@ TEST_F(OpenSequence, MaxIdIsMinusOneForAnEmptyTable) {
   EXPECT_EQ(book->MaxId("Structure"), -1);
   book->Database().Execute("INSERT INTO Structure(ParentID,Name) VALUES(0,'a');");
   EXPECT_EQ(book->MaxId("Structure"), 1);
-  EXPECT_EQ(book->LastVersionLabel(), "0.9.6.0 b");
+  EXPECT_EQ(book->LastVersionLabel(), "0.9.7.0 b");
   EXPECT_TRUE(book->WriteVersionRow());
 }
 

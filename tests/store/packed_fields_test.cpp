@@ -95,5 +95,22 @@ TEST(PackedFields, AddressDepartmentAndPhoto) {
   EXPECT_EQ(UnpackPhoto(""), std::nullopt);
 }
 
+TEST(PackedFields, PlacePiecesAreTheTrimmedWorkHomeAndOtherValues) {
+  const struct {
+    const char* packed;
+    const char* joined;
+  } cases[] = {
+      {"", ""},
+      {"1|2|3", "1, 2, 3"},
+      {" 1 ||  3 |preferred", "1, 3"},  // the preferred piece is one of the others
+      {"a, b|c", "a, b, c"},
+      {"| |\t", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(JoinPlacePieces(c.packed), c.joined) << c.packed;
+  std::vector<std::string> values{"x"};
+  AppendPlacePieces("|y|z|w", values);
+  EXPECT_EQ(values, (std::vector<std::string>{"x", "y", "z"}));
+}
+
 }  // namespace
 }  // namespace linnet

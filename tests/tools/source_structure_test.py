@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Tests of the structure checks' reader (tools/source_structure.py): what counts as a unit and
-an include cycle, and which statics keep state inside a function.
+an include cycle, which statics keep state inside a function, and which includes go up a layer.
 Usage: source_structure_test.py SOURCE_DIR"""
 import pathlib
 import sys
@@ -52,7 +52,8 @@ class LocalStatics(unittest.TestCase):
             self.assertEqual(statics(code), [], code)
 
 
-class Units(unittest.TestCase):
+class SourceTree(unittest.TestCase):
+    """A folder of sources that a test writes."""
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory()
         self.root = pathlib.Path(self.folder.name)
@@ -65,6 +66,8 @@ class Units(unittest.TestCase):
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(text, encoding="utf-8")
 
+
+class Units(SourceTree):
     def test_a_header_and_its_source_are_one_unit(self):
         # a.h -> b.h, b.cpp -> a.h: a cycle of the units a and b, though no file includes itself.
         self.write("f/a.h", '#include "f/b.h"\n')
@@ -82,6 +85,30 @@ class Units(unittest.TestCase):
         graph = source_structure.units(self.root, "f", skip=("kit",))
         self.assertEqual(graph, {"a": set()})
         self.assertEqual(source_structure.include_cycles(graph), [])
+
+
+class Layers(SourceTree):
+    def test_a_path_belongs_to_the_longest_layer_that_begins_it(self):
+        layers = ("base", "ui/kit", "ui", "plugin")
+        cases = [("base/text.h", 0), ("ui/kit/form.h", 1), ("ui/kit/win32/x.cpp", 1),
+                 ("ui/dialogs/m.h", 2), ("ui/kitchen.h", 2), ("plugin/a.h", 3),
+                 ("tools/x.h", None), ("baseline/x.h", None)]
+        for path, layer in cases:
+            self.assertEqual(source_structure.layer_of(path, layers), layer, path)
+
+    def test_reports_each_include_of_a_higher_layer_with_its_line(self):
+        layers = ("base", "ui/kit", "ui", "plugin")
+        self.write("base/a.cpp", '#include "base/b.h"\n#include <vector>\n#include "ui/w.h"\n')
+        self.write("ui/kit/k.h", '// #include "ui/w.h" in a comment\n#include "ui/kit/x.h"\n'
+                                 '  #  include "ui/w.h"\n#include "base/b.h"\n')
+        self.write("ui/w.h", '#include "ui/kit/k.h"\n#include "plugin/p.h"\n')
+        self.write("plugin/p.h", '#include "ui/w.h"\n#include "tools/t.h"\n')
+        self.write("tools/t.h", '#include "plugin/p.h"\n')
+        self.assertEqual(source_structure.layer_violations(self.root, layers), [
+            "base/a.cpp:3: includes ui/w.h of the higher layer ui",
+            "ui/kit/k.h:3: includes ui/w.h of the higher layer ui",
+            "ui/w.h:2: includes plugin/p.h of the higher layer plugin",
+        ])
 
 
 class IncludeCycles(unittest.TestCase):

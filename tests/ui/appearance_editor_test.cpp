@@ -276,9 +276,9 @@ TEST_F(EditFontTest, StyleBoxesShowTheirStylesInTheDisplayFont) {
       {dialog.chbItalic, kit::kItalic},
       {dialog.chbUnderline, kit::kUnderline},
       {dialog.chbStrikeOut, kit::kStrikeOut}};
-  for (const auto& [box, style] : boxes) {
-    EXPECT_EQ(box->GetFont().size, 11) << box->Name();
-    EXPECT_EQ(box->GetFont().style, style) << box->Name();
+  for (const auto& [check, style] : boxes) {
+    EXPECT_EQ(check->GetFont().size, 11) << check->Name();
+    EXPECT_EQ(check->GetFont().style, style) << check->Name();
   }
 }
 

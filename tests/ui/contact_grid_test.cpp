@@ -55,21 +55,29 @@ class ContactGridTest : public ::testing::Test {
   // Left texts (headers and names) of the rows, "-" for a filler.
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    for (const TFieldRow& row : grid.Rows)
+    for (const TFieldRow& row : grid.Rows())
       names.push_back(row.Left->Kind == kCellFiller ? "-" : row.Left->Text);
     return names;
   }
   // The first row of the field at or after row `from`.
   int RowOfCode(int code, int part, int from = 0) const {
     for (int r = from; r < grid.RowCount(); ++r) {
-      const TGridCell& left = *grid.Rows[r].Left;
+      const TGridCell& left = *grid.Rows()[r].Left;
       if (left.Kind == kCellName && left.Code == code && left.Part == part) return r;
     }
     return -1;
   }
   std::string ValueOf(int code, int part) const {
     const int row = RowOfCode(code, part);
-    return row < 0 ? "<none>" : grid.Rows[row].Right->Text;
+    return row < 0 ? "<none>" : grid.Rows()[row].Right->Text;
+  }
+  // The value of the first row computed from other fields of `source`.
+  std::string ValueOf(TRowSource source) const {
+    for (int r = 0; r < grid.RowCount(); ++r) {
+      const TGridCell& left = *grid.Rows()[r].Left;
+      if (left.Kind == kCellName && left.Source == source) return grid.Rows()[r].Right->Text;
+    }
+    return "<none>";
   }
 
   UiFixture fx;
@@ -85,11 +93,11 @@ TEST_F(ContactGridTest, FirstNameOnlyShowsSummaryAndContactPerson) {
   EXPECT_EQ(Names(),
             (std::vector<std::string>{"Summary", "Full name", "Contact person", "First name"}));
   EXPECT_EQ(form.grid->RowCount(), 4);
-  EXPECT_EQ(ValueOf(kFieldFullName, 0), "Anna");
-  EXPECT_EQ(grid.Rows[0].Left->Key, "Summary");
-  EXPECT_EQ(grid.Rows[0].Right, nullptr);
-  EXPECT_EQ(grid.SelStart, 0);
-  EXPECT_EQ(grid.SelEnd, 0);
+  EXPECT_EQ(ValueOf(TRowSource::kFullName), "Anna");
+  EXPECT_EQ(grid.Rows()[0].Left->Key, "Summary");
+  EXPECT_EQ(grid.Rows()[0].Right, nullptr);
+  EXPECT_EQ(grid.SelStart(), 0);
+  EXPECT_EQ(grid.SelEnd(), 0);
 }
 
 TEST_F(ContactGridTest, ContactWithoutValuesIsOneFillerRow) {
@@ -119,20 +127,20 @@ TEST_F(ContactGridTest, SummaryJoinsPiecesAndFlattensTheNote) {
     contact.Note = c.note;
     grid.BuildRows(contact, true);
     SCOPED_TRACE(c.phone);
-    EXPECT_EQ(ValueOf(kFieldAllPhones, 0), c.all_phones);
-    EXPECT_EQ(ValueOf(kFieldAllMobiles, 0), c.all_mobiles);
-    EXPECT_EQ(ValueOf(kFieldAllEmails, 0), c.all_emails);
+    EXPECT_EQ(ValueOf(TRowSource::kAllPhones), c.all_phones);
+    EXPECT_EQ(ValueOf(TRowSource::kAllMobiles), c.all_mobiles);
+    EXPECT_EQ(ValueOf(TRowSource::kAllEmails), c.all_emails);
     EXPECT_EQ(ValueOf(kColEmail, 3), c.preferred);
     EXPECT_EQ(ValueOf(kColNote, -1), c.shown_note);
   }
-  EXPECT_TRUE(grid.AllEmails.size() == 1 && grid.AllEmails[0].empty());
+  EXPECT_TRUE(grid.AllEmails().size() == 1 && grid.AllEmails()[0].empty());
 }
 
 TEST_F(ContactGridTest, AllEmailsKeepTheUntrimmedPieces) {
   TPhoneRec contact;
   contact.Email = "a@x|b@y||";
   grid.BuildRows(contact, false);
-  EXPECT_EQ(grid.AllEmails, (std::vector<std::string>{"a@x", " b@y"}));
+  EXPECT_EQ(grid.AllEmails(), (std::vector<std::string>{"a@x", " b@y"}));
 }
 
 TEST_F(ContactGridTest, PostalCodeFollowsLocalityOrRegion) {
@@ -160,7 +168,9 @@ TEST_F(ContactGridTest, PostalCodeFollowsLocalityOrRegion) {
 TEST_F(ContactGridTest, WordedNamesAndGroupsOfWorkPersonalOther) {
   TPhoneRec contact;
   contact.Phone = "1|2|3";
-  contact.Department = "Sales|Room 4";
+  // As the store reads it: the column "Sales|Room 4" in two members.
+  contact.Department = "Sales";
+  contact.Office = "Room 4";
   grid.BuildRows(contact, false);
   EXPECT_EQ(Names(),
             (std::vector<std::string>{"Summary", "Phone (all)", "Work", "Department", "Office",
@@ -176,8 +186,8 @@ TEST_F(ContactGridTest, CustomValuesNeedTextOrADate) {
                           Custom(3, kFieldDate, ""), Custom(4, kFieldDate, "", 45000)};
   grid.BuildRows(contact, false);
   std::vector<std::string> values;
-  for (const TFieldRow& row : grid.Rows) {
-    if (row.Left->Kind == kCellName && row.Left->Code == kFieldCustom) {
+  for (const TFieldRow& row : grid.Rows()) {
+    if (row.Left->Kind == kCellName && row.Left->Source == TRowSource::kCustom) {
       values.push_back(row.Right->Text);
       EXPECT_EQ(row.Left->ValueRowId, 5);
       EXPECT_EQ(row.Left->Text,
@@ -198,9 +208,9 @@ TEST_F(ContactGridTest, DatesAreShownInTheSystemsShortDateFormat) {
   contact.CustomPerson = {Custom(4, kFieldDate, "", 45000)};
   grid.BuildRows(contact, false);
   std::vector<std::string> dates;
-  for (const TFieldRow& row : grid.Rows) {
+  for (const TFieldRow& row : grid.Rows()) {
     if (row.Left->Kind == kCellName &&
-        (row.Left->Code == kColBirthDay || row.Left->Code == kFieldCustom))
+        (row.Left->Code == kColBirthDay || row.Left->Source == TRowSource::kCustom))
       dates.push_back(row.Right->Text);
   }
   if (saved) {
@@ -218,7 +228,7 @@ TEST_F(ContactGridTest, CollapseStateComesFromTheSettingsAndGoesBack) {
   contact.LastName = "Smith";
   grid.BuildRows(contact, true);
   ASSERT_EQ(Names()[2], "Contact person");
-  EXPECT_TRUE(grid.Rows[2].Left->Collapsed);
+  EXPECT_TRUE(grid.Rows()[2].Left->Collapsed);
   EXPECT_EQ(form.grid->RowHeight(3), 0);
   EXPECT_EQ(form.grid->RowHeight(4), 0);
   EXPECT_EQ(grid.LastVisibleRow(), 2);
@@ -230,7 +240,7 @@ TEST_F(ContactGridTest, CollapseStateComesFromTheSettingsAndGoesBack) {
   EXPECT_FALSE(fx.settings->ViewCollapsedGroups["Contact person"]);
   EXPECT_TRUE(fx.settings->ViewCollapsedGroups["Summary"]);
   EXPECT_EQ(form.grid->RowCount(), 1);
-  EXPECT_TRUE(grid.Rows.empty());
+  EXPECT_TRUE(grid.Rows().empty());
 }
 
 TEST_F(ContactGridTest, CollapseTwiceStaysToggleTwiceRestores) {
@@ -238,24 +248,24 @@ TEST_F(ContactGridTest, CollapseTwiceStaysToggleTwiceRestores) {
   contact.FirstName = "Anna";
   contact.LastName = "Smith";
   grid.BuildRows(contact, true);
-  const int h = grid.RowHeight;
+  const int h = grid.RowHeight();
   EXPECT_EQ(h, 15);                        // bold "Q@" in 8 points: 13, plus 2
   EXPECT_EQ(form.grid->RowHeight(4), 16);  // new rows take the control's default height
   grid.SetSelection(2, -1);
   grid.SetGroupState(TGroupChange::kCollapse, TViewContactGrid::kSelectedRow);
   grid.SetGroupState(TGroupChange::kCollapse, TViewContactGrid::kSelectedRow);
-  EXPECT_TRUE(grid.Rows[2].Left->Collapsed);
-  EXPECT_TRUE(grid.Rows[3].Left->Collapsed);
+  EXPECT_TRUE(grid.Rows()[2].Left->Collapsed);
+  EXPECT_TRUE(grid.Rows()[3].Left->Collapsed);
   EXPECT_EQ(form.grid->RowHeight(3), 0);
   EXPECT_EQ(form.grid->RowHeight(4), 0);
   grid.SetGroupState(TGroupChange::kToggle, TViewContactGrid::kSelectedRow);
-  EXPECT_FALSE(grid.Rows[2].Left->Collapsed);
-  EXPECT_FALSE(grid.Rows[4].Left->Collapsed);
+  EXPECT_FALSE(grid.Rows()[2].Left->Collapsed);
+  EXPECT_FALSE(grid.Rows()[4].Left->Collapsed);
   EXPECT_EQ(form.grid->RowHeight(3), h);
   EXPECT_EQ(form.grid->RowHeight(4), h);
   grid.SetGroupState(TGroupChange::kToggle, TViewContactGrid::kSelectedRow);
   grid.SetGroupState(TGroupChange::kToggle, TViewContactGrid::kSelectedRow);
-  EXPECT_FALSE(grid.Rows[2].Left->Collapsed);
+  EXPECT_FALSE(grid.Rows()[2].Left->Collapsed);
   EXPECT_EQ(form.grid->RowHeight(4), h);
   // Expanding an open group again gives the last visible row one pixel more (its bottom line).
   grid.SetGroupState(TGroupChange::kExpand, TViewContactGrid::kSelectedRow);
@@ -270,7 +280,7 @@ TEST_F(ContactGridTest, WideNamesMakeTheFirstColumnHalfTheClientPlusEight) {
   contact.FirstName = "Anna";
   grid.BuildRows(contact, false);
   // "First name": 10 characters of 6 pixels.
-  EXPECT_EQ(grid.NameWidth, 60);
+  EXPECT_EQ(grid.NameWidth(), 60);
   EXPECT_EQ(form.grid->ColWidth(0), 68);
   EXPECT_EQ(form.grid->ColWidth(1), form.grid->ClientWidth() - 68);
 }
@@ -281,7 +291,7 @@ TEST_F(ContactGridTest, NarrowGridCapsTheNameColumnAtHalf) {
   contact.FirstName = "Anna";
   contact.Nickname = "An";
   grid.BuildRows(contact, false);
-  EXPECT_EQ(grid.NameWidth, 50);
+  EXPECT_EQ(grid.NameWidth(), 50);
   EXPECT_EQ(form.grid->ColWidth(0), 58);
 }
 
@@ -291,21 +301,21 @@ TEST_F(ContactGridTest, SelectionSkipsFillersAndKeepsItsOrder) {
   contact.LastName = "Smith";
   grid.BuildRows(contact, true);
   grid.SetSelection(4, 1);
-  EXPECT_EQ(grid.SelStart, 1);
-  EXPECT_EQ(grid.SelEnd, 4);
+  EXPECT_EQ(grid.SelStart(), 1);
+  EXPECT_EQ(grid.SelEnd(), 4);
   EXPECT_TRUE(grid.HasRangeSelection());
   grid.SetSelection(9, -1);  // outside: nothing
-  EXPECT_EQ(grid.SelStart, 1);
+  EXPECT_EQ(grid.SelStart(), 1);
   grid.SelectRow(3, false);
-  EXPECT_EQ(grid.FocusRow, 3);
-  EXPECT_EQ(grid.SelEnd, 4);
+  EXPECT_EQ(grid.FocusRow(), 3);
+  EXPECT_EQ(grid.SelEnd(), 4);
   grid.SelectRow(3, true);
   EXPECT_FALSE(grid.HasRangeSelection());
 
   TPhoneRec empty;
   grid.BuildRows(empty, false);
   grid.SelectRow(0, true);  // the filler cannot be selected
-  EXPECT_EQ(grid.SelStart, 3);
+  EXPECT_EQ(grid.SelStart(), 3);
 }
 
 TEST_F(ContactGridTest, DraggingThePointerExtendsTheSelection) {
@@ -315,16 +325,16 @@ TEST_F(ContactGridTest, DraggingThePointerExtendsTheSelection) {
   grid.BuildRows(contact, true);
   kit::FormDriver d(form);
   d.MouseDown("dgrContact", {150, 16 + 2});
-  EXPECT_EQ(grid.SelStart, 1);
-  EXPECT_EQ(grid.SelEnd, 1);
+  EXPECT_EQ(grid.SelStart(), 1);
+  EXPECT_EQ(grid.SelEnd(), 1);
   d.MouseMove("dgrContact", {150, 3 * 16 + 2}, kit::kLeftButton);
   d.MouseUp("dgrContact", {150, 3 * 16 + 2});
-  EXPECT_EQ(grid.SelStart, 1);
-  EXPECT_EQ(grid.SelEnd, 3);
-  EXPECT_EQ(grid.FocusRow, 3);
+  EXPECT_EQ(grid.SelStart(), 1);
+  EXPECT_EQ(grid.SelEnd(), 3);
+  EXPECT_EQ(grid.FocusRow(), 3);
   // Without the button the pointer only moves.
   d.MouseMove("dgrContact", {150, 4 * 16 + 2});
-  EXPECT_EQ(grid.SelEnd, 3);
+  EXPECT_EQ(grid.SelEnd(), 3);
 }
 
 TEST_F(ContactGridTest, NavigationPrimitivesWalkVisibleRows) {
@@ -347,21 +357,21 @@ TEST_F(ContactGridTest, NavigationPrimitivesWalkVisibleRows) {
   grid.SetGroupState(TGroupChange::kExpand, 0);
   EXPECT_EQ(grid.LastFullyVisibleRow(), 1);
   grid.ScrollToRow(4, false, TScrollSelection::kScrolledRow);
-  EXPECT_EQ(grid.SelStart, 4);
-  EXPECT_EQ(grid.FocusRow, 4);
+  EXPECT_EQ(grid.SelStart(), 4);
+  EXPECT_EQ(grid.FocusRow(), 4);
   EXPECT_EQ(grid.LastFullyVisibleRow(), 4);
   grid.ScrollToRow(0, false, TScrollSelection::kKeepSelection);
   EXPECT_EQ(form.grid->TopRow(), 0);
-  EXPECT_EQ(grid.SelStart, 4);
+  EXPECT_EQ(grid.SelStart(), 4);
   // A page down: the row scrolled to goes to the top, the row it lands on is selected.
   grid.ScrollToRowSelecting(3, true, 5);
   EXPECT_EQ(form.grid->TopRow(), 3);
-  EXPECT_EQ(grid.SelStart, 5);
-  EXPECT_EQ(grid.FocusRow, 5);
+  EXPECT_EQ(grid.SelStart(), 5);
+  EXPECT_EQ(grid.FocusRow(), 5);
   // No row to scroll to: nothing is selected either.
   grid.ScrollToRowSelecting(99, true, 1);
   EXPECT_EQ(form.grid->TopRow(), 3);
-  EXPECT_EQ(grid.SelStart, 5);
+  EXPECT_EQ(grid.SelStart(), 5);
 }
 
 TEST_F(ContactGridTest, ActivatingANameRowTellsItsFieldAndAHeaderToggles) {
@@ -372,19 +382,21 @@ TEST_F(ContactGridTest, ActivatingANameRowTellsItsFieldAndAHeaderToggles) {
   const int work_mail = RowOfCode(kColEmail, 0);
   ASSERT_GT(work_mail, 0);
   EXPECT_TRUE(grid.ActivateRow(0, work_mail, TRowAction::kDoubleClick));
-  EXPECT_EQ(grid.ActiveValue, "a@x");
-  EXPECT_EQ(grid.ActiveCode, kColEmail);
-  EXPECT_EQ(grid.ActivePart, 0);
-  EXPECT_EQ(grid.FocusRow, work_mail);
+  EXPECT_EQ(grid.Active().Value, "a@x");
+  EXPECT_EQ(grid.Active().Code, kColEmail);
+  EXPECT_EQ(grid.Active().Part, 0);
+  EXPECT_EQ(grid.FocusRow(), work_mail);
 
   EXPECT_FALSE(
       grid.ActivateRow(1, 0, TRowAction::kClick));  // a click on a header away from its triangle
-  EXPECT_FALSE(grid.Rows[0].Left->Collapsed);
+  EXPECT_FALSE(grid.Rows()[0].Left->Collapsed);
   EXPECT_FALSE(grid.ActivateRow(1, 0, TRowAction::kDoubleClick));  // double click toggles
-  EXPECT_TRUE(grid.Rows[0].Left->Collapsed);
-  grid.HotRow = 0;
+  EXPECT_TRUE(grid.Rows()[0].Left->Collapsed);
+  kit::FormDriver d(form);
+  d.MouseMove("dgrContact", {5, 3});  // the pointer over the header's triangle
+  ASSERT_EQ(grid.HotRow(), 0);
   grid.ActivateRow(0, 0, TRowAction::kClick);  // a click on the triangle toggles too
-  EXPECT_FALSE(grid.Rows[0].Left->Collapsed);
+  EXPECT_FALSE(grid.Rows()[0].Left->Collapsed);
   EXPECT_FALSE(grid.ActivateRow(0, 99, TRowAction::kDoubleClick));
 }
 
@@ -419,13 +431,13 @@ TEST_F(ContactGridTest, MovingThePointerMarksHotTrianglesAndGridHints) {
   kit::FormDriver d(form);
   d.MouseMove("dgrContact", {150, 16 + 3});
   d.MouseMove("dgrContact", {5, 3});
-  EXPECT_EQ(grid.HotRow, 0);
+  EXPECT_EQ(grid.HotRow(), 0);
   EXPECT_EQ(form.grid->Hint(), "IS");
   d.MouseMove("dgrContact", {30, 3});
-  EXPECT_EQ(grid.HotRow, -1);
-  d.MouseMove("dgrContact", {150, grid.RowHeight + 3});
-  EXPECT_EQ(grid.HintCol, 1);
-  EXPECT_EQ(grid.HintRow, 1);
+  EXPECT_EQ(grid.HotRow(), -1);
+  d.MouseMove("dgrContact", {150, grid.RowHeight() + 3});
+  EXPECT_EQ(grid.HintCol(), 1);
+  EXPECT_EQ(grid.HintRow(), 1);
 }
 
 // Paints the grid and returns the operations of one cell's rectangle and after.
@@ -505,7 +517,7 @@ TEST_F(ContactGridTest, JpegPhotoAddsFillerRowsAndItsButton) {
                                                "First name", "-", "-", "-"}));
   EXPECT_GE(grid.RowsHeight(0, -1), 100);
   EXPECT_LT(grid.RowsHeight(0, grid.RowCount() - 2), 100);
-  EXPECT_FALSE(grid.PhotoVisible);
+  EXPECT_FALSE(grid.PhotoVisible());
 
   form.grid->on_draw_cell = [this](kit::Canvas& c, int col, int row, const kit::Rect& r,
                                    kit::DrawCellState) { grid.DrawCell(c, col, row, r); };
@@ -522,21 +534,21 @@ TEST_F(ContactGridTest, JpegPhotoAddsFillerRowsAndItsButton) {
   // Pressing the button shows the photo: down, up, then the click (which comes after the up,
   // as both backends deliver it).
   d.MouseMove("dgrContact", {w - 10, 5});
-  EXPECT_EQ(grid.PhotoButton, TPhotoButton::kOver);
+  EXPECT_EQ(grid.PhotoButton(), TPhotoButton::kOver);
   d.MouseDown("dgrContact", {w - 10, 5});
-  EXPECT_EQ(grid.PhotoButton, TPhotoButton::kPressed);
+  EXPECT_EQ(grid.PhotoButton(), TPhotoButton::kPressed);
   d.MouseUp("dgrContact", {w - 10, 5});
-  EXPECT_EQ(grid.PhotoButton, TPhotoButton::kOver);
-  EXPECT_FALSE(grid.PhotoVisible);
+  EXPECT_EQ(grid.PhotoButton(), TPhotoButton::kOver);
+  EXPECT_FALSE(grid.PhotoVisible());
   grid.ActivateRow(1, 0, TRowAction::kClick);
-  EXPECT_TRUE(grid.PhotoVisible);
-  EXPECT_EQ(grid.PhotoButton, TPhotoButton::kOver);
+  EXPECT_TRUE(grid.PhotoVisible());
+  EXPECT_EQ(grid.PhotoButton(), TPhotoButton::kOver);
   EXPECT_EQ(button(), (std::vector<kit::Point>{{w - 19, 18}, {w - 3, 18}, {w - 19, 2}}));
   EXPECT_TRUE(grid.IsOverPhoto());
   // A click on the photo does not move the selection.
   d.MouseMove("dgrContact", {w - 30, 40});
   d.MouseDown("dgrContact", {w - 30, 40});
-  EXPECT_EQ(grid.SelStart, 0);
+  EXPECT_EQ(grid.SelStart(), 0);
 }
 
 TEST_F(ContactGridTest, PhotosOtherThanReadableJpegShowNothing) {

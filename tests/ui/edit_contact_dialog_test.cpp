@@ -6,10 +6,12 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/clock.h"
+#include "store/contact_fields.h"
 #include "store/phone_book.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/custom_fields/field_value_dialog.h"
@@ -172,6 +174,43 @@ TEST_F(EditItemTest, EditsAnExistingContactOnItsStartPage) {
   EXPECT_EQ(c.ID, 7);
   EXPECT_EQ(c.StructureID, 9);
   EXPECT_EQ(settings->State.EditPage, kEditPageHome);
+}
+
+// Each edit of the work, personal and other pages shows the piece of its own column (the edits
+// are named after the columns), and OK gives each column back as it was.
+TEST_F(EditItemTest, EveryPlaceEditShowsAndReturnsThePieceOfItsOwnColumn) {
+  const char* const columns[] = {"Phone",   "PhoneMobile", "PhoneFax", "Email",      "WebPage",
+                                 "Address", "City",        "Region",   "PostalCode", "Country"};
+  const char* const places[] = {"Work", "Home", "Other"};
+  TPhoneRec& c = dialog.Contact;
+  c.FirstName = "Anna";
+  std::map<std::string, std::string> stored;
+  for (const char* column : columns) {
+    std::string packed = std::string(column) + "W|" + column + "H|" + column + "O";
+    if (std::string_view(column) == "Email") packed += "|EmailH";
+    stored[column] = packed;
+    for (const TContactField& field : kContactFields) {
+      if (PhoneBookColumnName(field.Column) == column) c.*field.Text = packed;
+    }
+  }
+  dialog.ItemName = "Anna";
+  const auto result = Run(kEditItemEdit, [&](FormDriver& d) {
+    for (const char* column : columns) {
+      for (const char* place : places) {
+        const kit::Control* edit = dialog.FindControl(std::string("led") + column + place);
+        ASSERT_NE(edit, nullptr) << column << place;
+        EXPECT_EQ(edit->Text(), std::string(column) + place[0]) << column << place;
+      }
+    }
+    d.Click("btOk");
+  });
+  EXPECT_EQ(result, kit::mrOk);
+  for (const TContactField& field : kContactFields) {
+    const auto it = stored.find(std::string(PhoneBookColumnName(field.Column)));
+    if (it != stored.end()) {
+      EXPECT_EQ(c.*field.Text, it->second) << it->first;
+    }
+  }
 }
 
 TEST_F(EditItemTest, ANewContactAfterAnEditedOneStartsEmpty) {
@@ -390,8 +429,8 @@ TEST_F(EditItemTest, PagesAreLaidOutByTheControlsTags) {
   Run(kEditItemCreate, [&](FormDriver& d) {
     for (int page : {kEditPageSummary, kEditPagePerson, kEditPageWork, kEditPageHome}) {
       d.Select("pcContact", page);
-      const kit::ScrollBox& box = *dialog.TabInfos[static_cast<size_t>(page)].Box;
-      const int w = box.ClientWidth();
+      const kit::ScrollBox& page_box = *dialog.TabInfos[static_cast<size_t>(page)].Box;
+      const int w = page_box.ClientWidth();
       const int h = (w - 16) / 2;
       SCOPED_TRACE(page);
       if (page == kEditPageSummary) {
@@ -402,7 +441,7 @@ TEST_F(EditItemTest, PagesAreLaidOutByTheControlsTags) {
         EXPECT_EQ(d.Find("btPhoneWorkSummary").Left(), h - 22 + 4);
         EXPECT_EQ(d.Find("btEmailWorkSummary").Left(), h + 12 + h - 22);
         EXPECT_GE(dialog.mmNoteSummary->Height(), 40);
-        EXPECT_EQ(box.VertRange(), dialog.mmNoteSummary->Bottom() + 4);
+        EXPECT_EQ(page_box.VertRange(), dialog.mmNoteSummary->Bottom() + 4);
       } else if (page == kEditPagePerson) {
         const int s = dialog.bbtSwapNames->Width();
         EXPECT_EQ(dialog.ledFirstName->Width(), h + 2 - s / 2);
@@ -412,7 +451,7 @@ TEST_F(EditItemTest, PagesAreLaidOutByTheControlsTags) {
         EXPECT_GE(list.Height(), 112);
         // Its two columns fill it (beside its frame and a scroll bar's room): no stub.
         EXPECT_EQ(list.ColumnWidth(0) + list.ColumnWidth(1), list.Width() - 4 - 17);
-        EXPECT_EQ(box.VertRange(), list.Bottom() + 4);
+        EXPECT_EQ(page_box.VertRange(), list.Bottom() + 4);
       } else {
         const kit::LabeledEdit& phone = *dialog.Places[page - kEditPageWork].Phone;
         EXPECT_EQ(phone.Width() % 2, 0);
@@ -497,16 +536,17 @@ TEST_F(EditItemTest, AFocusedFieldIsScrolledIntoView) {
   dialog.AdjustToFont();
   Run(kEditItemCreate, [&](FormDriver& d) {
     dialog.SetClientHeight(320);  // the pages no longer fit
-    const kit::ScrollBox& box = *dialog.sbxOther;
-    const auto in_view = [&box](const kit::Control& c) {
-      return c.Top() >= box.ScrollPos() && c.Bottom() <= box.ScrollPos() + box.ClientHeight();
+    const kit::ScrollBox& page_box = *dialog.sbxOther;
+    const auto in_view = [&page_box](const kit::Control& c) {
+      return c.Top() >= page_box.ScrollPos() &&
+             c.Bottom() <= page_box.ScrollPos() + page_box.ClientHeight();
     };
     d.Select("pcContact", kEditPagePerson);
     d.Type("ledFirstName", "Anna");
     d.Select("pcContact", kEditPageOther);
     d.Type("ledPhoneOther", "1|2");
     d.Scroll("sbxOther", 1000);
-    ASSERT_GT(box.ScrollPos(), 0);
+    ASSERT_GT(page_box.ScrollPos(), 0);
     EXPECT_FALSE(in_view(*dialog.Places[2].Phone));
     d.Select("pcContact", kEditPageSummary);
     // OK finds the bar on the page of other addresses, shows it and focuses the phone there,

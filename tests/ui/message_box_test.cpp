@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <tuple>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "settings/language.h"
+#include "settings/texts/dialog.h"
 #include "ui_fixture.h"
 
 namespace linnet {
@@ -210,6 +214,53 @@ TEST_F(MessageBoxTest, EscapeAnswersByTheButtonsShown) {
       EXPECT_EQ(result, kit::mrCancel) << "the close button: " << set;
     }
   }
+}
+
+// The question about a card that meets a contact: its three answers before Skip and Cancel, a
+// check box between the text and the buttons whose state the caller gets back, and the box
+// without it again afterwards.
+TEST_F(MessageBoxTest, ACheckBoxSitsBetweenTheTextAndTheButtonsAndGivesItsStateBack) {
+  const TMessageButtons buttons = kMbUpdate | kMbReplace | kMbKeepBoth | kMbSkip | kMbCancel;
+  for (const auto& [press, want] : std::vector<std::pair<std::string, kit::ModalResult>>{
+           {"btUpdate", mrUpdate}, {"btReplace", mrReplace}, {"btKeepBoth", mrKeepBoth}}) {
+    tk.WhenShownOnce("fmMessage", [&](FormDriver& d) {
+      auto& check = d.Get<kit::CheckBox>("chbForAll");
+      EXPECT_FALSE(check.Checked());
+      EXPECT_EQ(check.Caption(), "Do the same for the other such cards of the file");
+      // Below the text and the kind's icon, at the text's left.
+      EXPECT_EQ(check.Top(), std::max(box.lbMessage->Bottom(), box.imgMessageKind->Bottom()) + 8);
+      EXPECT_EQ(check.Left(), box.lbMessage->Left());
+      EXPECT_EQ(d.Get<kit::Button>("btUpdate").Top(), check.Bottom() + 8);
+      EXPECT_EQ(d.Get<kit::Button>("btReplace").Left() - d.Get<kit::Button>("btUpdate").Left(),
+                108);
+      EXPECT_EQ(d.Get<kit::Button>("btSkip").Caption(), "Skip");
+      EXPECT_EQ(d.Get<kit::Button>("btCancel").Left() - d.Get<kit::Button>("btSkip").Left(), 108)
+          << "Skip before Cancel";
+      EXPECT_TRUE(d.Get<kit::Button>("btKeepBoth").Default());
+      EXPECT_EQ(box.ClientHeight(), d.Get<kit::Button>("btUpdate").Bottom());
+      d.SetChecked("chbForAll", true);
+      d.Click(press);
+    });
+    bool for_all = false;
+    EXPECT_EQ(box.ShowMessageBox(kHostWindow, "Same person?", TMessageKind::Confirmation, buttons,
+                                 kMbKeepBoth, language->Text(kDialogForAll), for_all),
+              want);
+    EXPECT_TRUE(for_all) << press;
+  }
+  EXPECT_EQ(box.FindControl("chbForAll"), nullptr);
+  // Esc skips the card.
+  tk.WhenShownOnce("fmMessage", [](FormDriver& d) { d.PressEscape(); });
+  bool for_all = true;
+  EXPECT_EQ(box.ShowMessageBox(kHostWindow, "?", TMessageKind::Confirmation, buttons, kMbUpdate,
+                               "all", for_all),
+            kit::mrIgnore);
+  EXPECT_TRUE(for_all) << "it started ticked";
+  // A box without one has none.
+  tk.WhenShownOnce("fmMessage", [&](FormDriver& d) {
+    EXPECT_EQ(box.FindControl("chbForAll"), nullptr);
+    d.Click("btOK");
+  });
+  box.ShowMessageBox(kHostWindow, "?", TMessageKind::Information, kMbOK, kMbOK);
 }
 
 TEST_F(MessageBoxTest, EnterPressesTheDefaultButtonWhichHasTheFocus) {

@@ -36,7 +36,6 @@ class MainOptionsTest : public ::testing::Test,
     edit_user_field.RegisterTexts(*language);
     options.RegisterTexts(*language);
     options.SetContactEditor(&editor);
-    options.SetHostWindow(kHostWindow);
     options.FillLanguageList(language->ApplyStartupLanguage());
     tk.WhenShown("fmMessage", [this](FormDriver& d) {
       messages.push_back(d.form().MessageText());
@@ -408,22 +407,6 @@ TEST_F(MainOptionsTest, FullNameFormatIsTakenTrimmedOnOkAndRenamesTheContacts) {
   });
   EXPECT_EQ(settings->Formats.FullName, "%L, %F");
   EXPECT_EQ(book.ItemPath(id), "\\Smith, Anna");
-}
-
-TEST_F(MainOptionsTest, KeepsTheHostsReplyFromTheHostWindowOnly) {
-  const std::u16string path = u"D:\\Backup\\\u00C4";
-  std::string bytes;
-  for (char16_t c : path + u'\0') {
-    bytes.push_back(static_cast<char>(c & 0xFF));
-    bytes.push_back(static_cast<char>(c >> 8));
-  }
-  EXPECT_FALSE(options.UserCopyData(0x999, kHostReplyKind, bytes));
-  EXPECT_FALSE(options.UserCopyData(kHostWindow, 22343, bytes));
-  EXPECT_EQ(options.LastHostReply(), "");
-  EXPECT_TRUE(options.UserCopyData(kHostWindow, kHostReplyKind, bytes));
-  EXPECT_EQ(options.LastHostReply(), "D:\\Backup\\\xC3\x84");
-  options.ClearLastHostReply();
-  EXPECT_EQ(options.LastHostReply(), "");
 }
 
 TEST_F(MainOptionsTest, AppearanceButtonOpensTheEditorAndReportsItsOk) {

@@ -23,26 +23,6 @@ namespace {
 
 using testing::UiFixture;
 
-TEST(ContactLinks, EncodeWhatWouldAddHeadersOrParameters) {
-  EXPECT_EQ(MailtoLink("a@x.org"), "mailto:a@x.org");
-  EXPECT_EQ(MailtoLink(" a@x.org,  b@y.org "), "mailto:a@x.org,b@y.org");
-  EXPECT_EQ(MailtoLink("a@x.org?bcc=c@z.org&body=hi#1"),
-            "mailto:a@x.org%3Fbcc=c@z.org%26body=hi%231");
-  EXPECT_EQ(MailtoLink("a b@x%y\r\n"), "mailto:a%20b@x%25y");
-  EXPECT_EQ(CalltoLink("+1 555|ignored"), "callto:+1%20555");
-  EXPECT_EQ(CalltoLink("123?x"), "callto:123%3Fx");
-}
-
-TEST(ContactLinks, WebPagesAlwaysGetAWebScheme) {
-  EXPECT_EQ(WebPageUrl(" example.org "), "http://example.org");
-  EXPECT_EQ(WebPageUrl("FTP://files.example.org"), "FTP://files.example.org");
-  EXPECT_EQ(WebPageUrl("Https://example.org"), "Https://example.org");
-  EXPECT_EQ(WebPageUrl("http://example.org/a b"), "http://example.org/a b");
-  // Anything else becomes a host name of an http address, never a program or a file.
-  EXPECT_EQ(WebPageUrl("file:///c:/windows/calc.exe"), "http://file:///c:/windows/calc.exe");
-  EXPECT_EQ(WebPageUrl("calc.exe -x"), "http://calc.exe -x");
-}
-
 class ShowItemTest : public ::testing::Test {
  protected:
   ShowItemTest()
@@ -73,13 +53,21 @@ class ShowItemTest : public ::testing::Test {
     return window.ViewContact(path);
   }
   TViewContactGrid& grid() { return *window.Grid(); }
-  int RowOf(int code, int part) {
+  // The first field row whose name cell `matches`.
+  int RowWhere(const std::function<bool(const TGridCell&)>& matches, const std::string& what) {
     for (int r = 0; r < grid().RowCount(); ++r) {
-      const TGridCell& left = *grid().Rows[r].Left;
-      if (left.Kind == kCellName && left.Code == code && left.Part == part) return r;
+      const TGridCell& left = *grid().Rows()[r].Left;
+      if (left.Kind == kCellName && matches(left)) return r;
     }
-    ADD_FAILURE() << "no row " << code << "/" << part;
+    ADD_FAILURE() << "no row " << what;
     return 0;
+  }
+  int RowOf(int code, int part) {
+    return RowWhere([&](const TGridCell& c) { return c.Code == code && c.Part == part; },
+                    std::to_string(code) + "/" + std::to_string(part));
+  }
+  int RowOf(TRowSource source) {
+    return RowWhere([&](const TGridCell& c) { return c.Source == source; }, "computed");
   }
   kit::Point CellPoint(int col, int row) {
     const kit::Rect r = window.dgrContact->CellRect(col, row);
@@ -117,7 +105,7 @@ TEST_F(ShowItemTest, NameOfAnAddressOpensItsLinkAndTheValueAnEditor) {
                    EXPECT_FALSE(window.edFieldEdit->Visible());
                    EXPECT_TRUE(d.IsShowing());
                    d.DoubleClickAt("dgrContact", CellPoint(0, RowOf(kColWebPage, 0)));
-                   d.DoubleClickAt("dgrContact", CellPoint(0, RowOf(kFieldAllEmails, 0)));
+                   d.DoubleClickAt("dgrContact", CellPoint(0, RowOf(TRowSource::kAllEmails)));
                  }),
             kit::mrOk);
   EXPECT_EQ(Opened(), (std::vector<std::string>{"mailto:anna@work.org", "ftp://files.org",
@@ -133,18 +121,18 @@ TEST_F(ShowItemTest, ClickOnThePhotoButtonShowsAndHidesThePhoto) {
   std::vector<bool> shown;
   Show(path, [&](kit::FormDriver& d) {
     const kit::Point button{window.dgrContact->ClientWidth() - 10, 8};
-    ASSERT_FALSE(grid().PhotoVisible) << "a new window starts without the photo";
+    ASSERT_FALSE(grid().PhotoVisible()) << "a new window starts without the photo";
     // The pointer comes to the button; each click delivers down, up and then the click.
     d.MouseMove("dgrContact", button);
     d.ClickAt("dgrContact", button);
-    shown.push_back(grid().PhotoVisible);
+    shown.push_back(grid().PhotoVisible());
     d.ClickAt("dgrContact", button);
-    shown.push_back(grid().PhotoVisible);
+    shown.push_back(grid().PhotoVisible());
     // Elsewhere a click selects a row and leaves the photo alone.
     d.MouseMove("dgrContact", CellPoint(0, 1));
     d.ClickAt("dgrContact", CellPoint(0, 1));
-    shown.push_back(grid().PhotoVisible);
-    EXPECT_EQ(grid().SelStart, 1);
+    shown.push_back(grid().PhotoVisible());
+    EXPECT_EQ(grid().SelStart(), 1);
   });
   EXPECT_EQ(shown, (std::vector<bool>{true, false, false}));
   EXPECT_EQ(grid().Photo(), nullptr) << "the decoded photo goes with the window";
@@ -227,6 +215,49 @@ TEST_F(ShowItemTest, ClearingTheOnlyNamePartIsRefused) {
   EXPECT_EQ(Stored().Post, "");
 }
 
+// What of a hostile value reaches the shell: nothing that could end the handler's quoted "%1".
+TEST_F(ShowItemTest, LinksOfHostileValuesReachTheShellEncoded) {
+  TPhoneRec contact;
+  contact.FirstName = "Anna";
+  contact.Email = "a\" /c calc@x.org|jörg@bü.de";
+  contact.WebPage = "example.org/a \"b\"";
+  contact.Phone = "+1 555 \"0\"";
+  Show(Store(contact), [&](kit::FormDriver& d) {
+    d.DoubleClickAt("dgrContact", CellPoint(0, RowOf(kColEmail, 0)));
+    d.DoubleClickAt("dgrContact", CellPoint(0, RowOf(TRowSource::kAllEmails)));
+    d.DoubleClickAt("dgrContact", CellPoint(0, RowOf(kColWebPage, 0)));
+    d.DoubleClickAt("dgrContact", CellPoint(0, RowOf(kColPhone, 0)));
+  });
+  EXPECT_EQ(Opened(), (std::vector<std::string>{
+                          "mailto:a%22%20/c%20calc@x.org",
+                          "mailto:a%22%20/c%20calc@x.org,j%C3%B6rg@b%C3%BC.de",
+                          "http://example.org/a%20%22b%22",
+                          "callto:+1%20555%20%220%22",
+                      }));
+  EXPECT_TRUE(fx.tk.shell().StartedProcesses().empty());
+}
+
+// The department column holds the department and the office; the window shows both as the store
+// reads them, and an edit of the office keeps the department.
+TEST_F(ShowItemTest, ShowsAndEditsTheOfficeOfAStoredContact) {
+  TPhoneRec contact;
+  contact.FirstName = "Anna";
+  contact.Department = "Sales";
+  contact.Office = "Room 4";
+  Show(Store(contact), [&](kit::FormDriver& d) {
+    const int office = RowOf(kColDepartment, kPieceOffice);
+    EXPECT_EQ(grid().Rows()[office].Left->Text, "Office");
+    EXPECT_EQ(grid().Rows()[office].Right->Text, "Room 4");
+    EXPECT_EQ(grid().Rows()[RowOf(kColDepartment, kPieceDepartment)].Right->Text, "Sales");
+    d.DoubleClickAt("dgrContact", CellPoint(1, office));
+    EXPECT_EQ(window.edFieldEdit->Text(), "Room 4");
+    d.Type("edFieldEdit", "Room 5");
+    d.PressKeyOn("edFieldEdit", kit::kKeyReturn);
+  });
+  EXPECT_EQ(Stored().Department, "Sales");
+  EXPECT_EQ(Stored().Office, "Room 5");
+}
+
 TEST_F(ShowItemTest, NewLastNameRenamesAContactThatFollowsItsFullNameUnlessTheNameIsTaken) {
   TPhoneRec other;
   other.LastName = "Other";
@@ -290,28 +321,28 @@ TEST_F(ShowItemTest, ArrowKeysMoveAndShiftExtendsTheSelection) {
     // Summary, Full name, Contact person, First name, Last name, Nickname.
     TViewContactGrid& g = grid();
     d.PressKeyOn("dgrContact", kit::kKeyDown);
-    EXPECT_EQ(g.SelStart, 1);
+    EXPECT_EQ(g.SelStart(), 1);
     d.PressKeyOn("dgrContact", kit::kKeyDown, kit::kShift);
     d.PressKeyOn("dgrContact", kit::kKeyDown, kit::kShift);
-    EXPECT_EQ(g.SelStart, 1);
-    EXPECT_EQ(g.SelEnd, 3);
-    EXPECT_EQ(g.FocusRow, 3);
+    EXPECT_EQ(g.SelStart(), 1);
+    EXPECT_EQ(g.SelEnd(), 3);
+    EXPECT_EQ(g.FocusRow(), 3);
     d.PressKeyOn("dgrContact", kit::kKeyUp, kit::kShift);
-    EXPECT_EQ(g.SelEnd, 2);
+    EXPECT_EQ(g.SelEnd(), 2);
     d.PressKeyOn("dgrContact", kit::kKeyF2);  // a range: nothing to edit
     EXPECT_FALSE(window.edFieldEdit->Visible());
     d.PressKeyOn("dgrContact", kit::kKeyDown);  // a range: only the focus row stays
-    EXPECT_EQ(g.SelStart, 2);
-    EXPECT_EQ(g.SelEnd, 2);
+    EXPECT_EQ(g.SelStart(), 2);
+    EXPECT_EQ(g.SelEnd(), 2);
     d.PressKeyOn("dgrContact", kit::kKeyLeft);  // collapses the group of the selected header
-    EXPECT_TRUE(g.Rows[2].Left->Collapsed);
+    EXPECT_TRUE(g.Rows()[2].Left->Collapsed);
     d.PressKeyOn("dgrContact", kit::kKeyEnd);
-    EXPECT_EQ(g.SelStart, 2);  // every row below is hidden
+    EXPECT_EQ(g.SelStart(), 2);  // every row below is hidden
     d.PressKeyOn("dgrContact", kit::kKeyRight);
     d.PressKeyOn("dgrContact", kit::kKeyEnd);
-    EXPECT_EQ(g.SelStart, 5);
+    EXPECT_EQ(g.SelStart(), 5);
     d.PressKeyOn("dgrContact", kit::kKeyHome);
-    EXPECT_EQ(g.SelStart, 0);
+    EXPECT_EQ(g.SelStart(), 0);
   });
 }
 
@@ -330,16 +361,16 @@ TEST_F(ShowItemTest, PagesAndTheWheelScrollTheGrid) {
     TViewContactGrid& g = grid();
     ASSERT_EQ(g.RowCount(), 14);
     d.PressKeyOn("dgrContact", kit::kKeyPageDown);
-    EXPECT_EQ(g.SelStart, 5);
-    EXPECT_EQ(g.FocusRow, 5);
+    EXPECT_EQ(g.SelStart(), 5);
+    EXPECT_EQ(g.FocusRow(), 5);
     EXPECT_EQ(window.dgrContact->TopRow(), 5);
     d.PressKeyOn("dgrContact", kit::kKeyPageUp);
-    EXPECT_EQ(g.SelStart, 0);
+    EXPECT_EQ(g.SelStart(), 0);
     EXPECT_EQ(window.dgrContact->TopRow(), 0);
     // The wheel scrolls without moving the selection.
     d.Wheel("dgrContact", -120, {50, 50});
     EXPECT_GT(window.dgrContact->TopRow(), 0);
-    EXPECT_EQ(g.SelStart, 0);
+    EXPECT_EQ(g.SelStart(), 0);
     d.Wheel("dgrContact", 120, {50, 50});
     d.Wheel("dgrContact", 120, {50, 50});
     EXPECT_EQ(window.dgrContact->TopRow(), 0);
@@ -359,7 +390,7 @@ TEST_F(ShowItemTest, PlacementIsSavedAndRestored) {
   EXPECT_EQ(fx.settings->State.ViewContactWindow.Left, 30);
   EXPECT_EQ(fx.settings->State.ViewContactWindow.Bottom, 600);
   EXPECT_FALSE(fx.settings->State.ViewContactWindow.Maximized);
-  EXPECT_TRUE(grid().Rows.empty());  // rows are cleared between showings
+  EXPECT_TRUE(grid().Rows().empty());  // rows are cleared between showings
 }
 
 struct EditCall {
@@ -385,7 +416,7 @@ TEST_F(ShowItemTest, EditButtonAndF4OpenTheEditDialogAndReloadWhatItStored) {
     EXPECT_TRUE(window.btEditContact->Enabled());
     d.Click("btEditContact");
     EXPECT_EQ(window.ItemPath, "\\Anna S");
-    EXPECT_EQ(grid().Rows[RowOf(kColPost, -1)].Right->Text, "Pilot");
+    EXPECT_EQ(grid().Rows()[RowOf(kColPost, -1)].Right->Text, "Pilot");
     d.PressKey(kit::kKeyF4);
     EXPECT_TRUE(d.IsShowing());
   });
@@ -413,7 +444,7 @@ TEST_F(ShowItemTest, NoteOfSeveralLinesOpensTheEditDialogOnItsNotePage) {
       d.DoubleClickAt("dgrContact", CellPoint(col, RowOf(kColNote, -1)));
       EXPECT_EQ(window.edFieldEdit->Visible(), !dialog) << note;
       if (dialog) {
-        EXPECT_EQ(grid().Rows[RowOf(kColNote, -1)].Right->Text, "edited");
+        EXPECT_EQ(grid().Rows()[RowOf(kColNote, -1)].Right->Text, "edited");
       }
     });
     const std::vector<EditCall> want =

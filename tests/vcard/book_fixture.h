@@ -57,16 +57,22 @@ class ScriptedQuestions : public TImportQuestions {
   // Answers to the group questions, in order; kClosed when the script runs out.
   std::vector<TAnswer> answers;
 
-  // The answer to the question before many contacts, and to the replace questions in order
-  // (kCancel when the script runs out).
+  // The answer to the question before many contacts, and to the questions about a card that
+  // meets a stored contact in order (Cancel when the script runs out).
   bool import_many = true;
-  std::vector<TReplaceAnswer> replace_answers;
+  std::vector<TExistingChoice> existing_answers;
 
   std::vector<Definition> definitions_asked;
   std::vector<Question> questions_asked;
   std::vector<size_t> many_asked;  // the counts of the question before many contacts
   std::vector<TUndeclaredCodePage> code_pages_told;  // ... and the code pages it named
-  std::vector<std::string> replace_asked;            // the names of the replace questions
+  // The questions about a card that meets a stored contact: the contact, the card, whether it
+  // is the same person.
+  struct Existing {
+    std::string stored, card;
+    bool same_person;
+  };
+  std::vector<Existing> existing_asked;
 
   bool ConfirmImportMany(size_t count, const std::string&,
                          const TUndeclaredCodePage& code_page) override {
@@ -74,10 +80,11 @@ class ScriptedQuestions : public TImportQuestions {
     code_pages_told.push_back(code_page);
     return import_many;
   }
-  TReplaceAnswer AskReplace(const std::string& name) override {
-    replace_asked.push_back(name);
-    if (replace_asked.size() > replace_answers.size()) return TReplaceAnswer::kCancel;
-    return replace_answers[replace_asked.size() - 1];
+  TExistingChoice AskExistingContact(const std::string& stored, const std::string& card,
+                                     bool same_person) override {
+    existing_asked.push_back({stored, card, same_person});
+    if (existing_asked.size() > existing_answers.size()) return {TExistingAnswer::kCancel};
+    return existing_answers[existing_asked.size() - 1];
   }
 
   std::optional<TUserFieldProperty> DefineField(const TUserFieldProperty& proposal,

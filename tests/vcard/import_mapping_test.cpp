@@ -132,12 +132,36 @@ TEST(VCardMapping, TakesTheStreetFromALabelWhenThereIsNoAddress) {
 }
 
 TEST(VCardMapping, KeepsUnusedPropertiesWithTheirParametersOnePerOccurrence) {
-  const std::string text = Card({"ROLE;WORK:Lead", "CATEGORIES:a", "CATEGORIES:b", "UID:42"});
+  const std::string text = Card({"ROLE;WORK:Lead", "CATEGORIES:a", "CATEGORIES:b"});
   const TPhoneRec c = Map(text)[0];
   const std::multimap<std::string, std::string> want = {
-      {"CATEGORIES", ":a"}, {"CATEGORIES", ":b"}, {"ROLE", "WORK:Lead"}, {"UID", ":42"}};
+      {"CATEGORIES", ":a"}, {"CATEGORIES", ":b"}, {"ROLE", "WORK:Lead"}};
   EXPECT_EQ(c.UnusedFields, want);
   EXPECT_TRUE(Map(text, {"x", false})[0].UnusedFields.empty());
+}
+
+TEST(VCardMapping, TakesTheCardsUidAsWrittenInEveryVersion) {
+  struct Case {
+    const char* version;
+    std::vector<std::string> lines;
+    const char* want;
+  } cases[] = {
+      {"2.1", {"UID:42"}, "42"},
+      {"3.0", {"UID:urn:uuid:A1B2\\,x"}, "urn:uuid:A1B2\\,x"},  // escapes stay
+      {"4.0", {"UID;VALUE=text:a b"}, "a b"},
+      {"3.0", {"UID:first", "UID:second"}, "first"},  // the second names nobody else
+      {"3.0", {"UID:"}, ""},
+      {"2.1", {"UID;ENCODING=QUOTED-PRINTABLE:a=0D=0Ab"}, "ab"},
+  };
+  for (const Case& test : cases) {
+    std::string text =
+        "BEGIN:VCARD\r\nVERSION:" + std::string(test.version) + "\r\nN:Smith;Anna\r\n";
+    for (const std::string& line : test.lines) text += line + "\r\n";
+    const TPhoneRec c = MapOne(text + "END:VCARD\r\n");
+    EXPECT_EQ(c.UID, test.want) << test.lines[0];
+    EXPECT_FALSE(c.UIDMade);
+    EXPECT_EQ(c.UnusedFields.count("UID"), 0u) << test.lines[0];
+  }
 }
 
 // A file that an earlier version wrote from this version's phone book may carry the mark of an

@@ -177,7 +177,18 @@ TEST_F(SourceRoundTrip, EveryVersionKeepsEveryPropertyOfOtherProgramsCards) {
       for (size_t i = 0; i < cards.size(); ++i) {
         EXPECT_EQ(Missing(cards[i], back[i]), std::vector<std::string>())
             << label << ", card " << i << ": lost or changed";
-        EXPECT_EQ(Missing(back[i], cards[i]), std::vector<std::string>())
+        std::vector<std::string> added = Missing(back[i], cards[i]);
+        // A card without a UID of its own has the one its contact was given.
+        const auto is_uid = [](const std::string& p) { return p.starts_with("UID:"); };
+        if (std::none_of(cards[i].begin(), cards[i].end(), is_uid)) {
+          EXPECT_EQ(std::erase_if(added,
+                                  [](const std::string& p) {
+                                    return p.starts_with("UID:urn:uuid:") && p.size() == 49;
+                                  }),
+                    1u)
+              << label << ", card " << i;
+        }
+        EXPECT_EQ(added, std::vector<std::string>())
             << label << ", card " << i << ": added or changed";
       }
     }

@@ -218,9 +218,10 @@ TEST_F(VCardWriterTest, WritesCustomValuesAsPropertiesOrInTheNoteSummary) {
   EXPECT_EQ(Body(c), Lines({"FN:Anna Smith", "N:Smith;Anna;;;", "X-ANNIVERSARY:20010602",
                             "X-SKYPE;PREF;WORK:anna.w", "X-SKYPE:anna.o",
                             "NOTE: (Assistant: Bob. Wedding: 2001-06-02.)"}));
-  EXPECT_EQ(c.Note, "");  // Body() wrote a copy; the writer changes the record it is given
-  Write(c);
-  EXPECT_EQ(c.Note, " (Assistant: Bob. Wedding: 2001-06-02.)");
+  // The record is left as it was: written twice, it gives the summary once each time.
+  const std::string first = Write(c);
+  EXPECT_EQ(c.Note, "");
+  EXPECT_EQ(Write(c), first);
 }
 
 TEST_F(VCardWriterTest, KeepsTheLinesOfANote) {

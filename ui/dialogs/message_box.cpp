@@ -18,7 +18,8 @@ constexpr int kButtonWidth = 100;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonStep = 108;  // a button and the gap to the next
 constexpr int kButtonGap = 8;     // between the text and the buttons
-constexpr int kIconGap = 12;      // between the icon and the text
+constexpr int kCheckHeight = 17;
+constexpr int kIconGap = 12;  // between the icon and the text
 
 kit::SystemIconKind IconOf(TMessageKind kind) {
   switch (kind) {
@@ -64,6 +65,10 @@ std::string WrapAtBlanks(kit::Backend& backend, const kit::Font& font, const std
 
 const std::vector<TfmMessage::ButtonKind>& TfmMessage::Kinds() {
   static const std::vector<ButtonKind> kinds{
+      {kMbUpdate, "btUpdate", kDialogUpdate, mrUpdate},
+      {kMbReplace, "btReplace", kDialogReplace, mrReplace},
+      {kMbKeepBoth, "btKeepBoth", kDialogKeepBoth, mrKeepBoth},
+      {kMbSkip, "btSkip", kDialogSkip, kit::mrIgnore},
       {kMbYes, "btYes", kDialogYes, kit::mrYes},
       {kMbYesToAll, "btYesToAll", kDialogYesToAll, kit::mrYesToAll},
       {kMbNo, "btNo", kDialogNo, kit::mrNo},
@@ -103,7 +108,7 @@ void TfmMessage::OnKeyDown(int& key, kit::ShiftState shift) {
   kit::ModalResult result = kit::mrNone;
   if (buttons_ & kMbCancel) result = kit::mrCancel;
   if (buttons_ & kMbNo) result = kit::mrNo;
-  if (buttons_ & kMbIgnore) result = kit::mrIgnore;
+  if (buttons_ & (kMbIgnore | kMbSkip)) result = kit::mrIgnore;
   if (buttons_ == kMbOK) result = kit::mrOk;
   if (result == kit::mrNone) return;
   SetModalResult(result);
@@ -140,13 +145,38 @@ void TfmMessage::LayOut(const std::string& text, TMessageKind kind) {
   const int text_bottom =
       std::max(lbMessage->Bottom(), imgMessageKind->Visible() ? imgMessageKind->Bottom() : 0);
 
+  int top = text_bottom + Px(kButtonGap);
+  if (check_) {
+    // Below the text, as high as its caption in the box's font and never lower than designed.
+    const int height = std::max(
+        Px(kCheckHeight), toolkit().TextExtent(check_->GetFont(), check_->Caption()).height + 4);
+    check_->SetBounds(text_left, top, client_width - text_left, height);
+    top = check_->Bottom() + Px(kButtonGap);
+  }
   // The buttons at the bottom right, in their fixed order.
   const int shift = client_width - row_width;
-  for (kit::Button* button : created_) {
-    button->SetBounds(button->Left() + shift, text_bottom + Px(kButtonGap), button->Width(),
-                      button->Height());
-  }
-  SetClientSize(client_width, created_.empty() ? text_bottom : created_.front()->Bottom());
+  for (kit::Button* button : created_)
+    button->SetBounds(button->Left() + shift, top, button->Width(), button->Height());
+  SetClientSize(client_width, created_.empty() ? top - Px(kButtonGap) : created_.front()->Bottom());
+}
+
+kit::ModalResult TfmMessage::ShowMessageBox(kit::WindowHandle owner, const std::string& text,
+                                            TMessageKind kind, TMessageButtons buttons,
+                                            TMessageButtons default_button,
+                                            const std::string& check_caption, bool& checked) {
+  check_ = Add<kit::CheckBox>("chbForAll");
+  check_->SetCaption(check_caption);
+  check_->SetChecked(checked);
+  struct Drop {
+    TfmMessage& box;
+    bool& checked;
+    ~Drop() {
+      checked = box.check_->Checked();
+      box.Remove(box.check_);
+      box.check_ = nullptr;
+    }
+  } drop{*this, checked};
+  return ShowMessageBox(owner, text, kind, buttons, default_button);
 }
 
 kit::ModalResult TfmMessage::ShowMessageBox(kit::WindowHandle owner, const std::string& text,

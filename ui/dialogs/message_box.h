@@ -19,7 +19,7 @@ namespace linnet {
 class TLanguage;
 
 // The button kinds of the box, one bit each; buttons are laid out in this order.
-using TMessageButtons = std::uint8_t;
+using TMessageButtons = std::uint16_t;
 inline constexpr TMessageButtons kMbYes = 0x01;
 inline constexpr TMessageButtons kMbYesToAll = 0x02;
 inline constexpr TMessageButtons kMbNo = 0x04;
@@ -27,6 +27,17 @@ inline constexpr TMessageButtons kMbOK = 0x08;
 inline constexpr TMessageButtons kMbCancel = 0x10;
 inline constexpr TMessageButtons kMbIgnore = 0x20;
 inline constexpr TMessageButtons kMbAbort = 0x40;
+// The answers to a card that meets a stored contact; laid out before the others. Skip answers
+// kit::mrIgnore, as Esc does where it is shown.
+inline constexpr TMessageButtons kMbUpdate = 0x100;
+inline constexpr TMessageButtons kMbReplace = 0x200;
+inline constexpr TMessageButtons kMbKeepBoth = 0x400;
+inline constexpr TMessageButtons kMbSkip = 0x800;
+
+// The modal results of those buttons.
+inline constexpr kit::ModalResult mrUpdate = 20;
+inline constexpr kit::ModalResult mrReplace = 21;
+inline constexpr kit::ModalResult mrKeepBoth = 22;
 
 // The kind of message: the box shows the system's icon for it (a question mark for a
 // confirmation), none for a custom one.
@@ -42,6 +53,12 @@ class TfmMessage : public kit::Form {
   kit::ModalResult ShowMessageBox(kit::WindowHandle owner, const std::string& text,
                                   TMessageKind kind, TMessageButtons buttons,
                                   TMessageButtons default_button);
+  // The same with a check box (chbForAll) between the text and the buttons, captioned
+  // `check_caption`, which starts as `checked` and leaves its state there.
+  kit::ModalResult ShowMessageBox(kit::WindowHandle owner, const std::string& text,
+                                  TMessageKind kind, TMessageButtons buttons,
+                                  TMessageButtons default_button, const std::string& check_caption,
+                                  bool& checked);
 
   // The message as it was given (the label shows it broken into lines).
   std::string MessageText() const override { return message_; }
@@ -65,6 +82,7 @@ class TfmMessage : public kit::Form {
 
   const TLanguage& language_;
   TMessageButtons buttons_ = 0;
+  kit::CheckBox* check_ = nullptr;  // while a call with a check box shows
   std::optional<kit::Rect> owner_rect_;
   std::vector<kit::Button*> created_;
 };

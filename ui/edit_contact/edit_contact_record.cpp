@@ -10,6 +10,7 @@
 #include "settings/language.h"
 #include "settings/settings.h"
 #include "settings/texts/edit_contact.h"
+#include "store/contact_fields.h"
 #include "store/packed_fields.h"
 #include "store/phone_book.h"
 #include "ui/edit_contact/edit_contact_dialog.h"
@@ -19,16 +20,42 @@ namespace {
 
 std::string Trimmed(const kit::Control& control) { return std::string(Trim(control.Text())); }
 
-// The texts of the work, home and other edits trimmed and joined with "|". A preferred value
-// (fourth piece) of the record is kept while it is still one of the values.
-std::string PackPieces(const kit::LabeledEdit* work, const kit::LabeledEdit* home,
-                       const kit::LabeledEdit* other, const std::string* old_packed) {
-  std::vector<std::string> pieces{Trimmed(*work), Trimmed(*home), Trimmed(*other)};
-  if (old_packed) {
-    const std::string preferred = PackedPiece(*old_packed, kPiecePreferred);
-    if (HoldsPreferredValue(pieces, preferred)) pieces.push_back(preferred);
-  }
-  return Join(pieces, "|");
+// The columns of the work, personal and other pages' edits, in TPlaceEdits' order.
+constexpr std::array<int, 10> kPlaceColumns = {
+    kColPhone,   kColPhoneMobile, kColPhoneFax, kColEmail,      kColWebPage,
+    kColAddress, kColCity,        kColRegion,   kColPostalCode, kColCountry};
+
+std::array<kit::LabeledEdit*, 10> PlaceEdits(const TfmEditItem::TPlaceEdits& p) {
+  return {p.Phone,   p.PhoneMobile, p.PhoneFax, p.Email,      p.WebPage,
+          p.Address, p.City,        p.Region,   p.PostalCode, p.Country};
+}
+
+// The edits of the name parts, the organisation and the note, each with the stored field it
+// shows (store/contact_fields.h); a twin repeats another edit's field on the summary page.
+struct TRecordEdit {
+  kit::Edit* edit;
+  int column;
+  int piece = kWholeColumn;
+  bool twin = false;
+};
+
+std::vector<TRecordEdit> RecordEdits(const TfmEditItem& d) {
+  return {{d.ledFirstName, kColFirstName},
+          {d.ledFirstNameSummary, kColFirstName, kWholeColumn, true},
+          {d.ledMiddleName, kColMiddleName},
+          {d.ledLastName, kColLastName},
+          {d.ledLastNameSummary, kColLastName, kWholeColumn, true},
+          {d.ledPrefix, kColPrefix},
+          {d.ledSuffix, kColSuffix},
+          {d.ledNickName, kColNickname},
+          {d.ledPost, kColPost},
+          {d.ledPostSummary, kColPost, kWholeColumn, true},
+          {d.ledCompany, kColCompany},
+          {d.ledCompanySummary, kColCompany, kWholeColumn, true},
+          {d.ledDepartment, kColDepartment, kPieceDepartment},
+          {d.ledOffice, kColDepartment, kPieceOffice},
+          {d.mmNote, kColNote, kWholeColumn, true},
+          {d.mmNoteSummary, kColNote}};
 }
 
 }  // namespace
@@ -55,7 +82,6 @@ void TfmEditItem::Showing() {
 
 void TfmEditItem::ClearControls() {
   Contact = TPhoneRec{};
-  TPhoneBook::ClearContact(Contact);
   for (kit::Control* control : AllControls()) {
     if (auto* edit = dynamic_cast<kit::Edit*>(control)) edit->SetText("");
   }
@@ -77,33 +103,12 @@ void TfmEditItem::FillControls() {
   FileNameByFullNameClicked();
   ledFileName->SetText(ItemName);
 
-  const std::pair<kit::Edit*, const std::string*> fields[] = {{ledFirstName, &c.FirstName},
-                                                              {ledFirstNameSummary, &c.FirstName},
-                                                              {ledMiddleName, &c.MiddleName},
-                                                              {ledLastName, &c.LastName},
-                                                              {ledLastNameSummary, &c.LastName},
-                                                              {ledPrefix, &c.Prefix},
-                                                              {ledSuffix, &c.Suffix},
-                                                              {ledNickName, &c.Nickname},
-                                                              {ledPost, &c.Post},
-                                                              {ledPostSummary, &c.Post},
-                                                              {ledCompany, &c.Company},
-                                                              {ledCompanySummary, &c.Company},
-                                                              {ledDepartment, &c.Department},
-                                                              {ledOffice, &c.Office},
-                                                              {mmNote, &c.Note},
-                                                              {mmNoteSummary, &c.Note}};
-  for (const auto& [edit, text] : fields) edit->SetText(*text);
-
-  for (int piece = 0; piece < 3; ++piece) {
-    const TPlaceEdits& p = Places[static_cast<size_t>(piece)];
-    const std::pair<kit::Edit*, const std::string*> packed[] = {
-        {p.Phone, &c.Phone},       {p.PhoneMobile, &c.PhoneMobile},
-        {p.PhoneFax, &c.PhoneFax}, {p.Email, &c.Email},
-        {p.WebPage, &c.WebPage},   {p.Country, &c.Country},
-        {p.Region, &c.Region},     {p.City, &c.City},
-        {p.Address, &c.Address},   {p.PostalCode, &c.PostalCode}};
-    for (const auto& [edit, text] : packed) edit->SetText(PackedPiece(*text, piece));
+  for (const TRecordEdit& field : RecordEdits(*this))
+    field.edit->SetText(FieldText(c, *FieldOfColumn(field.column), field.piece));
+  for (int piece = kPieceWork; piece <= kPieceOther; ++piece) {
+    const std::array<kit::LabeledEdit*, 10> edits = PlaceEdits(Places[static_cast<size_t>(piece)]);
+    for (size_t i = 0; i < edits.size(); ++i)
+      edits[i]->SetText(FieldText(c, *FieldOfColumn(kPlaceColumns[i]), piece));
   }
   for (const auto& [edit, twin] : MirrorEdits)
     if (edit->parent() == sbxSummary) edit->SetText(twin->Text());
@@ -134,33 +139,29 @@ void TfmEditItem::FillControls() {
 void TfmEditItem::CollectRecord() {
   TPhoneRec& c = Contact;
   c.StrByFullName = chbFileNameByFullName->Checked();
-  c.FirstName = Trimmed(*ledFirstName);
-  c.MiddleName = Trimmed(*ledMiddleName);
-  c.LastName = Trimmed(*ledLastName);
-  c.Prefix = Trimmed(*ledPrefix);
-  c.Suffix = Trimmed(*ledSuffix);
-  c.Nickname = Trimmed(*ledNickName);
-  c.Post = Trimmed(*ledPost);
-  c.Company = Trimmed(*ledCompany);
-  c.Department = Trimmed(*ledDepartment);
-  c.Office = Trimmed(*ledOffice);
+  // A twin on the summary page shows the same field; the note is taken from there.
+  for (const TRecordEdit& field : RecordEdits(*this)) {
+    if (field.twin) continue;
+    SetFieldText(c, *FieldOfColumn(field.column), field.piece, Trimmed(*field.edit));
+  }
   c.HasBirthDay = dtpBirthday->Checked();
   c.BirthDay = dtpBirthday->Date();
 
-  const TPlaceEdits& w = Places[0];
-  const TPlaceEdits& h = Places[1];
-  const TPlaceEdits& o = Places[2];
-  c.Phone = PackPieces(w.Phone, h.Phone, o.Phone, &c.Phone);
-  c.PhoneMobile = PackPieces(w.PhoneMobile, h.PhoneMobile, o.PhoneMobile, &c.PhoneMobile);
-  c.PhoneFax = PackPieces(w.PhoneFax, h.PhoneFax, o.PhoneFax, &c.PhoneFax);
-  c.WebPage = PackPieces(w.WebPage, h.WebPage, o.WebPage, &c.WebPage);
-  c.Email = PackPieces(w.Email, h.Email, o.Email, nullptr) + "|" + cbEmailPref->Text();
-  c.Country = PackPieces(w.Country, h.Country, o.Country, nullptr);
-  c.Region = PackPieces(w.Region, h.Region, o.Region, nullptr);
-  c.City = PackPieces(w.City, h.City, o.City, nullptr);
-  c.Address = PackPieces(w.Address, h.Address, o.Address, nullptr);
-  c.PostalCode = PackPieces(w.PostalCode, h.PostalCode, o.PostalCode, nullptr);
-  c.Note = Trimmed(*mmNoteSummary);
+  for (size_t i = 0; i < kPlaceColumns.size(); ++i) {
+    const TContactField& field = *FieldOfColumn(kPlaceColumns[i]);
+    std::vector<std::string> pieces;
+    for (const TPlaceEdits& place : Places) pieces.push_back(Trimmed(*PlaceEdits(place)[i]));
+    std::string& packed = c.*field.Text;
+    if (field.Column == kColEmail) {
+      // The preferred address is the one chosen in its list.
+      pieces.push_back(cbEmailPref->Text());
+    } else if (field.Kind == TFieldKind::kMultiValue) {
+      // A preferred value of the record is kept while it is still one of the values.
+      const std::string preferred = PackedPiece(packed, kPiecePreferred);
+      if (HoldsPreferredValue(pieces, preferred)) pieces.push_back(preferred);
+    }
+    packed = Join(pieces, "|");
+  }
 
   for (const TTabInfo& tab : TabInfos)
     if (auto* target = c.CustomList(tab.Group)) lists_.CollectCustomValues(tab, *target);

@@ -68,8 +68,8 @@ enum class Prop {
   Visible,
   Enabled,
   Font,
-  Color,
-  Style,  // flags fixed at creation in most window systems: read-only, word wrap, bevels...
+  Colour,  // the background colour (not "Color": that names the colour type)
+  Style,   // flags fixed at creation in most window systems: read-only, word wrap, bevels...
   Items,
   ItemIndex,
   Checked,

@@ -91,7 +91,7 @@ void Control::SetParentFont(bool parent_font) {
 void Control::SetColor(Color color) {
   if (color == color_) return;
   color_ = color;
-  Changed(Prop::Color);
+  Changed(Prop::Colour);
 }
 
 void Control::SetVisible(bool visible) {

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "base/ole_date.h"
-#include "base/utf.h"
 #include "platform/clock.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
@@ -77,10 +76,6 @@ TfmMainOptions::TfmMainOptions(kit::Toolkit& toolkit, TSettings& settings, TLang
   btHelp = Add<kit::Button>("btHelp", {.left = kClientWidth - 75, .top = kButtonsTop});
   btHelp->SetCaption("Help");
   fdMain = AddComponent<kit::FontDialog>("fdMain");
-  sdSaveDialog = AddComponent<kit::SaveDialog>("sdSaveDialog");
-  sdSaveDialog->overwrite_prompt = true;
-  sdSaveDialog->hide_read_only = true;
-  sdSaveDialog->enable_sizing = true;
 
   lbxOptionsPages->on_click = [this] { ShowPage(lbxOptionsPages->ItemIndex()); };
   btOk->on_click = [this] { OkClick(); };
@@ -93,9 +88,6 @@ TfmMainOptions::TfmMainOptions(kit::Toolkit& toolkit, TSettings& settings, TLang
   };
   on_show = [this] { OnShow(); };
   on_close = [this](kit::CloseAction&) { OnClose(); };
-  on_copy_data = [this](kit::WindowHandle sender, std::uintptr_t kind, std::string_view bytes) {
-    return CopyData(sender, kind, bytes);
-  };
   ShowPage(kPageDisplay);
   SetScaled(true);  // a larger display font scales the whole design
 }
@@ -386,19 +378,6 @@ void TfmMainOptions::ShowPage(int index) {
 void TfmMainOptions::HelpClick() {
   const int page = lbxOptionsPages->ItemIndex();
   windows_.help.OpenHelp(Handle(), page >= 0 && page < kPageCount ? kHelpAnchors[page] : "config");
-}
-
-bool TfmMainOptions::CopyData(kit::WindowHandle sender, std::uintptr_t kind,
-                              std::string_view bytes) {
-  if (sender != host_window_ || kind != kHostReplyKind) return false;
-  // UTF-16 text, usually with its terminating zero; an odd last byte is not part of it.
-  std::u16string text(bytes.size() / 2, u'\0');
-  for (size_t i = 0; i < text.size(); ++i)
-    text[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                    static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
-  text.resize(std::min(text.size(), text.find(u'\0')));
-  last_host_reply_ = Utf16ToUtf8(text);
-  return true;
 }
 
 }  // namespace linnet

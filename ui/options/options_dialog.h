@@ -7,9 +7,6 @@
 // Choosing a language applies it at once; Cancel applies the language the dialog opened with and
 // gives the display font back, and leaves every other setting alone.
 //
-// The form is also the window the host answers to: a copy-data message from the host's window
-// with the data kind kHostReplyKind carries a UTF-16 text, kept as LastHostReply().
-//
 // One instance (fmMainOptions) lives from module attach to detach. It uses, but does not own,
 // the settings, the language and the other windows it opens.
 #pragma once
@@ -34,9 +31,6 @@ class TfmFormat;
 class TfmEditFont;
 class TfmEditUserField;
 struct TUserFieldProperty;
-
-// The data kind of the host's reply to a copy-data request.
-inline constexpr std::uintptr_t kHostReplyKind = 22354;
 
 // What the About page shows.
 std::string ProgramVersionText();
@@ -79,8 +73,6 @@ class TfmMainOptions : public kit::Form {
   // The contact editor, once the phone book is open (null: the custom-fields page stays empty and
   // OK stores no custom fields); a new full-name format renames the contacts through it.
   void SetContactEditor(TContactEditor* editor) { editor_ = editor; }
-  // The host's main window: the only sender whose replies are taken.
-  void SetHostWindow(kit::WindowHandle host) { host_window_ = host; }
 
   // Gives the controls their texts now and whenever the language changes.
   void RegisterTexts(TLanguage& language);
@@ -89,14 +81,6 @@ class TfmMainOptions : public kit::Form {
   // languages in the order of their names, selects `display_name` (the first entry when it is
   // not listed) and applies it.
   void FillLanguageList(const std::string& display_name);
-
-  // The last text the host sent to this form's window; the export command clears it, sends its
-  // request naming Handle() as the window to answer, and reads it.
-  const std::string& LastHostReply() const { return last_host_reply_; }
-  void ClearLastHostReply() { last_host_reply_.clear(); }
-  // Stores a reply (the form's copy-data handler; on Linux the emulated host returns its answer
-  // to the sender directly, and the caller hands it on here).
-  void ReceiveHostReply(std::string text) { last_host_reply_ = std::move(text); }
 
   // Runs after OK changed the display font: the other windows take `font` (the format and
   // appearance dialogs take it here already).
@@ -173,8 +157,6 @@ class TfmMainOptions : public kit::Form {
   kit::Button* btCancel;
   kit::Button* btHelp;
   kit::FontDialog* fdMain;
-  // The export command's save dialog.
-  kit::SaveDialog* sdSaveDialog;
 
  private:
   // Construction (main_options.cpp).
@@ -187,7 +169,6 @@ class TfmMainOptions : public kit::Form {
   kit::Panel* AddPage(const char* name);
   void ShowPage(int index);
   void HelpClick();
-  bool CopyData(kit::WindowHandle sender, std::uintptr_t kind, std::string_view bytes);
 
   // Settings and controls (main_options_settings.cpp).
   void OnShow();
@@ -233,8 +214,6 @@ class TfmMainOptions : public kit::Form {
   TLanguage& language_;
   TMainOptionsWindows windows_;
   TContactEditor* editor_ = nullptr;
-  kit::WindowHandle host_window_ = 0;
-  std::string last_host_reply_;
   int language_index_on_show_ = 0;
   std::string edited_full_name_;
   std::vector<TUserFieldRow> records_;  // ListItem::data indexes these

@@ -32,14 +32,22 @@ inline constexpr int kCellName = 1;
 inline constexpr int kCellValue = 2;
 inline constexpr int kCellFiller = 3;
 
-// Field codes besides the PhoneBook column indexes 0 to 24.
-inline constexpr int kFieldFullName = -1;
-inline constexpr int kFieldAllEmails = -2;
-inline constexpr int kFieldAllMobiles = -3;
-inline constexpr int kFieldAllPhones = -4;
-inline constexpr int kFieldCustom = -100;
-// The fields computed from others (kFieldFullName ... kFieldAllPhones).
-inline bool IsComputedField(int code) { return code > kFieldCustom && code < 0; }
+// What a field row shows: a stored field (its PhoneBook column and piece, store/contact_fields.h),
+// a value computed from several fields, or a custom value.
+enum class TRowSource {
+  kColumn,
+  kFullName,
+  kAllEmails,
+  kAllMobiles,
+  kAllPhones,
+  kCustom,
+};
+// The rows computed from others, which cannot be edited in place.
+inline bool IsComputedRow(TRowSource source) {
+  return source != TRowSource::kColumn && source != TRowSource::kCustom;
+}
+// The Code of a row that shows no PhoneBook column.
+inline constexpr int kNoColumn = -1;
 
 // What the user did to a row; the grid and the window act on it by these.
 enum class TRowAction {
@@ -65,8 +73,10 @@ enum class TScrollSelection {
 struct TFieldRowParams {
   std::string Name;
   std::string Value;
-  int Code = 0;
-  int Part = kWholeColumn;  // else the packed piece (kPieceDepartment, kPieceOffice)
+  TRowSource Source = TRowSource::kColumn;
+  int Code = kNoColumn;  // kColumn: the PhoneBook column
+  int Part =
+      kWholeColumn;  // else the packed piece (kPieceWork ..., kPieceDepartment, kPieceOffice)
   int ValueRowId = 0;
   int FieldId = 0;
 };
@@ -75,11 +85,22 @@ struct TGridCell {
   int Kind = kCellFiller;
   std::string Text;
   std::string Key;  // header: the group key
-  int Code = -1;
+  TRowSource Source = TRowSource::kColumn;
+  int Code = kNoColumn;
   int Part = kWholeColumn;
   int ValueRowId = 0;
   int FieldId = 0;
   bool Collapsed = false;  // header: the group; name cell: hidden by its group
+};
+
+// What a field row holds, as the grid hands it to the window when the user acts on it.
+struct TActiveRow {
+  std::string Value;
+  TRowSource Source = TRowSource::kColumn;
+  int Code = kNoColumn;
+  int Part = kWholeColumn;
+  int ValueRowId = 0;
+  int FieldId = 0;
 };
 
 struct TFieldRow {
@@ -96,9 +117,6 @@ class TViewContactGrid {
   TViewContactGrid(const TViewContactGrid&) = delete;
   TViewContactGrid& operator=(const TViewContactGrid&) = delete;
 
-  // Shown or not; kept for as long as the window exists (the module's life), never saved.
-  bool PhotoVisible = false;
-
   // Formats dates of the rows (the birthday, date custom values); the system's short date
   // format (platform/date_format.h) by default.
   std::function<std::string(double)> short_date;
@@ -111,7 +129,7 @@ class TViewContactGrid {
 
   void SelectRow(int row, bool select);
   void SetSelection(int a, int b);
-  bool HasRangeSelection() const { return SelStart != SelEnd; }
+  bool HasRangeSelection() const { return sel_start_ != sel_end_; }
   // Scrolls `row` into view (to the top when `to_top`); nothing for a row that is not shown.
   void ScrollToRow(int row, bool to_top, TScrollSelection selection);
   // The same, selecting `selected_row` (the row a page up or down lands on).
@@ -119,43 +137,50 @@ class TViewContactGrid {
   int LastFullyVisibleRow() const;
   int RowsHeight(int first, int last) const;
   int RowAtDistance(int start, int distance) const;
-  // Changes the group whose header is at `row` (kSelectedRow: SelStart).
+  // Changes the group whose header is at `row` (kSelectedRow: SelStart()).
   static constexpr int kSelectedRow = -1;
   void SetGroupState(TGroupChange change, int row);
   int LastVisibleRow() const;
   int NextVisibleRow(bool upwards, bool skip, int start) const;
-  // True for a field row, whose value and codes then are in the Active... fields.
+  // True for a field row, which Active() then describes.
   bool ActivateRow(int col, int row, TRowAction action);
   bool GetCellHint(int col, int row, TUCHintInfo& hint) const;
   bool IsOverPhoto() const;
 
-  int RowCount() const { return static_cast<int>(Rows.size()); }
+  int RowCount() const { return static_cast<int>(rows_.size()); }
   bool IsFiller(int row) const;
   bool IsHeader(int row) const;
   const kit::Bitmap* Photo() const { return photo_.get(); }
   // The pointer's place at the last mouse event on the control, client coordinates.
   kit::Point MousePos() const { return last_mouse_; }
 
-  std::vector<TFieldRow> Rows;
-  int NameWidth = 0;
-  int LineWidth = 1;
-  int RowHeight = 16;
-  // New rows are at least this high: the design's 16 pixels at the display's resolution.
-  int MinRowHeight = 16;
-  int SelStart = 0;
-  int SelEnd = 0;
-  int FocusRow = 0;
-  int HintCol = 0;
-  int HintRow = 0;
-  int ContactId = -1;
-  std::vector<std::string> AllEmails;
-  int HotRow = -1;
-  TPhotoButton PhotoButton = TPhotoButton::kAway;
-  std::string ActiveValue;
-  int ActiveCode = 0;
-  int ActivePart = 0;
-  int ActiveValueRowId = 0;
-  int ActiveFieldId = 0;
+  // What the grid shows and its state, as the window and the tests read them; the grid alone
+  // changes them, through the operations above and the control's events. Row i of the control
+  // shows Rows()[i].
+  const std::vector<TFieldRow>& Rows() const { return rows_; }
+  int NameWidth() const { return name_width_; }
+  int RowHeight() const { return row_height_; }
+  // New rows are at least this high: the design's 16 pixels at the display's resolution (the
+  // window sets it before it builds the rows).
+  int MinRowHeight() const { return min_row_height_; }
+  void SetMinRowHeight(int height) { min_row_height_ = height; }
+  int SelStart() const { return sel_start_; }
+  int SelEnd() const { return sel_end_; }
+  int FocusRow() const { return focus_row_; }
+  // The cell whose hint is asked for next (set as the pointer moves).
+  int HintCol() const { return hint_col_; }
+  int HintRow() const { return hint_row_; }
+  int ContactId() const { return contact_id_; }
+  // The contact's e-mail addresses, the choices of its preferred one.
+  const std::vector<std::string>& AllEmails() const { return all_emails_; }
+  int HotRow() const { return hot_row_; }
+  TPhotoButton PhotoButton() const { return photo_button_; }
+  // Shown or not; kept for as long as the window exists (the module's life), never saved.
+  bool PhotoVisible() const { return photo_visible_; }
+  // The field row the last ActivateRow that returned true acted on.
+  const TActiveRow& Active() const { return active_; }
+  // The pointer left the control: no row is hot and the photo's button is up.
+  void PointerLeft();
 
   kit::DrawGrid& Grid() const { return grid_; }
 
@@ -167,6 +192,8 @@ class TViewContactGrid {
   void AddCustomRows(const std::vector<TUserFieldValue>& values,
                      std::vector<TFieldRowParams>& rows) const;
   void AddFillerRow();
+  // The row of one stored field (kWholeColumn or a piece), named by the field's label.
+  TFieldRowParams StoredRow(const TPhoneRec& contact, int column, int piece) const;
   void FitPhotoRows();
   void SyncRowCount();
   void DrawOneCell(kit::Canvas& canvas, const TGridCell& cell, kit::Rect rect, int shift,
@@ -186,6 +213,22 @@ class TViewContactGrid {
   const TPhoneBook& book_;
   std::unique_ptr<kit::Bitmap> photo_;
   kit::Point last_mouse_{-1, -1};
+  std::vector<TFieldRow> rows_;
+  int name_width_ = 0;
+  int line_width_ = 1;
+  int row_height_ = 16;
+  int min_row_height_ = 16;
+  int sel_start_ = 0;
+  int sel_end_ = 0;
+  int focus_row_ = 0;
+  int hint_col_ = 0;
+  int hint_row_ = 0;
+  int contact_id_ = -1;
+  std::vector<std::string> all_emails_;
+  int hot_row_ = -1;
+  TPhotoButton photo_button_ = TPhotoButton::kAway;
+  bool photo_visible_ = false;
+  TActiveRow active_;
   int drag_anchor_ = 0;
   // The photo button went down and came up over itself: the click that follows toggles the
   // photo (the click comes after the button is up, when PhotoButton is back at kOver).

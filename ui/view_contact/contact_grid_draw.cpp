@@ -32,8 +32,8 @@ int TextIndent(const TZenkFont& element) {
 }  // namespace
 
 void TViewContactGrid::DrawCell(kit::Canvas& canvas, int col, int row, const kit::Rect& rect) {
-  if (Rows.empty() || row < 0 || row >= RowCount() || grid_.RowHeight(row) == 0) return;
-  const TFieldRow& entry = Rows[row];
+  if (rows_.empty() || row < 0 || row >= RowCount() || grid_.RowHeight(row) == 0) return;
+  const TFieldRow& entry = rows_[row];
   if (!entry.Left) return;
   if (col == 0) {
     const int extend = entry.Left->Kind == kCellHeader ? grid_.ColWidth(1) - 1 : 0;
@@ -53,7 +53,7 @@ void TViewContactGrid::DrawOneCell(kit::Canvas& canvas, const TGridCell& cell, k
     DrawPhoto(canvas);
     return;
   }
-  const bool selected = SelStart <= row && row <= SelEnd;
+  const bool selected = sel_start_ <= row && row <= sel_end_;
   const bool last_row = row == LastVisibleRow();
   const bool last_col = col == grid_.ColCount() - 1;
   const int element_index = cell.Kind == kCellHeader ? kFaceGroupName
@@ -102,7 +102,7 @@ void TViewContactGrid::DrawOneCell(kit::Canvas& canvas, const TGridCell& cell, k
 
   if (cell.Kind == kCellHeader && col == 0) {
     const int color = Element(kFaceGroupName).TextColor;
-    canvas.brush.color = ToColor(row == HotRow ? LightenColor(color, 128) : color);
+    canvas.brush.color = ToColor(row == hot_row_ ? LightenColor(color, 128) : color);
     canvas.pen.color = canvas.brush.color;
     const int l = rect.left;
     const int t = rect.top;
@@ -120,12 +120,12 @@ void TViewContactGrid::DrawOneCell(kit::Canvas& canvas, const TGridCell& cell, k
 void TViewContactGrid::DrawPhoto(kit::Canvas& canvas) {
   if (!photo_) return;
   const int w = grid_.ClientWidth();
-  if (PhotoVisible) canvas.Draw(w - photo_->Width(), 0, *photo_);
+  if (photo_visible_) canvas.Draw(w - photo_->Width(), 0, *photo_);
   const int color = Element(kFaceGroupName).TextColor;
   canvas.brush.color =
-      ToColor(PhotoButton != TPhotoButton::kAway ? LightenColor(color, 160) : color);
+      ToColor(photo_button_ != TPhotoButton::kAway ? LightenColor(color, 160) : color);
   canvas.pen.color = canvas.brush.color;
-  if (PhotoVisible) {
+  if (photo_visible_) {
     canvas.Polygon({{w - 19, 18}, {w - 3, 18}, {w - 19, 2}});
   } else {
     canvas.Polygon({{w - 3, 2}, {w - 3, 18}, {w - 19, 2}});
@@ -133,41 +133,42 @@ void TViewContactGrid::DrawPhoto(kit::Canvas& canvas) {
 }
 
 bool TViewContactGrid::IsOverPhoto() const {
-  if (!photo_ || !PhotoVisible) return false;
+  if (!photo_ || !photo_visible_) return false;
   const int w = grid_.ClientWidth();
   const kit::Point p = last_mouse_;
   return p.x >= w - photo_->Width() && p.x <= w - 1 && p.y >= 0 && p.y <= photo_->Height() - 1;
 }
 
 bool TViewContactGrid::ActivateRow(int /*col*/, int row, TRowAction action) {
-  if (Rows.empty() || row < 0 || row >= RowCount() || !Rows[row].Left) return false;
+  if (rows_.empty() || row < 0 || row >= RowCount() || !rows_[row].Left) return false;
   const bool over_photo = IsOverPhoto();
-  const bool away = PhotoButton == TPhotoButton::kAway;
-  if (!over_photo && away) FocusRow = row;
-  const TGridCell& left = *Rows[row].Left;
+  const bool away = photo_button_ == TPhotoButton::kAway;
+  if (!over_photo && away) focus_row_ = row;
+  const TGridCell& left = *rows_[row].Left;
   if (left.Kind == kCellHeader && !over_photo && away &&
-      (action == TRowAction::kDoubleClick || (action == TRowAction::kClick && row == HotRow))) {
+      (action == TRowAction::kDoubleClick || (action == TRowAction::kClick && row == hot_row_))) {
     SetGroupState(TGroupChange::kToggle, kSelectedRow);
     LayoutColumns();
     grid_.Invalidate();
   }
-  if (action == TRowAction::kClick && (PhotoButton == TPhotoButton::kPressed || photo_clicked_)) {
-    PhotoVisible = !PhotoVisible;
+  if (action == TRowAction::kClick && (photo_button_ == TPhotoButton::kPressed || photo_clicked_)) {
+    photo_visible_ = !photo_visible_;
     grid_.Invalidate();
   }
   photo_clicked_ = false;
   if (left.Kind != kCellName) return false;
-  ActiveValue = Rows[row].Right ? Rows[row].Right->Text : std::string();
-  ActiveCode = left.Code;
-  ActivePart = left.Part;
-  ActiveValueRowId = left.ValueRowId;
-  ActiveFieldId = left.FieldId;
+  active_.Value = rows_[row].Right ? rows_[row].Right->Text : std::string();
+  active_.Source = left.Source;
+  active_.Code = left.Code;
+  active_.Part = left.Part;
+  active_.ValueRowId = left.ValueRowId;
+  active_.FieldId = left.FieldId;
   return true;
 }
 
 bool TViewContactGrid::GetCellHint(int col, int row, TUCHintInfo& hint) const {
-  if (row < 0 || row >= RowCount() || !Rows[row].Left) return false;
-  const TFieldRow& entry = Rows[row];
+  if (row < 0 || row >= RowCount() || !rows_[row].Left) return false;
+  const TFieldRow& entry = rows_[row];
   const TZenkFont* element = nullptr;
   std::string text;
   int available = 0;
@@ -204,7 +205,7 @@ bool TViewContactGrid::GetCellHint(int col, int row, TUCHintInfo& hint) const {
 void TViewContactGrid::MouseDown(kit::MouseButton, kit::ShiftState, kit::Point at) {
   last_mouse_ = at;
   photo_clicked_ = false;
-  if (!IsOverPhoto() && PhotoButton == TPhotoButton::kAway) {
+  if (!IsOverPhoto() && photo_button_ == TPhotoButton::kAway) {
     int col = 0;
     int row = 0;
     if (grid_.MouseToCell(at, col, row)) {
@@ -212,7 +213,7 @@ void TViewContactGrid::MouseDown(kit::MouseButton, kit::ShiftState, kit::Point a
       drag_anchor_ = row;
     }
   }
-  if (PhotoButton != TPhotoButton::kAway) PhotoButton = TPhotoButton::kPressed;
+  if (photo_button_ != TPhotoButton::kAway) photo_button_ = TPhotoButton::kPressed;
   kit::HintManager& hints = grid_.toolkit().hints();
   hints.SetEnabled(false);
   hints.SetEnabled(true);
@@ -227,7 +228,7 @@ void TViewContactGrid::MouseMove(kit::ShiftState shift, kit::Point at) {
     hints.Cancel();
     return;
   }
-  if (col != HintCol || row != HintRow) {
+  if (col != hint_col_ || row != hint_row_) {
     if ((shift & kit::kLeftButton) && !IsOverPhoto()) {
       // The control moves its own range only after this handler, so the range is taken from
       // the row where the button went down.
@@ -237,24 +238,29 @@ void TViewContactGrid::MouseMove(kit::ShiftState shift, kit::Point at) {
     hints.Cancel();
     grid_.SetHint("IS");
   }
-  HintCol = col;
-  HintRow = row;
-  HotRow = IsHeader(row) && at.x <= 16 ? row : -1;
+  hint_col_ = col;
+  hint_row_ = row;
+  hot_row_ = IsHeader(row) && at.x <= 16 ? row : -1;
   if (photo_) {
     const int w = grid_.ClientWidth();
     const bool outside = at.x < w - 19 || at.x > w - 3 || at.y < 2 || at.y > 18;
     if (outside) {
-      PhotoButton = TPhotoButton::kAway;
-    } else if (PhotoButton == TPhotoButton::kAway) {
-      PhotoButton = TPhotoButton::kOver;
+      photo_button_ = TPhotoButton::kAway;
+    } else if (photo_button_ == TPhotoButton::kAway) {
+      photo_button_ = TPhotoButton::kOver;
     }
   }
   grid_.Invalidate();
 }
 
 void TViewContactGrid::MouseUp() {
-  photo_clicked_ = PhotoButton == TPhotoButton::kPressed;
-  if (PhotoButton != TPhotoButton::kAway) PhotoButton = TPhotoButton::kOver;
+  photo_clicked_ = photo_button_ == TPhotoButton::kPressed;
+  if (photo_button_ != TPhotoButton::kAway) photo_button_ = TPhotoButton::kOver;
+}
+
+void TViewContactGrid::PointerLeft() {
+  hot_row_ = -1;
+  photo_button_ = TPhotoButton::kAway;
 }
 
 }  // namespace linnet

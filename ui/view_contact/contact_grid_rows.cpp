@@ -6,6 +6,7 @@
 #include "settings/language.h"
 #include "settings/settings.h"
 #include "settings/texts/edit_contact.h"
+#include "store/contact_fields.h"
 #include "store/contact_name.h"
 #include "store/packed_fields.h"
 #include "store/phone_book.h"
@@ -21,16 +22,6 @@ namespace {
 
 bool Blank(std::string_view text) { return Trim(text).empty(); }
 
-// Work, home and other pieces, each trimmed, the non-empty ones joined with ", ".
-std::string JoinPieces(const std::string& packed) {
-  std::vector<std::string> parts;
-  for (int piece = kPieceWork; piece <= kPieceOther; ++piece) {
-    std::string value(Trim(PackedPiece(packed, piece)));
-    if (!value.empty()) parts.push_back(std::move(value));
-  }
-  return Join(parts, ", ");
-}
-
 }  // namespace
 
 TViewContactGrid::TViewContactGrid(kit::DrawGrid& grid, TSettings& settings,
@@ -43,7 +34,7 @@ TViewContactGrid::TViewContactGrid(kit::DrawGrid& grid, TSettings& settings,
   // The cells draw their own lines, so the control adds none and row heights are pixel heights.
   grid_.SetGridLineWidth(0);
   grid_.SetColCount(2);
-  grid_.SetDefaultRowHeight(MinRowHeight);
+  grid_.SetDefaultRowHeight(min_row_height_);
   grid_.SetRangeSelect(true);
   grid_.SetDefaultDrawing(false);
   grid_.on_mouse_down = [this](kit::MouseButton b, kit::ShiftState s, kit::Point at) {
@@ -68,11 +59,11 @@ std::string TViewContactGrid::FieldName(const TTextKey& key, int type_word) cons
 }
 
 bool TViewContactGrid::IsFiller(int row) const {
-  return row >= 0 && row < RowCount() && Rows[row].Left && Rows[row].Left->Kind == kCellFiller;
+  return row >= 0 && row < RowCount() && rows_[row].Left && rows_[row].Left->Kind == kCellFiller;
 }
 
 bool TViewContactGrid::IsHeader(int row) const {
-  return row >= 0 && row < RowCount() && Rows[row].Left && Rows[row].Left->Kind == kCellHeader;
+  return row >= 0 && row < RowCount() && rows_[row].Left && rows_[row].Left->Kind == kCellHeader;
 }
 
 void TViewContactGrid::LoadPhoto(const std::string& packed) {
@@ -87,27 +78,27 @@ void TViewContactGrid::LoadPhoto(const std::string& packed) {
 }
 
 void TViewContactGrid::BuildRows(const TPhoneRec& contact, bool select_first_row) {
-  RowHeight = grid_.toolkit()
-                  .TextExtent(kit::Font{Element(kFaceFieldName).Name, Element(kFaceFieldName).Size,
-                                        kit::kBold},
-                              "Q@")
-                  .height +
-              2;
+  row_height_ = grid_.toolkit()
+                    .TextExtent(kit::Font{Element(kFaceFieldName).Name,
+                                          Element(kFaceFieldName).Size, kit::kBold},
+                                "Q@")
+                    .height +
+                2;
   // New rows are the grid's usual 16 pixels high (at the display's resolution), or as high as
   // the names' text needs when that is more.
-  grid_.SetDefaultRowHeight(std::max(MinRowHeight, RowHeight));
-  NameWidth = 0;
-  ContactId = contact.StructureID;
-  Rows.clear();
+  grid_.SetDefaultRowHeight(std::max(min_row_height_, row_height_));
+  name_width_ = 0;
+  contact_id_ = contact.StructureID;
+  rows_.clear();
   LoadPhoto(contact.Photo);
   BuildGroups(contact);
-  if (Rows.empty()) AddFillerRow();
+  if (rows_.empty()) AddFillerRow();
   SyncRowCount();
   // Heights of an earlier contact (collapsed groups) must not carry over to this one.
   for (int row = 0; row < RowCount(); ++row) grid_.SetRowHeight(row, grid_.DefaultRowHeight());
   for (int row = 0; row < RowCount(); ++row) {
     if (!IsHeader(row)) continue;
-    const TGridCell& header = *Rows[row].Left;
+    const TGridCell& header = *rows_[row].Left;
     if (header.Key.empty()) continue;
     const auto entry = settings_.ViewCollapsedGroups.find(header.Key);
     if (entry != settings_.ViewCollapsedGroups.end() && header.Collapsed)
@@ -119,38 +110,44 @@ void TViewContactGrid::BuildRows(const TPhoneRec& contact, bool select_first_row
   grid_.Invalidate();
 }
 
+TFieldRowParams TViewContactGrid::StoredRow(const TPhoneRec& c, int column, int piece) const {
+  const TContactField& field = *FieldOfColumn(column);
+  return {FieldName(FieldLabel(field, piece)), FieldText(c, field, piece), TRowSource::kColumn,
+          column, piece};
+}
+
 void TViewContactGrid::BuildGroups(const TPhoneRec& c) {
   std::vector<TFieldRowParams> rows;
   // Summary.
+  rows.push_back({FieldName(kEditContactFullName), ContactFullName(settings_, c),
+                  TRowSource::kFullName, kNoColumn, 0});
+  rows.push_back(StoredRow(c, kColPost, kWholeColumn));
+  rows.push_back(StoredRow(c, kColCompany, kWholeColumn));
+  rows.push_back(StoredRow(c, kColCity, kPieceWork));
+  rows.back().Name = FieldName(kEditContactLocality, kTypeWork);
+  rows.push_back({FieldName(kEditContactPhone, kTypeAll), JoinPlacePieces(c.Phone),
+                  TRowSource::kAllPhones, kNoColumn, 0});
+  rows.push_back({FieldName(kEditContactMobilePhone, kTypeAll), JoinPlacePieces(c.PhoneMobile),
+                  TRowSource::kAllMobiles, kNoColumn, 0});
+  rows.push_back(StoredRow(c, kColEmail, kPiecePreferred));
+  rows.back().Name = FieldName(kEditContactEmail, kTypePreferred);
+  const std::string all_emails = JoinPlacePieces(c.Email);
   rows.push_back(
-      {FieldName(kEditContactFullName), ContactFullName(settings_, c), kFieldFullName, 0});
-  rows.push_back({FieldName(kEditContactJobTitle), c.Post, kColPost, kWholeColumn});
-  rows.push_back({FieldName(kEditContactOrganization), c.Company, kColCompany, kWholeColumn});
-  rows.push_back(
-      {FieldName(kEditContactLocality, kTypeWork), PackedPiece(c.City, kPieceWork), kColCity, 0});
-  rows.push_back({FieldName(kEditContactPhone, kTypeAll), JoinPieces(c.Phone), kFieldAllPhones, 0});
-  rows.push_back({FieldName(kEditContactMobilePhone, kTypeAll), JoinPieces(c.PhoneMobile),
-                  kFieldAllMobiles, 0});
-  rows.push_back({FieldName(kEditContactEmail, kTypePreferred),
-                  PackedPiece(c.Email, kPiecePreferred), kColEmail, kPiecePreferred});
-  const std::string all_emails = JoinPieces(c.Email);
-  rows.push_back({FieldName(kEditContactEmail, kTypeAll), all_emails, kFieldAllEmails, 0});
-  AllEmails = Split(all_emails, ",");
-  rows.push_back(
-      {FieldName(kEditContactNote), ReplaceAll(c.Note, "\r\n", " "), kColNote, kWholeColumn});
+      {FieldName(kEditContactEmail, kTypeAll), all_emails, TRowSource::kAllEmails, kNoColumn, 0});
+  all_emails_ = Split(all_emails, ",");
+  rows.push_back(StoredRow(c, kColNote, kWholeColumn));
+  rows.back().Value = ReplaceAll(c.Note, "\r\n", " ");
   AddGroup(language_.Text(kEditContactPageSummary), "Summary", rows);
   rows.clear();
 
   // Contact person.
-  rows.push_back({FieldName(kEditContactPrefix), c.Prefix, kColPrefix, kWholeColumn});
-  rows.push_back({FieldName(kEditContactFirstName), c.FirstName, kColFirstName, kWholeColumn});
-  rows.push_back({FieldName(kEditContactMiddleName), c.MiddleName, kColMiddleName, kWholeColumn});
-  rows.push_back({FieldName(kEditContactLastName), c.LastName, kColLastName, kWholeColumn});
-  rows.push_back({FieldName(kEditContactSuffix), c.Suffix, kColSuffix, kWholeColumn});
-  rows.push_back({FieldName(kEditContactNickname), c.Nickname, kColNickname, kWholeColumn});
-  if (c.HasBirthDay)
-    rows.push_back(
-        {FieldName(kEditContactBirthday), short_date(c.BirthDay), kColBirthDay, kWholeColumn});
+  for (int column :
+       {kColPrefix, kColFirstName, kColMiddleName, kColLastName, kColSuffix, kColNickname})
+    rows.push_back(StoredRow(c, column, kWholeColumn));
+  if (c.HasBirthDay) {
+    rows.push_back(StoredRow(c, kColBirthDay, kWholeColumn));
+    rows.back().Value = short_date(c.BirthDay);
+  }
   AddCustomRows(c.CustomPerson, rows);
   AddGroup(language_.Text(kEditContactPageContactPerson), "Contact person", rows);
   rows.clear();
@@ -168,28 +165,17 @@ void TViewContactGrid::BuildGroups(const TPhoneRec& c) {
   for (const Place& place : places) {
     const int p = place.piece;
     if (p == kPieceWork) {
-      rows.push_back({FieldName(kEditContactJobTitle), c.Post, kColPost, kWholeColumn});
-      rows.push_back({FieldName(kEditContactOrganization), c.Company, kColCompany, kWholeColumn});
-      rows.push_back({FieldName(kEditContactDepartment),
-                      c.Department.substr(0, c.Department.find('|')), kColDepartment,
-                      kPieceDepartment});
-      rows.push_back({FieldName(kEditContactOffice), PackedPiece(c.Department, kPieceOffice),
-                      kColDepartment, kPieceOffice});
+      rows.push_back(StoredRow(c, kColPost, kWholeColumn));
+      rows.push_back(StoredRow(c, kColCompany, kWholeColumn));
+      rows.push_back(StoredRow(c, kColDepartment, kPieceDepartment));
+      rows.push_back(StoredRow(c, kColDepartment, kPieceOffice));
     }
-    rows.push_back({FieldName(kEditContactPhone), PackedPiece(c.Phone, p), kColPhone, p});
-    rows.push_back(
-        {FieldName(kEditContactMobilePhone), PackedPiece(c.PhoneMobile, p), kColPhoneMobile, p});
-    rows.push_back({FieldName(kEditContactFax), PackedPiece(c.PhoneFax, p), kColPhoneFax, p});
-    rows.push_back({FieldName(kEditContactEmail), PackedPiece(c.Email, p), kColEmail, p});
-    rows.push_back({FieldName(kEditContactWebPage), PackedPiece(c.WebPage, p), kColWebPage, p});
-    rows.push_back({FieldName(kEditContactAddress), PackedPiece(c.Address, p), kColAddress, p});
-    rows.push_back({FieldName(kEditContactLocality), PackedPiece(c.City, p), kColCity, p});
-    const TFieldRowParams postal{FieldName(kEditContactPostalCode), PackedPiece(c.PostalCode, p),
-                                 kColPostalCode, p};
-    if (code_first) rows.push_back(postal);
-    rows.push_back({FieldName(kEditContactRegion), PackedPiece(c.Region, p), kColRegion, p});
-    if (!code_first) rows.push_back(postal);
-    rows.push_back({FieldName(kEditContactCountry), PackedPiece(c.Country, p), kColCountry, p});
+    const int before = code_first ? kColPostalCode : kColRegion;
+    const int after = code_first ? kColRegion : kColPostalCode;
+    for (int column :
+         std::initializer_list<int>{kColPhone, kColPhoneMobile, kColPhoneFax, kColEmail,
+                                    kColWebPage, kColAddress, kColCity, before, after, kColCountry})
+      rows.push_back(StoredRow(c, column, p));
     AddCustomRows(*place.custom, rows);
     AddGroup(language_.Text(place.text), place.key, rows);
     rows.clear();
@@ -208,8 +194,8 @@ void TViewContactGrid::AddCustomRows(const std::vector<TUserFieldValue>& values,
       continue;
     }
     const auto* field = book_.FindUserField(&TUserFieldProperty::ID, value.PropertyID);
-    rows.push_back(
-        {field ? field->Name : std::string(), text, kFieldCustom, 0, value.ID, value.PropertyID});
+    rows.push_back({field ? field->Name : std::string(), text, TRowSource::kCustom, kNoColumn, 0,
+                    value.ID, value.PropertyID});
   }
 }
 
@@ -220,8 +206,8 @@ void TViewContactGrid::AddGroup(const std::string& text, const std::string& key,
   header->Text = text;
   header->Key = key;
   header->Collapsed = settings_.ViewCollapsedGroups.try_emplace(key, false).first->second;
-  const size_t header_index = Rows.size();
-  Rows.push_back({std::move(header), nullptr});
+  const size_t header_index = rows_.size();
+  rows_.push_back({std::move(header), nullptr});
 
   const kit::Font name_font = ElementFont(Element(kFaceFieldName));
   bool added = false;
@@ -230,25 +216,26 @@ void TViewContactGrid::AddGroup(const std::string& text, const std::string& key,
     auto name = std::make_unique<TGridCell>();
     name->Kind = kCellName;
     name->Text = params.Name;
+    name->Source = params.Source;
     name->Code = params.Code;
     name->Part = params.Part;
     name->ValueRowId = params.ValueRowId;
     name->FieldId = params.FieldId;
     const int width = grid_.toolkit().TextExtent(name_font, params.Name).width;
-    NameWidth = std::min(grid_.ClientWidth() / 2, std::max(NameWidth, width));
+    name_width_ = std::min(grid_.ClientWidth() / 2, std::max(name_width_, width));
     auto value = std::make_unique<TGridCell>();
     value->Kind = kCellValue;
     value->Text = params.Value;
-    Rows.push_back({std::move(name), std::move(value)});
+    rows_.push_back({std::move(name), std::move(value)});
     added = true;
   }
-  if (!added) Rows.erase(Rows.begin() + static_cast<std::ptrdiff_t>(header_index));
+  if (!added) rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(header_index));
 }
 
 void TViewContactGrid::AddFillerRow() {
   auto left = std::make_unique<TGridCell>();
   auto right = std::make_unique<TGridCell>();
-  Rows.push_back({std::move(left), std::move(right)});
+  rows_.push_back({std::move(left), std::move(right)});
 }
 
 void TViewContactGrid::SyncRowCount() { grid_.SetRowCount(std::max(1, RowCount())); }
@@ -264,12 +251,12 @@ void TViewContactGrid::FitPhotoRows() {
 }
 
 void TViewContactGrid::ClearRows() {
-  for (const TFieldRow& row : Rows) {
+  for (const TFieldRow& row : rows_) {
     if (!row.Left || row.Left->Kind != kCellHeader || row.Left->Key.empty()) continue;
     auto entry = settings_.ViewCollapsedGroups.find(row.Left->Key);
     if (entry != settings_.ViewCollapsedGroups.end()) entry->second = row.Left->Collapsed;
   }
-  Rows.clear();
+  rows_.clear();
   // A decoded photo holds up to 16 MB: it goes with the rows, not with the next contact shown.
   photo_.reset();
   grid_.SetRowCount(1);
@@ -277,26 +264,26 @@ void TViewContactGrid::ClearRows() {
 
 void TViewContactGrid::LayoutColumns() {
   grid_.SetColCount(2);
-  const int first = NameWidth + LineWidth + 7;
+  const int first = name_width_ + line_width_ + 7;
   grid_.SetColWidth(0, first);
   grid_.SetColWidth(1, grid_.ClientWidth() - first);
 }
 
 void TViewContactGrid::SelectRow(int row, bool select) {
   if (row < 0 || row >= RowCount() || IsFiller(row)) return;
-  FocusRow = row;
+  focus_row_ = row;
   if (select) SetSelection(row, row);
 }
 
 void TViewContactGrid::SetSelection(int a, int b) {
   if (a < 0 || a >= RowCount() || IsFiller(a)) return;
-  SelStart = a;
+  sel_start_ = a;
   if (b == -1) {
-    SelEnd = a;
+    sel_end_ = a;
   } else if (b >= 0 && b < RowCount() && !IsFiller(b)) {
-    SelEnd = b;
+    sel_end_ = b;
   }
-  if (SelStart > SelEnd) std::swap(SelStart, SelEnd);
+  if (sel_start_ > sel_end_) std::swap(sel_start_, sel_end_);
   grid_.Invalidate();
 }
 
@@ -348,16 +335,16 @@ int TViewContactGrid::RowAtDistance(int start, int distance) const {
 }
 
 void TViewContactGrid::SetGroupState(TGroupChange change, int row) {
-  if (row == kSelectedRow) row = SelStart;
+  if (row == kSelectedRow) row = sel_start_;
   if (!IsHeader(row)) return;
   const int last_visible = LastVisibleRow();
   for (int r = row + 1; r < RowCount(); ++r) {
-    TGridCell* left = Rows[r].Left.get();
+    TGridCell* left = rows_[r].Left.get();
     if (!left || left->Kind == kCellHeader) break;
     const int height = grid_.RowHeight(r);
     const bool toggle = change == TGroupChange::kToggle;
     if (change == TGroupChange::kExpand || (toggle && height < 2)) {
-      grid_.SetRowHeight(r, RowHeight + (r == last_visible ? 1 : 0));
+      grid_.SetRowHeight(r, row_height_ + (r == last_visible ? 1 : 0));
       left->Collapsed = false;
     } else if ((change == TGroupChange::kCollapse || (toggle && height > 1)) &&
                left->Kind != kCellFiller) {
@@ -365,7 +352,7 @@ void TViewContactGrid::SetGroupState(TGroupChange change, int row) {
       left->Collapsed = true;
     }
   }
-  TGridCell& header = *Rows[row].Left;
+  TGridCell& header = *rows_[row].Left;
   header.Collapsed =
       change == TGroupChange::kToggle ? !header.Collapsed : change == TGroupChange::kCollapse;
   FitPhotoRows();
@@ -379,7 +366,7 @@ int TViewContactGrid::LastVisibleRow() const {
 }
 
 int TViewContactGrid::NextVisibleRow(bool upwards, bool skip, int start) const {
-  if (start == -1) start = FocusRow;
+  if (start == -1) start = focus_row_;
   const int last = RowCount() - 1;
   int r = start;
   if (skip) r = upwards ? std::max(0, start - 1) : std::min(last, start + 1);

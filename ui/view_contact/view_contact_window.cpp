@@ -1,16 +1,15 @@
 #include "ui/view_contact/view_contact_window.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "base/links.h"
 #include "base/text.h"
 #include "editing/contact_editor.h"
-#include "settings/full_name.h"
 #include "settings/language.h"
 #include "settings/settings.h"
 #include "settings/texts/dialog.h"
 #include "settings/texts/show_contact.h"
-#include "store/contact_name.h"
+#include "store/contact_fields.h"
 #include "store/packed_fields.h"
 #include "store/schema.h"
 #include "ui/dialogs/help_opener.h"
@@ -31,53 +30,7 @@ bool Edits(TRowAction action) {
   return action == TRowAction::kDoubleClick || action == TRowAction::kEditKey;
 }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  }
-  return true;
-}
-
 }  // namespace
-
-std::string EncodeLinkPart(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '?' || c == '&' || c == '#' || c == '%' || c <= 0x20 || c == 0x7F) {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 0xF];
-    } else {
-      out += ch;
-    }
-  }
-  return out;
-}
-
-std::string MailtoLink(std::string_view addresses) {
-  std::vector<std::string> parts;
-  for (const std::string& address : Split(addresses, ",")) {
-    const std::string_view trimmed = Trim(address);
-    if (!trimmed.empty()) parts.push_back(EncodeLinkPart(trimmed));
-  }
-  return "mailto:" + Join(parts, ",");
-}
-
-std::string CalltoLink(std::string_view number) {
-  return "callto:" + EncodeLinkPart(number.substr(0, number.find('|')));
-}
-
-std::string WebPageUrl(std::string_view page) {
-  const std::string url(Trim(page));
-  if (StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://") ||
-      StartsWithNoCase(url, "ftp://")) {
-    return url;
-  }
-  return "http://" + url;
-}
 
 TfmShowItem::TfmShowItem(kit::Toolkit& toolkit, TSettings& settings, const TLanguage& language,
                          TContactEditor& editor, THelpOpener* help, kit::WindowHandle host_window)
@@ -121,12 +74,14 @@ TfmShowItem::TfmShowItem(kit::Toolkit& toolkit, TSettings& settings, const TLang
   cbFieldEdit = pnGrid->Add<kit::ComboBox>("cbFieldEdit");
   cbFieldEdit->SetStyle(kit::ComboStyle::DropDownList);
   cbFieldEdit->SetSorted(true);
-  for (kit::Control* editor :
+  for (kit::Control* field_editor :
        {static_cast<kit::Control*>(edFieldEdit), static_cast<kit::Control*>(dtpFieldEdit),
         static_cast<kit::Control*>(cbFieldEdit)}) {
-    editor->SetVisible(false);
-    editor->on_key_down = [this](int& key, kit::ShiftState shift) { EditorKeyDown(key, shift); };
-    editor->on_exit = [this] { HideEditors(); };
+    field_editor->SetVisible(false);
+    field_editor->on_key_down = [this](int& key, kit::ShiftState shift) {
+      EditorKeyDown(key, shift);
+    };
+    field_editor->on_exit = [this] { HideEditors(); };
   }
 
   // The edit-contact dialog belongs to the module (on_edit_contact); Showing enables the button
@@ -163,8 +118,7 @@ TfmShowItem::TfmShowItem(kit::Toolkit& toolkit, TSettings& settings, const TLang
   dgrContact->on_dbl_click = [this] { ActOnRow(TRowAction::kDoubleClick); };
   dgrContact->on_mouse_leave = [this] {
     if (!grid_) return;
-    grid_->HotRow = -1;
-    grid_->PhotoButton = TPhotoButton::kAway;
+    grid_->PointerLeft();
     dgrContact->Invalidate();
   };
   dgrContact->on_mouse_wheel = [this](kit::ShiftState, int delta, kit::Point, bool& handled) {
@@ -238,7 +192,7 @@ void TfmShowItem::Showing() {
   dgrContact->SetColor(static_cast<kit::Color>(settings_.Face[kFaceFieldList].BackColor));
   // The grid draws in the appearance scheme's fonts, not the window's: its rows grow with the
   // display's resolution only.
-  grid_->MinRowHeight = (16 * Dpi() + kit::kDesignDpi / 2) / kit::kDesignDpi;
+  grid_->SetMinRowHeight((16 * Dpi() + kit::kDesignDpi / 2) / kit::kDesignDpi);
   grid_->BuildRows(Contact, true);
   ApplyEditorFonts();
   dgrContact->SetFocus();
@@ -297,10 +251,10 @@ void TfmShowItem::GridKeyDown(int& key, kit::ShiftState shift) {
     case kit::kKeyPageUp:
     case kit::kKeyPageDown: {
       const int distance = key == kit::kKeyPageUp ? -client : client;
-      const int target = g.RowAtDistance(g.FocusRow, distance);
+      const int target = g.RowAtDistance(g.FocusRow(), distance);
       const int top = g.RowAtDistance(dgrContact->TopRow(), distance);
       g.ScrollToRowSelecting(top, key == kit::kKeyPageDown, target);
-      g.ScrollToRow(g.FocusRow, false, TScrollSelection::kScrolledRow);
+      g.ScrollToRow(g.FocusRow(), false, TScrollSelection::kScrolledRow);
       break;
     }
     case kit::kKeyEnd:
@@ -311,29 +265,29 @@ void TfmShowItem::GridKeyDown(int& key, kit::ShiftState shift) {
       g.ScrollToRow(0, false, TScrollSelection::kScrolledRow);
       break;
     case kit::kKeyLeft:
-      g.SetGroupState(TGroupChange::kCollapse, g.SelStart);
+      g.SetGroupState(TGroupChange::kCollapse, g.SelStart());
       g.LayoutColumns();
       break;
     case kit::kKeyRight:
-      g.SetGroupState(TGroupChange::kExpand, g.SelStart);
+      g.SetGroupState(TGroupChange::kExpand, g.SelStart());
       g.LayoutColumns();
       break;
     case kit::kKeyUp:
     case kit::kKeyDown: {
       const bool up = key == kit::kKeyUp;
-      const int next = g.NextVisibleRow(up, true, g.FocusRow);
+      const int next = g.NextVisibleRow(up, true, g.FocusRow());
       if (shift & kit::kShift) {
-        if (g.SelStart == g.FocusRow) {
-          g.SetSelection(next, g.SelEnd);
+        if (g.SelStart() == g.FocusRow()) {
+          g.SetSelection(next, g.SelEnd());
         } else {
-          g.SetSelection(g.SelStart, next);
+          g.SetSelection(g.SelStart(), next);
         }
         g.SelectRow(next, false);
         g.ScrollToRow(next, false, TScrollSelection::kKeepSelection);
       } else if (!g.HasRangeSelection()) {
         g.ScrollToRow(next, false, TScrollSelection::kScrolledRow);
       } else {
-        g.SelectRow(g.NextVisibleRow(up, false, g.FocusRow), true);
+        g.SelectRow(g.NextVisibleRow(up, false, g.FocusRow()), true);
       }
       break;
     }
@@ -376,12 +330,12 @@ void TfmShowItem::ShowHint(std::string& hint, bool& can_show, kit::HintInfo& inf
     if (saved_on_show_hint_) saved_on_show_hint_(hint, can_show, info);
     return;
   }
-  if (!grid_ || !grid_->GetCellHint(grid_->HintCol, grid_->HintRow, HintInfo)) {
+  if (!grid_ || !grid_->GetCellHint(grid_->HintCol(), grid_->HintRow(), HintInfo)) {
     can_show = false;
     return;
   }
   HintInfo.Active = true;
-  HintInfo.Selected = grid_->SelStart <= grid_->HintRow && grid_->HintRow <= grid_->SelEnd;
+  HintInfo.Selected = grid_->SelStart() <= grid_->HintRow() && grid_->HintRow() <= grid_->SelEnd();
   info.hint_pos = {HintInfo.Left + 2, HintInfo.Top + 1};
   info.data = &HintInfo;
 }
@@ -410,22 +364,23 @@ void TfmShowItem::ActOnRow(TRowAction action) {
   } else {
     // The edit key acts on the value, the open key on the name.
     col = action == TRowAction::kEditKey ? 1 : 0;
-    row = g.SelStart;
+    row = g.SelStart();
   }
   if (col < 0 || col >= dgrContact->ColCount() || row < 0 || row >= dgrContact->RowCount()) return;
   if (!g.ActivateRow(col, row, action)) return;
   EditText.reset();
   EditDate.reset();
-  const int code = g.ActiveCode;
+  const TActiveRow& active = g.Active();
 
-  if (IsComputedField(code)) {
+  if (IsComputedRow(active.Source)) {
     if (!Opens(action)) return;
-    if (code == kFieldAllEmails) OpenLink(MailtoLink(g.ActiveValue));
-    if (code == kFieldAllPhones || code == kFieldAllMobiles) OpenLink(CalltoLink(g.ActiveValue));
+    if (active.Source == TRowSource::kAllEmails) OpenLink(MailtoLink(active.Value));
+    if (active.Source == TRowSource::kAllPhones || active.Source == TRowSource::kAllMobiles)
+      OpenLink(CalltoLink(active.Value));
     return;
   }
-  if (code == kFieldCustom) {
-    const auto stored = editor_.CustomValue(g.ActiveValueRowId, g.ActiveFieldId);
+  if (active.Source == TRowSource::kCustom) {
+    const auto stored = editor_.CustomValue(active.ValueRowId, active.FieldId);
     if (!stored) return;
     if (stored->IsText) {
       if (Edits(action) && col == 1) StartTextEdit(stored->Text);
@@ -434,22 +389,23 @@ void TfmShowItem::ActOnRow(TRowAction action) {
     }
     return;
   }
-  if (code < 0) return;
-  const auto stored = editor_.Column(ContactId, code);
+  const TContactField* field = FieldOfColumn(active.Code);
+  if (!field) return;
+  const auto stored = editor_.Column(ContactId, field->Column);
   if (!stored) return;
-  if (code == kColBirthDay) {
+  if (field->Kind == TFieldKind::kDate) {
     if (Edits(action)) StartDateEdit(stored->IsNull ? 0 : stored->Number);
     return;
   }
   std::string text = stored->Text;
-  if (g.ActivePart != kWholeColumn) text = PackedPiece(text, g.ActivePart);
+  if (active.Part != kWholeColumn) text = PackedPiece(text, active.Part);
   if (action == TRowAction::kClick) return;
-  const bool link_field = code >= kColPhone && code <= kColWebPage;
-  if (col == 1 || (col == 0 && !link_field && action != TRowAction::kOpenKey)) {
-    if (code == kColEmail && g.ActivePart == kPiecePreferred) {
+  const TLinkKind link = field->Link;
+  if (col == 1 || (col == 0 && link == TLinkKind::kNone && action != TRowAction::kOpenKey)) {
+    if (field->Link == TLinkKind::kMail && active.Part == kPiecePreferred) {
       StartChoiceEdit(text);
       cbFieldEdit->SetDroppedDown(true);
-    } else if (code == kColNote && text.find_first_of("\r\n") != std::string::npos) {
+    } else if (field->Column == kColNote && text.find_first_of("\r\n") != std::string::npos) {
       // A single-line editor would lose the line breaks.
       EditContact(kEditNotePage);
     } else {
@@ -457,17 +413,23 @@ void TfmShowItem::ActOnRow(TRowAction action) {
     }
     return;
   }
-  if (code == kColWebPage) {
-    OpenLink(WebPageUrl(text));
-  } else if (code == kColEmail) {
-    OpenLink(MailtoLink(text));
-  } else if (link_field) {
-    OpenLink(CalltoLink(text));
+  switch (link) {
+    case TLinkKind::kWeb:
+      OpenLink(WebPageUrl(text));
+      break;
+    case TLinkKind::kMail:
+      OpenLink(MailtoLink(text));
+      break;
+    case TLinkKind::kCall:
+      OpenLink(CalltoLink(text));
+      break;
+    case TLinkKind::kNone:
+      break;
   }
 }
 
 void TfmShowItem::PlaceEditor(kit::Control& editor) {
-  const kit::Rect cell = dgrContact->CellRect(1, grid_->SelStart);
+  const kit::Rect cell = dgrContact->CellRect(1, grid_->SelStart());
   const kit::Point cell_origin = dgrContact->ClientToScreen({cell.left, cell.top});
   const kit::Point panel_origin = pnGrid->ClientToScreen({0, 0});
   // At least as high as the editor's font needs, when its font is larger than the names'.
@@ -489,7 +451,7 @@ void TfmShowItem::StartTextEdit(const std::string& text) {
 void TfmShowItem::StartChoiceEdit(const std::string& text) {
   EditText = text;
   cbFieldEdit->ClearItems();
-  for (const std::string& address : grid_->AllEmails)
+  for (const std::string& address : grid_->AllEmails())
     cbFieldEdit->AddItem(std::string(Trim(address)));
   cbFieldEdit->SetItemIndex(cbFieldEdit->IndexOf(text));
   PlaceEditor(*cbFieldEdit);
@@ -526,39 +488,35 @@ void TfmShowItem::EditorKeyDown(int& key, kit::ShiftState shift) {
 }
 
 void TfmShowItem::SaveEdit() {
-  TViewContactGrid& g = *grid_;
+  const TActiveRow& active = grid_->Active();
   const bool date_editor = dtpFieldEdit->Visible();
   const std::optional<double> date =
       dtpFieldEdit->Checked() ? std::optional(dtpFieldEdit->Date()) : std::nullopt;
-  if (g.ActiveCode == kFieldCustom) {
+  if (active.Source == TRowSource::kCustom) {
     if (date_editor) {
-      editor_.SetCustomDate(g.ActiveValueRowId, g.ActiveFieldId, ContactId, date);
+      editor_.SetCustomDate(active.ValueRowId, active.FieldId, ContactId, date);
     } else {
-      editor_.SetCustomText(g.ActiveValueRowId, g.ActiveFieldId, ContactId, edFieldEdit->Text());
+      editor_.SetCustomText(active.ValueRowId, active.FieldId, ContactId, edFieldEdit->Text());
     }
     return;
   }
-  if (g.ActiveCode < 0) return;
+  if (active.Source != TRowSource::kColumn) return;
   if (date_editor) {
-    editor_.SetDate(ContactId, g.ActiveCode, date);
+    editor_.SetDate(ContactId, active.Code, date);
     return;
   }
   const std::string text = edFieldEdit->Visible() ? edFieldEdit->Text() : cbFieldEdit->Text();
-  // Clearing the last name part that makes up the full name is refused silently.
-  if (Trim(text).empty()) {
-    const std::optional<int> part = FullNamePartOfField(settings_, g.ActiveCode);
-    if (part && ContactFullName(settings_, Contact, *part).empty()) return;
-  }
-  editor_.SetText(ContactId, g.ActiveCode, g.ActivePart, text);
+  // The editor refuses to empty the last name part that makes up the full name.
+  editor_.SetText(ContactId, active.Code, active.Part, text);
 }
 
 void TfmShowItem::ReloadContact() {
   if (!grid_) return;
   TViewContactGrid& g = *grid_;
   const int top = dgrContact->TopRow();
-  const int sel_start = g.SelStart;
-  const int sel_end = g.SelEnd;
-  const int focus = g.FocusRow;
+  const int sel_start = g.SelStart();
+  const int sel_end = g.SelEnd();
+  const int focus = g.FocusRow();
   g.ClearRows();
   editor_.ReadContact(ContactId, Contact);
   // The edit dialog or an edit in place may have given the item another name.

@@ -25,17 +25,6 @@ class THelpOpener;
 class TViewContactGrid;
 enum class TRowAction;
 
-// "mailto:" with each address of a comma-separated list trimmed and percent-encoded where it
-// could add headers or parameters ("?", "&", "#", "%", blanks, control characters).
-std::string MailtoLink(std::string_view addresses);
-// "callto:" with the text up to its first "|", encoded the same way.
-std::string CalltoLink(std::string_view number);
-// A web page as an address for the shell: trimmed, "http://" put in front unless it begins
-// with "http://", "https://" or "ftp://" in any letter case.
-std::string WebPageUrl(std::string_view page);
-// The characters above, percent-encoded.
-std::string EncodeLinkPart(std::string_view text);
-
 class TfmShowItem : public kit::Form {
  public:
   // `help` may be null (no help button action).

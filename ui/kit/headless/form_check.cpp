@@ -194,6 +194,16 @@ bool Cut(const Control& control) {
     case ControlKind::GroupBox:
     case ControlKind::RadioGroup:
       return !text.empty() && measure(text).width + 12 > control.Width();
+    case ControlKind::Form:
+    case ControlKind::Memo:
+    case ControlKind::PageControl:
+    case ControlKind::TabSheet:
+    case ControlKind::ScrollBox:
+    case ControlKind::Panel:
+    case ControlKind::DrawGrid:
+    case ControlKind::DateTimePicker:
+    case ControlKind::UpDown:
+    case ControlKind::SystemIcon:
     default:
       return false;
   }

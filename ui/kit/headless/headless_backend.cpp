@@ -24,7 +24,7 @@ constexpr int kAnswerSize = 16384;
 
 class HeadlessPeer : public Peer {
  public:
-  explicit HeadlessPeer(WindowHandle handle) : handle(handle) {}
+  explicit HeadlessPeer(WindowHandle window) : handle(window) {}
   WindowHandle handle;
 };
 

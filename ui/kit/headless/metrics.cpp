@@ -78,6 +78,9 @@ Size FrameSize(BorderStyle style) {
       return {0, 0};
     case BorderStyle::Sizeable:
       return {8, 28};
+    case BorderStyle::Single:
+    case BorderStyle::Dialog:
+    case BorderStyle::ToolWindow:
     default:
       return {6, 26};
   }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <set>
 
+#include "platform/win32/own_module.h"
 #include "ui/kit/kit.h"
 
 namespace linnet::kit::win32 {
@@ -15,14 +16,6 @@ namespace linnet::kit::win32 {
 Win32Backend* Win32Backend::current_ = nullptr;
 
 namespace {
-
-HINSTANCE ThisModule() {
-  HMODULE module = nullptr;
-  GetModuleHandleExW(
-      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-      reinterpret_cast<LPCWSTR>(&ThisModule), &module);
-  return module;
-}
 
 // The 10-millisecond thread timer of modal showings: it keeps the module's posted work running
 // also while the window system runs a loop of its own (a menu, moving a window, a common dialog).
@@ -75,7 +68,7 @@ Win32Peer::~Win32Peer() {
 
 Win32Backend::Win32Backend() {
   current_ = this;
-  module_ = ThisModule();
+  module_ = platform::OwnModule();
   INITCOMMONCONTROLSEX controls{};
   controls.dwSize = sizeof(controls);
   controls.dwICC = ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES |

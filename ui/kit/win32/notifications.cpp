@@ -66,6 +66,17 @@ void OnCommand(Win32Backend& backend, HWND child, int code) {
         if (code == STN_CLICKED) control.UserClick();
         if (code == STN_DBLCLK) control.UserDoubleClick();
         break;
+      case ControlKind::DateTimePicker:
+      case ControlKind::DrawGrid:
+      case ControlKind::Form:
+      case ControlKind::GroupBox:
+      case ControlKind::ListView:
+      case ControlKind::PageControl:
+      case ControlKind::Panel:
+      case ControlKind::ScrollBox:
+      case ControlKind::TabSheet:
+      case ControlKind::UpDown:
+      case ControlKind::SystemIcon:
       default:
         break;
     }
@@ -130,6 +141,22 @@ bool OnNotify(Win32Backend& backend, const NMHDR& header, LRESULT& result) {
           handled = true;
         }
         break;
+      case ControlKind::BitButton:
+      case ControlKind::Button:
+      case ControlKind::CheckBox:
+      case ControlKind::ComboBox:
+      case ControlKind::DrawGrid:
+      case ControlKind::Edit:
+      case ControlKind::Form:
+      case ControlKind::GroupBox:
+      case ControlKind::Label:
+      case ControlKind::ListBox:
+      case ControlKind::Memo:
+      case ControlKind::Panel:
+      case ControlKind::RadioGroup:
+      case ControlKind::ScrollBox:
+      case ControlKind::SystemIcon:
+      case ControlKind::TabSheet:
       default:
         break;
     }

@@ -96,6 +96,22 @@ void PushItems(Win32Peer& peer) {
       LayoutRadioButtons(peer.backend, peer);
       PushProperty(peer.backend, peer, Prop::ItemIndex);
       break;
+    case ControlKind::BitButton:
+    case ControlKind::Button:
+    case ControlKind::CheckBox:
+    case ControlKind::DateTimePicker:
+    case ControlKind::DrawGrid:
+    case ControlKind::Edit:
+    case ControlKind::Form:
+    case ControlKind::GroupBox:
+    case ControlKind::Label:
+    case ControlKind::Memo:
+    case ControlKind::PageControl:
+    case ControlKind::Panel:
+    case ControlKind::ScrollBox:
+    case ControlKind::TabSheet:
+    case ControlKind::UpDown:
+    case ControlKind::SystemIcon:
     default:
       break;
   }
@@ -272,6 +288,16 @@ void PushStyle(Win32Backend& backend, Win32Peer& peer) {
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
       break;
     }
+    case ControlKind::BitButton:
+    case ControlKind::CheckBox:
+    case ControlKind::GroupBox:
+    case ControlKind::ListBox:
+    case ControlKind::PageControl:
+    case ControlKind::Panel:
+    case ControlKind::RadioGroup:
+    case ControlKind::TabSheet:
+    case ControlKind::UpDown:
+    case ControlKind::SystemIcon:
     default:
       InvalidateRect(peer.hwnd, nullptr, TRUE);
       break;
@@ -359,7 +385,7 @@ void PushProperty(Win32Backend& backend, Win32Peer& peer, Prop what) {
       }
       break;
     }
-    case Prop::Color:
+    case Prop::Colour:
     case Prop::Repaint:
     case Prop::Glyph:
       if (what == Prop::Glyph && kind == ControlKind::BitButton) {
@@ -523,6 +549,25 @@ void PullProperty(Win32Backend& backend, Win32Peer& peer, Prop what) {
         }
       }
       break;
+    case Prop::Bounds:
+    case Prop::Checked:
+    case Prop::Colour:
+    case Prop::DroppedDown:
+    case Prop::Enabled:
+    case Prop::Font:
+    case Prop::Glyph:
+    case Prop::Grid:
+    case Prop::Icon:
+    case Prop::ItemIndex:
+    case Prop::Items:
+    case Prop::Pages:
+    case Prop::Repaint:
+    case Prop::Scroll:
+    case Prop::Style:
+    case Prop::Text:
+    case Prop::Value:
+    case Prop::Visible:
+    case Prop::WindowState:
     default:
       break;
   }

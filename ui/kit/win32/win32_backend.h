@@ -37,7 +37,7 @@ class Win32Backend;
 // The native side of one control.
 class Win32Peer : public Peer {
  public:
-  Win32Peer(Win32Backend& backend, Control& control) : backend(backend), control(control) {}
+  Win32Peer(Win32Backend& owner, Control& shown) : backend(owner), control(shown) {}
   ~Win32Peer() override;
 
   Win32Backend& backend;

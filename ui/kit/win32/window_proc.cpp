@@ -310,6 +310,23 @@ void PaintPanel(Win32Peer& peer, HDC dc) {
       }
       break;
     }
+    case ControlKind::BitButton:
+    case ControlKind::Button:
+    case ControlKind::CheckBox:
+    case ControlKind::ComboBox:
+    case ControlKind::DateTimePicker:
+    case ControlKind::DrawGrid:
+    case ControlKind::Edit:
+    case ControlKind::Form:
+    case ControlKind::Label:
+    case ControlKind::ListBox:
+    case ControlKind::ListView:
+    case ControlKind::Memo:
+    case ControlKind::PageControl:
+    case ControlKind::ScrollBox:
+    case ControlKind::TabSheet:
+    case ControlKind::UpDown:
+    case ControlKind::SystemIcon:
     default:
       break;
   }
