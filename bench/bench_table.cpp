@@ -6,8 +6,8 @@ namespace linnet::bench {
 
 void PrintHeader(const std::string& title) {
   std::printf("\n%s\n", title.c_str());
-  std::printf("%-44s %14s %14s %14s %7s  %s\n", "operation", "store/s", "floor/s", "store per op",
-              "ratio", "goal");
+  std::printf("%-44s %14s %14s %14s %7s %8s  %s\n", "operation", "store/s", "floor/s",
+              "store per op", "ratio", "peak MB", "goal");
 }
 
 void PrintRow(const Row& row) {
@@ -15,8 +15,9 @@ void PrintRow(const Row& row) {
   const double floor_rate = row.floor_seconds > 0 ? row.count / row.floor_seconds : 0;
   const double per_op_ms = row.store_seconds * 1000.0 / row.count;
   const double ratio = row.floor_seconds > 0 ? row.store_seconds / row.floor_seconds : 0;
-  std::printf("%-44s %14.0f %14.0f %11.4f ms %6.2fx  %s%s\n", row.operation.c_str(), store_rate,
-              floor_rate, per_op_ms, ratio, row.goal.c_str(),
+  const std::string peak = row.peak_mb < 0 ? "-" : std::to_string(static_cast<int>(row.peak_mb));
+  std::printf("%-44s %14.0f %14.0f %11.4f ms %6.2fx %8s  %s%s\n", row.operation.c_str(), store_rate,
+              floor_rate, per_op_ms, ratio, peak.c_str(), row.goal.c_str(),
               row.goal.empty() ? "" : (row.goal_met ? ": met" : ": MISSED"));
 }
 

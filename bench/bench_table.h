@@ -22,6 +22,7 @@ struct Row {
   int count = 1;
   std::string goal;  // "" when there is none
   bool goal_met = true;
+  double peak_mb = -1;  // the process's peak resident memory during the operation; < 0: none
 };
 
 void PrintHeader(const std::string& title);

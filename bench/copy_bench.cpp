@@ -34,6 +34,7 @@
 #include "base/utf.h"
 #include "bench_table.h"
 #include "fresh_import.h"
+#include "peak_memory.h"
 #include "platform/code_page.h"
 #include "plugin/entry_points.h"
 #include "plugin/module_state.h"
@@ -199,6 +200,16 @@ int Run(const fs::path& work) {
   // the best run is the one least disturbed.
   double import_seconds = 1e30, export_seconds = 1e30, again_seconds = 1e30;
   double floor_seconds = 1e30, contact_rows_seconds = 1e30, fresh_seconds = 1e30;
+  // The peaks of the whole process during each operation, the highest of the runs.
+  double import_peak = -1, again_peak = -1, export_peak = -1, fresh_peak = -1;
+  double held = 0;  // what the benchmark itself holds before an operation
+  const auto peak = [&held](double& highest, auto&& operation) {
+    ResetPeakMemory();
+    held = std::max(held, ResidentMemoryMB());
+    const double seconds = Seconds(operation);
+    highest = std::max(highest, PeakMemoryMB());
+    return seconds;
+  };
   size_t imported = 0;
   bool fresh_whole = true, again_identical = true;
   const std::vector<TPhoneRec> contacts = MappedContacts(text);
@@ -210,15 +221,15 @@ int Run(const fs::path& work) {
     std::u16string local = Utf8ToUtf16(cards.string());
     std::u16string remote = Utf8ToUtf16("\\Import\\cards.vcf");
     remote.resize(host::kMaxPath);
-    import_seconds =
-        std::min(import_seconds, Seconds([&] { FsPutFileW(local.data(), remote.data(), 0); }));
+    import_seconds = std::min(
+        import_seconds, peak(import_peak, [&] { FsPutFileW(local.data(), remote.data(), 0); }));
     imported = Module()->PhoneBook->ListContactIds().size();
     // The same file into the phone book that now holds it: every card is found identical.
     remote = Utf8ToUtf16("\\Import\\cards.vcf");
     remote.resize(host::kMaxPath);
     int again = -1;
     again_seconds =
-        std::min(again_seconds, Seconds([&] {
+        std::min(again_seconds, peak(again_peak, [&] {
                    again = FsPutFileW(local.data(), remote.data(), host::kCopyFlagOverwrite);
                  }));
     again_identical =
@@ -228,9 +239,10 @@ int Run(const fs::path& work) {
     std::u16string out = Utf8ToUtf16((folder / "export.vcf").string());
     out.resize(host::kMaxPath);
     host::RemoteInfo info{};
-    export_seconds = std::min(
-        export_seconds,
-        Seconds([&] { FsGetFileW(item.data(), out.data(), host::kCopyFlagOverwrite, &info); }));
+    export_seconds =
+        std::min(export_seconds, peak(export_peak, [&] {
+                   FsGetFileW(item.data(), out.data(), host::kCopyFlagOverwrite, &info);
+                 }));
     DetachModule();
 
     floor_seconds =
@@ -241,6 +253,7 @@ int Run(const fs::path& work) {
     fs::remove_all(folder);
     const TFreshImport fresh = FreshImport(LINNET_BENCH_WFXHOST, LINNET_BENCH_MODULE, cards, work);
     fresh_seconds = std::min(fresh_seconds, fresh.seconds);
+    fresh_peak = std::max(fresh_peak, fresh.peak_mb);
     fresh_whole = fresh_whole && fresh.answered && fresh.contacts == kContacts;
   }
 
@@ -249,16 +262,22 @@ int Run(const fs::path& work) {
   PrintHeader("contacts per second");
   PrintRow({"import through FsPutFileW (one file)", import_seconds, floor_seconds,
             static_cast<int>(imported), "under 0.5 s and at least half the floor's rate",
-            import_seconds < 0.5 && import_seconds <= 2 * floor_seconds});
+            import_seconds < 0.5 && import_seconds <= 2 * floor_seconds, import_peak});
   PrintRow({"  against Structure and PhoneBook rows only", import_seconds, contact_rows_seconds,
             static_cast<int>(imported), "", true});
   PrintRow({"the same file again (all identical)", again_seconds, floor_seconds,
-            static_cast<int>(imported), "all identical, nothing added", again_identical});
+            static_cast<int>(imported), "all identical, nothing added", again_identical,
+            again_peak});
   PrintRow({"import in a fresh wfxhost (load, put, unload)", fresh_seconds, floor_seconds,
-            kContacts, "within 1.6 times the floor's time", fresh_seconds <= 1.6 * floor_seconds});
+            kContacts, "within 1.6 times the floor's time", fresh_seconds <= 1.6 * floor_seconds,
+            fresh_peak});
   if (!fresh_whole) std::printf("fresh wfxhost: the import was not whole\n");
+  std::printf(
+      "(peak MB: the whole process's peak during the operation; the benchmark holds %.0f MB "
+      "of its own before it, a fresh wfxhost nothing)\n",
+      held);
   PrintRow({"export through FsGetFileW (export item)", export_seconds, 0, kContacts, "under 0.3 s",
-            export_seconds < 0.3});
+            export_seconds < 0.3, export_peak});
   fs::remove_all(work);
   return imported == static_cast<size_t>(kContacts) && fresh_whole && again_identical ? 0 : 1;
 }

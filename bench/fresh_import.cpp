@@ -62,7 +62,7 @@ TFreshImport FreshImport(const fs::path& host, const fs::path& module, const fs:
   fs::copy_file(module, copy);
   const fs::path script = folder / "import.cmds";
   std::ofstream(script) << "answer Yes\nput \"" << cards.string()
-                        << "\" \\Import\\cards.vcf\nunload\n";
+                        << "\" \\Import\\cards.vcf\npeak\nunload\n";
   const fs::path output = folder / "output.txt";
 
   std::string words[] = {host.string(), copy.string(), script.string()};
@@ -74,6 +74,11 @@ TFreshImport FreshImport(const fs::path& host, const fs::path& module, const fs:
   printed << std::ifstream(output).rdbuf();
   run.answered = code == 0 && printed.str().find("\n0 \\Import\\cards.vcf\n") != std::string::npos;
   run.contacts = ContactsIn(folder / "Linnet.db");
+  // The process's own peak (its rusage would count the spawning process's memory, which a
+  // child started with vfork carries until it runs wfxhost).
+  const std::string text = printed.str();
+  if (const size_t at = text.find("\npeak "); at != std::string::npos)
+    run.peak_mb = std::stod(text.substr(at + 6));
   fs::remove_all(folder);
   return run;
 }

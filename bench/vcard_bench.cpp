@@ -7,23 +7,31 @@
 // (the least any reader does); for the writer, appending the same field texts with line ends.
 // The writer is measured in every vCard version; 2.1 in the ANSI code page is the baseline that
 // 3.0 and 4.0 must not be slower than. One more row reads a card of as many properties as a card
-// keeps, in the order that makes ordering them costly.
+// keeps, in the order that makes ordering them costly. The reader is also measured as an import
+// reads a file: through the card source's window (vcard/card_source.h), its first pass on the
+// calling thread and its segments lexed and decoded on two threads, as the record stream maps
+// them; it must stay within 10 % of the time the reader of a whole text in memory takes in the
+// same run.
 // Usage: vcard_bench [work folder]
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/code_page.h"
 #include "settings/settings.h"
 #include "tests/vcard/sample_cards.h"
+#include "vcard/card_source.h"
 #include "vcard/import_mapping.h"
 #include "vcard/reader.h"
 #include "vcard/value_decoder.h"
@@ -94,6 +102,34 @@ size_t ReadAndDecode(std::string text) {
   return decoded;
 }
 
+// The same through the card source from the file at `path`: the first pass, then the segments
+// on two threads, each with a decoder of its own.
+size_t ReadAndDecodeInSegments(const std::string& path) {
+  const TCardSource source(path, TUtf8WithoutCharset::kWhenCardDeclaresUtf8,
+                           platform::AnsiCodePage());
+  if (source.Result() != kReadOk) throw std::runtime_error("not read");
+  std::atomic<size_t> next{0}, decoded{0};
+  const auto read = [&] {
+    const TValueDecoder decoder(platform::AnsiCodePage(), source.UnicodeText());
+    std::string value;
+    size_t bytes = 0;
+    for (size_t i = next++; i < source.Segments().size(); i = next++) {
+      TVCardDocument segment;
+      source.ReadSegment(i, segment);
+      for (const TVCardRecord& record : segment.Records)
+        for (const TVCardProperty& p : record.Properties) {
+          decoder.Decode(p.Params, p.Value, record, value);
+          bytes += value.size();
+        }
+    }
+    decoded += bytes;
+  };
+  std::thread second(read);
+  read();
+  second.join();
+  return decoded;
+}
+
 // One card of `count` properties (with its VERSION), phones and e-mail addresses taking turns:
 // each address is ordered before every phone ahead of it, the worst order for an insertion
 // sort, which took time by the square of the count.
@@ -136,6 +172,7 @@ class SettingsFolder {
     std::filesystem::remove_all(path_, ec);
   }
   std::string Module() const { return (path_ / "Linnet.wfx").string(); }
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
 
  private:
   std::filesystem::path cwd_;
@@ -160,6 +197,15 @@ int Run(const std::string& work_folder) {
   PrintRow("read, every value decoded", text.size(), options.Contacts, read, floor_read,
            "> 100 MB/s", read_rate > kReaderGoalMBps);
 
+  SettingsFolder folder(work_folder);
+  const std::string file = folder.File("cards.vcf");
+  std::ofstream(file, std::ios::binary) << text;
+  const double segments = BestSeconds([&](int) { sink += ReadAndDecodeInSegments(file); });
+  const bool segments_met = segments <= 1.1 * read;
+  PrintRow("read from the file in segments, decoded", text.size(), options.Contacts, segments,
+           floor_read, "time <= 1.1x the line above", segments_met);
+  std::printf("%-40s %10.2fx the time of the text read whole\n", "", segments / read);
+
   // As many properties as a card keeps (vcard/vcard_document.h), in the unlucky order.
   const std::string turns = TurnsCard(10'000);
   copies.assign(kRuns, turns);
@@ -177,7 +223,6 @@ int Run(const std::string& work_folder) {
   });
   PrintRow("read and map into contact records", text.size(), options.Contacts, map, floor_read);
 
-  SettingsFolder folder(work_folder);
   TSettings settings(folder.Module(), TFontDescription{});
   const std::vector<TUserFieldProperty> fields;
   std::string plain, written;
@@ -212,7 +257,7 @@ int Run(const std::string& work_folder) {
                 write / baseline);
   }
   if (sink == 0) std::printf("(nothing measured)\n");
-  return read_rate > kReaderGoalMBps && writer_goals_met ? 0 : 1;
+  return read_rate > kReaderGoalMBps && segments_met && writer_goals_met ? 0 : 1;
 }
 
 }  // namespace

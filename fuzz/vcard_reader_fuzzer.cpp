@@ -1,12 +1,15 @@
 // The vCard reader on whole files: format test, byte-order marks, lexing and folding. The first
 // byte chooses the setting ImportWithoutEncodingAsUTF8 (0, 1 or 2), the rest is the file. The
-// lexer reading the text in two parts, split in its middle, must give what one pass gives, and no
-// card keeps more than kMaxCardProperties properties.
+// lexer reading the text in two parts, split in its middle, must give what one pass gives, and so
+// must the card source reading it through a small window in segments of a few cards; no card
+// keeps more than kMaxCardProperties properties.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "fuzz/fuzz_support.h"
+#include "platform/code_page.h"
+#include "vcard/card_source.h"
 #include "vcard/lexer.h"
 #include "vcard/reader.h"
 #include "vcard/vcard_document.h"
@@ -40,6 +43,31 @@ bool SameLexing(const linnet::TVCardDocument& a, const linnet::TVCardDocument& b
   return true;
 }
 
+// The source's account and cards are the document's.
+bool SameAsSource(const linnet::TVCardDocument& doc, const linnet::TCardSource& source) {
+  if (source.Skipped() != doc.Skipped || source.Recovered() != doc.Recovered ||
+      source.IgnoredLines() != doc.IgnoredLines || source.Notes().size() != doc.Notes.size() ||
+      source.CardCount() != doc.Records.size() || source.CodePage() != doc.CodePage ||
+      source.CodePageChoice() != doc.CodePageChoice)
+    return false;
+  for (size_t i = 0; i < doc.Notes.size(); ++i)
+    if (source.Notes()[i].Line != doc.Notes[i].Line ||
+        source.Notes()[i].Repair != doc.Notes[i].Repair)
+      return false;
+  size_t card = 0;
+  for (size_t i = 0; i < source.Segments().size(); ++i) {
+    linnet::TVCardDocument segment;
+    source.ReadSegment(i, segment);
+    for (const linnet::TVCardRecord& record : segment.Records) {
+      if (card >= doc.Records.size() || !SameCard(record, doc.Records[card]) ||
+          record.CodePage != doc.Records[card].CodePage)
+        return false;
+      ++card;
+    }
+  }
+  return card == doc.Records.size();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -58,6 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TVCardDocument document;
   const int result = ReadVCardBytes(bytes, static_cast<TUtf8WithoutCharset>(data[0] % 3), document);
   LINNET_FUZZ_CHECK(result == kReadOk || result == kReadNotVCard);
+  {
+    const auto source = TCardSource::FromBytes(bytes, static_cast<TUtf8WithoutCharset>(data[0] % 3),
+                                               platform::AnsiCodePage(), {64, 48, 1, 3});
+    LINNET_FUZZ_CHECK(source->Result() == result);
+    if (result == kReadOk) LINNET_FUZZ_CHECK(SameAsSource(document, *source));
+  }
   if (result != kReadOk) return 0;
   // Every view must still be readable after the document moved.
   TVCardDocument moved(std::move(document));

@@ -36,8 +36,6 @@ std::string WithoutVCardExtension(std::string name) {
   return name;
 }
 
-size_t Hash(std::string_view name) { return std::hash<std::string_view>{}(name); }
-
 bool IsContact(uint32_t attributes) {
   // A folder whose Type carries the hidden or another file bit is still a folder.
   return (attributes & kAttrFileBits) && !(attributes & kAttrDirectory);
@@ -59,7 +57,7 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
   overwrite_ = overwrite;
   same_for_all_.reset();
   namesake_for_all_.reset();
-  touched_.clear();
+  changed_.clear();
   numbers_.clear();
   nameless_ = 0;
   first_added_ = kNoItem;
@@ -94,11 +92,11 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
     report.Told = true;
     return report;
   }
-  names_.clear();
+  names_.Clear();
   index_ = {};
   if (many_) {
-    fs_.phone_book().ForEachChildName(
-        folder_id, [this](std::string_view child) { names_.insert(Hash(child)); });
+    fs_.phone_book().ForEachChildName(folder_id,
+                                      [this](std::string_view child) { names_.Add(child); });
   }
   index_built_ = false;
   const uint32_t type = platform::FileAttributeWord(local);
@@ -175,7 +173,7 @@ std::string TImporter::NamelessPath(const std::string& folder, int folder_id, TP
 }
 
 int TImporter::FindInFolder(int folder_id, std::string_view name) {
-  if (many_ && !names_.contains(Hash(name))) return kNoItem;
+  if (many_ && !names_.MayHold(name)) return kNoItem;
   return fs_.phone_book().FindChild(folder_id, name);
 }
 
@@ -238,7 +236,7 @@ bool TImporter::StoreCardOfMany(int folder_id, const std::string& path, uint32_t
   // A folder is never replaced, nor kept beside: its contents would be lost with it.
   // A contact this import made is no folder: its type needs no lookup.
   if ((code != kNameAllowed && code != kNameExists) ||
-      (named != kNoItem && !touched_.contains(named) && IsFolderType(book.GetItemType(named)))) {
+      (named != kNoItem && !Touched(named) && IsFolderType(book.GetItemType(named)))) {
     ++report.Refused;
     return true;
   }
@@ -268,7 +266,7 @@ bool TImporter::StoreCardOfMany(int folder_id, const std::string& path, uint32_t
       return true;
     }
     // A second card of a person this import brought: one contact, unasked.
-    if (touched_.contains(meets)) {
+    if (Touched(meets)) {
       if (Rewrite(meets, merged))
         ++report.Merged;
       else
@@ -282,7 +280,7 @@ bool TImporter::StoreCardOfMany(int folder_id, const std::string& path, uint32_t
     else
       ++report.Refused;
     return true;
-  } else if (touched_.contains(named)) {
+  } else if (Touched(named)) {
     // A namesake of a contact this import made: both are kept unasked.
     if (AddCard(folder_id, FreeNumberedName(folder_id, name), type, record))
       ++report.Added;
@@ -343,6 +341,10 @@ TImportQuestions::TExistingAnswer TImporter::AskExisting(int id, const std::stri
   return choice.Answer;
 }
 
+bool TImporter::Touched(int id) const {
+  return (first_added_ != kNoItem && id >= first_added_) || changed_.contains(id);
+}
+
 bool TImporter::AddCard(int folder_id, const std::string& name, uint32_t type,
                         const TPhoneRec& record) {
   if (FindInFolder(folder_id, name) != kNoItem || fs_.CheckNameText(name) != kNameAllowed)
@@ -354,13 +356,12 @@ bool TImporter::AddCard(int folder_id, const std::string& name, uint32_t type,
   const int id = fs_.phone_book().AddContactToFolder(folder_id, name, item, record);
   if (first_added_ == kNoItem) first_added_ = id;
   if (many_) {
-    names_.insert(Hash(name));
+    names_.Add(name);
     // The card's full name where it was made for the look for its person.
     if (index_built_)
       index_.Add(id, record,
                  full_name_.empty() ? ContactFullName(fs_.settings(), record) : full_name_);
   }
-  touched_.insert(id);
   return true;
 }
 
@@ -379,7 +380,7 @@ bool TImporter::Rewrite(int id, const TPhoneRec& contact) {
   if (!path || book.UpdateContact(*path, contact, book.GetItemName(id)) != StoreResult::kOk)
     return false;
   book.WriteUnusedFields(id, contact.UnusedFields);
-  touched_.insert(id);
+  if (!Touched(id)) changed_.insert(id);
   if (many_ && index_built_) index_.Add(id, contact, ContactFullName(fs_.settings(), contact));
   return true;
 }

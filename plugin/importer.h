@@ -37,6 +37,7 @@
 
 #include "editing/person_index.h"
 #include "plugin/import_report.h"
+#include "plugin/name_filter.h"
 #include "vcard/import_questions.h"
 #include "vcard/imported_fields.h"
 
@@ -104,8 +105,11 @@ class TImporter {
   bool overwrite_ = false;
   // The answers given for all: to a card of the same person, to one of another of that name.
   std::optional<TImportQuestions::TExistingAnswer> same_for_all_, namesake_for_all_;
-  // The contacts this import made or changed: a card that meets one is merged unasked.
-  std::unordered_set<int> touched_;
+  // Whether this import made or changed the contact `id`: a card that meets one is merged
+  // unasked. The contacts it made have the IDs from first_added_ on (IDs only grow).
+  bool Touched(int id) const;
+  // The stored contacts this import changed.
+  std::unordered_set<int> changed_;
   // The contacts of the import's folder by their e-mail addresses and telephone numbers, once a
   // card needed it.
   TPersonIndex index_;
@@ -118,9 +122,9 @@ class TImporter {
   int first_added_ = -1;    // the ID of the first contact this import made; -1 before it
   int last_percent_ = -1;   // of the progress the host was told last
   TUnknownFields unknown_;  // the answers about unknown properties, the fields defined
-  // Hashes of the names in the import's folder, for a file of many cards: a name whose hash is
-  // not among them is free without a lookup.
-  std::unordered_set<size_t> names_;
+  // The names in the import's folder, for a file of many cards: a name never added is free
+  // without a lookup.
+  TNameFilter names_;
 };
 
 }  // namespace linnet

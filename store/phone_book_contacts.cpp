@@ -14,7 +14,8 @@ namespace linnet {
 namespace {
 
 // Values of the columns StructureID ... Photo in their table order, as one row is written: the
-// parameter of a column is its index.
+// parameter of a column is its index. The texts are read in place (a note or a photo may take
+// megabytes): the statement runs before the record goes.
 void BindContactColumns(CppSQLite3Statement& st, int structure_id, const TPhoneRec& c,
                         bool by_full_name) {
   for (const TContactField& field : kContactFields) {
@@ -29,11 +30,13 @@ void BindContactColumns(CppSQLite3Statement& st, int structure_id, const TPhoneR
       case TFieldKind::kDate:
         st.BindOptional(field.Column, c.*field.Flag, c.*field.Date);
         break;
+      case TFieldKind::kDepartment:
+        st.Bind(field.Column, StoredText(c, field));  // packed: a text of its own
+        break;
       case TFieldKind::kText:
       case TFieldKind::kMultiValue:
       case TFieldKind::kAddress:
-      case TFieldKind::kDepartment:
-        st.Bind(field.Column, StoredText(c, field));
+        st.BindInPlace(field.Column, c.*field.Text);
         break;
     }
   }

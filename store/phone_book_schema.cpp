@@ -76,8 +76,9 @@ void TPhoneBook::OpenSequence() {
   // memory instead of temporary files.
   db_.Execute("PRAGMA temp_store=MEMORY;");
   // An import changes more pages than SQLite's default 2 MB cache holds; spilled to the file
-  // before the commit, many would be written more than once. 16 MB at most.
-  db_.Execute("PRAGMA cache_size=-16384;");
+  // before the commit, many would be written more than once. 8 MB at most: a part of the
+  // constant memory an import of any size takes (16 MB was no faster on 10,000 cards).
+  db_.Execute("PRAGMA cache_size=-8192;");
   stored_version_ = {0, 0, 0, 0};
   const bool had_service = db_.TableExists("Service");
   if (had_service) {

@@ -35,6 +35,11 @@ void CppSQLite3Statement::Bind(int index, std::string_view text) {
                                 SQLITE_UTF8));
 }
 
+void CppSQLite3Statement::BindInPlace(int index, std::string_view text) {
+  CheckBind(
+      sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+}
+
 void CppSQLite3Statement::Bind(int index, int value) {
   CheckBind(sqlite3_bind_int(statement_, index, value));
 }

@@ -31,6 +31,9 @@ class CppSQLite3Statement {
   // Parameters count from 1, as in the statement text ("?1").
   void Bind(int index, std::string_view text);
   void Bind(int index, const char* text) { Bind(index, std::string_view(text)); }
+  // The same without a copy: SQLite reads the text where it is, so it must stay unchanged until
+  // the statement has run and been reset (Execute). For large values, such as a photo.
+  void BindInPlace(int index, std::string_view text);
   void Bind(int index, int value);
   void Bind(int index, int64_t value);
   void Bind(int index, double value);

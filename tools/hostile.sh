@@ -35,9 +35,9 @@ echo "== hostile (Linux)"
 bash tests/hostile/run.sh linux "$linux_build" "$inputs" || status=1
 if [ $wine = 1 ]; then
   echo "== hostile (Wine, 64-bit module)"
-  # LINNET_HOSTILE_WINE_CASES chooses other cases.
+  # Every case, as on Linux; LINNET_HOSTILE_WINE_CASES chooses fewer.
   # shellcheck disable=SC2086
-  bash tests/hostile/run.sh wine "$win64_build" "$inputs" ${LINNET_HOSTILE_WINE_CASES:-huge_photo photo_header long_line names million turns} ||
+  bash tests/hostile/run.sh wine "$win64_build" "$inputs" ${LINNET_HOSTILE_WINE_CASES:-} ||
     status=1
 fi
 exit $status

@@ -77,7 +77,7 @@ std::vector<std::string> SplitComponents(std::string_view value, TEscapes escape
 }
 
 std::string SingleLine(std::string_view text, TEscapes escapes, std::string_view line_break) {
-  const std::string unescaped = UnescapeText(text, escapes);
+  std::string unescaped = UnescapeText(text, escapes);
   if (FindLineBreak(unescaped) == std::string::npos) return unescaped;
   std::string out;
   out.reserve(unescaped.size());
@@ -94,9 +94,15 @@ std::string SingleLine(std::string_view text, TEscapes escapes, std::string_view
 }
 
 std::string MultiLine(std::string_view text, TEscapes escapes) {
-  const std::string unescaped = UnescapeText(text, escapes);
+  std::string unescaped = UnescapeText(text, escapes);
   if (FindLineBreak(unescaped) == std::string::npos) return unescaped;
   return SingleLine(unescaped, TEscapes::kNone, "\r\n");
+}
+
+std::string MultiLine(std::string&& text, TEscapes escapes) {
+  const bool unchanged = (escapes == TEscapes::kNone || text.find('\\') == std::string::npos) &&
+                         FindLineBreak(text) == std::string::npos;
+  return unchanged ? std::move(text) : MultiLine(std::string_view(text), escapes);
 }
 
 }  // namespace linnet

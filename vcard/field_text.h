@@ -38,5 +38,7 @@ std::string SingleLine(std::string_view text, TEscapes escapes, std::string_view
 
 // A text that keeps its lines (the note): unescaped, every line break CR LF.
 std::string MultiLine(std::string_view text, TEscapes escapes);
+// The same, taking over `text` when it needs no change (a note of megabytes is not copied).
+std::string MultiLine(std::string&& text, TEscapes escapes);
 
 }  // namespace linnet

@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <type_traits>
+#include <utility>
 
 #include "base/text.h"
 #include "settings/full_name.h"
@@ -127,9 +129,14 @@ class RecordMapper {
     bool filled = false;
     for (TVCardProperty& p : occ) {
       if (p.Used) continue;
-      const std::string value = Take(p);
+      std::string value = Take(p);
       if (IsBlankValue(p, value)) continue;
-      const bool fills = !filled && fill(value);
+      bool fills = false;
+      if constexpr (std::is_invocable_v<Fill, const TVCardProperty&, std::string&>) {
+        fills = !filled && fill(p, value);  // may take the value over
+      } else {
+        fills = !filled && fill(std::as_const(value));
+      }
       filled = filled || fills;
       if (fills ? !needs_original(p, value) : !keep_others) continue;
       if (structured) {
@@ -143,8 +150,12 @@ class RecordMapper {
   void MapText(std::span<TVCardProperty> occ, std::string& field, bool multi_line = false) {
     MapSingle(
         occ, false,
-        [&](const std::string& v) {
-          field = multi_line ? MultiLine(v, escapes_) : SingleLine(v, escapes_);
+        [&](const TVCardProperty& p, std::string& v) {
+          // A note kept only in its field (as below) takes the decoded value over.
+          if (multi_line && PlainLineGivesBack(p))
+            field = MultiLine(std::move(v), escapes_);
+          else
+            field = multi_line ? MultiLine(v, escapes_) : SingleLine(v, escapes_);
           return true;
         },
         [&](const TVCardProperty& p, const std::string& v) {

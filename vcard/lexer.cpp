@@ -128,18 +128,23 @@ int VersionOf(std::string_view value) {
 }
 
 // The version of the card whose BEGIN line ends at `from`: its VERSION line may stand anywhere
-// before its END (a card inside it ends the search).
-int PeekVersion(std::string_view text, size_t from) {
+// before its END (a card inside it ends the search). `*ran_out` is set when the search reached
+// the end of the text, or a line without its break there.
+int PeekVersion(std::string_view text, size_t from, bool* ran_out) {
   while (from < text.size()) {
     size_t eol = FindLineBreak(text, from);
-    if (eol == std::string_view::npos) eol = text.size();
+    if (eol == std::string_view::npos) {
+      eol = text.size();
+      *ran_out = true;
+    }
     const std::string_view line = Trim(text.substr(from, eol - from));
     from = eol + 1;
     if (line.empty()) continue;
     const LineParts parts = SplitLine(line);
     if (parts.has_colon && EqualsIgnoreCase(parts.name, "VERSION")) return VersionOf(parts.value);
-    if (EqualsIgnoreCase(parts.name, "END") || IsBeginVCard(parts)) break;
+    if (EqualsIgnoreCase(parts.name, "END") || IsBeginVCard(parts)) return kVCard21;
   }
+  *ran_out = true;
   return kVCard21;
 }
 
@@ -154,6 +159,21 @@ class Lexer {
   void ReadTo(size_t end) {
     while (pos_ < end) OnLine(TakeLine());
   }
+  // Reads lines until a card that no other card holds has ended, or the text has; true at such
+  // a card's end.
+  bool ReadCard(size_t limit) {
+    card_ended_ = false;
+    while (pos_ < text_.size() && !card_ended_) {
+      OnLine(TakeLine());
+      if (pos_ >= limit && BetweenCards()) return true;
+    }
+    return card_ended_;
+  }
+  // The text may go on after its end: reading that looked at or past the end is marked.
+  void SetTextGoesOn() { goes_on_ = true; }
+  void KeepPropertiesOnlyOfUndeclaredText() { counting_ = true; }
+  bool RanOut() const { return ran_out_; }
+  size_t Position() const { return pos_; }
   // Whether the lines read so far left no card open (nor one being passed over).
   bool BetweenCards() const { return depth_ == 0 && skipping_ == 0; }
   size_t LinesRead() const { return line_number_; }
@@ -196,6 +216,8 @@ class Lexer {
     while (q < end && *q != '\r' && *q != '\n') bits |= static_cast<unsigned char>(*q++);
     const std::string_view line(begin, static_cast<size_t>(q - begin));
     if ((bits & kHighBits) && depth_ > 0) Card().UndeclaredText = true;
+    // A line that ends at the end of a text that goes on, or a CR there, may be longer.
+    if (goes_on_ && (end - q < 3)) ran_out_ = true;
     if (q < end && *q == '\r') {
       if (q + 1 < end && q[1] == '\n') {
         ++q;
@@ -209,7 +231,10 @@ class Lexer {
     return line;
   }
 
-  bool NextLineIsFolded() const { return pos_ < text_.size() && IsBlank(text_[pos_]); }
+  bool NextLineIsFolded() {
+    if (pos_ >= text_.size() && goes_on_) ran_out_ = true;
+    return pos_ < text_.size() && IsBlank(text_[pos_]);
+  }
 
   TVCardRecord& Card() { return stack_[depth_ - 1].record; }
   TVCardProperty& Current() { return Card().Properties.back(); }
@@ -297,7 +322,9 @@ class Lexer {
     if (stack_.size() == depth_) stack_.emplace_back();
     OpenCard& card = stack_[depth_++];
     card.record.Properties.clear();
-    card.record.Version = PeekVersion(text_, pos_);
+    bool ran_out = false;
+    card.record.Version = PeekVersion(text_, pos_, &ran_out);
+    ran_out_ = ran_out_ || (ran_out && goes_on_);
     // 4.0 text is always UTF-8; phones and address books write 3.0 cards in UTF-8 without
     // saying so (a value that is not valid UTF-8 is still read in a code page).
     card.record.Utf8 = mode_ == TUtf8WithoutCharset::kAlways || card.record.Version == kVCard40 ||
@@ -315,6 +342,7 @@ class Lexer {
   void EndCard(bool closed) {
     CloseProperty();
     OpenCard& card = stack_[--depth_];
+    card_ended_ = depth_ == 0 && skipping_ == 0;
     TVCardRecord& r = card.record;
     const auto record = doc_.Records.begin() + static_cast<std::ptrdiff_t>(card.slot);
     const bool has_property =
@@ -340,6 +368,7 @@ class Lexer {
       doc_.Notes.push_back({r.Line, TCardRepair::kTooManyProperties, card.left_out});
       if (!recovered) ++doc_.Recovered;
     }
+    if (counting_ && !r.UndeclaredText) r.Properties.clear();
     SortByName(r.Properties);
     *record = r;
   }
@@ -434,9 +463,35 @@ class Lexer {
   const char* value_start_ = nullptr;  // where the open property's value starts in the text
   const char* value_end_ = nullptr;    // the end of its last line
   std::string logical_;                // a line with its folded continuation lines
+  bool goes_on_ = false;               // the text is a part of one that goes on
+  bool ran_out_ = false;               // reading looked at or past the end of such a text
+  bool card_ended_ = false;            // a card that no other card holds ended
+  bool counting_ = false;  // cards without undeclared text are kept without their properties
 };
 
 }  // namespace
+
+class TVCardLexer::Impl : public Lexer {
+ public:
+  using Lexer::Lexer;
+};
+
+TVCardLexer::TVCardLexer(TVCardDocument& document, std::string_view text, TUtf8WithoutCharset mode,
+                         bool text_goes_on)
+    : lexer_(std::make_unique<Impl>(document, text, 0, mode)) {
+  if (text_goes_on) lexer_->SetTextGoesOn();
+}
+
+TVCardLexer::~TVCardLexer() = default;
+
+void TVCardLexer::KeepPropertiesOnlyOfUndeclaredText() {
+  lexer_->KeepPropertiesOnlyOfUndeclaredText();
+}
+bool TVCardLexer::ReadCard(size_t limit) { return lexer_->ReadCard(limit); }
+bool TVCardLexer::RanOut() const { return lexer_->RanOut(); }
+size_t TVCardLexer::Position() const { return lexer_->Position(); }
+size_t TVCardLexer::LinesRead() const { return lexer_->LinesRead(); }
+void TVCardLexer::Finish() { lexer_->Finish(); }
 
 void LexVCards(TVCardDocument& document, TUtf8WithoutCharset without_encoding_as_utf8) {
   if (document.Text().size() < kLexInTwoBytes) {

@@ -30,6 +30,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
 #include "settings/import_export_modes.h"
 
@@ -58,5 +59,39 @@ void LexVCardsInTwo(TVCardDocument& document, TUtf8WithoutCharset without_encodi
 // The start of the first line after `from` that reads "BEGIN:VCARD" (any case, blanks after
 // it), following an LF; npos when there is none.
 size_t CardStartFrom(std::string_view text, size_t from);
+
+// The lexer a card at a time, for a text read in parts (vcard/card_source.h). The text is lexed
+// from its start, which must be a line's start between cards; its lines are counted from there.
+class TVCardLexer {
+ public:
+  // `text_goes_on`: the text is the first part of a longer one, which its end may cut inside a
+  // line or a card; RanOut() then tells whether the lexing so far depended on what follows.
+  TVCardLexer(TVCardDocument& document, std::string_view text, TUtf8WithoutCharset mode,
+              bool text_goes_on);
+  ~TVCardLexer();
+  TVCardLexer(const TVCardLexer&) = delete;
+  TVCardLexer& operator=(const TVCardLexer&) = delete;
+
+  // Keeps the cards without 8-bit text that names no charset (TVCardRecord::UndeclaredText)
+  // without their properties: a count of the cards and the choice of their code page need none.
+  void KeepPropertiesOnlyOfUndeclaredText();
+  // Reads lines until a card that no other card holds has ended (true), the lines read reach
+  // `limit` between cards (true: lines outside cards, such as a mail's, are cut too) or the text
+  // has ended (false). When it returns true the lexer is between cards: the text from
+  // Position() on lexes alone to the cards a single pass gives, unless RanOut().
+  bool ReadCard(size_t limit = static_cast<size_t>(-1));
+  // Whether a line, a card's version or a folded line was looked for at or past the end of a
+  // text that goes on: what was read may differ from a single pass over the whole text.
+  bool RanOut() const;
+  // Where the next line starts.
+  size_t Position() const;
+  size_t LinesRead() const;
+  // Ends the cards the text left open (at the end of the whole text).
+  void Finish();
+
+ private:
+  class Impl;
+  std::unique_ptr<Impl> lexer_;
+};
 
 }  // namespace linnet

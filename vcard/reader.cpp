@@ -22,7 +22,8 @@ std::string Utf16BytesToUtf8(std::string_view bytes, bool big_endian) {
   return Utf16ToUtf8(units);
 }
 
-// Removes a byte-order mark and turns UTF-16 into UTF-8; true when the text is now UTF-8.
+}  // namespace
+
 bool TakeByteOrderMark(std::string& bytes) {
   if (StartsWith(bytes, "\xEF\xBB\xBF")) {
     bytes.erase(0, 3);
@@ -34,8 +35,6 @@ bool TakeByteOrderMark(std::string& bytes) {
   }
   return false;
 }
-
-}  // namespace
 
 bool HoldsVCard(std::string_view text) {
   constexpr std::string_view kFirstWord = "BEGIN:VCARD";

@@ -27,6 +27,10 @@ int ReadVCardFile(const std::string& path, TUtf8WithoutCharset without_encoding_
 int ReadVCardBytes(std::string bytes, TUtf8WithoutCharset without_encoding_as_utf8,
                    TVCardDocument& document);
 
+// Removes a UTF-8 or UTF-16 byte-order mark and turns UTF-16 into UTF-8; true when the text is
+// UTF-8 now.
+bool TakeByteOrderMark(std::string& bytes);
+
 // Whether a line of `text` begins, after white space, with the word "BEGIN:VCARD" in any case.
 bool HoldsVCard(std::string_view text);
 

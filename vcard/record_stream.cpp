@@ -1,20 +1,14 @@
 #include "vcard/record_stream.h"
 
-#include <algorithm>
-#include <tuple>
 #include <utility>
 
 namespace linnet {
 
-TRecordStream::TRecordStream(TVCardDocument& document, unsigned ansi_code_page,
-                             TMappingOptions options, size_t batch, size_t batch_bytes)
-    : document_(document),
-      options_(std::move(options)),
-      batch_size_(std::max<size_t>(batch, 1)),
-      batch_bytes_(batch_bytes),
-      next_batch_(std::min(batch_size_, kFirstBatch)) {
+TRecordStream::TRecordStream(const TCardSource& source, unsigned ansi_code_page,
+                             TMappingOptions options)
+    : source_(source), options_(std::move(options)) {
   for (size_t i = 0; i < kWorkers; ++i)
-    decoders_.push_back(std::make_unique<TValueDecoder>(ansi_code_page, document.UnicodeText));
+    decoders_.push_back(std::make_unique<TValueDecoder>(ansi_code_page, source.UnicodeText()));
   running_ = kWorkers;
   for (size_t i = 0; i < kWorkers; ++i)
     workers_.emplace_back([this, &decoder = *decoders_[i]] { MapBatches(decoder); });
@@ -29,37 +23,34 @@ TRecordStream::~TRecordStream() {
   for (std::thread& worker : workers_) worker.join();
 }
 
-std::pair<size_t, size_t> TRecordStream::ClaimBatch() {
-  const size_t from = next_card_;
-  const size_t end = std::min(from + next_batch_, document_.Records.size());
-  next_batch_ = std::min(batch_size_, 2 * next_batch_);
-  // These cards belong to no thread yet: their sizes are read alone.
-  size_t to = from;
-  for (size_t bytes = 0; to < end && (to == from || bytes < batch_bytes_); ++to)
-    for (const TVCardProperty& p : document_.Records[to].Properties) bytes += p.Value.size();
-  next_card_ = to;
-  return {from, to};
+size_t TRecordStream::SegmentsClaimed() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return claimed_;
+}
+
+bool TRecordStream::RoomAhead() const {
+  return claimed_ == handed_ || (claimed_ - handed_ < kBatchesAhead && bytes_ahead_ < kBytesAhead);
 }
 
 void TRecordStream::MapBatches(const TValueDecoder& decoder) {
   try {
     for (;;) {
-      size_t number = 0, from = 0, to = 0;
+      size_t number = 0;
       {
         std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock,
-                      [this] { return stop_ || failure_ || claimed_ - handed_ < kBatchesAhead; });
-        if (stop_ || failure_) break;
-        std::tie(from, to) = ClaimBatch();
-        if (from == to) break;
+        changed_.wait(lock, [this] { return stop_ || failure_ || RoomAhead(); });
+        if (stop_ || failure_ || claimed_ == source_.Segments().size()) break;
         number = claimed_++;
+        bytes_ahead_ += source_.Segments()[number].Bytes;
       }
       std::vector<TPhoneRec> records;
-      records.reserve(to - from);
-      for (size_t i = from; i < to; ++i) {
-        records.push_back(MapVCardRecord(document_.Records[i], decoder, options_));
-        std::vector<TVCardProperty>().swap(document_.Records[i].Properties);  // consumed
-      }
+      {
+        TVCardDocument segment;
+        source_.ReadSegment(number, segment);
+        records.reserve(segment.Records.size());
+        for (TVCardRecord& card : segment.Records)
+          records.push_back(MapVCardRecord(card, decoder, options_));
+      }  // the segment's text and cards go before its records wait
       {
         std::lock_guard<std::mutex> lock(mutex_);
         ready_.emplace(number, std::move(records));
@@ -78,7 +69,7 @@ void TRecordStream::MapBatches(const TValueDecoder& decoder) {
 }
 
 bool TRecordStream::Next(TPhoneRec& record) {
-  if (taken_ == batch_.size()) {
+  while (taken_ == batch_.size()) {
     std::unique_lock<std::mutex> lock(mutex_);
     changed_.wait(lock, [this] { return ready_.contains(handed_) || failure_ || running_ == 0; });
     const auto found = ready_.find(handed_);
@@ -88,6 +79,7 @@ bool TRecordStream::Next(TPhoneRec& record) {
     }
     batch_ = std::move(found->second);
     ready_.erase(found);
+    bytes_ahead_ -= source_.Segments()[handed_].Bytes;
     ++handed_;
     taken_ = 0;
     lock.unlock();

@@ -62,34 +62,60 @@ bool HasUndeclaredText(const TVCardRecord& card, bool unicode_text,
 
 }  // namespace
 
-void ChooseUndeclaredCodePages(TVCardDocument& document, unsigned ansi_code_page) {
-  std::vector<TVCardRecord*> undecided;
-  std::vector<std::string> samples;
-  size_t sample_room = kSampleBytes;
-  for (TVCardRecord& card : document.Records) {
-    std::vector<std::string> card_samples;
-    if (!HasUndeclaredText(card, document.UnicodeText, card_samples, sample_room)) continue;
-    if (const unsigned declared = DeclaredCodePage(card); declared != 0) {
-      card.CodePage = declared;
-      continue;
-    }
-    undecided.push_back(&card);
-    for (std::string& s : card_samples) samples.push_back(std::move(s));
+TUndeclaredText::TUndeclaredText(bool unicode_text)
+    : unicode_text_(unicode_text), sample_room_(kSampleBytes) {}
+
+bool TUndeclaredText::Add(TVCardRecord& card) {
+  std::vector<std::string> card_samples;
+  if (!HasUndeclaredText(card, unicode_text_, card_samples, sample_room_)) return false;
+  if (const unsigned declared = DeclaredCodePage(card); declared != 0) {
+    card.CodePage = declared;
+    return false;
   }
-  if (undecided.empty()) return;
-  unsigned file_declared = 0;
-  for (const TVCardRecord& card : document.Records)
-    if ((file_declared = DeclaredCodePage(card)) != 0) break;
-  if (file_declared != 0) {
-    document.CodePage = file_declared;
-    document.CodePageChoice = TCodePageChoice::kDeclared;
-  } else if (!samples.empty()) {
-    document.CodePage = GuessCodePage(samples, ansi_code_page);
-    document.CodePageChoice = TCodePageChoice::kGuessed;
+  ++undecided_;
+  for (std::string& sample : card_samples) samples_.push_back(std::move(sample));
+  return true;
+}
+
+bool TUndeclaredText::FindsFileCodePage(const TVCardRecord& card) {
+  file_declared_ = DeclaredCodePage(card);
+  return file_declared_ != 0;
+}
+
+void TUndeclaredText::Choose(unsigned ansi_code_page) {
+  if (undecided_ == 0) return;
+  if (file_declared_ != 0) {
+    code_page_ = file_declared_;
+    choice_ = TCodePageChoice::kDeclared;
+  } else if (!samples_.empty()) {
+    code_page_ = GuessCodePage(samples_, ansi_code_page);
+    choice_ = TCodePageChoice::kGuessed;
   } else {
-    document.CodePage = ansi_code_page;
-    document.CodePageChoice = TCodePageChoice::kAnsi;
+    code_page_ = ansi_code_page;
+    choice_ = TCodePageChoice::kAnsi;
   }
+}
+
+void TUndeclaredText::Apply(TVCardRecord& card) const {
+  std::vector<std::string> no_samples;
+  size_t no_room = 0;
+  if (!HasUndeclaredText(card, unicode_text_, no_samples, no_room)) return;
+  const unsigned declared = DeclaredCodePage(card);
+  card.CodePage = declared != 0 ? declared : code_page_;
+}
+
+void ChooseUndeclaredCodePages(TVCardDocument& document, unsigned ansi_code_page) {
+  TUndeclaredText chooser(document.UnicodeText);
+  std::vector<TVCardRecord*> undecided;
+  for (TVCardRecord& card : document.Records)
+    if (chooser.Add(card)) undecided.push_back(&card);
+  if (chooser.NeedsFileCodePage()) {
+    for (const TVCardRecord& card : document.Records)
+      if (chooser.FindsFileCodePage(card)) break;
+  }
+  chooser.Choose(ansi_code_page);
+  document.CodePage = chooser.CodePage();
+  document.CodePageChoice = chooser.Choice();
   for (TVCardRecord* card : undecided) card->CodePage = document.CodePage;
 }
 

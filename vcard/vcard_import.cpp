@@ -3,7 +3,6 @@
 #include "platform/code_page.h"
 #include "settings/settings.h"
 #include "vcard/import_mapping.h"
-#include "vcard/reader.h"
 
 namespace linnet {
 namespace {
@@ -20,22 +19,33 @@ TMappingOptions MappingOptions(const TSettings& settings, std::string_view defau
 TVCardImport::TVCardImport(const std::string& path, const TSettings& settings)
     : settings_(settings),
       file_name_(path),
-      result_(ReadVCardFile(path, settings.Export.ImportWithoutEncodingAsUTF8, document_)),
-      decoder_(std::make_unique<TValueDecoder>(platform::AnsiCodePage(), document_.UnicodeText)) {}
+      source_(path, settings.Export.ImportWithoutEncodingAsUTF8, platform::AnsiCodePage()),
+      decoder_(std::make_unique<TValueDecoder>(platform::AnsiCodePage(), source_.UnicodeText())) {}
 
 TVCardImport::~TVCardImport() = default;
 
 std::string TVCardImport::ImportName() const {
-  return linnet::ImportName(document_, *decoder_, settings_);
+  // The first card is in the first segment.
+  TVCardDocument first;
+  if (!source_.Segments().empty()) source_.ReadSegment(0, first);
+  return linnet::ImportName(first, *decoder_, settings_);
 }
 
 std::unique_ptr<TRecordStream> TVCardImport::StreamRecords(std::string_view default_name) {
-  return std::make_unique<TRecordStream>(document_, platform::AnsiCodePage(),
+  return std::make_unique<TRecordStream>(source_, platform::AnsiCodePage(),
                                          MappingOptions(settings_, default_name));
 }
 
 std::vector<TPhoneRec> TVCardImport::MapVCardRecords(std::string_view default_name) {
-  return linnet::MapVCardRecords(document_, *decoder_, MappingOptions(settings_, default_name));
+  std::vector<TPhoneRec> records;
+  const TMappingOptions options = MappingOptions(settings_, default_name);
+  for (size_t i = 0; i < source_.Segments().size(); ++i) {
+    TVCardDocument segment;
+    source_.ReadSegment(i, segment);
+    for (TPhoneRec& record : linnet::MapVCardRecords(segment, *decoder_, options))
+      records.push_back(std::move(record));
+  }
+  return records;
 }
 
 }  // namespace linnet

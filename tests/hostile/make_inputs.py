@@ -10,6 +10,7 @@ huge_photo.vcf  one card whose JPEG photo (a few hundred bytes) declares 30000 x
 hidden_photo.vcf one card whose photo's frame header (30000 x 30000) follows bytes a decoder skips
 under_cap.vcf   one card whose photo declares 8000 x 8000 pixels, just under the cap of before
 turns.vcf       one card of 100,000 properties, phones and e-mail addresses taking turns: 3 MB
+photos.vcf      730 cards, each with a photo of 1 MB in folded Base64: about 1 GB
 """
 import base64
 import os
@@ -81,13 +82,22 @@ def write_turns(path):
         out.write('END:VCARD\r\n')
 
 
+def write_photos(path):
+    photo = folded_base64(os.urandom(1000000))
+    with open(path, 'w', newline='') as out:
+        for i in range(730):
+            out.write('BEGIN:VCARD\r\nVERSION:2.1\r\nN:Photo%04d;Large\r\nTEL;CELL:+49 170 %07d\r\n'
+                      % (i, i))
+            out.write('PHOTO;ENCODING=BASE64;TYPE=JPEG:\r\n ' + photo + '\r\n\r\nEND:VCARD\r\n')
+
+
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
     for name, write in (('huge.vcf', write_huge), ('long_line.vcf', write_long_line),
                         ('million.vcf', write_million), ('huge_photo.vcf', write_huge_photo),
                         ('turns.vcf', write_turns), ('hidden_photo.vcf', write_hidden_photo),
-                        ('under_cap.vcf', write_under_cap)):
+                        ('under_cap.vcf', write_under_cap), ('photos.vcf', write_photos)):
         path = os.path.join(out, name)
         if not os.path.exists(path):
             write(path)

@@ -6,8 +6,9 @@
 # with a copy of the module and links to those files. NAME.expected holds the expected output
 # (UPDATE=1 rewrites it). A line "# max-rss-mb: N" in the script bounds the peak resident memory
 # of the host process; every case prints its peak memory and time. The script's "memory" lines
-# (the resident memory at that point) are compared as "memory <n> MB" and printed with the
-# figures; a line "# max-memory-mb: N" bounds the last of them.
+# (the resident memory at that point) and "peak" lines (the peak so far) are compared as
+# "memory <n> MB" and "peak <n> MB" and printed with the figures; a line "# max-memory-mb: N"
+# bounds the last memory line.
 set -uo pipefail
 mode="$1"
 build=$(readlink -f "$2")
@@ -73,7 +74,8 @@ for name in "${cases[@]}"; do
     D1="$dir/" D2="${module_arg%\\*}\\" perl -pe 's/\Q$ENV{D1}\E/<dir>\//g; s/\Q$ENV{D2}\E/<dir>\//g' \
       >"$actual.raw"
   memory=$(sed -n 's/^memory \([0-9]*\) MB$/\1/p' "$actual.raw" | paste -sd' ' -)
-  sed -E 's/^memory [0-9]+ MB$/memory <n> MB/' "$actual.raw" >"$actual"
+  peaks=$(sed -n 's/^peak \([0-9]*\) MB$/\1/p' "$actual.raw" | paste -sd' ' -)
+  sed -E 's/^(memory|peak) [0-9]+ MB$/\1 <n> MB/' "$actual.raw" >"$actual"
   read -r rss_kb seconds < <(tail -1 "$usage")
   rss_mb=$((rss_kb / 1024))
   [ "${UPDATE:-}" = 1 ] && cp "$actual" "$here/$name.expected"
@@ -91,8 +93,9 @@ for name in "${cases[@]}"; do
     verdict=FAIL
     echo "$name: memory at the end ${last_memory:-unknown} MB over the bound of $memory_limit MB"
   fi
-  printf '%s %s %-12s peak %5s MB (bound %s MB)  %6s s%s\n' "$verdict" "$mode" "$name" "$rss_mb" \
-    "${limit:--}" "$seconds" "${memory:+  resident at the memory lines: $memory MB}"
+  printf '%s %s %-14s peak %5s MB (bound %s MB)  %6s s%s%s\n' "$verdict" "$mode" "$name" "$rss_mb" \
+    "${limit:--}" "$seconds" "${memory:+  resident at the memory lines: $memory MB}" \
+    "${peaks:+  peak at the peak lines: $peaks MB}"
   if [ $verdict = PASS ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 done
 echo "hostile $mode: $passed passed, $failed failed"

@@ -72,6 +72,22 @@ TEST(VCardMapping, KeepsTheThirdUnitOfAnyOrganisation) {
   EXPECT_TRUE(MapOne(Card({"ORG:ACME;Sales;Room 5"})).UnusedFields.empty());
 }
 
+// A note fills its field; one whose line says more than the field's (a language, a group) is also
+// kept as the card's own, with its whole value.
+TEST(VCardMapping, KeepsTheNoteInItsFieldAndAsAnOriginalWhereItsLineSaysMore) {
+  const TPhoneRec plain = MapOne(Card({"NOTE:Call after six"}));
+  EXPECT_EQ(plain.Note, "Call after six");
+  EXPECT_TRUE(plain.UnusedFields.empty());
+  for (const char* line :
+       {"NOTE;LANGUAGE=de:Nach sechs anrufen", "item1.NOTE:Nach sechs anrufen"}) {
+    const TPhoneRec c = MapOne(Card({line}));
+    EXPECT_EQ(c.Note, "Nach sechs anrufen") << line;
+    ASSERT_EQ(c.UnusedFields.size(), 1u) << line;
+    EXPECT_TRUE(c.UnusedFields.begin()->second.ends_with(":Nach sechs anrufen"))
+        << line << ": " << c.UnusedFields.begin()->second;
+  }
+}
+
 TEST(VCardMapping, NamesACardWithoutNByItsFormattedNameOrTheDefault) {
   const TPhoneRec fn = MapOne(Card({"FN:Anna Smith"}));
   EXPECT_EQ(fn.FirstName, "Anna Smith");

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@ namespace linnet {
 namespace {
 
 using testing::ReadText;
+using Limits = TCardSource::TLimits;
 
 const TMappingOptions kOptions{"Nobody", true};
 
@@ -25,6 +25,11 @@ std::string Cards(int count) {
   return testing::MakeSampleCards(options);
 }
 
+std::unique_ptr<TCardSource> Source(const std::string& text, Limits limits = {}) {
+  return TCardSource::FromBytes(text, TUtf8WithoutCharset::kWhenCardDeclaresUtf8,
+                                platform::AnsiCodePage(), limits);
+}
+
 std::vector<TPhoneRec> Drain(TRecordStream& stream) {
   std::vector<TPhoneRec> records;
   TPhoneRec record;
@@ -32,18 +37,18 @@ std::vector<TPhoneRec> Drain(TRecordStream& stream) {
   return records;
 }
 
-TEST(RecordStream, GivesEveryCardsRecordInFileOrderWhateverTheBatch) {
+TEST(RecordStream, GivesEveryCardsRecordInFileOrderWhateverTheSegments) {
   TVCardDocument whole = ReadText(Cards(10));
   const TValueDecoder decoder(platform::AnsiCodePage(), whole.UnicodeText);
   const std::vector<TPhoneRec> want = MapVCardRecords(whole, decoder, kOptions);
   ASSERT_EQ(want.size(), 10u);
-  for (size_t batch : {1, 3, 10, 256}) {
-    TVCardDocument doc = ReadText(Cards(10));
-    // Batches also end at a byte bound: 2 kB cuts them after two cards here.
-    TRecordStream stream(doc, platform::AnsiCodePage(), kOptions, batch,
-                         batch == 256 ? 2048 : 1 << 20);
+  // Segments of one card, of a few, cut by their bytes (2 kB: two cards), of all ten.
+  for (const Limits& limits :
+       {Limits{64, 1, 1, 1}, Limits{4096, 1 << 20, 2, 3}, Limits{4096, 2048, 16, 256}, Limits{}}) {
+    const auto source = Source(Cards(10), limits);
+    TRecordStream stream(*source, platform::AnsiCodePage(), kOptions);
     const std::vector<TPhoneRec> got = Drain(stream);
-    ASSERT_EQ(got.size(), want.size()) << "batch " << batch;
+    ASSERT_EQ(got.size(), want.size()) << "segments of " << limits.SegmentCards;
     for (size_t i = 0; i < want.size(); ++i) {
       EXPECT_EQ(got[i].LastName, want[i].LastName) << i;
       EXPECT_EQ(got[i].FirstName, want[i].FirstName) << i;
@@ -59,55 +64,39 @@ TEST(RecordStream, GivesEveryCardsRecordInFileOrderWhateverTheBatch) {
   }
 }
 
-// A stream consumes the cards it maps: their properties are gone, those of the others stay.
-bool Consumed(const TVCardDocument& doc, size_t card) {
-  return doc.Records[card].Properties.empty();
-}
-
-// The mapping runs at most kBatchesAhead batches ahead of the records handed out, and stops
-// when the stream goes: the cards after those are never mapped.
-TEST(RecordStream, MapsAFewBatchesAheadAndStopsPartWay) {
+// The mapping runs at most kBatchesAhead segments ahead of the records handed out, and stops
+// when the stream goes.
+TEST(RecordStream, MapsAFewSegmentsAheadAndStopsPartWay) {
   constexpr size_t kAhead = TRecordStream::kBatchesAhead;
-  TVCardDocument doc = ReadText(Cards(30));
+  const auto source = Source(Cards(30), {4096, 1 << 20, 3, 3});
+  ASSERT_EQ(source->Segments().size(), 10u);
   {
-    TRecordStream stream(doc, platform::AnsiCodePage(), kOptions, 3);
+    TRecordStream stream(*source, platform::AnsiCodePage(), kOptions);
     TPhoneRec record;
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(stream.Next(record));
-  }  // two batches were handed out, kAhead at most mapped after them
-  for (size_t card = 0; card < 6; ++card) EXPECT_TRUE(Consumed(doc, card)) << card;
-  for (size_t card = (2 + kAhead) * 3; card < 30; ++card) {
-    EXPECT_FALSE(Consumed(doc, card)) << card;
-    EXPECT_TRUE(std::none_of(doc.Records[card].Properties.begin(),
-                             doc.Records[card].Properties.end(),
-                             [](const TVCardProperty& p) { return p.Used; }))
-        << card << " untouched";
+    // Two segments were handed out; the threads may have taken kAhead more, never further.
+    for (int wait = 0; wait < 100 && stream.SegmentsClaimed() < 2 + kAhead; ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(stream.SegmentsClaimed(), 2 + kAhead);
   }
-
-  // A batch ends at the byte bound: with a bound of one byte, each card is a batch of its own.
-  TVCardDocument small = ReadText(Cards(10));
+  // Large cards: no more than kBytesAhead of text ahead, and one segment past it.
+  testing::TSampleCardsOptions options;
+  options.Contacts = 10;
+  options.PhotoEvery = 1;
+  options.PhotoBytes = 900000;
+  const auto photos = Source(testing::MakeSampleCards(options), {1 << 20, 1, 1, 1});
+  ASSERT_EQ(photos->Segments().size(), 10u);
+  ASSERT_GT(photos->Segments()[1].Bytes, TRecordStream::kBytesAhead / 2);
   {
-    TRecordStream stream(small, platform::AnsiCodePage(), kOptions, 256, 1);
+    TRecordStream stream(*photos, platform::AnsiCodePage(), kOptions);
     TPhoneRec record;
     ASSERT_TRUE(stream.Next(record));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(stream.SegmentsClaimed(), 3u) << "the one handed out and two ahead";
+    EXPECT_EQ(Drain(stream).size(), 9u);
   }
-  EXPECT_TRUE(Consumed(small, 0));
-  for (size_t card = 1 + kAhead; card < 10; ++card) EXPECT_FALSE(Consumed(small, card)) << card;
-
-  // The first batches are small and grow twofold (16, 32, 64, ...): the first record is handed
-  // out once 16 cards are mapped, not a whole batch of 256.
-  TVCardDocument many = ReadText(Cards(400));
-  {
-    TRecordStream stream(many, platform::AnsiCodePage(), kOptions);
-    TPhoneRec record;
-    ASSERT_TRUE(stream.Next(record));
-  }
-  size_t reach = 0;  // the cards of the first batch and of those that may be mapped after it
-  for (size_t k = 0, size = TRecordStream::kFirstBatch; k <= kAhead; ++k, size *= 2) reach += size;
-  for (size_t card = 0; card < 16; ++card) EXPECT_TRUE(Consumed(many, card)) << card;
-  for (size_t card = reach; card < 400; ++card) EXPECT_FALSE(Consumed(many, card)) << card;
-
-  TVCardDocument empty;
-  TRecordStream none(empty, platform::AnsiCodePage(), kOptions);
+  const auto empty = Source("");
+  TRecordStream none(*empty, platform::AnsiCodePage(), kOptions);
   EXPECT_TRUE(Drain(none).empty());
 }
 

@@ -130,6 +130,11 @@ void AddCoreCommands(std::map<std::string, Command>& table) {
                        if (!bytes) return PrintLine("error: the resident memory is not known");
                        PrintLine("memory " + std::to_string(*bytes >> 20) + " MB");
                      }};
+  table["peak"] = {"", 0, 0, false, [](Emulator&, const Args&) {
+                     const std::optional<size_t> bytes = PeakResidentBytes();
+                     if (!bytes) return PrintLine("error: the peak memory is not known");
+                     PrintLine("peak " + std::to_string(*bytes >> 20) + " MB");
+                   }};
 }
 
 }  // namespace wfxhost

@@ -105,5 +105,8 @@ uint32_t TakeLastError();
 // free pages back to the system; on Windows the working set less the free blocks the heaps
 // keep committed.
 std::optional<size_t> ResidentBytes();
+// The most the process has held resident since it started (Linux VmHWM, Windows
+// PeakWorkingSetSize): the peak of everything the module did so far.
+std::optional<size_t> PeakResidentBytes();
 
 }  // namespace wfxhost

@@ -23,4 +23,17 @@ std::optional<size_t> ResidentBytes() {
   return static_cast<size_t>(resident) * static_cast<size_t>(sysconf(_SC_PAGESIZE));
 }
 
+std::optional<size_t> PeakResidentBytes() {
+  std::FILE* file = std::fopen("/proc/self/status", "r");
+  if (!file) return std::nullopt;
+  char line[256];
+  std::optional<size_t> peak;
+  while (!peak && std::fgets(line, sizeof line, file)) {
+    unsigned long kilobytes = 0;
+    if (std::sscanf(line, "VmHWM: %lu kB", &kilobytes) == 1) peak = size_t{kilobytes} << 10;
+  }
+  std::fclose(file);
+  return peak;
+}
+
 }  // namespace wfxhost

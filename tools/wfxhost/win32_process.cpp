@@ -40,4 +40,11 @@ std::optional<size_t> ResidentBytes() {
   return counters.WorkingSetSize > kept ? counters.WorkingSetSize - kept : 0;
 }
 
+std::optional<size_t> PeakResidentBytes() {
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return std::nullopt;
+  return counters.PeakWorkingSetSize;
+}
+
 }  // namespace wfxhost
