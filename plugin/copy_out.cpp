@@ -1,5 +1,6 @@
 #include "plugin/copy_out.h"
 
+#include "platform/file_writer.h"
 #include "platform/files.h"
 #include "plugin/file_system.h"
 #include "plugin/host_api.h"
@@ -19,8 +20,7 @@ namespace {
 
 // Tells the user that `local` could not be written; false.
 bool CannotWrite(const TFileSystem& fs, THostLink& host, const std::string& local) {
-  host.ShowError(
-      FormatText(fs.language().Message(TMessage::kCannotOpenFile), {DisplayPath(local)}));
+  host.ShowError(FormatText(fs.language().Message(TMessage::kCannotOpenFile), {local}));
   return false;
 }
 
@@ -42,7 +42,7 @@ bool ExportAll(TFileSystem& fs, THostLink& host, TVCardFile& vcard, const std::s
   platform::TFileWriter file(local);
   const bool written =
       vcard.WriteAllContacts([&file](std::string_view bytes) { return file.Write(bytes); }) >= 0;
-  return (file.Close() && written) || CannotWrite(fs, host, local);
+  return (written && file.Commit()) || CannotWrite(fs, host, local);
 }
 
 int GetFile(TFileSystem& fs, THostLink& host, TVCardFile& vcard, const std::string& remote,

@@ -7,7 +7,9 @@
 // text without a character set (53, 54), why a moved file stays (55), a card with more
 // properties than are read (56) and the unknown properties an import left without a custom
 // field (57). Keys 58 and 59 (read with escapes) ask about a card that meets a stored contact, 60
-// to 67 count what the import of many cards did (48 the recovered cards after them).
+// to 67 count what the import of many cards did (48 the recovered cards after them). Key 68
+// names a settings or language file too large to be read, 69 an older phone book that could not
+// be upgraded (70: because its backup copy could not be made) and is shown read-only.
 #include <array>
 
 #include "settings/text_table.h"
@@ -16,7 +18,7 @@
 namespace linnet::texts {
 
 std::span<const TTextEntry> Messages() {
-  static constexpr std::array<TTextEntry, 67> kEntries{{
+  static constexpr std::array<TTextEntry, 70> kEntries{{
       {MessageKey(TMessage::kCannotGoToFolder), "Can not go to folder \"%0\"."},
       {MessageKey(TMessage::kCannotOpenFile), "Can not open file \"%0\"."},
       {MessageKey(TMessage::kRenameToReservedName),
@@ -155,6 +157,13 @@ std::span<const TTextEntry> Messages() {
       {MessageKey(TMessage::kImportCountKeptBoth), "kept beside a contact of the same name: %0"},
       {MessageKey(TMessage::kImportCountReplaced), "contacts replaced: %0"},
       {MessageKey(TMessage::kImportCountSkipped), "cards skipped: %0"},
+      {MessageKey(TMessage::kFileTooLarge),
+       "The file \"%0\" is not read: it is larger than %1 MB."},
+      {MessageKey(TMessage::kPhoneBookReadOnly),
+       "The phone book file \"%0\" was written by an earlier version and could not be upgraded: "
+       "%1 It is left as it was and shown read-only until the plugin is loaded again."},
+      {MessageKey(TMessage::kUpgradeBackupFailed),
+       "no backup copy of it could be made, and without one it is not upgraded (%0)."},
   }};
   return kEntries;
 }

@@ -83,6 +83,11 @@ enum class TMessage : int {
   kImportCountKeptBoth = 65,
   kImportCountReplaced = 66,
   kImportCountSkipped = 67,
+  // A settings or language file too large to read.
+  kFileTooLarge = 68,
+  // An older phone book that was not upgraded, shown read-only; why.
+  kPhoneBookReadOnly = 69,
+  kUpgradeBackupFailed = 70,
 };
 
 namespace message_keys {

@@ -194,7 +194,8 @@ TEST_F(Copy, RefusesFilesThatHoldNoVCard) {
   EXPECT_EQ(Put(dir_ / "gone.vcf", missing, 0), host::kFileReadError);
   const Names messages = TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].rfind("Can not open file", 0), 0u);
+  // A local file is named as the user's system names it, not as an item of the drive.
+  EXPECT_EQ(messages[0], "Can not open file \"" + (dir_ / "gone.vcf").string() + "\".");
   EXPECT_EQ(LsNames("\\").size(), 2u);
 }
 

@@ -484,5 +484,18 @@ TEST_F(MainOptionsTest, LanguageInfoShowsOnlyTheRowsWithAValueOneBelowTheOther) 
   });
 }
 
+TEST_F(MainOptionsTest, AboutPageSaysWhereThePhoneBookAndItsBackupsAre) {
+  const std::string folder = settings->Files.DataFolder;
+  ASSERT_FALSE(folder.empty());
+  Run([&](FormDriver& d) {
+    d.Select("lbxOptionsPages", kPageAbout);
+    EXPECT_EQ(d.Get<kit::Label>("lbPhoneBookFile").Caption(),
+              "Phone book: " + settings->Files.DatabaseFileName);
+    EXPECT_EQ(d.Get<kit::Label>("lbBackupFiles").Caption(),
+              "Backups made before an upgrade of an older phone book: Linnet-*.dbbak in " + folder);
+    d.PressEscape();
+  });
+}
+
 }  // namespace
 }  // namespace linnet

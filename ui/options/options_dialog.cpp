@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
+#include "settings/path_names.h"
 #include "settings/settings.h"
 #include "settings/texts/dialog.h"
 #include "settings/texts/edit_contact.h"
@@ -274,6 +275,16 @@ void TfmMainOptions::BuildAboutPage() {
     panel->SetFont(link);
     panel->SetCursor(kit::Cursor::Hand);
   }
+  gbFiles = opnAbout->Add<kit::GroupBox>(
+      "gbFiles", {.left = 0, .top = 178, .width = kGroupWidth, .height = 120});
+  lbPhoneBookFile = gbFiles->Add<kit::Label>(
+      "lbPhoneBookFile", {.left = 12, .top = 22, .width = kGroupWidth - 24, .height = 42});
+  lbBackupFiles = gbFiles->Add<kit::Label>(
+      "lbBackupFiles", {.left = 12, .top = 68, .width = kGroupWidth - 24, .height = 42});
+  for (kit::Label* label : {lbPhoneBookFile, lbBackupFiles}) {
+    label->SetAutoSize(false);
+    label->SetWordWrap(true);
+  }
   pnWebpage->SetCaption(std::string(kMakerWebPage));
   pnEmail->SetCaption(std::string(kSupportEmail));
   // A link the product does not have is not shown.
@@ -362,6 +373,13 @@ void TfmMainOptions::RegisterTexts(TLanguage& language) {
 
     lbProgramDescription->SetCaption(l.Text(kOptionsProgramDescription));
     lbPlugin->SetCaption(l.Text(kOptionsPluginFor));
+    const TContextFiles& files = settings_.Files;
+    gbFiles->SetCaption(l.Text(kOptionsFiles));
+    lbPhoneBookFile->SetCaption(
+        FormatText(l.Text(kOptionsPhoneBookFile), {files.DatabaseFileName}));
+    lbBackupFiles->SetCaption(FormatText(
+        l.Text(kOptionsBackupFiles),
+        {ChangeFileExtension(FileName(files.DatabaseFileName), "-*.dbbak"), files.DataFolder}));
     btOk->SetCaption(l.Text(kDialogOk));
     btCancel->SetCaption(l.Text(kDialogCancel));
     btHelp->SetCaption(l.Text(kDialogHelp));

@@ -152,6 +152,10 @@ class TfmMainOptions : public kit::Form {
   kit::Label* lbPlugin;
   kit::Panel* pnWebpage;
   kit::Panel* pnEmail;
+  // Where the phone book and the backups of older ones lie.
+  kit::GroupBox* gbFiles;
+  kit::Label* lbPhoneBookFile;
+  kit::Label* lbBackupFiles;
 
   kit::Button* btOk;
   kit::Button* btCancel;
