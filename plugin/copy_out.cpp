@@ -5,6 +5,7 @@
 #include "plugin/file_system.h"
 #include "plugin/host_api.h"
 #include "plugin/host_link.h"
+#include "plugin/sync_command.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/path_names.h"
@@ -49,6 +50,11 @@ int GetFile(TFileSystem& fs, THostLink& host, TVCardFile& vcard, const std::stri
             std::string& local, int flags, uint32_t listed_attributes) {
   const uint32_t kind = fs.ServiceItemKind(remote);
   const uint32_t export_kind = kAttrService + ServiceListingFlag(ServiceItem::kExport);
+  // Copying the service item of the sync runs it, as opening it does; nothing is copied.
+  if (kind == kAttrService + ServiceListingFlag(ServiceItem::kSync)) {
+    SyncCommand(fs, host, remote);
+    return host::kFileNotSupported;
+  }
   // The other service items start commands; there is nothing to copy.
   if (kind != 0 && kind != export_kind) return host::kFileNotSupported;
   if (kind == export_kind) {

@@ -18,7 +18,7 @@
 namespace linnet::texts {
 
 std::span<const TTextEntry> Messages() {
-  static constexpr std::array<TTextEntry, 70> kEntries{{
+  static constexpr std::array<TTextEntry, 78> kEntries{{
       {MessageKey(TMessage::kCannotGoToFolder), "Can not go to folder \"%0\"."},
       {MessageKey(TMessage::kCannotOpenFile), "Can not open file \"%0\"."},
       {MessageKey(TMessage::kRenameToReservedName),
@@ -164,6 +164,21 @@ std::span<const TTextEntry> Messages() {
        "%1 It is left as it was and shown read-only until the plugin is loaded again."},
       {MessageKey(TMessage::kUpgradeBackupFailed),
        "no backup copy of it could be made, and without one it is not upgraded (%0)."},
+      {MessageKey(TMessage::kSyncResult),
+       "\"%0\" and the address book \"%1\" are synchronized: %2"},
+      {MessageKey(TMessage::kSyncRefusals), "Refused:\n%0", true},
+      {MessageKey(TMessage::kSyncFailed), "\"%0\" could not be synchronized: %1."},
+      {MessageKey(TMessage::kSyncEmptySide),
+       "The address book \"%1\" now lists no card, or the folder \"%0\" now holds no contact, "
+       "while both held them at the last synchronization. Synchronize anyway? The contacts of "
+       "the other side are then deleted."},
+      {MessageKey(TMessage::kSyncNoPassword), "No password is stored for the user \"%0\" of %1."},
+      {MessageKey(TMessage::kSyncStopped),
+       "The synchronization of \"%0\" was stopped. The next one goes on where it stopped."},
+      {MessageKey(TMessage::kSyncCounts),
+       "%0 downloaded, %1 uploaded, %2 deleted here, %3 deleted on the server, %4 conflicts "
+       "kept,"},
+      {MessageKey(TMessage::kSyncRefusedCount), "%0 cards refused."},
   }};
   return kEntries;
 }

@@ -24,11 +24,13 @@
 #include "settings/settings.h"
 #include "store/phone_book.h"
 #include "store/schema.h"
+#include "sync/carddav_client.h"
 #include "tests/platform/file_size_limit.h"
 #include "tests/plugin/database_probe.h"
 #include "tests/plugin/emulated_host.h"
 #include "tests/plugin/fault_vfs.h"
 #include "tests/plugin/plugin_fixture.h"
+#include "tests/sync/carddav_server.h"
 
 namespace linnet::testing {
 namespace {
@@ -110,6 +112,8 @@ struct Operation {
   std::function<std::string()> settings_state = nullptr;
   // The operation is the module's start: it runs with the module not yet attached.
   bool at_attach = false;
+  // Checks after each run, once the plugin was found usable (the module detached).
+  std::function<void(FaultSweep&, const std::string& context)> after = nullptr;
 };
 
 void PrintTo(const Operation& op, std::ostream* out) { *out << op.name; }
@@ -297,6 +301,7 @@ TEST_P(FaultSweep, EveryCallThatReachesTheDiskFails) {
   const std::set<std::string> listed_after = Listed();
   Host().Clear();
   ExpectUsable("without a fault");
+  if (op.after) op.after(*this, "without a fault");
 
   int64_t faults = 0;
   for (const bool persistent : {false, true}) {
@@ -341,6 +346,7 @@ TEST_P(FaultSweep, EveryCallThatReachesTheDiskFails) {
         EXPECT_EQ(State(op), clean.state) << context;
       }
       ExpectUsable(context);
+      if (op.after) op.after(*this, context);
       if (HasFailure()) return;
     }
   }
@@ -374,6 +380,43 @@ int RenMov(const std::string& from, const std::string& to, bool overwrite) {
   std::u16string a = Utf8ToUtf16(from);
   std::u16string b = Utf8ToUtf16(to);
   return FsRenMovFileW(a.data(), b.data(), 1, overwrite, nullptr);
+}
+
+// The address book of the sync's sweep on a Xandikos of its own (no password): three cards,
+// which a folder bound to it downloads; the server is not changed by the sync, so every run
+// starts from the same server.
+std::string SweepAddressBook() {
+  static std::unique_ptr<test::TCardDavServer> server;  // one per test program, stopped at exit
+  static std::string url;
+  if (server) return url;
+  server = std::make_unique<test::TCardDavServer>(test::TServerKind::kXandikos);
+  url = server->MakeAddressBook("sweep", "Sweep");
+  platform::THttpSession session({});
+  sync::TCardDavClient client(session, url);
+  for (const auto& [uid, family, given] :
+       {std::tuple{"s1", "Green", "Eva"}, {"s2", "Hall", "Finn"}, {"s3", "Ito", "Gus"}}) {
+    client.Put(client.NewHref(uid),
+               "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:" + std::string(uid) + "\r\nN:" + family + ";" +
+                   given + ";;;\r\nFN:" + given + " " + family + "\r\nEMAIL:" + std::string(given) +
+                   "@example.com\r\nEND:VCARD\r\n",
+               std::nullopt);
+  }
+  return url;
+}
+
+// The contacts of the bound folder after a sync without a fault: each card once.
+void SyncsAgainWithoutDoubles(FaultSweep& t, const std::string& context) {
+  SCOPED_TRACE(context);
+  t.Attach();
+  Execute("\\Family\\# Synchronize", "open");
+  std::vector<std::string> names;
+  for (const std::string& line : t.Ls("\\Family"))
+    if (!(std::stoul(line.substr(0, 8), nullptr, 16) & 0x20000000)) names.push_back(line.substr(9));
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Eva Green.vcf", "Finn Hall.vcf", "Gus Ito.vcf"}))
+      << (Host().messages.empty() ? "" : Host().messages.back());
+  Host().Clear();
+  DetachModule();
 }
 
 Reported Configure() {
@@ -478,6 +521,26 @@ const Operation kOperations[] = {
      // them leaves the second to the next start.
      .one_transaction = false,
      .at_attach = true},
+    {.name = "SyncOfABoundFolder",
+     .prepare =
+         [](FaultSweep& t) {
+           const std::string url = SweepAddressBook();
+           ASSERT_FALSE(url.empty());
+           t.MkDir("\\Family");
+           t.Import("", "Lee", "Dan");
+           DetachModule();
+           std::ofstream(t.Dir() / "Linnet.ini", std::ios::app)
+               << "\n[SyncBindings]\nBinding1=\\Family\nBinding1.Collection=" << url << "\n";
+           t.Attach();
+         },
+     .run =
+         [](FaultSweep&) {
+           Execute("\\Family\\# Synchronize", "open");
+           return Reported::kSameInEveryCase;
+         },
+     // The cards are stored a few hundred to a commit, each whole.
+     .one_transaction = false,
+     .after = SyncsAgainWithoutDoubles},
 };
 
 INSTANTIATE_TEST_SUITE_P(Operations, FaultSweep, ::testing::ValuesIn(kOperations),

@@ -77,7 +77,7 @@ TEST_F(LanguageTest, BuildsTheEnglishNameLists) {
   EXPECT_EQ(language_->DefaultCustomFieldNames()[11], "Yahoo! Messenger");
   EXPECT_EQ(language_->ServiceItemNames(),
             (std::vector<std::string>{"# Create contact", "# Configuration", "# E-mail to selected",
-                                      "# Export all in one file"}));
+                                      "# Export all in one file", "# Synchronize"}));
   EXPECT_EQ(language_->LanguagePageName(), "Language");
 }
 
