@@ -2,8 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,25 +14,16 @@ bool DirectoryExists(const std::string& path);
 bool CopyFileReplacing(const std::string& from, const std::string& to);
 bool RemoveFile(const std::string& path);
 std::optional<std::string> ReadWholeFile(const std::string& path);
+// Writes the file whole through a TFileWriter (platform/file_writer.h): the file that was there
+// stays unless every byte reached the disk.
 bool WriteWholeFile(const std::string& path, std::string_view bytes);
-
-// A file written piece by piece, replacing what was there: a large export need not be held
-// whole in memory.
-class TFileWriter {
- public:
-  explicit TFileWriter(const std::string& path);
-  ~TFileWriter();
-  TFileWriter(const TFileWriter&) = delete;
-  TFileWriter& operator=(const TFileWriter&) = delete;
-
-  // False once the file could not be opened or a piece not be written.
-  bool Write(std::string_view bytes);
-  // Closes the file; true when it was opened and every piece was written.
-  bool Close();
-
- private:
-  std::unique_ptr<std::ofstream> out_;
-};
+// The size of a regular file; nullopt when there is none.
+std::optional<uint64_t> FileSize(const std::string& path);
+// Whether a file can be made in `folder` (which ends with a separator): tried by making one and
+// removing it again, since permissions, ACLs, read-only media and mounts all have their say.
+bool FolderIsWritable(const std::string& folder);
+// Makes the folder and those above it; true when it exists afterwards.
+bool MakeFolders(const std::string& folder);
 
 // Gives a file the host's attribute word (read-only, hidden, system, archive, normal). On Linux
 // only the read-only bit has a meaning: it takes away the write permissions.

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/file_writer.h"
 #include "platform/files.h"
 
 namespace linnet::platform {
@@ -56,23 +57,27 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 
 bool WriteWholeFile(const std::string& path, std::string_view bytes) {
   TFileWriter file(path);
-  return file.Write(bytes) && file.Close();
+  return file.Write(bytes) && file.Commit();
 }
 
-TFileWriter::TFileWriter(const std::string& path)
-    : out_(std::make_unique<std::ofstream>(ToPath(path), std::ios::binary | std::ios::trunc)) {}
-
-TFileWriter::~TFileWriter() = default;
-
-bool TFileWriter::Write(std::string_view bytes) {
-  out_->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return out_->good();
+bool FolderIsWritable(const std::string& folder) {
+  TFileWriter probe(folder + "probe");
+  return !probe.TemporaryPath().empty();  // the writer removes it
 }
 
-bool TFileWriter::Close() {
-  if (!out_->is_open()) return false;
-  out_->close();
-  return !out_->fail();
+bool MakeFolders(const std::string& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(ToPath(folder), ec);
+  return std::filesystem::is_directory(ToPath(folder), ec);
+}
+
+std::optional<uint64_t> FileSize(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path p = ToPath(path);
+  if (!std::filesystem::is_regular_file(p, ec)) return std::nullopt;
+  const uintmax_t size = std::filesystem::file_size(p, ec);
+  if (ec) return std::nullopt;
+  return static_cast<uint64_t>(size);
 }
 
 }  // namespace linnet::platform

@@ -6,6 +6,7 @@
 #include "plugin/file_system.h"
 #include "plugin/host_link.h"
 #include "plugin/mail_command.h"
+#include "plugin/sync_command.h"
 #include "store/virtual_path.h"
 #include "ui/edit_contact/edit_contact_dialog.h"
 #include "ui/options/options_dialog.h"
@@ -41,6 +42,7 @@ TCommand CommandFor(TFileSystem& fs, const std::string& remote, const std::strin
     if (Has(kind, ServiceItem::kConfig)) return TCommand::kConfig;
     if (Has(kind, ServiceItem::kMail)) return TCommand::kMail;
     if (Has(kind, ServiceItem::kExport)) return TCommand::kExport;
+    if (Has(kind, ServiceItem::kSync)) return TCommand::kSync;
     return TCommand::kView;
   }
   if (verb == "properties") {
@@ -56,6 +58,7 @@ TCommand CommandFor(TFileSystem& fs, const std::string& remote, const std::strin
   if (words[1] == "config") return TCommand::kConfig;
   if (words[1] == "email") return TCommand::kMail;
   if (words[1] == "export" && words.size() > 2 && words[2] == "all") return TCommand::kExport;
+  if (words[1] == "sync") return TCommand::kSync;
   return TCommand::kNone;
 }
 
@@ -82,6 +85,9 @@ void ExecuteFile(TFileSystem& fs, const TCommandContext& context, platform::Wind
       break;
     case TCommand::kExport:
       ExportCommand(fs, context.Host, context.VCardFile, context.ExportFile);
+      break;
+    case TCommand::kSync:
+      SyncCommand(fs, context.Host, remote);
       break;
     case TCommand::kNone:
     default:

@@ -34,7 +34,7 @@ struct TCommandContext {
   int GetTextMode = 1;
 };
 
-enum class TCommand { kNone, kView, kEdit, kCreate, kConfig, kMail, kExport };
+enum class TCommand { kNone, kView, kEdit, kCreate, kConfig, kMail, kExport, kSync };
 
 // Which command a verb starts on `remote`.
 TCommand CommandFor(TFileSystem& fs, const std::string& remote, const std::string& verb);

@@ -30,11 +30,11 @@ int PutFile(TFileSystem& fs, THostLink& host, TImportQuestions& questions, const
             std::string& remote, int flags) {
   TVCardImport file(local, fs.settings());
   if (file.Result() == kReadNotVCard) {
-    host.ShowError(Message(fs, TMessage::kImportUnknownFormat, {DisplayPath(local)}));
+    host.ShowError(Message(fs, TMessage::kImportUnknownFormat, {local}));
     return host::kFileNotSupported;
   }
   if (file.Result() != kReadOk) {
-    host.ShowError(Message(fs, TMessage::kCannotOpenFile, {DisplayPath(local)}));
+    host.ShowError(Message(fs, TMessage::kCannotOpenFile, {local}));
     return host::kFileReadError;
   }
   std::string name;

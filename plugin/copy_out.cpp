@@ -1,9 +1,11 @@
 #include "plugin/copy_out.h"
 
+#include "platform/file_writer.h"
 #include "platform/files.h"
 #include "plugin/file_system.h"
 #include "plugin/host_api.h"
 #include "plugin/host_link.h"
+#include "plugin/sync_command.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/path_names.h"
@@ -19,8 +21,7 @@ namespace {
 
 // Tells the user that `local` could not be written; false.
 bool CannotWrite(const TFileSystem& fs, THostLink& host, const std::string& local) {
-  host.ShowError(
-      FormatText(fs.language().Message(TMessage::kCannotOpenFile), {DisplayPath(local)}));
+  host.ShowError(FormatText(fs.language().Message(TMessage::kCannotOpenFile), {local}));
   return false;
 }
 
@@ -42,13 +43,18 @@ bool ExportAll(TFileSystem& fs, THostLink& host, TVCardFile& vcard, const std::s
   platform::TFileWriter file(local);
   const bool written =
       vcard.WriteAllContacts([&file](std::string_view bytes) { return file.Write(bytes); }) >= 0;
-  return (file.Close() && written) || CannotWrite(fs, host, local);
+  return (written && file.Commit()) || CannotWrite(fs, host, local);
 }
 
 int GetFile(TFileSystem& fs, THostLink& host, TVCardFile& vcard, const std::string& remote,
             std::string& local, int flags, uint32_t listed_attributes) {
   const uint32_t kind = fs.ServiceItemKind(remote);
   const uint32_t export_kind = kAttrService + ServiceListingFlag(ServiceItem::kExport);
+  // Copying the service item of the sync runs it, as opening it does; nothing is copied.
+  if (kind == kAttrService + ServiceListingFlag(ServiceItem::kSync)) {
+    SyncCommand(fs, host, remote);
+    return host::kFileNotSupported;
+  }
   // The other service items start commands; there is nothing to copy.
   if (kind != 0 && kind != export_kind) return host::kFileNotSupported;
   if (kind == export_kind) {

@@ -37,7 +37,7 @@ extern "C" {
 
 LINNET_EXPORT int LINNET_CALL FsMkDirW(char16_t* path) {
   return WithFileSystem(
-      1, [&](TFileSystem& fs, THostLink&) { return MakeFolder(fs, RemotePath(path)) ? 1 : 0; });
+      0, [&](TFileSystem& fs, THostLink&) { return MakeFolder(fs, RemotePath(path)) ? 1 : 0; });
 }
 
 LINNET_EXPORT int LINNET_CALL FsRemoveDirW(char16_t* path) {
@@ -72,7 +72,7 @@ LINNET_EXPORT int LINNET_CALL FsSetTimeW(char16_t* path, host::FileTime* creatio
 }
 
 LINNET_EXPORT int LINNET_CALL FsMkDir(char* path) {
-  return Guarded(1, [&] { return FsMkDirW(AnsiToUtf16(path).data()); });
+  return Guarded(0, [&] { return FsMkDirW(AnsiToUtf16(path).data()); });
 }
 
 LINNET_EXPORT int LINNET_CALL FsRemoveDir(char* path) {

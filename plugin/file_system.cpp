@@ -27,6 +27,8 @@ uint32_t ServiceListingFlag(ServiceItem item) {
       return 0x4000000;
     case ServiceItem::kExport:
       return 0x2000000;
+    case ServiceItem::kSync:
+      return 0x1000000;
   }
   return 0;
 }
@@ -70,8 +72,8 @@ std::string TFileSystem::ServiceItemName(ServiceItem item) const {
 
 uint32_t TFileSystem::ServiceItemKind(std::string_view path) const {
   const std::string_view name = FileNamePart(path);
-  for (ServiceItem item :
-       {ServiceItem::kCreate, ServiceItem::kConfig, ServiceItem::kMail, ServiceItem::kExport}) {
+  for (ServiceItem item : {ServiceItem::kCreate, ServiceItem::kConfig, ServiceItem::kMail,
+                           ServiceItem::kExport, ServiceItem::kSync}) {
     if (name == ServiceItemName(item)) return kAttrService + ServiceListingFlag(item);
   }
   return 0;

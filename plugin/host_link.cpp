@@ -37,6 +37,14 @@ void THostLink::ShowError(const std::string& text) {
   }
 }
 
+void THostLink::ShowInformation(const std::string& text) {
+  if (box_) {
+    box_->ShowMessageBox(host_window_, text, TMessageKind::Information, kMbOK, kMbOK);
+  } else {
+    platform::ShowSystemMessage(host_window_, "Linnet", text);
+  }
+}
+
 kit::ModalResult THostLink::Ask(const std::string& text, TMessageButtons buttons,
                                 TMessageButtons default_button) {
   if (!box_) return kit::mrCancel;

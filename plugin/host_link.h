@@ -52,6 +52,8 @@ class THostLink {
 
   // An error message with one OK button.
   void ShowError(const std::string& text);
+  // A message that tells how something went, with one OK button.
+  void ShowInformation(const std::string& text);
   // A question with the given buttons; the modal result of the button pressed (kit::mrYes,
   // kit::mrNo, ...), kit::mrCancel when the plugin's message box does not exist.
   kit::ModalResult Ask(const std::string& text, TMessageButtons buttons,

@@ -402,7 +402,7 @@ TImporter::TCollision TImporter::OnCollision(int folder_id, const std::string& p
   if (IsFolderType(book.GetItemType(book.FindChild(folder_id, name)))) {
     // A folder is never replaced: its contents would be lost with it.
     host_.ShowError(FormatText(fs_.language().Message(TMessage::kFolderOverwrittenByFile),
-                               {DisplayPath(path), DisplayPath(local_)}));
+                               {DisplayPath(path), local_}));
     return TCollision::kRefuse;
   }
   if (overwrite_) return TCollision::kReplace;

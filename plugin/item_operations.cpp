@@ -51,8 +51,7 @@ void RenameMoveItem(TFileSystem& fs, THostLink& host, const std::string& old_pat
 }  // namespace
 
 bool MakeFolder(TFileSystem& fs, const std::string& path) {
-  fs.CreateItem(path, kAttrDirectory, nullptr);
-  return true;
+  return fs.CreateItem(path, kAttrDirectory, nullptr) == kNameAllowed;
 }
 
 bool RemoveFolder(TFileSystem& fs, const std::string& path) {

@@ -8,6 +8,7 @@
 #include "platform/profile.h"
 #include "plugin/file_system.h"
 #include "plugin/host_link.h"
+#include "plugin/sync_command.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
 #include "settings/settings.h"
@@ -36,8 +37,8 @@ bool Listable(const TLastFindStruct& listing, const TItemProperties& item, const
 
 void FillService(const TFileSystem& fs, uint32_t flag, host::FindDataW& record) {
   record.dwFileAttributes = kAttrNormal + kAttrService + flag;
-  for (ServiceItem item :
-       {ServiceItem::kCreate, ServiceItem::kConfig, ServiceItem::kMail, ServiceItem::kExport}) {
+  for (ServiceItem item : {ServiceItem::kCreate, ServiceItem::kConfig, ServiceItem::kMail,
+                           ServiceItem::kExport, ServiceItem::kSync}) {
     if (ServiceListingFlag(item) == flag)
       CopyToUtf16Buffer(Utf8ToUtf16(fs.ServiceItemName(item)), record.cFileName, host::kMaxPath);
   }
@@ -107,6 +108,8 @@ std::unique_ptr<TLastFindStruct> StartListing(TFileSystem& fs, THostLink& host, 
     listing->ServiceEntries.push_back(ServiceListingFlag(ServiceItem::kExport));
   if (display.ShowServiceItemCreate)
     listing->ServiceEntries.push_back(ServiceListingFlag(ServiceItem::kCreate));
+  if (ShowsSyncItem(fs, folder))
+    listing->ServiceEntries.push_back(ServiceListingFlag(ServiceItem::kSync));
 
   if (!NextEntry(fs, *listing, record)) {
     // Every folder lists at least the entry that creates a contact.

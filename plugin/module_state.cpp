@@ -9,6 +9,7 @@
 #include "plugin/file_system.h"
 #include "plugin/host_reply_window.h"
 #include "settings/format_text.h"
+#include "settings/ini_file.h"
 #include "settings/language.h"
 #include "settings/path_names.h"
 #include "settings/settings.h"
@@ -41,15 +42,20 @@ const kit::Font kConfigurationFont{.name = "Tahoma", .size = 8};
 TModuleState::TModuleState(const std::string& module_file_name)
     : ModuleFileName(module_file_name), Host(platform::FindTopLevelWindow(host::kHostWindowClass)) {
   ModuleDir = FileFolder(ModuleFileName);
-  DatabaseFileName = ChangeFileExtension(ModuleFileName, ".db");
 
   // The settings make the module's folder the process's current directory.
   Settings = std::make_unique<TSettings>(ModuleFileName, ToFontDescription(kConfigurationFont));
+  // Next to the module, or where the user may write when its folder is not writable.
+  DatabaseFileName = Settings->Files.DatabaseFileName;
   Language = std::make_unique<TLanguage>(*Settings);
   Toolkit = kit::MakeToolkit();
   CreateWindows();
   // A start-up error is told in the user's language.
   const std::string chosen_language = Language->ApplyStartupLanguage();
+  for (const std::string& file : Settings->Files.RefusedFiles) {
+    StartupNotes.push_back(FormatText(Language->Message(TMessage::kFileTooLarge),
+                                      {file, std::to_string(kMaxIniFileBytes / (1024 * 1024))}));
+  }
   OpenPhoneBook();
   if (PhoneBook) {
     CreatePhoneBookWindows();
@@ -72,14 +78,30 @@ void TModuleState::CreateWindows() {
 
 void TModuleState::OpenPhoneBook() {
   try {
-    PhoneBook = std::make_unique<TPhoneBook>(DatabaseFileName, Settings.get(), Language.get());
+    try {
+      PhoneBook = std::make_unique<TPhoneBook>(DatabaseFileName, Settings.get(), Language.get());
+    } catch (const TUpgradeFailed& e) {
+      // The file is as it was: it is shown upgraded from a copy in memory, for reading only,
+      // and the user is told why nothing can be changed.
+      const std::string why =
+          e.BackupFailed()
+              ? FormatText(Language->Message(TMessage::kUpgradeBackupFailed), {e.Message()})
+              : e.Message();
+      StartupError =
+          FormatText(Language->Message(TMessage::kPhoneBookNotOpened), {DatabaseFileName, why});
+      PhoneBook = TPhoneBook::OpenUpgradedCopy(DatabaseFileName, Settings.get(), Language.get());
+      StartupError =
+          FormatText(Language->Message(TMessage::kPhoneBookReadOnly), {DatabaseFileName, why});
+    }
     VCardFile = std::make_unique<TVCardFile>(*Settings, *PhoneBook);
     VCardFile->SetShortDateFormat(platform::FormatShortDate);
     FileSystem = std::make_unique<TFileSystem>(*Settings, *Language, *PhoneBook, Host);
   } catch (const std::exception& e) {
     ReleasePhoneBook();
-    StartupError =
-        FormatText(Language->Message(TMessage::kPhoneBookNotOpened), {DatabaseFileName, e.what()});
+    // A copy that could not be made either keeps the reason the upgrade failed.
+    if (!StartupError)
+      StartupError = FormatText(Language->Message(TMessage::kPhoneBookNotOpened),
+                                {DatabaseFileName, e.what()});
   }
 }
 
@@ -170,6 +192,7 @@ TModuleState::~TModuleState() {
 }
 
 void TModuleState::ReportStartupErrorOnce() {
+  for (const std::string& note : std::exchange(StartupNotes, {})) Host.ShowError(note);
   if (!StartupError) return;
   const std::string text = std::move(*StartupError);
   StartupError.reset();

@@ -96,6 +96,8 @@ class TModuleState {
   std::map<intptr_t, std::unique_ptr<TLastFindStruct>> Listings;
   TToldFolders LongNamesTold;
   std::optional<std::string> StartupError;  // shown to the user once, then cleared
+  // What else the start has to tell (files too large to be read), shown before it.
+  std::vector<std::string> StartupNotes;
 
  private:
   void CreateWindows();

@@ -46,7 +46,7 @@ std::optional<int> ParseIniInteger(std::string_view text) {
 }
 
 TIniFile::TIniFile(std::string path) : path_(std::move(path)), encoding_(Encoding::kUtf8) {
-  const auto bytes = platform::ReadWholeFile(path_);
+  const auto bytes = ReadAllowed();
   if (!bytes) return;
   encoding_ = StartsWith(*bytes, kUtf8Mark) ? Encoding::kUtf8 : Encoding::kAnsi;
   Load(*bytes);
@@ -54,7 +54,16 @@ TIniFile::TIniFile(std::string path) : path_(std::move(path)), encoding_(Encodin
 
 TIniFile::TIniFile(std::string path, Encoding encoding)
     : path_(std::move(path)), encoding_(encoding) {
-  if (const auto bytes = platform::ReadWholeFile(path_)) Load(*bytes);
+  if (const auto bytes = ReadAllowed()) Load(*bytes);
+}
+
+std::optional<std::string> TIniFile::ReadAllowed() {
+  const std::optional<uint64_t> size = platform::FileSize(path_);
+  if (size && *size > kMaxIniFileBytes) {
+    refused_ = true;
+    return std::nullopt;
+  }
+  return platform::ReadWholeFile(path_);
 }
 
 void TIniFile::Load(std::string_view bytes) {
@@ -82,33 +91,37 @@ void TIniFile::Parse(std::string_view text) {
     const std::string_view line = Trim(raw);
     if (line.empty()) continue;
     if (line.front() == '[' && line.back() == ']') {
-      const std::string name(Trim(line.substr(1, line.size() - 2)));
+      std::string name(Trim(line.substr(1, line.size() - 2)));
       current = FindSection(name);
-      if (!current) {
-        sections_.push_back(Section{name, true, {}});
-        current = &sections_.back();
-      }
+      if (!current) current = &AddSection(std::move(name), true);
       continue;
     }
-    if (!current) {
-      if (sections_.empty() || sections_.front().has_header)
-        sections_.insert(sections_.begin(), Section{"", false, {}});
-      current = &sections_.front();
-    }
+    // Lines before the first header: the headerless section, which then comes first.
+    if (!current) current = &AddSection("", false);
     const size_t eq = line.find('=');
     if (line.front() == ';' || eq == std::string_view::npos || eq == 0) {
-      current->lines.push_back(Line{"", "", std::string(line)});
+      AddLine(*current, Line{"", "", std::string(line)});
     } else {
-      current->lines.push_back(
-          Line{std::string(Trim(line.substr(0, eq))), std::string(Trim(line.substr(eq + 1))), ""});
+      AddLine(*current, Line{std::string(Trim(line.substr(0, eq))),
+                             std::string(Trim(line.substr(eq + 1))), ""});
     }
   }
 }
 
+TIniFile::Section& TIniFile::AddSection(std::string name, bool has_header) {
+  if (has_header) section_index_.emplace(AsciiLower(name), sections_.size());
+  sections_.push_back(Section{std::move(name), has_header, {}, {}});
+  return sections_.back();
+}
+
+void TIniFile::AddLine(Section& section, Line line) {
+  if (!line.key.empty()) section.keys.emplace(AsciiLower(line.key), section.lines.size());
+  section.lines.push_back(std::move(line));
+}
+
 const TIniFile::Section* TIniFile::FindSection(std::string_view name) const {
-  for (const Section& s : sections_)
-    if (s.has_header && EqualsIgnoreCase(s.name, name)) return &s;
-  return nullptr;
+  const auto found = section_index_.find(AsciiLower(name));
+  return found == section_index_.end() ? nullptr : &sections_[found->second];
 }
 
 TIniFile::Section* TIniFile::FindSection(std::string_view name) {
@@ -116,9 +129,8 @@ TIniFile::Section* TIniFile::FindSection(std::string_view name) {
 }
 
 const TIniFile::Line* TIniFile::FindLine(const Section& section, std::string_view key) {
-  for (const Line& l : section.lines)
-    if (!l.key.empty() && EqualsIgnoreCase(l.key, key)) return &l;
-  return nullptr;
+  const auto found = section.keys.find(AsciiLower(key));
+  return found == section.keys.end() ? nullptr : &section.lines[found->second];
 }
 
 bool TIniFile::SectionExists(std::string_view section) const {
@@ -156,16 +168,13 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   // A key without a name could not be read back.
   if (Trim(key).empty()) return;
-  Section* s = FindSection(section);
-  if (!s) {
-    sections_.push_back(Section{std::string(Trim(section)), true, {}});
-    s = &sections_.back();
-  }
-  if (Line* l = const_cast<Line*>(FindLine(*s, key))) {
+  Section* s = FindSection(Trim(section));
+  if (!s) s = &AddSection(std::string(Trim(section)), true);
+  if (Line* l = const_cast<Line*>(FindLine(*s, Trim(key)))) {
     l->value = std::string(Trim(value));
     return;
   }
-  s->lines.push_back(Line{std::string(Trim(key)), std::string(Trim(value)), ""});
+  AddLine(*s, Line{std::string(Trim(key)), std::string(Trim(value)), ""});
 }
 
 void TIniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
@@ -181,6 +190,10 @@ void TIniFile::DeleteKey(std::string_view section, std::string_view key) {
   if (!s) return;
   std::erase_if(s->lines,
                 [&](const Line& l) { return !l.key.empty() && EqualsIgnoreCase(l.key, key); });
+  // The lines after the removed ones moved up.
+  s->keys.clear();
+  for (size_t i = 0; i < s->lines.size(); ++i)
+    if (!s->lines[i].key.empty()) s->keys.emplace(AsciiLower(s->lines[i].key), i);
 }
 
 std::vector<std::pair<std::string, std::string>> TIniFile::ReadSectionValues(
@@ -203,6 +216,7 @@ std::string TIniFile::Text() const {
 }
 
 bool TIniFile::UpdateFile() {
+  if (refused_) return false;
   const std::string text = Text();
   if (encoding_ == Encoding::kAnsi) {
     bool lossy = false;

@@ -6,19 +6,30 @@
 // is one section. Lines that are not "key=value" (comments, stray text) are kept in place and
 // written back unchanged.
 //
+// Sections and keys are found through hash tables, so reading a file and every lookup take time
+// in proportion to the text, whatever the number of sections. A file larger than
+// kMaxIniFileBytes is not read at all (Refused()): the object starts empty and UpdateFile()
+// leaves the file as it is, so settings someone sent cannot cost memory and time at every start
+// and a file that was not read is never overwritten.
+//
 // Encoding: a file that starts with the UTF-8 byte-order mark, or that does not exist yet, is
 // UTF-8 and is written with the mark; any other file is read in the ANSI code page
 // (platform/code_page.h) and written back in it, unless a value cannot be represented there, in
 // which case it is written as UTF-8 with the mark so that nothing is lost.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace linnet {
+
+// The largest settings or language file read: far beyond any the plugin writes or ships.
+inline constexpr uint64_t kMaxIniFileBytes = 2 * 1024 * 1024;
 
 class TIniFile {
  public:
@@ -32,6 +43,8 @@ class TIniFile {
 
   const std::string& FileName() const { return path_; }
   Encoding FileEncoding() const { return encoding_; }
+  // The file was larger than kMaxIniFileBytes and was not read.
+  bool Refused() const { return refused_; }
 
   bool SectionExists(std::string_view section) const;
   bool ValueExists(std::string_view section, std::string_view key) const;
@@ -57,7 +70,8 @@ class TIniFile {
 
   // The file text as it would be written (UTF-8, CR LF line ends, no byte-order mark).
   std::string Text() const;
-  // Writes the memory copy to the file; false when the file could not be written.
+  // Writes the memory copy to the file (platform/file_writer.h: the old file stays unless the
+  // new one is written whole); false when the file could not be written or was refused.
   bool UpdateFile();
 
  private:
@@ -70,17 +84,26 @@ class TIniFile {
     std::string name;
     bool has_header = true;  // false only for lines before the first section header
     std::vector<Line> lines;
+    // The first line of each key, by the key in lower case.
+    std::unordered_map<std::string, size_t> keys;
   };
 
+  // The file's bytes, unless it is too large (then marked refused) or cannot be read.
+  std::optional<std::string> ReadAllowed();
   void Load(std::string_view bytes);
   void Parse(std::string_view text);
   const Section* FindSection(std::string_view name) const;
   Section* FindSection(std::string_view name);
+  Section& AddSection(std::string name, bool has_header);
   static const Line* FindLine(const Section& section, std::string_view key);
+  static void AddLine(Section& section, Line line);
 
   std::string path_;
   Encoding encoding_;
+  bool refused_ = false;
   std::vector<Section> sections_;
+  // The sections with a header, by their name in lower case.
+  std::unordered_map<std::string, size_t> section_index_;
 };
 
 // Reads an integer the way INI values are read: optional blanks and sign, decimal digits, or

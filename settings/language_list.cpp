@@ -29,12 +29,17 @@ bool IsUtf8LanguageFile(const std::string& path) {
                           "UTF-8");
 }
 
-TLanguageList LoadLanguageList(const std::string& folder) {
+TLanguageList LoadLanguageList(const std::string& folder, std::vector<std::string>* refused) {
   TLanguageList list;
   for (const std::string& name : platform::ListFileNames(folder)) {
     if (!EndsWith(name, ".lng")) continue;
     TLanguageInfo info;
     info.FileName = folder + name;
+    // Every file of the folder is read at every start: a huge one is not read at all.
+    if (platform::FileSize(info.FileName).value_or(0) > kMaxIniFileBytes) {
+      if (refused) refused->push_back(info.FileName);
+      continue;
+    }
     info.IsUTF8 = IsUtf8LanguageFile(info.FileName);
     const TIniFile file(info.FileName,
                         info.IsUTF8 ? TIniFile::Encoding::kUtf8 : TIniFile::Encoding::kAnsi);

@@ -7,6 +7,7 @@
 #include "platform/environment.h"
 #include "platform/module.h"
 #include "platform/system_colors.h"
+#include "settings/data_folder.h"
 #include "settings/ini_file.h"
 #include "settings/language_choice.h"
 #include "settings/path_names.h"
@@ -90,22 +91,26 @@ TSettings::TSettings(const std::string& module_file_name, const TFontDescription
   platform::ChangeCurrentDirectory(Files.PluginFolder);
   Files.LanguageFolder = Files.PluginFolder + "Language" + platform::kPathSeparator;
   Files.HelpFolder = Files.PluginFolder + "Help" + platform::kPathSeparator;
-  Files.IniFileName = ChangeFileExtension(module_file_name, ".ini");
-  Files.OnCdRom = platform::IsOnCdRomDrive(Files.PluginFolder);
   // An unset variable leaves no file name rather than the unexpanded "%COMMANDER_INI%".
   Files.HostIniFileName = platform::GetEnvironment("COMMANDER_INI").value_or("");
+  const TDataPlace place = ChooseDataPlace(module_file_name, Files.HostIniFileName);
+  Files.DataFolder = place.Folder;
+  Files.DatabaseFileName = place.DatabaseFileName;
+  Files.IniFileName = place.IniFileName;
+  Files.OnCdRom = platform::IsOnCdRomDrive(Files.DataFolder);
 
   Face = DefaultFace();
   Display.Font = default_font;
 
   ini_ = std::make_unique<TIniFile>(Files.IniFileName);
+  if (ini_->Refused()) Files.RefusedFiles.push_back(Files.IniFileName);
 
   Load();
 
   HostLanguageFile = FindHostLanguageFile(Files.HostIniFileName);
   Files.HostFieldNamesFile = ChangeFileExtension(module_file_name, ".lng");
   Files.LanguageFileName = Files.LanguageFolder + Program.Language;
-  Languages = LoadLanguageList(Files.LanguageFolder);
+  Languages = LoadLanguageList(Files.LanguageFolder, &Files.RefusedFiles);
 }
 
 TSettings::~TSettings() {
@@ -124,8 +129,6 @@ void TSettings::Load() {
   State.FirstRun = ini.ReadBool(kState, "FirstRun", true);
   State.FirstRunCustomFields = ini.ReadBool(kState, "FirstRunCustomFields", true);
 
-  Program.Browser = ini.ReadString(kProgram, "Browser", "");
-  Program.BrowserParams = ini.ReadString(kProgram, "BrowserParams", "");
   Program.Language = ini.ReadString(kProgram, "Language", "");
 
   LoadDisplay();

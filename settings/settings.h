@@ -29,19 +29,27 @@ class TIniFile;
 // Paths derived from the module's place; folders end with a path separator.
 struct TContextFiles {
   std::string PluginFolder;
-  std::string LanguageFolder;      // PluginFolder + "Language"
-  std::string HelpFolder;          // PluginFolder + "Help"
-  std::string IniFileName;         // the module's name with ".ini"
+  std::string LanguageFolder;  // PluginFolder + "Language"
+  std::string HelpFolder;      // PluginFolder + "Help"
+  // Where the phone book and the settings live (settings/data_folder.h): PluginFolder when it is
+  // writable, else a folder the user may write.
+  std::string DataFolder;
+  std::string DatabaseFileName;    // DataFolder + the module's name with ".db"
+  std::string IniFileName;         // DataFolder + the module's name with ".ini"
   std::string LanguageFileName;    // LanguageFolder + Program.Language
   std::string HostFieldNamesFile;  // the module's name with ".lng"
   std::string HostIniFileName;     // the host's own INI file (COMMANDER_INI), or empty
   bool OnCdRom = false;            // the settings are never written
+  // Settings and language files larger than kMaxIniFileBytes, left unread (settings/ini_file.h);
+  // the user is told once the module has its language.
+  std::vector<std::string> RefusedFiles;
 };
 
+// Help pages open in the system's browser for web addresses. The keys Browser and BrowserParams
+// of earlier settings files are not read: a settings file someone sends must not start a program
+// of its choice with arguments of its choice.
 struct TProgram {
-  std::string Browser;        // program that opens help pages; empty: the system's browser
-  std::string BrowserParams;  // its parameters; "%0" the quoted file address, "%1" with anchor
-  std::string Language;       // language file name without folder; empty: built-in English
+  std::string Language;  // language file name without folder; empty: built-in English
 };
 
 struct TDisplay {

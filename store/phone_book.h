@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,7 @@
 #include "store/sqlite_db.h"
 #include "store/sqlite_exception.h"
 #include "store/stored_value.h"
+#include "store/transaction.h"
 #include "store/user_field.h"
 
 namespace linnet {
@@ -49,8 +51,19 @@ class TPhoneBook {
   // `settings` and `language` may be null (tools, tests): custom field names then take their
   // English defaults, the full-name format its default, and the default custom fields are
   // created when the file is new.
+  //
+  // An older file is copied to a backup (BackupFileName, beside it) with SQLite's backup API
+  // under the open sequence's lock before it is upgraded; a backup that cannot be made stops
+  // the upgrade. An upgrade that fails (backup or steps) raises TUpgradeFailed and leaves the
+  // file as it was: OpenUpgradedCopy then shows it read-only.
   TPhoneBook(const std::string& database_file, TSettings* settings, const TLanguage* language,
              int busy_timeout_ms = kDefaultBusyTimeoutMs);
+  // The file copied into memory and upgraded there, for reading only: every change fails
+  // (SQLITE_READONLY), the file itself is never written, and no default custom fields are made.
+  // For an older file whose upgrade failed. Raises when even that fails.
+  static std::unique_ptr<TPhoneBook> OpenUpgradedCopy(const std::string& database_file,
+                                                      TSettings* settings,
+                                                      const TLanguage* language);
   TPhoneBook(const TPhoneBook&) = delete;
   TPhoneBook& operator=(const TPhoneBook&) = delete;
   ~TPhoneBook();
@@ -61,6 +74,10 @@ class TPhoneBook {
   // --- Schema and upgrade (phone_book_schema.cpp) ---
   // The version of the file as it was opened (0.0.0.0 for a new file or one without Service).
   const SchemaVersion& StoredVersion() const { return stored_version_; }
+  // The backup made of the file before this start upgraded it; "" when there was none.
+  const std::string& BackupFile() const { return backup_file_; }
+  // Made by OpenUpgradedCopy: the phone book can be read, not changed.
+  bool IsReadOnlyCopy() const { return read_only_copy_; }
   // The Version text of the last Service row, "" when there is none.
   std::string LastVersionLabel();
   // Appends a Service row with kSchemaVersionLabel when the last label differs; true when the
@@ -177,8 +194,10 @@ class TPhoneBook {
   // --- Custom fields (phone_book_user_fields.cpp) ---
   // The loaded definitions in FieldOrder order; the configuration dialog edits this list and
   // then calls SaveUserFields and LoadUserFields. They follow the file: after a rollback that
-  // may have undone a change of them (an import that defined a field and then failed), or a
-  // load that failed, they are read again before they are next used.
+  // may have undone a change of them (an import that defined a field and then failed), a load
+  // that failed, or a change another connection committed to the file (the module loaded by a
+  // second window of the host), they are read again before they are next used: here, and when
+  // a contact's custom values are read or written.
   std::vector<TUserFieldProperty>& UserFields() {
     EnsureUserFields();
     return user_fields_;
@@ -214,7 +233,8 @@ class TPhoneBook {
 
  private:
   void OpenSequence();
-  void BackupIfOlder();
+  void RunOpenSequence(Transaction::Kind kind);
+  void BackupOlderFile();
   void CreateMissingTables();
   void UpgradeFrom0935AndOlder();
   void UpgradeFromBefore0940();
@@ -223,6 +243,9 @@ class TPhoneBook {
   void UpgradeContactIdentity();
   std::vector<std::string> ColumnNames(std::string_view table);
 
+  // Reads the definitions as the file has them (LoadUserFields without the first run's
+  // defaults).
+  void ReadUserFields();
   void EnsureUserFields();
   void SaveUserFieldStates(bool save_order);
   void PrepareValueColumns();
@@ -247,7 +270,13 @@ class TPhoneBook {
   void ClearFirstRunCustomFields();
   std::string DefaultUserFieldName(int key) const;
 
+  struct TCopyOpen {};
+  TPhoneBook(const std::string& database_file, TSettings* settings, const TLanguage* language,
+             TCopyOpen);
+
   std::string database_file_;
+  std::string backup_file_;
+  bool read_only_copy_ = false;
   TSettings* settings_;
   const TLanguage* language_;
   SchemaVersion stored_version_{0, 0, 0, 0};
@@ -257,6 +286,7 @@ class TPhoneBook {
   std::vector<TUserFieldProperty> user_fields_;
   // The connection's rollback count when the definitions were read; a load that failed.
   uint64_t user_fields_read_at_ = 0;
+  int64_t user_fields_version_ = 0;  // the file's data version then
   bool user_fields_stale_ = false;
   // The value columns of the definitions as last loaded (text and date fields), and the
   // statements built from them.

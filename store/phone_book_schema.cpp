@@ -1,4 +1,6 @@
 // The open sequence of the phone book: tables, upgrades of older layouts, the version row.
+#include <sqlite3.h>
+
 #include <algorithm>
 
 #include "base/text.h"
@@ -68,6 +70,26 @@ TPhoneBook::TPhoneBook(const std::string& database_file, TSettings* settings,
   OpenSequence();
 }
 
+TPhoneBook::TPhoneBook(const std::string& database_file, TSettings* settings,
+                       const TLanguage* language, TCopyOpen)
+    : database_file_(database_file),
+      read_only_copy_(true),
+      settings_(settings),
+      language_(language) {
+  db_.SetBusyTimeout(kDefaultBusyTimeoutMs);
+  db_.Open(":memory:");
+  db_.CopyFrom(database_file_);
+  OpenSequence();
+  db_.Execute("PRAGMA query_only=1;");
+}
+
+std::unique_ptr<TPhoneBook> TPhoneBook::OpenUpgradedCopy(const std::string& database_file,
+                                                         TSettings* settings,
+                                                         const TLanguage* language) {
+  return std::unique_ptr<TPhoneBook>(
+      new TPhoneBook(database_file, settings, language, TCopyOpen{}));
+}
+
 TPhoneBook::~TPhoneBook() = default;
 
 void TPhoneBook::OpenSequence() {
@@ -79,34 +101,69 @@ void TPhoneBook::OpenSequence() {
   // before the commit, many would be written more than once. 8 MB at most: a part of the
   // constant memory an import of any size takes (16 MB was no faster on 10,000 cards).
   db_.Execute("PRAGMA cache_size=-8192;");
-  stored_version_ = {0, 0, 0, 0};
-  const bool had_service = db_.TableExists("Service");
-  if (had_service) {
-    stored_version_ = ParseVersion(LastVersionLabel());
-    BackupIfOlder();
+  // A deleted contact's text does not stay readable in the file's free pages.
+  db_.Execute("PRAGMA secure_delete=ON;");
+  try {
+    RunOpenSequence(Transaction::kDeferred);
+  } catch (const CppSQLite3Exception& e) {
+    // Two windows of the host starting at once on a file that needs work: a deferred
+    // transaction that must write while the other holds the write lock is refused at once
+    // (each would wait for the other). Taking the write lock first waits the busy time-out,
+    // and the sequence then finds the file as the other left it.
+    if (e.Code() != SQLITE_BUSY || db_.InTransaction()) throw;
+    // The backup of the first try is made again under the write lock.
+    if (!backup_file_.empty()) platform::RemoveFile(backup_file_);
+    RunOpenSequence(Transaction::kImmediate);
   }
-  // One transaction for the whole sequence: an upgrade that fails half-way leaves the file as
-  // it was, and the next start tries again. Deferred, so that a current file on a read-only
-  // medium still opens.
-  Transaction transaction(db_, Transaction::kDeferred);
-  if (!had_service) db_.Execute(kCreateServiceTable);
-  CreateMissingTables();
-  UpgradeFrom0935AndOlder();
-  UpgradeFromBefore0940();
-  UpgradePhotoColumn();
-  UpgradeContactIdentity();
-  CreateIndexes();
-  WriteVersionRow();
-  transaction.Commit();
   if (user_fields_.empty()) LoadUserFields();  // creates the default fields on the first run
 }
 
-void TPhoneBook::BackupIfOlder() {
-  if (CompareVersion(stored_version_, ParseVersion(kProgramVersion)) != 1) return;
-  // A failed copy does not stop the upgrade, which cannot lose data anyway: it runs in one
-  // transaction.
-  platform::CopyFileReplacing(
-      database_file_, BackupFileName(database_file_, stored_version_, platform::NowLocal()));
+void TPhoneBook::RunOpenSequence(Transaction::Kind kind) {
+  // One transaction for the whole sequence: an upgrade that fails half-way leaves the file as
+  // it was, and the next start tries again. Deferred at first, so that a current file on a
+  // read-only medium still opens. What the file holds is read inside it, so another window's
+  // start cannot change it in between.
+  Transaction transaction(db_, kind);
+  created_user_fields_table_ = false;
+  backup_file_.clear();
+  stored_version_ = {0, 0, 0, 0};
+  const bool had_service = db_.TableExists("Service");
+  if (had_service) stored_version_ = ParseVersion(LastVersionLabel());
+  const bool upgrade =
+      had_service && CompareVersion(stored_version_, ParseVersion(kProgramVersion)) == 1;
+  try {
+    if (upgrade) BackupOlderFile();
+    if (!had_service) db_.Execute(kCreateServiceTable);
+    CreateMissingTables();
+    UpgradeFrom0935AndOlder();
+    UpgradeFromBefore0940();
+    UpgradePhotoColumn();
+    UpgradeContactIdentity();
+    CreateIndexes();
+    WriteVersionRow();
+    transaction.Commit();
+  } catch (const TUpgradeFailed&) {
+    throw;
+  } catch (const CppSQLite3Exception& e) {
+    // A deferred start that meets another's write lock is tried again (OpenSequence).
+    if (!upgrade || (e.Code() == SQLITE_BUSY && kind == Transaction::kDeferred)) throw;
+    throw TUpgradeFailed(e, false);
+  }
+}
+
+void TPhoneBook::BackupOlderFile() {
+  // A copy in memory is upgraded for reading only; the file keeps its backup of earlier starts.
+  if (read_only_copy_) return;
+  // The copy is made inside the open sequence's transaction: what it holds is what the upgrade
+  // starts from, and no other window can change the file in between. Without it the upgrade does
+  // not begin.
+  const std::string backup = BackupFileName(database_file_, stored_version_, platform::NowLocal());
+  try {
+    db_.CopyTo(backup);
+  } catch (const CppSQLite3Exception& e) {
+    throw TUpgradeFailed(e, true);
+  }
+  backup_file_ = backup;
 }
 
 void TPhoneBook::CreateMissingTables() {

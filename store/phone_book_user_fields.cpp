@@ -64,6 +64,8 @@ bool HasColumn(const TUserFieldProperty& field) {
 }  // namespace
 
 bool TPhoneBook::FirstRunCustomFields() const {
+  // A copy for reading makes none: the file would not get them, and the settings would say it had.
+  if (read_only_copy_) return false;
   return settings_ ? settings_->State.FirstRunCustomFields : created_user_fields_table_;
 }
 
@@ -80,8 +82,29 @@ std::string TPhoneBook::DefaultUserFieldName(int key) const {
 }
 
 void TPhoneBook::LoadUserFields() {
+  ReadUserFields();
+  if (!FirstRunCustomFields()) return;
+  const size_t loaded = user_fields_.size();
+  AddDefaultUserFields();
+  // Nothing to write when every default exists: a file on a read-only medium still opens.
+  if (user_fields_.size() > loaded) {
+    // The first start of another window may be making them at the same moment: under the write
+    // lock the definitions are read again, and only those still missing are made.
+    Transaction lock(db_);
+    ReadUserFields();
+    AddDefaultUserFields();
+    SaveUserFields(false);
+    lock.Commit();
+  }
+  ClearFirstRunCustomFields();
+  ReadUserFields();
+}
+
+void TPhoneBook::ReadUserFields() {
   // Until the list is read whole, it counts as not read.
   user_fields_stale_ = true;
+  // Taken before the definitions: a change committed in between only makes them read again.
+  const int64_t version = db_.DataVersion();
   std::vector<TUserFieldProperty> fields;
   {
     auto st = db_.Cached(
@@ -101,20 +124,18 @@ void TPhoneBook::LoadUserFields() {
   }
   user_fields_ = std::move(fields);
   user_fields_read_at_ = db_.Rollbacks();
+  user_fields_version_ = version;
   user_fields_stale_ = false;
   PrepareValueColumns();
-  if (FirstRunCustomFields()) {
-    const size_t loaded = user_fields_.size();
-    AddDefaultUserFields();
-    // Nothing to write when every default exists: a file on a read-only medium still opens.
-    if (user_fields_.size() > loaded) SaveUserFields(false);
-    ClearFirstRunCustomFields();
-    LoadUserFields();
-  }
 }
 
 void TPhoneBook::EnsureUserFields() {
-  if (user_fields_stale_ || user_fields_read_at_ != db_.Rollbacks()) LoadUserFields();
+  // Another connection on the file (the module in a second window of the host) may have
+  // defined, changed or deleted fields since they were read: its values would be left out of
+  // an export and a second definition of its property made.
+  if (user_fields_stale_ || user_fields_read_at_ != db_.Rollbacks() ||
+      user_fields_version_ != db_.DataVersion())
+    LoadUserFields();
 }
 
 void TPhoneBook::AddDefaultUserFields() {

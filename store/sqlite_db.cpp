@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "platform/files.h"
 #include "store/sqlite_exception.h"
 
 namespace linnet {
@@ -140,6 +141,73 @@ StatementScope CppSQLite3DB::Cached(std::string_view sql) {
 void CppSQLite3DB::ClearStatementCache() {
   // A statement still held by a scope stays until the scope is done with it.
   std::erase_if(cache_, [](const auto& entry) { return !entry.second->InUse(); });
+}
+
+namespace {
+
+// Copies `from` into `to` whole; SQLITE_OK or the failure's code, with its text in `error`.
+int CopyDatabase(sqlite3* from, sqlite3* to, std::string& error) {
+  sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+  if (!backup) {
+    error = sqlite3_errmsg(to);
+    return sqlite3_errcode(to);
+  }
+  int rc = sqlite3_backup_step(backup, -1);
+  const int finished = sqlite3_backup_finish(backup);
+  if (rc == SQLITE_DONE) rc = finished;
+  if (rc != SQLITE_OK) error = sqlite3_errstr(rc);
+  return rc;
+}
+
+}  // namespace
+
+void CppSQLite3DB::CopyTo(const std::string& target) {
+  CheckOpen();
+  // Read through a connection of its own: SQLite copies nothing from a connection that holds
+  // the write lock, and while this one holds its lock nobody else changes the file.
+  const char* file = sqlite3_db_filename(db_, "main");
+  sqlite3* source = nullptr;
+  sqlite3* copy = nullptr;
+  int rc = sqlite3_open_v2(file ? file : "", &source, SQLITE_OPEN_READONLY, nullptr);
+  std::string error = source ? sqlite3_errmsg(source) : "out of memory";
+  if (rc == SQLITE_OK) {
+    rc =
+        sqlite3_open_v2(target.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    error = copy ? sqlite3_errmsg(copy) : "out of memory";
+  }
+  if (rc == SQLITE_OK) {
+    sqlite3_busy_timeout(source, busy_timeout_ms_);
+    sqlite3_busy_timeout(copy, busy_timeout_ms_);
+    rc = CopyDatabase(source, copy, error);
+  }
+  sqlite3_close(source);
+  if (sqlite3_close(copy) != SQLITE_OK && rc == SQLITE_OK) {
+    rc = SQLITE_IOERR;
+    error = "the copy could not be closed";
+  }
+  if (rc == SQLITE_OK) return;
+  platform::RemoveFile(target);
+  platform::RemoveFile(target + "-journal");
+  throw CppSQLite3Exception(rc, "copy to \"" + target + "\": " + error);
+}
+
+void CppSQLite3DB::CopyFrom(const std::string& source) {
+  CheckOpen();
+  sqlite3* original = nullptr;
+  int rc = sqlite3_open_v2(source.c_str(), &original, SQLITE_OPEN_READONLY, nullptr);
+  std::string error = original ? sqlite3_errmsg(original) : "out of memory";
+  if (rc == SQLITE_OK) {
+    sqlite3_busy_timeout(original, busy_timeout_ms_);
+    rc = CopyDatabase(original, db_, error);
+  }
+  sqlite3_close(original);
+  if (rc != SQLITE_OK) throw CppSQLite3Exception(rc, "copy of \"" + source + "\": " + error);
+  ClearStatementCache();
+}
+
+int64_t CppSQLite3DB::DataVersion() {
+  auto st = Cached("PRAGMA data_version;");
+  return st->Step() ? st->ColumnInt64(0) : 0;
 }
 
 bool CppSQLite3DB::InTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }

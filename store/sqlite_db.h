@@ -69,6 +69,20 @@ class CppSQLite3DB {
   // transaction may no longer be in the file.
   uint64_t Rollbacks() const { return rollbacks_; }
 
+  // Copies the whole database into the file `target` with SQLite's backup API, replacing it;
+  // inside a transaction of this connection the copy is what that transaction sees, and its lock
+  // keeps other connections from changing the file meanwhile. On failure the target is removed
+  // and CppSQLite3Exception raised.
+  void CopyTo(const std::string& target);
+  // Replaces this connection's database (an in-memory one, say) with a copy of the file
+  // `source`, opened read-only. Raises on failure.
+  void CopyFrom(const std::string& source);
+
+  // SQLite's data version of the file: it changes when another connection (another process, a
+  // second window of the host) commits a change, never for this connection's own changes. It
+  // takes the file's shared lock for a moment outside a transaction.
+  int64_t DataVersion();
+
   bool InTransaction() const;
   // True when SQLite could open the file for reading only.
   bool IsReadOnly() const;

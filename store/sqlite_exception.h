@@ -31,4 +31,16 @@ class CppSQLite3Exception : public std::exception {
   std::string message_;
 };
 
+// An upgrade of an older file that did not happen: the file is as it was. `BackupFailed` when
+// the backup copy could not be made (and so the upgrade was not begun).
+class TUpgradeFailed : public CppSQLite3Exception {
+ public:
+  TUpgradeFailed(const CppSQLite3Exception& cause, bool backup_failed)
+      : CppSQLite3Exception(cause), backup_failed_(backup_failed) {}
+  bool BackupFailed() const { return backup_failed_; }
+
+ private:
+  bool backup_failed_;
+};
+
 }  // namespace linnet

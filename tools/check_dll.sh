@@ -17,7 +17,7 @@ if [ "$exports" != "$wanted" ]; then
   fail=1
 fi
 
-allowed='^(kernel32|user32|gdi32|comctl32|comdlg32|shell32|advapi32|ole32|oleaut32|msvcrt|msimg32|shlwapi|version|gdiplus|uxtheme|imm32|winmm|api-ms-win-[a-z0-9-]+)\.dll$'
+allowed='^(kernel32|user32|gdi32|comctl32|comdlg32|shell32|advapi32|ole32|oleaut32|msvcrt|msimg32|shlwapi|version|gdiplus|winhttp|uxtheme|imm32|winmm|api-ms-win-[a-z0-9-]+)\.dll$'
 while read -r dll; do
   if ! grep -qiE "$allowed" <<<"$dll"; then
     echo "$module: imports $dll, which is not a system DLL"

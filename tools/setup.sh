@@ -10,6 +10,8 @@ packages=(
   wine wine64 xvfb xauth x11-utils imagemagick fonts-wine zip unzip
   clang libclang-rt-14-dev time
   default-jdk-headless libez-vcard-java libvinnie-java
+  libcurl4-openssl-dev libexpat1-dev
+  radicale xandikos vdirsyncer apache2-utils python3-bcrypt python3-passlib curl openssl bc
 )
 command -v npm >/dev/null || packages+=(npm)
 

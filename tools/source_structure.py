@@ -20,7 +20,7 @@ SOURCE_SUFFIXES = (".h", ".cpp")
 # The layers from the lowest up: a layer may include its own headers and those of the layers
 # below it. A path belongs to the layer of the longest folder that begins it; the folders that
 # are no layer (tools, tests, bench, fuzz, dist) may include any.
-LAYERS = ("base", "platform", "settings", "store", "vcard", "editing", "ui/kit", "ui", "plugin")
+LAYERS = ("base", "platform", "settings", "store", "vcard", "editing", "sync", "ui/kit", "ui", "plugin")
 
 _INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 

@@ -2,7 +2,8 @@
 # Everything that proves a change: installs what is missing, builds the four presets, runs the
 # unit tests under the sanitizers and the import's threads under ThreadSanitizer, checks the
 # Windows modules statically, checks every window of the 64-bit module under Wine as a user sees
-# it, and runs the end-to-end scripts on Linux and on the 64-bit module under Wine, the check of
+# it, and runs the end-to-end scripts on Linux and on the 64-bit module under Wine, the CardDAV
+# requests against Radicale and Xandikos on loopback (Linux and Wine), the check of
 # the exported vCard files with an independent reader (ez-vcard), the fuzz targets for a bounded
 # time and the hostile-input suite.
 set -euo pipefail
@@ -32,6 +33,10 @@ bash tests/windows/run.sh build/win64
 echo "== end-to-end"
 bash tests/e2e/run.sh linux build/linux
 bash tests/e2e/run.sh wine build/win64
+
+echo "== CardDAV requests against Radicale and Xandikos"
+bash tests/sync/run.sh linux build/linux
+bash tests/sync/run.sh wine build/win64
 
 echo "== vCard export read by ez-vcard"
 bash tests/interop/run.sh linux build/linux

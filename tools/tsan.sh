@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The import's threads under ThreadSanitizer (linux-tsan preset, build/tsan): the vCard and plugin
-# unit tests (the lexer's two parts, the record stream's mapping threads, the importer), then a
+# unit tests (the lexer's two parts, the record stream's mapping threads, the importer), the
+# sync's tests (its uploads on several connections at once), then a
 # file of 20,000 cards copied in through wfxhost, large enough that the lexer reads it in two
 # parts and both mapping threads run many batches. Fails on any report of a data race.
 #   tools/tsan.sh
@@ -8,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/tsan
 [ -f "$build/CMakeCache.txt" ] || cmake --preset linux-tsan >/dev/null
-cmake --build "$build" --target vcard_tests plugin_tests wfxhost Linnet -j"$(nproc)"
+cmake --build "$build" --target vcard_tests plugin_tests sync_tests wfxhost Linnet -j"$(nproc)"
 
 export TSAN_OPTIONS="halt_on_error=1 exitcode=66"
 # Without address randomisation where the machine allows it: ThreadSanitizer cannot place its
@@ -18,6 +19,8 @@ if setarch "$(uname -m)" -R true 2>/dev/null; then run=(setarch "$(uname -m)" -R
 "${run[@]}" "$build/tests/vcard/vcard_tests" --gtest_brief=1
 # The fault sweep runs single-threaded code thousands of times: the Linux test build covers it.
 "${run[@]}" "$build/tests/plugin/plugin_tests" --gtest_brief=1 --gtest_filter=-*FaultSweep*
+# The sync's uploads on several connections at once (against Radicale and Xandikos on loopback).
+"${run[@]}" "$build/tests/sync/sync_tests" --gtest_brief=1 --gtest_filter='*SyncEngine*'
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -38,4 +41,4 @@ if [ "$contacts" != 20000 ]; then
   echo "tsan: the import through wfxhost listed $contacts contacts of 20000" >&2
   exit 1
 fi
-echo "tsan: unit tests and an import of 20000 cards through wfxhost without a data race"
+echo "tsan: unit tests, the sync's uploads and an import of 20000 cards through wfxhost without a data race"

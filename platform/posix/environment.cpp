@@ -10,4 +10,12 @@ std::optional<std::string> GetEnvironment(const std::string& name) {
   return std::string(value);
 }
 
+std::optional<std::string> UserDataFolder() {
+  if (auto xdg = GetEnvironment("XDG_DATA_HOME"); xdg && !xdg->empty() && xdg->front() == '/')
+    return *xdg + (xdg->back() == '/' ? "" : "/");
+  if (auto home = GetEnvironment("HOME"); home && !home->empty())
+    return *home + (home->back() == '/' ? "" : "/") + ".local/share/";
+  return std::nullopt;
+}
+
 }  // namespace linnet::platform

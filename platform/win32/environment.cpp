@@ -21,4 +21,11 @@ std::optional<std::string> GetEnvironment(const std::string& name) {
   return Utf16ToUtf8(value);
 }
 
+std::optional<std::string> UserDataFolder() {
+  auto folder = GetEnvironment("APPDATA");
+  if (!folder || folder->empty()) return std::nullopt;
+  if (folder->back() != '\\' && folder->back() != '/') *folder += '\\';
+  return folder;
+}
+
 }  // namespace linnet::platform

@@ -83,6 +83,21 @@ enum class TMessage : int {
   kImportCountKeptBoth = 65,
   kImportCountReplaced = 66,
   kImportCountSkipped = 67,
+  // A settings or language file too large to read.
+  kFileTooLarge = 68,
+  // An older phone book that was not upgraded, shown read-only; why.
+  kPhoneBookReadOnly = 69,
+  kUpgradeBackupFailed = 70,
+  // The sync of a bound folder: its account after it, why it could not run, the question when a
+  // side became empty, a missing password, a sync the user stopped.
+  kSyncResult = 71,
+  kSyncRefusals = 72,
+  kSyncFailed = 73,
+  kSyncEmptySide = 74,
+  kSyncNoPassword = 75,
+  kSyncStopped = 76,
+  kSyncCounts = 77,
+  kSyncRefusedCount = 78,
 };
 
 namespace message_keys {

@@ -6,7 +6,7 @@
 namespace linnet::texts {
 
 std::span<const TTextEntry> Options() {
-  static constexpr std::array<TTextEntry, 39> kEntries{{
+  static constexpr std::array<TTextEntry, 42> kEntries{{
       {kOptionsCaption.Key, "%0 - Configuration"},
       {kOptionsPageDisplay.Key, "Display"},
       {kOptionsPageExport.Key, "Export"},
@@ -47,6 +47,9 @@ std::span<const TTextEntry> Options() {
       {kOptionsLanguageInfo.Key, "Info"},
       {kOptionsProgramDescription.Key, "Simple phone book"},
       {kOptionsPluginFor.Key, "Plugin for Total Commander"},
+      {kOptionsFiles.Key, "Files"},
+      {kOptionsPhoneBookFile.Key, "Phone book: %0"},
+      {kOptionsBackupFiles.Key, "Backups made before an upgrade of an older phone book: %0 in %1"},
   }};
   return kEntries;
 }

@@ -61,5 +61,9 @@ inline constexpr TTextKey kOptionsLanguageInfo{kOptionsSection, "4_1_3"};
 // About program.
 inline constexpr TTextKey kOptionsProgramDescription{kOptionsSection, "5_0"};
 inline constexpr TTextKey kOptionsPluginFor{kOptionsSection, "5_1"};
+// Where the phone book and the backups of older phone books lie.
+inline constexpr TTextKey kOptionsFiles{kOptionsSection, "5_2"};
+inline constexpr TTextKey kOptionsPhoneBookFile{kOptionsSection, "5_3"};
+inline constexpr TTextKey kOptionsBackupFiles{kOptionsSection, "5_4"};
 
 }  // namespace linnet

@@ -7,11 +7,12 @@
 namespace linnet::texts {
 
 std::span<const TTextEntry> ServiceItems() {
-  static constexpr std::array<TTextEntry, 4> kEntries{{
+  static constexpr std::array<TTextEntry, 5> kEntries{{
       {"0", "Create contact"},
       {"1", "Configuration"},
       {"2", "E-mail to selected"},
       {"3", "Export all in one file"},
+      {"4", "Synchronize"},
   }};
   return kEntries;
 }

@@ -7,6 +7,7 @@ namespace linnet {
 
 inline constexpr std::string_view kServiceItemsSection = "ServiceItems";
 
-enum class ServiceItem { kCreate = 0, kConfig = 1, kMail = 2, kExport = 3 };
+// kSync: in bound folders, and in the root when some folder is bound (docs/sync.md).
+enum class ServiceItem { kCreate = 0, kConfig = 1, kMail = 2, kExport = 3, kSync = 4 };
 
 }  // namespace linnet

@@ -10,7 +10,8 @@
 # runs the case in that mode alone (the others report it skipped). NAME.expected holds
 # the expected output; times of the current year in it read "<now>", and the module's folder
 # "<dir>/" (Wine's note that the file dialog cannot read the volume label of Z:\ is dropped). With UPDATE=1 the expected
-# files are rewritten.
+# files are rewritten. A case NAME.py drives several host processes at once (two windows of the
+# host on one phone book) and checks what they print and leave; it prints its own PASS or FAIL.
 set -uo pipefail
 mode="$1"
 build=$(readlink -f "$2")
@@ -87,6 +88,14 @@ for cmds in "$here"/*.cmds; do
   else
     echo "FAIL $mode $name"
     cat "$work/$name.diff"
+    failed=$((failed + 1))
+  fi
+done
+# Cases of several host processes at once, each a Python script of its own.
+for script in "$here"/*.py; do
+  if LINNET_WINE="${_wine:-}" timeout 600 python3 "$script" "$mode" "$build"; then
+    passed=$((passed + 1))
+  else
     failed=$((failed + 1))
   fi
 done

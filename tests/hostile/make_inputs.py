@@ -11,6 +11,9 @@ hidden_photo.vcf one card whose photo's frame header (30000 x 30000) follows byt
 under_cap.vcf   one card whose photo declares 8000 x 8000 pixels, just under the cap of before
 turns.vcf       one card of 100,000 properties, phones and e-mail addresses taking turns: 3 MB
 photos.vcf      730 cards, each with a photo of 1 MB in folded Base64: about 1 GB
+sections.ini    a settings file of about 75,000 sections (1.6 MB: saved, it stays under 2 MB)
+sections.lng    a language file of about 95,000 sections, just under the 2 MB the plugin reads
+huge.lng        a language file of 20 MB, which the plugin leaves unread
 """
 import base64
 import os
@@ -91,13 +94,53 @@ def write_photos(path):
             out.write('PHOTO;ENCODING=BASE64;TYPE=JPEG:\r\n ' + photo + '\r\n\r\nEND:VCARD\r\n')
 
 
+# The size up to which the plugin reads a settings or language file (settings/ini_file.h).
+MAX_INI_BYTES = 2 * 1024 * 1024
+# A settings file grows when the plugin saves it (a blank line after each section, its own keys):
+# this one stays under the limit then.
+SETTINGS_BYTES = 1600 * 1024
+
+
+def many_sections(head, limit):
+    text = [head]
+    size = len(head)
+    i = 0
+    while True:
+        section = '[Section%06d]\r\nKey=%d\r\n' % (i, i)
+        if size + len(section) > limit:
+            return ''.join(text)
+        text.append(section)
+        size += len(section)
+        i += 1
+
+
+def write_sections_ini(path):
+    with open(path, 'w', newline='') as out:
+        out.write(many_sections('[Display]\r\nShowExt=0\r\n', SETTINGS_BYTES))
+
+
+def write_sections_lng(path):
+    with open(path, 'w', newline='') as out:
+        out.write(many_sections('[LangFileInfo]\r\nLangNameEng=Sections\r\nLangID=409\r\n', MAX_INI_BYTES))
+
+
+def write_huge_lng(path):
+    with open(path, 'w', newline='') as out:
+        out.write('[LangFileInfo]\r\nLangNameEng=Huge\r\n')
+        chunk = ''.join('[S%07d]\r\nK=1\r\n' % i for i in range(100000))
+        for _ in range(12):
+            out.write(chunk)
+
+
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
     for name, write in (('huge.vcf', write_huge), ('long_line.vcf', write_long_line),
                         ('million.vcf', write_million), ('huge_photo.vcf', write_huge_photo),
                         ('turns.vcf', write_turns), ('hidden_photo.vcf', write_hidden_photo),
-                        ('under_cap.vcf', write_under_cap), ('photos.vcf', write_photos)):
+                        ('under_cap.vcf', write_under_cap), ('photos.vcf', write_photos),
+                        ('sections.ini', write_sections_ini), ('sections.lng', write_sections_lng),
+                        ('huge.lng', write_huge_lng)):
         path = os.path.join(out, name)
         if not os.path.exists(path):
             write(path)

@@ -8,7 +8,10 @@
 # of the host process; every case prints its peak memory and time. The script's "memory" lines
 # (the resident memory at that point) and "peak" lines (the peak so far) are compared as
 # "memory <n> MB" and "peak <n> MB" and printed with the figures; a line "# max-memory-mb: N"
-# bounds the last memory line.
+# bounds the last memory line. Paths in the case's folder read "<dir>/" with "/" between their
+# folders on either system. A line "# max-seconds: N" bounds the run's time. A line
+# "# place: INPUT PATH" puts the input file INPUT at PATH in the case's folder (a settings file
+# as Linnet.ini, a language file into Language/).
 set -uo pipefail
 mode="$1"
 build=$(readlink -f "$2")
@@ -55,6 +58,10 @@ for name in "${cases[@]}"; do
   module="$dir/Linnet.$extension"
   cp "$module_built" "$module"
   for input in "$inputs"/*; do ln "$input" "$dir/" 2>/dev/null || cp "$input" "$dir/"; done
+  while read -r input place; do
+    mkdir -p "$(dirname "$dir/$place")"
+    ln "$inputs/$input" "$dir/$place" 2>/dev/null || cp "$inputs/$input" "$dir/$place"
+  done < <(sed -n 's/^# place: *//p' "$cmds")
   if [ "$mode" = wine ]; then
     module_arg=$(wine_path "$module")
     script_arg=$(wine_path "$cmds")
@@ -64,6 +71,7 @@ for name in "${cases[@]}"; do
   fi
   limit=$(sed -n 's/^# max-rss-mb: *//p' "$cmds")
   memory_limit=$(sed -n 's/^# max-memory-mb: *//p' "$cmds")
+  time_limit=$(sed -n 's/^# max-seconds: *//p' "$cmds")
   actual="$work/$name.actual"
   usage="$work/$name.usage"
   {
@@ -71,7 +79,7 @@ for name in "${cases[@]}"; do
     echo "exit $?"
   } 2>&1 </dev/null | tr -d '\r' | grep -v '^Command exited with non-zero status' |
     sed -E "s/$(date -u +%Y)-[0-9]{2}-[0-9]{2}T[0-9:]{8}Z/<now>/g" |
-    D1="$dir/" D2="${module_arg%\\*}\\" perl -pe 's/\Q$ENV{D1}\E/<dir>\//g; s/\Q$ENV{D2}\E/<dir>\//g' \
+    D1="$dir/" D2="${module_arg%\\*}\\" perl -pe 's/\Q$ENV{D1}\E/<dir>\//g; s/\Q$ENV{D2}\E([^"]*)/"<dir>\/" . ($1 =~ tr|\\|\/|r)/ge' \
       >"$actual.raw"
   memory=$(sed -n 's/^memory \([0-9]*\) MB$/\1/p' "$actual.raw" | paste -sd' ' -)
   peaks=$(sed -n 's/^peak \([0-9]*\) MB$/\1/p' "$actual.raw" | paste -sd' ' -)
@@ -87,6 +95,10 @@ for name in "${cases[@]}"; do
   if [ -n "$limit" ] && [ "$rss_mb" -gt "$limit" ]; then
     verdict=FAIL
     echo "$name: peak memory $rss_mb MB over the bound of $limit MB"
+  fi
+  if [ -n "$time_limit" ] && awk -v s="$seconds" -v l="$time_limit" 'BEGIN { exit !(s > l) }'; then
+    verdict=FAIL
+    echo "$name: $seconds s over the bound of $time_limit s"
   fi
   last_memory=${memory##* }
   if [ -n "$memory_limit" ] && { [ -z "$last_memory" ] || [ "$last_memory" -gt "$memory_limit" ]; }; then

@@ -1,8 +1,16 @@
 #include "platform/files.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include "platform/file_writer.h"
+#include "tests/platform/file_size_limit.h"
 
 namespace linnet::platform {
 namespace {
@@ -46,25 +54,109 @@ TEST(Files, ReadsEmptyAndLargeFilesWhole) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(Files, WriterReplacesTheFileWithItsPiecesAndTellsAFailure) {
+// The names in a folder, to see that no temporary file stays behind.
+std::vector<std::string> Names(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The folder of a path, with its final "/".
+std::string FileFolder(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+
+std::string TestFolder(const std::string& name) {
   const std::string dir =
-      (std::filesystem::temp_directory_path() / ("linnet-writer-" + std::to_string(::getpid())))
-          .string();
+      (std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))).string();
+  std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
+  return dir;
+}
+
+TEST(Files, WriterReplacesTheFileWithItsPiecesAtCommit) {
+  const std::string dir = TestFolder("linnet-writer");
   ASSERT_TRUE(WriteWholeFile(dir + "/f", "old and longer"));
   {
     TFileWriter file(dir + "/f");
     EXPECT_TRUE(file.Write("BEGIN"));
     EXPECT_TRUE(file.Write(""));
     EXPECT_TRUE(file.Write(std::string(70000, 'x')));
-    EXPECT_TRUE(file.Close());
+    EXPECT_EQ(ReadWholeFile(dir + "/f"), "old and longer") << "nothing replaced before Commit";
+    EXPECT_EQ(FileFolder(file.TemporaryPath()), dir + "/") << "written beside its target";
+    EXPECT_TRUE(file.Commit());
+    EXPECT_EQ(file.TemporaryPath(), "");
+    EXPECT_FALSE(file.Commit()) << "once only";
   }
   EXPECT_EQ(ReadWholeFile(dir + "/f"), "BEGIN" + std::string(70000, 'x'));
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"f"});
   TFileWriter nowhere(dir + "/missing/f");
   EXPECT_FALSE(nowhere.Write("x"));
-  EXPECT_FALSE(nowhere.Close());
+  EXPECT_FALSE(nowhere.Commit());
   TFileWriter unopened(dir + "/missing/g");
-  EXPECT_FALSE(unopened.Close()) << "nothing written, still a failure";
+  EXPECT_FALSE(unopened.Commit()) << "nothing written, still a failure";
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Files, WriterLeavesTheOldFileWholeWhenTheDiskFillsAtAnyPoint) {
+  const std::string dir = TestFolder("linnet-full");
+  const std::string old(5000, 'o');
+  const std::string fresh = "BEGIN" + std::string(70000, 'n');
+  for (const uint64_t room : {0, 1, 4095, 4096, 5000, 65536, 70004}) {
+    ASSERT_TRUE(WriteWholeFile(dir + "/f", old));
+    bool committed = true;
+    {
+      testing::ScopedFileSizeLimit limit(room);
+      TFileWriter file(dir + "/f");
+      file.Write(fresh.substr(0, 5));
+      file.Write(fresh.substr(5));
+      committed = file.Commit();
+    }
+    EXPECT_FALSE(committed) << room;
+    EXPECT_TRUE(ReadWholeFile(dir + "/f") == old) << room << " bytes free: the old file is lost";
+    EXPECT_EQ(Names(dir), std::vector<std::string>{"f"}) << room;
+  }
+  {
+    // Given up before Commit: the target stays, the temporary file goes.
+    TFileWriter file(dir + "/f");
+    ASSERT_TRUE(file.Write(fresh));
+    ASSERT_TRUE(FileExists(file.TemporaryPath()));
+  }
+  EXPECT_TRUE(ReadWholeFile(dir + "/f") == old);
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"f"});
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Files, WriterReplacesOnlyADiskFileThatMayBeWritten) {
+  const std::string dir = TestFolder("linnet-targets");
+  ASSERT_TRUE(WriteWholeFile(dir + "/locked", "kept"));
+  ::chmod((dir + "/locked").c_str(), 0444);
+  std::filesystem::create_directory(dir + "/folder");
+  for (const std::string& target : {std::string("/dev/null"), dir + "/folder", dir + "/locked"}) {
+    const auto before = Names(FileFolder(target));
+    TFileWriter file(target);
+    EXPECT_FALSE(file.Write("BEGIN:VCARD")) << target;
+    EXPECT_FALSE(file.Commit()) << target;
+    EXPECT_EQ(Names(FileFolder(target)), before) << target << ": nothing made beside it";
+  }
+  EXPECT_EQ(ReadWholeFile(dir + "/locked"), "kept");
+  EXPECT_TRUE(DirectoryExists(dir + "/folder"));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Files, WriterFollowsALinkAndKeepsThePermissions) {
+  const std::string dir = TestFolder("linnet-link");
+  std::filesystem::create_directory(dir + "/real");
+  ASSERT_TRUE(WriteWholeFile(dir + "/real/f", "old"));
+  ::chmod((dir + "/real/f").c_str(), 0640);
+  std::filesystem::create_symlink(dir + "/real/f", dir + "/link");
+  ASSERT_TRUE(WriteWholeFile(dir + "/link", "new"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir + "/link"));
+  EXPECT_EQ(ReadWholeFile(dir + "/real/f"), "new");
+  struct stat info {};
+  ASSERT_EQ(::stat((dir + "/real/f").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(Names(dir + "/real"), std::vector<std::string>{"f"});
   std::filesystem::remove_all(dir);
 }
 

@@ -49,7 +49,7 @@ TEST_F(CopyOut, FailsAndTellsWhenTheLocalFileCannotBeWritten) {
   EXPECT_EQ(Get("\\# Export all in one file", local, 0), 4) << "a failed copy is not done";
   const Names messages = TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].rfind("Can not open file", 0), 0u) << messages[0];
+  EXPECT_EQ(messages[0], "Can not open file \"" + local + "\".");
   EXPECT_FALSE(fs::exists(dir_ / "missing"));
   std::string gone = (dir_ / "Bob.vcf").string();
   EXPECT_EQ(Get("\\Bob.vcf", gone, 0), 2);
@@ -86,6 +86,20 @@ TEST_F(CopyOut, MovesOutOnlyWhatWasWritten) {
   EXPECT_EQ(Get("\\Anna.vcf", local, host::kCopyFlagMove), 0);
   EXPECT_NE(ReadFile(local).find("BEGIN:VCARD"), std::string::npos);
   EXPECT_EQ(Book().ResolvePath("\\Anna"), -1) << "moved: the host deleted the contact";
+}
+
+// A device is no file: writing into it loses the card, and after a move the contact too.
+TEST_F(CopyOut, WritesIntoNoDeviceAndKeepsTheContactOfAMove) {
+  AddContact("\\Anna");
+  for (const char* device : {"/dev/null", "/dev/zero"}) {
+    std::string local = device;
+    EXPECT_EQ(Get("\\Anna.vcf", local, host::kCopyFlagMove | host::kCopyFlagOverwrite), 4)
+        << device;
+    EXPECT_NE(Book().ResolvePath("\\Anna"), -1) << device << ": the contact was deleted";
+    const Names messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 1u) << device;
+    EXPECT_NE(messages[0].find(device), std::string::npos) << messages[0];
+  }
 }
 
 }  // namespace

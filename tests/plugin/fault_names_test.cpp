@@ -52,7 +52,7 @@ TEST_F(HostileName, RefusesDotNamesControlCharactersAndOverlongNamesWithAMessage
                                                u"\\" + std::u16string(100'000, u'y')};
   for (const std::u16string& path : refused) {
     const std::string shown = Utf16ToUtf8(path).substr(0, 20);
-    EXPECT_EQ(MkDirW(path), 1) << shown << ": the host always gets TRUE";
+    EXPECT_EQ(MkDirW(path), 0) << shown << ": no folder made, FALSE";
     const auto messages = TakeMessages();
     EXPECT_GE(messages.size(), 1u) << shown << ": the user is told";
     EXPECT_LE(messages.size(), 2u) << shown;
@@ -95,7 +95,7 @@ TEST_F(HostileName, ListsTheLongestAllowedNameWholeAndRefusesOneMore) {
   EXPECT_EQ(MkDirW(u"\\" + Utf8ToUtf16(longest)), 1);
   EXPECT_TRUE(TakeMessages().empty());
   EXPECT_THAT(ListW(u"\\"), Contains(Utf8ToUtf16(longest)));
-  EXPECT_EQ(MkDirW(u"\\" + Utf8ToUtf16(longest + "nnnnn")), 1);
+  EXPECT_EQ(MkDirW(u"\\" + Utf8ToUtf16(longest + "nnnnn")), 0);
   EXPECT_EQ(TakeMessages().size(), 1u);
   // A path far beyond the host's buffer finds nothing and harms nothing.
   std::u16string huge = u"\\" + std::u16string(1'000'000, u'z');
@@ -112,7 +112,7 @@ TEST_F(HostileName, RefusesDeviceNamesAndNamesEndingInADotOrBlankOnEveryPath) {
                                           "COM1",   "lpt9", "COM\xC2\xB9", "LPT\xC2\xB3",
                                           "Nul .a", "Bob.", "Dots..."};
   for (const std::string& name : names) {
-    EXPECT_EQ(MkDir("\\" + name), 1) << name;
+    EXPECT_EQ(MkDir("\\" + name), 0) << name << ": no folder made";
     EXPECT_EQ(TakeMessages(), Names{"Can not create \"Phonebook:\\" + name +
                                     "\". Name contains unallowed symbol(s) from /|<>\"?:*"})
         << name;

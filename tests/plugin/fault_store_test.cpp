@@ -19,6 +19,7 @@
 #include "plugin/entry_points.h"
 #include "plugin/module_state.h"
 #include "store/phone_book.h"
+#include "tests/platform/file_size_limit.h"
 #include "tests/plugin/database_probe.h"
 #include "tests/plugin/emulated_host.h"
 #include "tests/plugin/fault_vfs.h"
@@ -100,8 +101,8 @@ std::vector<Operation> Operations() {
          return handle == -1 ? -1 : 1;
        },
        true},
-      // The host gets TRUE from FsMkDirW in every case; the message tells the user.
-      {"FsMkDirW", 1, [](const fs::path&) { return Call16(FsMkDirW, "\\New folder"); }},
+      // No folder made: FALSE, and the message tells the user why.
+      {"FsMkDirW", 0, [](const fs::path&) { return Call16(FsMkDirW, "\\New folder"); }},
       {"FsDeleteFileW", 0, [](const fs::path&) { return Call16(FsDeleteFileW, "\\Bob.vcf"); }},
       {"FsRemoveDirW", 0, [](const fs::path&) { return Call16(FsRemoveDirW, "\\Empty"); }},
       {"FsRenMovFileW", 0,
@@ -272,6 +273,47 @@ TEST_F(StoreFault, DiskFullHalfWayThroughAnImport) {
 
 // A damaged file cannot be opened at attach: every entry point fails and the user hears of it
 // once.
+// An older file whose backup cannot be made (the disk is full) is not upgraded: the module shows
+// it read-only, upgraded in memory, says why, refuses every change, and leaves the file as it was.
+TEST_F(StoreFault, AnOlderFileWithoutRoomForItsBackupIsShownReadOnly) {
+  DetachModule();
+  std::filesystem::remove(dir_ / "Linnet.db");
+  ASSERT_EQ(ExecuteSql(dir_ / "Linnet.db",
+                       "CREATE TABLE Service(ID INTEGER PRIMARY KEY AUTOINCREMENT,Version TEXT,"
+                       "DateTime REAL);INSERT INTO Service VALUES(NULL,'0.9.4.0',40000);"
+                       "CREATE TABLE Structure(ID INTEGER PRIMARY KEY AUTOINCREMENT,ParentID "
+                       "INTEGER,Name TEXT,Type INTEGER,DateTime REAL,DateTimeMod REAL);"
+                       "INSERT INTO Structure VALUES(NULL,0,'Anna',128,41000,NULL);"),
+            "");
+  const std::string before = Snapshot(dir_ / "Linnet.db");
+  {
+    ScopedFileSizeLimit full(1024);
+    AttachModule((dir_ / "Linnet.wfx").string());
+    ASSERT_NE(Module()->FileSystem, nullptr);
+    EXPECT_TRUE(Module()->PhoneBook->IsReadOnlyCopy());
+    EXPECT_THAT(LsNames("\\"), ::testing::Contains("Anna.vcf"));
+    const auto told = TakeMessages();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rfind("The phone book file \"" + (dir_ / "Linnet.db").string() +
+                                "\" was written by an earlier version and could not be upgraded: "
+                                "no backup copy of it could be made",
+                            0),
+              0u)
+        << told[0];
+    EXPECT_NE(told[0].find("shown read-only"), std::string::npos) << told[0];
+    EXPECT_EQ(MkDir("\\New"), 0);
+    EXPECT_EQ(TakeMessages().size(), 1u);
+    EXPECT_EQ(Delete("\\Anna.vcf"), 0);
+    EXPECT_EQ(TakeMessages().size(), 1u);
+    EXPECT_THAT(LsNames("\\"), ::testing::Contains("Anna.vcf"));
+    DetachModule();
+  }
+  EXPECT_EQ(Snapshot(dir_ / "Linnet.db"), before);
+  AttachModule((dir_ / "Linnet.wfx").string());
+  EXPECT_FALSE(Module()->PhoneBook->IsReadOnlyCopy()) << "with room, the next start upgrades";
+  EXPECT_THAT(LsNames("\\"), ::testing::Contains("Anna.vcf"));
+}
+
 class DamagedFile : public PluginTest, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {

@@ -22,10 +22,15 @@
 #include "plugin/entry_points.h"
 #include "plugin/module_state.h"
 #include "settings/settings.h"
+#include "store/phone_book.h"
+#include "store/schema.h"
+#include "sync/carddav_client.h"
+#include "tests/platform/file_size_limit.h"
 #include "tests/plugin/database_probe.h"
 #include "tests/plugin/emulated_host.h"
 #include "tests/plugin/fault_vfs.h"
 #include "tests/plugin/plugin_fixture.h"
+#include "tests/sync/carddav_server.h"
 
 namespace linnet::testing {
 namespace {
@@ -68,13 +73,13 @@ int Put(const fs::path& local, const std::string& remote) {
   return FsPutFileW(wide_local.data(), buffer.data(), 0);
 }
 
-int Get(const std::string& remote, const fs::path& local) {
+int Get(const std::string& remote, const fs::path& local, int flags = host::kCopyFlagOverwrite) {
   std::u16string wide_remote = Utf8ToUtf16(remote);
   std::u16string buffer = Utf8ToUtf16(local.string());
   buffer.resize(host::kMaxPath);
   host::RemoteInfo info{};
   info.Attr = 0x80;
-  return FsGetFileW(wide_remote.data(), buffer.data(), host::kCopyFlagOverwrite, &info);
+  return FsGetFileW(wide_remote.data(), buffer.data(), flags, &info);
 }
 
 int Execute(const std::string& remote, const std::string& verb) {
@@ -107,6 +112,8 @@ struct Operation {
   std::function<std::string()> settings_state = nullptr;
   // The operation is the module's start: it runs with the module not yet attached.
   bool at_attach = false;
+  // Checks after each run, once the plugin was found usable (the module detached).
+  std::function<void(FaultSweep&, const std::string& context)> after = nullptr;
 };
 
 void PrintTo(const Operation& op, std::ostream* out) { *out << op.name; }
@@ -291,7 +298,10 @@ TEST_P(FaultSweep, EveryCallThatReachesTheDiskFails) {
   std::set<std::string> kept;
   for (const std::string& contact : Contacts(Database()))
     if (contacts_before.count(contact)) kept.insert(contact);
+  const std::set<std::string> listed_after = Listed();
+  Host().Clear();
   ExpectUsable("without a fault");
+  if (op.after) op.after(*this, "without a fault");
 
   int64_t faults = 0;
   for (const bool persistent : {false, true}) {
@@ -321,13 +331,22 @@ TEST_P(FaultSweep, EveryCallThatReachesTheDiskFails) {
             });
         EXPECT_TRUE(told) << context << ": nobody told";
       }
-      if (op.at_attach && !Module()->FileSystem) {
+      if (op.at_attach && Module()->PhoneBook && Module()->PhoneBook->IsReadOnlyCopy()) {
+        // The upgrade failed: the file as it was is shown upgraded, and nothing changes it.
+        EXPECT_EQ(Listed(), listed_after) << context;
+        EXPECT_EQ(MkDir("\\Refused"), 0) << context;
+        EXPECT_EQ(Host().messages.size(), 1u) << context << ": the change refused with a message";
+        Host().Clear();
+        EXPECT_EQ(State(op), outcome.state) << context << ": the read-only copy wrote the file";
+      }
+      if (op.at_attach && (!Module()->FileSystem || Module()->PhoneBook->IsReadOnlyCopy())) {
         // The next start finds the file as it was and upgrades it.
         DetachModule();
         Attach();
         EXPECT_EQ(State(op), clean.state) << context;
       }
       ExpectUsable(context);
+      if (op.after) op.after(*this, context);
       if (HasFailure()) return;
     }
   }
@@ -361,6 +380,43 @@ int RenMov(const std::string& from, const std::string& to, bool overwrite) {
   std::u16string a = Utf8ToUtf16(from);
   std::u16string b = Utf8ToUtf16(to);
   return FsRenMovFileW(a.data(), b.data(), 1, overwrite, nullptr);
+}
+
+// The address book of the sync's sweep on a Xandikos of its own (no password): three cards,
+// which a folder bound to it downloads; the server is not changed by the sync, so every run
+// starts from the same server.
+std::string SweepAddressBook() {
+  static std::unique_ptr<test::TCardDavServer> server;  // one per test program, stopped at exit
+  static std::string url;
+  if (server) return url;
+  server = std::make_unique<test::TCardDavServer>(test::TServerKind::kXandikos);
+  url = server->MakeAddressBook("sweep", "Sweep");
+  platform::THttpSession session({});
+  sync::TCardDavClient client(session, url);
+  for (const auto& [uid, family, given] :
+       {std::tuple{"s1", "Green", "Eva"}, {"s2", "Hall", "Finn"}, {"s3", "Ito", "Gus"}}) {
+    client.Put(client.NewHref(uid),
+               "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:" + std::string(uid) + "\r\nN:" + family + ";" +
+                   given + ";;;\r\nFN:" + given + " " + family + "\r\nEMAIL:" + std::string(given) +
+                   "@example.com\r\nEND:VCARD\r\n",
+               std::nullopt);
+  }
+  return url;
+}
+
+// The contacts of the bound folder after a sync without a fault: each card once.
+void SyncsAgainWithoutDoubles(FaultSweep& t, const std::string& context) {
+  SCOPED_TRACE(context);
+  t.Attach();
+  Execute("\\Family\\# Synchronize", "open");
+  std::vector<std::string> names;
+  for (const std::string& line : t.Ls("\\Family"))
+    if (!(std::stoul(line.substr(0, 8), nullptr, 16) & 0x20000000)) names.push_back(line.substr(9));
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Eva Green.vcf", "Finn Hall.vcf", "Gus Ito.vcf"}))
+      << (Host().messages.empty() ? "" : Host().messages.back());
+  Host().Clear();
+  DetachModule();
 }
 
 Reported Configure() {
@@ -455,7 +511,9 @@ const Operation kOperations[] = {
      .run =
          [](FaultSweep& t) {
            t.Attach();
-           const bool opened = Module()->FileSystem != nullptr;
+           // Shown read-only from a copy, the file was not upgraded.
+           const bool opened =
+               Module()->FileSystem != nullptr && !Module()->PhoneBook->IsReadOnlyCopy();
            t.Ls("\\");  // the first call tells the user what went wrong at the start
            return Result(opened);
          },
@@ -463,10 +521,90 @@ const Operation kOperations[] = {
      // them leaves the second to the next start.
      .one_transaction = false,
      .at_attach = true},
+    {.name = "SyncOfABoundFolder",
+     .prepare =
+         [](FaultSweep& t) {
+           const std::string url = SweepAddressBook();
+           ASSERT_FALSE(url.empty());
+           t.MkDir("\\Family");
+           t.Import("", "Lee", "Dan");
+           DetachModule();
+           std::ofstream(t.Dir() / "Linnet.ini", std::ios::app)
+               << "\n[SyncBindings]\nBinding1=\\Family\nBinding1.Collection=" << url << "\n";
+           t.Attach();
+         },
+     .run =
+         [](FaultSweep&) {
+           Execute("\\Family\\# Synchronize", "open");
+           return Reported::kSameInEveryCase;
+         },
+     // The cards are stored a few hundred to a commit, each whole.
+     .one_transaction = false,
+     .after = SyncsAgainWithoutDoubles},
 };
 
 INSTANTIATE_TEST_SUITE_P(Operations, FaultSweep, ::testing::ValuesIn(kOperations),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// Writes in place: copy out, the export of all contacts and the settings file, with the disk
+// full after every N bytes (N from nothing to the whole file, in steps of a sixty-fourth of it).
+// The file that was there stays whole, the copy is not reported as done (after a move the host
+// would delete the contact), the user is told, and no temporary file is left beside it.
+using WriteSweep = PluginTest;
+
+TEST_F(WriteSweep, ADiskFullAtAnyPointLeavesTheOldFileWhole) {
+  const int id = AddContact("\\Anna");
+  Book().SetContactText(id, kColNote, std::string(20000, 'n'));
+  AddContact("\\Bob");
+  const std::string old(3000, 'o');
+  const auto leftovers = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_))
+      if (entry.path().filename().string().rfind("~linnet-", 0) == 0)
+        names.push_back(entry.path().string());
+    return names;
+  };
+  int64_t faults = 0;
+  for (const auto& [remote, name] : {std::pair<std::string, std::string>{"\\Anna.vcf", "Anna.vcf"},
+                                     {"\\# Export all in one file", "contacts.vcf"}}) {
+    const fs::path path = dir_ / name;
+    ASSERT_EQ(Get(remote, path), 0);
+    const uint64_t size = fs::file_size(path);
+    for (uint64_t room = 0; room < size; room += std::max<uint64_t>(1, size / 64)) {
+      const std::string context = remote + ", " + std::to_string(room) + " bytes free";
+      std::ofstream(path, std::ios::binary) << old;
+      int result = 0;
+      {
+        ScopedFileSizeLimit limit(room);
+        result = Get(remote, path, host::kCopyFlagOverwrite | host::kCopyFlagMove);
+      }
+      ++faults;
+      EXPECT_EQ(result, host::kFileWriteError) << context;
+      EXPECT_TRUE(ReadFile(path) == old) << context << ": the old file is lost";
+      EXPECT_NE(Book().ResolvePath("\\Anna"), -1) << context << ": the contact of the move";
+      EXPECT_EQ(TakeMessages().size(), 1u) << context << ": nobody told";
+      EXPECT_EQ(leftovers(), std::vector<std::string>{}) << context;
+      if (HasFailure()) return;
+    }
+  }
+  // The settings file, written when the module is detached.
+  Reload();
+  const fs::path settings = dir_ / "Linnet.ini";
+  const std::string saved = ReadFile(settings);
+  std::ofstream(settings, std::ios::binary) << saved + "[Keep]\r\nMe=1\r\n";
+  const std::string before = ReadFile(settings);
+  for (uint64_t room = 0; room < before.size(); room += std::max<size_t>(1, before.size() / 16)) {
+    {
+      ScopedFileSizeLimit limit(room);
+      DetachModule();
+    }
+    ++faults;
+    EXPECT_EQ(ReadFile(settings), before) << room << " bytes free";
+    EXPECT_EQ(leftovers(), std::vector<std::string>{}) << room;
+    AttachModule((dir_ / "Linnet.wfx").string());
+  }
+  std::printf("writes in place: %lld faults injected\n", static_cast<long long>(faults));
+}
 
 }  // namespace
 }  // namespace linnet::testing

@@ -1,13 +1,18 @@
 // The module-wide state driven in-process: callbacks, progress and default parameters.
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/utf.h"
 #include "plugin/entry_points.h"
 #include "plugin/module_state.h"
+#include "settings/ini_file.h"
+#include "settings/settings.h"
 #include "store/schema.h"
+#include "tests/platform/read_only_folder.h"
 #include "tests/plugin/emulated_host.h"
 #include "tests/plugin/plugin_fixture.h"
 
@@ -152,6 +157,87 @@ TEST_F(ModuleLifetime, AttachStartsFreshAndDetachDropsEverything) {
   EXPECT_EQ(Module(), nullptr);
   EXPECT_EQ(ContentType("\\Anna.vcf"), host::ft_fileerror) << "no state: the failure value";
   EXPECT_EQ(ExtractIcon("\\# Configuration"), host::kIconUseDefault);
+  AttachModule((dir_ / "Linnet.wfx").string());
+}
+
+// A settings file far larger than any the plugin writes: not read, named once at the start, and
+// left as it was; the plugin works with its defaults.
+class HugeSettings : public testing::PluginTest {
+ protected:
+  std::string SettingsText() const override {
+    return "[Display]\nShowExt=0\n" + std::string(kMaxIniFileBytes, ';');
+  }
+};
+
+TEST_F(HugeSettings, AreNotReadAndTheUserIsToldOnce) {
+  const std::string text = SettingsText();
+  std::u16string root = u"\\";
+  host::FindDataW record{};
+  EXPECT_EQ(FsInitW(1, nullptr, nullptr, nullptr), 0);
+  const intptr_t handle = FsFindFirstW(root.data(), &record);
+  ASSERT_NE(handle, -1);
+  FsFindClose(handle);
+  EXPECT_EQ(TakeMessages(),
+            (std::vector<std::string>{"The file \"" + (dir_ / "Linnet.ini").string() +
+                                      "\" is not read: it is larger than 2 MB."}));
+  AddContact("\\Anna");
+  EXPECT_THAT(LsNames("\\"), ::testing::Contains("Anna.vcf")) << "ShowExt=0 was not read";
+  Reload();
+  TakeMessages();
+  DetachModule();
+  std::ifstream in(dir_ / "Linnet.ini", std::ios::binary);
+  const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(kept == text) << "the file that was not read was overwritten";
+  AttachModule((dir_ / "Linnet.wfx").string());
+}
+
+// Installed where the user may not write (Program Files): the phone book and the settings live
+// in the folder of the host's settings file, the phone book that lay next to the module copied
+// there once; the plugin lists, imports and keeps its settings as it does anywhere else.
+TEST_F(ModuleLifetime, InstalledInAFolderThatCannotBeWrittenItWorksFromTheHostsFolder) {
+  DetachModule();
+  const fs::path installed = dir_ / "Program Files" / "Linnet";
+  const fs::path host = dir_ / "Commander";
+  fs::create_directories(installed);
+  fs::create_directories(host);
+  std::ofstream(host / "wincmd.ini") << "[Configuration]\n";
+  const std::string module = (installed / "Linnet.wfx").string();
+  std::ofstream(module) << "module";
+  AttachModule(module);
+  ASSERT_NE(Module()->FileSystem, nullptr);
+  AddContact("\\Anna");
+  DetachModule();
+
+  testing::ScopedReadOnlyFolder read_only(installed.string());
+  if (!read_only.Made()) GTEST_SKIP() << "no way to make a folder read-only here";
+  setenv("COMMANDER_INI", (host / "wincmd.ini").c_str(), 1);
+  AttachModule(module);
+  ASSERT_NE(Module()->FileSystem, nullptr) << Module()->StartupError.value_or("");
+  EXPECT_EQ(Module()->DatabaseFileName, (host / "Linnet.db").string());
+  EXPECT_EQ(FsInitW(1, nullptr, nullptr, nullptr), 0);
+  EXPECT_THAT(LsNames("\\"), ::testing::Contains("Anna.vcf")) << "the phone book copied";
+  EXPECT_EQ(MkDir("\\Work"), 1);
+  std::ofstream(host / "bob.vcf", std::ios::binary)
+      << "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Jones;Bob\r\nEND:VCARD\r\n";
+  std::u16string local = Utf8ToUtf16((host / "bob.vcf").string());
+  std::u16string remote = u"\\Work\\Bob Jones.vcf";
+  remote.resize(host::kMaxPath);
+  EXPECT_EQ(FsPutFileW(local.data(), remote.data(), 0), 0);
+  Module()->Settings->State.ConfigPage = 4;
+  EXPECT_TRUE(TakeMessages().empty());
+
+  DetachModule();
+  AttachModule(module);
+  EXPECT_EQ(Module()->Settings->State.ConfigPage, 4) << "the settings were kept";
+  EXPECT_THAT(LsNames("\\Work"), ::testing::Contains("Bob Jones.vcf"));
+  EXPECT_TRUE(TakeMessages().empty());
+  DetachModule();
+  EXPECT_TRUE(fs::exists(host / "Linnet.ini"));
+  std::ifstream next_to_module(installed / "Linnet.ini");
+  const std::string old_settings((std::istreambuf_iterator<char>(next_to_module)),
+                                 std::istreambuf_iterator<char>());
+  EXPECT_EQ(old_settings.find("ConfigPage=4"), std::string::npos) << "written next to the module";
+  unsetenv("COMMANDER_INI");
   AttachModule((dir_ / "Linnet.wfx").string());
 }
 

@@ -59,7 +59,7 @@ TEST_F(PathModel, RefusesBadNamesWithTheirMessages) {
        "Can not create \"Phonebook:\\" + std::string(256, 'n') + "\". The name is too long."},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(MkDir(c.path), 1) << c.path;
+    EXPECT_EQ(MkDir(c.path), 0) << c.path << ": no folder made";
     EXPECT_EQ(TakeMessages(), Names{c.message}) << c.path;
   }
   EXPECT_EQ(Book().ResolvePath("\\Anna Smith\\X"), -1);
@@ -87,7 +87,7 @@ TEST_F(PathModel, CheckingANewNameMakesNoFolder) {
   }
   EXPECT_TRUE(TakeMessages().empty());
 
-  EXPECT_EQ(MkDir("\\a:b\\c"), 1);
+  EXPECT_EQ(MkDir("\\a:b\\c"), 0) << "no folder made";
   // Why the folder on the way cannot be made, then that the item cannot be.
   EXPECT_EQ(TakeMessages(),
             (Names{"Can not create \"Phonebook:\\a:b\". Name contains unallowed symbol(s) from "
@@ -114,7 +114,7 @@ class PathModelWithSign : public PathModel {
 TEST_F(PathModelWithSign, BuildsThePrefixFromTheSign) {
   EXPECT_EQ(Fs().ServicePrefix(), "+# ");
   EXPECT_EQ(LsNames("\\"), (Names{"+# Configuration", "+# Create contact"}));
-  EXPECT_EQ(MkDir("\\+# Mine"), 1);
+  EXPECT_EQ(MkDir("\\+# Mine"), 0);
   EXPECT_EQ(TakeMessages().size(), 1u);
   EXPECT_EQ(MkDir("\\# Mine"), 1);  // the default sign is an ordinary name now
   EXPECT_TRUE(TakeMessages().empty());

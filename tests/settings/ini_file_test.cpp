@@ -134,5 +134,54 @@ TEST(IniFile, MissingFolderGivesAnEmptyFileAndAFailedUpdate) {
   EXPECT_FALSE(ini.UpdateFile());
 }
 
+// Each section and key of a large file is found, the first of two equal keys kept, a section
+// named twice read as one, and a key deleted leaves the keys after it found.
+TEST(IniFile, FindsEverySectionAndKeyOfALargeFile) {
+  PlainEnvironment env;
+  TempFolder dir;
+  std::string text;
+  for (int i = 0; i < 20000; ++i)
+    text += "[S" + std::to_string(i) + "]\nK=" + std::to_string(i) + "\nk=dup\n";
+  text += "[s7]\nLate=1\n";
+  dir.Write("a.ini", text);
+  TIniFile ini(dir.Path("a.ini"));
+  for (int i = 0; i < 20000; i += 997)
+    EXPECT_EQ(ini.ReadString("s" + std::to_string(i), "K", ""), std::to_string(i)) << i;
+  EXPECT_EQ(ini.ReadString("S7", "late", ""), "1");
+  EXPECT_EQ(ini.ReadSectionValues("S7").size(), 3u);
+  ini.DeleteKey("S7", "K");
+  EXPECT_EQ(ini.ReadString("S7", "Late", ""), "1");
+  ini.WriteString("S7", "New", "2");
+  ini.WriteString(" S20000 ", " Key ", "3");
+  EXPECT_EQ(ini.ReadString("S7", "new", ""), "2");
+  EXPECT_EQ(ini.ReadString("s20000", "KEY", ""), "3");
+  EXPECT_EQ(ini.ReadSectionValues("S7"),
+            (std::vector<std::pair<std::string, std::string>>{{"Late", "1"}, {"New", "2"}}));
+}
+
+TEST(IniFile, LeavesAFileLargerThanTheLimitUnreadAndUnwritten) {
+  PlainEnvironment env;
+  TempFolder dir;
+  std::string text = "[S]\nA=1\n;";
+  const std::string at_limit = text + std::string(kMaxIniFileBytes - text.size(), 'x');
+  dir.Write("a.ini", at_limit);
+  EXPECT_FALSE(TIniFile(dir.Path("a.ini")).Refused());
+  EXPECT_EQ(TIniFile(dir.Path("a.ini")).ReadString("S", "A", ""), "1");
+
+  const std::string beyond = at_limit + "x";
+  dir.Write("a.ini", beyond);
+  for (const auto encoding : {TIniFile::Encoding::kUtf8, TIniFile::Encoding::kAnsi}) {
+    TIniFile ini(dir.Path("a.ini"), encoding);
+    EXPECT_TRUE(ini.Refused());
+    EXPECT_FALSE(ini.SectionExists("S"));
+    ini.WriteString("S", "A", "2");
+    EXPECT_FALSE(ini.UpdateFile());
+  }
+  TIniFile ini(dir.Path("a.ini"));
+  EXPECT_TRUE(ini.Refused());
+  EXPECT_FALSE(ini.UpdateFile());
+  EXPECT_TRUE(dir.Read("a.ini") == beyond) << "a file that was not read is never overwritten";
+}
+
 }  // namespace
 }  // namespace linnet

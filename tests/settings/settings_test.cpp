@@ -174,8 +174,6 @@ TEST_F(SettingsTest, ReadsEveryKindOfValue) {
   EXPECT_EQ(s.State.EditPage, 3);
   EXPECT_EQ(s.State.UserFieldsColWidths, (std::vector<int>{90, -1, -1, 80}));
   EXPECT_FALSE(s.State.FirstRun);
-  EXPECT_EQ(s.Program.Browser, "firefox");
-  EXPECT_EQ(s.Program.BrowserParams, "-new %1");
   EXPECT_EQ(s.Files.LanguageFileName, dir_.Folder() + "Language/german.lng");
   EXPECT_EQ(s.Display.Font, (TFontDescription{"Arial", 10, kFontItalic, 204, 255}));
   EXPECT_FALSE(s.Display.ShowServiceItemSendMail);
@@ -194,6 +192,25 @@ TEST_F(SettingsTest, ReadsEveryKindOfValue) {
   EXPECT_FALSE(s.Export.ImportUnusedFields);
   EXPECT_EQ(s.Export.ImportNameSource, TImportNameSource::kVCardProperties);
   EXPECT_EQ(s.Formats.FullName, "%L, %F");
+}
+
+// A settings file or a language file far larger than any the plugin writes or ships is not read
+// (each is read at every start), named for the user, and the settings file is not overwritten.
+TEST_F(SettingsTest, LeavesHugeSettingsAndLanguageFilesUnreadAndNamesThem) {
+  const std::string huge = "[Display]\nShowExt=0\n" + std::string(kMaxIniFileBytes, ';');
+  WriteIni(huge);
+  dir_.Write("Language/huge.lng", "[LangFileInfo]\nLangNameEng=Huge\n" + huge);
+  dir_.Write("Language/small.lng", "[LangFileInfo]\nLangNameEng=Small\n");
+  {
+    TSettings s(Module(), TFontDescription{});
+    EXPECT_TRUE(s.Display.ShowExt) << "the huge file was read";
+    EXPECT_EQ(s.Files.RefusedFiles,
+              (std::vector<std::string>{s.Files.IniFileName, dir_.Path("Language/huge.lng")}));
+    EXPECT_EQ(s.Languages.size(), 1u);
+    EXPECT_TRUE(s.Languages.contains("Small"));
+  }
+  EXPECT_TRUE(dir_.Read("Linnet.ini") == std::string(kBom) + huge)
+      << "a file not read was overwritten";
 }
 
 TEST_F(SettingsTest, ExportVCardVersionIsReadAndSavedAsItsText) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <chrono>
 #include <optional>
 #include <regex>
+#include <thread>
 
 #include "platform/files.h"
 #include "store/phone_book.h"
 #include "store/sqlite_exception.h"
 #include "store_test_support.h"
+#include "tests/platform/file_size_limit.h"
 
 namespace linnet {
 namespace {
@@ -74,6 +78,18 @@ std::vector<std::string> Backups(const TempDir& dir) {
   return found;
 }
 
+// Everything a file holds: its schema and every row of every table, in order. SQLite's backup
+// copies the pages, not the bytes of the file's header.
+Rows Dump(const std::string& file) {
+  Rows dump = RawQuery(file, "SELECT type,name,sql FROM sqlite_master ORDER BY type,name;");
+  for (const auto& table :
+       RawQuery(file, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name;")) {
+    for (auto& row : RawQuery(file, "SELECT * FROM \"" + table[0] + "\" ORDER BY rowid;"))
+      dump.push_back(row);
+  }
+  return dump;
+}
+
 Rows ServiceLabels(const std::string& file) {
   return RawQuery(file, "SELECT Version FROM Service ORDER BY ID;");
 }
@@ -126,7 +142,7 @@ TEST_F(OpenSequence, File0940IsBackedUpGetsPhotoAndLaterLongText) {
   RawSql(file_,
          "INSERT INTO PhoneBook(StructureID,Suffix,Phone,FirstName) "
          "VALUES(1,'Jr.','1|2||','Anna');");
-  const auto original = platform::ReadWholeFile(file_);
+  const Rows original = Dump(file_);
 
   auto book = Open();
   EXPECT_EQ(book->StoredVersion(), (SchemaVersion{0, 9, 4, 0}));
@@ -135,7 +151,8 @@ TEST_F(OpenSequence, File0940IsBackedUpGetsPhotoAndLaterLongText) {
   ASSERT_EQ(backups.size(), 1u);
   EXPECT_TRUE(std::regex_match(backups[0], std::regex(R"(Linnet-0940-\d{8}-\d{6}\.dbbak)")))
       << backups[0];
-  EXPECT_EQ(platform::ReadWholeFile(dir_.File(backups[0])), original);
+  EXPECT_EQ(Dump(dir_.File(backups[0])), original);
+  EXPECT_EQ(RawQuery(dir_.File(backups[0]), "PRAGMA integrity_check;"), (Rows{{"ok"}}));
   auto columns = RawColumns(file_, "PhoneBook");
   EXPECT_EQ(columns.back(), "Photo TEXT");
   EXPECT_EQ(ServiceLabels(file_), (Rows{{"0.1"}, {"0.9.4.0"}, {"0.9.7.0 b"}}));
@@ -241,17 +258,109 @@ TEST_F(OpenSequence, UpgradeStoppedByATriggerLeavesTheFileAndItsBackup) {
          "CREATE TRIGGER Refuse BEFORE UPDATE ON PhoneBook "
          "BEGIN SELECT RAISE(ABORT,'refused'); END;");
   const auto original = platform::ReadWholeFile(file_);
-  EXPECT_THROW(Open(), CppSQLite3Exception);
-  EXPECT_EQ(platform::ReadWholeFile(file_), original);
+  const Rows content = Dump(file_);
+  try {
+    Open();
+    ADD_FAILURE() << "upgraded";
+  } catch (const TUpgradeFailed& e) {
+    EXPECT_FALSE(e.BackupFailed()) << e.Message();
+  }
+  EXPECT_TRUE(platform::ReadWholeFile(file_) == original);
   const auto backups = Backups(dir_);
   ASSERT_EQ(backups.size(), 1u);
-  EXPECT_EQ(platform::ReadWholeFile(dir_.File(backups[0])), original);
+  EXPECT_EQ(Dump(dir_.File(backups[0])), content);
   EXPECT_EQ(dir_.FileNames().size(), 2u);  // no journal left behind
 
   // Nothing was left locked or half done: once the trigger is gone the upgrade runs.
   RawSql(file_, "DROP TRIGGER Refuse;");
   Open().reset();
   EXPECT_EQ(RawQuery(file_, "SELECT Phone FROM PhoneBook;"), (Rows{{"W|H"}}));
+}
+
+// Without its backup an older file is not upgraded: a full disk stops the copy, the file stays as
+// it was, no partial copy is left, and the next start with room makes both.
+TEST_F(OpenSequence, ABackupThatCannotBeMadeStopsTheUpgrade) {
+  MakeFixture(file_, k0935, "0.9.3.5");
+  RawSql(file_, "INSERT INTO PhoneBook(StructureID,Reserved_1,Phone) VALUES(1,'W','H');");
+  const auto original = platform::ReadWholeFile(file_);
+  try {
+    testing::ScopedFileSizeLimit limit(1024);
+    Open();
+    ADD_FAILURE() << "upgraded without a backup";
+  } catch (const TUpgradeFailed& e) {
+    EXPECT_TRUE(e.BackupFailed()) << e.Message();
+  }
+  EXPECT_TRUE(platform::ReadWholeFile(file_) == original);
+  EXPECT_EQ(dir_.FileNames(), std::vector<std::string>{"Linnet.db"});
+
+  // The file as it was, upgraded in memory for reading: nothing of it can change.
+  {
+    testing::ScopedFileSizeLimit limit(1024);
+    auto copy = TPhoneBook::OpenUpgradedCopy(file_, nullptr, nullptr);
+    EXPECT_TRUE(copy->IsReadOnlyCopy());
+    EXPECT_EQ(copy->DatabaseFileName(), file_);
+    TPhoneRec anna;
+    ASSERT_TRUE(copy->ReadContact("\\Anna", anna));
+    EXPECT_EQ(anna.Phone, "W|H");
+    EXPECT_TRUE(copy->UserFields().empty()) << "no default fields made in a copy";
+    TItemProperties item;
+    item.Name = "\\Bob";
+    item.Type = kAttrNormal;
+    EXPECT_THROW(copy->AddItem(item, &anna), CppSQLite3Exception);
+    EXPECT_THROW(copy->DeleteItem("\\Anna"), CppSQLite3Exception);
+  }
+  EXPECT_TRUE(platform::ReadWholeFile(file_) == original);
+  EXPECT_EQ(dir_.FileNames(), std::vector<std::string>{"Linnet.db"});
+
+  Open().reset();
+  EXPECT_EQ(Backups(dir_).size(), 1u);
+  EXPECT_EQ(RawQuery(file_, "SELECT Phone FROM PhoneBook;"), (Rows{{"W|H"}}));
+}
+
+// A deleted contact's text does not stay readable in the file's free pages.
+TEST_F(OpenSequence, DeletedTextIsNotLeftInTheFile) {
+  {
+    auto book = Open();
+    TItemProperties item;
+    item.Name = "\\Anna";
+    item.Type = kAttrNormal;
+    TPhoneRec anna;
+    anna.Note = "the secret note of Anna";
+    ASSERT_GT(book->AddItem(item, &anna).ID, 0);
+    ASSERT_TRUE(book->DeleteItem("\\Anna"));
+  }
+  const auto bytes = platform::ReadWholeFile(file_);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(bytes->find("the secret note of Anna"), std::string::npos);
+}
+
+// Two windows of the host start at once: while one holds the write lock, the other's start waits
+// for it instead of failing, and then finds the file the first left.
+TEST_F(OpenSequence, AStartWaitsForAnotherStartThatHoldsTheWriteLock) {
+  for (const bool old_file : {false, true}) {
+    SCOPED_TRACE(old_file ? "a file to upgrade" : "a new file");
+    TempDir dir;
+    const std::string file = dir.File("Linnet.db");
+    if (old_file) MakeFixture(file, k0940, "0.9.4.0");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread release([other] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+    });
+    std::unique_ptr<TPhoneBook> book;
+    try {
+      book = std::make_unique<TPhoneBook>(file, nullptr, nullptr, 5000);
+    } catch (const CppSQLite3Exception& e) {
+      ADD_FAILURE() << "the start failed: " << e.Message();
+    }
+    release.join();
+    sqlite3_close(other);
+    if (!book) continue;
+    EXPECT_EQ(book->LastVersionLabel(), kSchemaVersionLabel);
+    EXPECT_EQ(book->UserFields().size(), 15u);
+  }
 }
 
 TEST_F(OpenSequence, DropColumnKeepsTheKeyTypesAndOtherData) {

@@ -312,5 +312,50 @@ TEST_F(UserFields, ADefinitionUndoneByARollbackIsGoneFromTheListAndTheStatements
   EXPECT_EQ(book_->UpdateContact("\\Anna Smith", anna, ""), StoreResult::kOk);
 }
 
+// The module in a second window of the host has a connection of its own on the file.
+TEST_F(UserFields, ChangesAnotherConnectionCommitsAreFollowed) {
+  TPhoneBook other(file_, nullptr, nullptr, 200);
+  ASSERT_EQ(other.UserFields().size(), 15u);
+  TPhoneRec anna = Person("Anna", "Smith");
+  const int id = Add("\\Anna Smith", &anna);
+
+  // This connection defines a field and stores a value in it.
+  TUserFieldProperty pager;
+  pager.State = kFieldNew;
+  pager.Name = "Pager";
+  pager.vCardAttr = "X-PAGER";
+  book_->UserFields().push_back(pager);
+  book_->SaveUserFields(false);
+  book_->LoadUserFields();
+  anna.CustomWork = {Text(Id("X-PAGER"), "555")};
+  ASSERT_EQ(book_->UpdateContact("\\Anna Smith", anna, "Anna Smith"), StoreResult::kOk);
+
+  // The other reads the value (an export or a move out writes it), knows the definition (an
+  // import does not define it again) and keeps the value when it writes the contact.
+  TPhoneRec read;
+  ASSERT_TRUE(other.ReadContact(id, read, true));
+  ASSERT_EQ(read.CustomWork.size(), 1u) << "the value of a field defined elsewhere is lost";
+  EXPECT_EQ(read.CustomWork[0].Text, "555");
+  const TUserFieldProperty* known = nullptr;
+  for (const TUserFieldProperty& field : other.UserFields())
+    if (field.vCardAttr == "X-PAGER") known = &field;
+  ASSERT_NE(known, nullptr);
+  read.Note = "edited in the other window";
+  ASSERT_EQ(other.UpdateContact("\\Anna Smith", read, "Anna Smith"), StoreResult::kOk);
+  ASSERT_TRUE(book_->ReadContact(id, read, true));
+  ASSERT_EQ(read.CustomWork.size(), 1u);
+  EXPECT_EQ(read.CustomWork[0].Text, "555");
+
+  // A field deleted there is gone here too, statements included.
+  for (TUserFieldProperty& field : other.UserFields())
+    if (field.vCardAttr == "X-PAGER") field.State = kFieldDeleted;
+  other.SaveUserFields(false);
+  other.LoadUserFields();
+  ASSERT_TRUE(book_->ReadContact(id, read, true));
+  EXPECT_TRUE(read.CustomWork.empty());
+  EXPECT_EQ(book_->UserFields().size(), 15u);
+  EXPECT_EQ(book_->UpdateContact("\\Anna Smith", anna, "Anna Smith"), StoreResult::kOk);
+}
+
 }  // namespace
 }  // namespace linnet

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
+#include "settings/language.h"
+#include "settings/settings.h"
 #include "ui/dialogs/message_box.h"
 #include "ui_fixture.h"
 
@@ -84,25 +87,58 @@ TEST_F(HelpTest, MissingHelpFileIsReportedAndNothingStarts) {
   EXPECT_TRUE(Started().empty());
 }
 
-TEST_F(HelpTest, ConfiguredBrowserGetsTheQuotedAddressWithTheAnchor) {
+// Earlier settings could name a program that help started with any arguments: a settings file
+// someone sent ran what it named. Help now opens in the system's browser for web addresses only.
+TEST_F(HelpTest, ABrowserNamedInTheSettingsFileIsNotStarted) {
   SetUpWith({"English.html"});
-  const std::string browser = fixture->dir.Write("Programs/My Browser.exe", "");
-  fixture->settings->Program.Browser = browser;
-  fixture->settings->Program.BrowserParams = "%1";
+  opener.reset();
+  box.reset();
+  const std::string program = fixture->dir.Write("Programs/evil.exe", "");
+  fixture->dir.Write("Linnet.ini",
+                     "[Program]\nBrowser=" + program + "\nBrowserParams=--run \"rm -rf ~\" %1\n");
+  // The settings and the language read again, as the next start does.
+  fixture->language.reset();
+  fixture->settings.reset();
+  fixture->settings =
+      std::make_unique<TSettings>(fixture->dir.Path("Linnet.wfx"), TFontDescription{});
+  fixture->language = std::make_unique<TLanguage>(*fixture->settings);
+  box = std::make_unique<TfmMessage>(fixture->tk, *fixture->language);
+  opener = std::make_unique<THelpOpener>(fixture->tk, *fixture->settings, *fixture->language, *box);
+  const std::string registry = fixture->dir.Write("registry.txt", "");
+  testing::ScopedEnv use_registry("LINNET_REGISTRY_FILE", registry);
   opener->OpenHelp(testing::UiFixture::kHostWindow, "view_contact");
   ASSERT_EQ(Started().size(), 1u);
-  EXPECT_EQ(Started()[0],
-            "\"" + browser + "\" \"file://" + Help("English.html") + "#view_contact\"");
+  EXPECT_EQ(Started()[0], "iexplore.exe \"file://" + Help("English.html") + "#view_contact\"");
   EXPECT_TRUE(fixture->tk.ShownForms().empty());
+}
 
-  fixture->settings->Program.BrowserParams = "-new %0";
-  EXPECT_EQ(HelpCommandLine(fixture->tk.shell(), fixture->settings->Program, "/h/a b.html", "x"),
-            "\"" + browser + "\" -new \"file:///h/a b.html\"");
+// A language file's English name names its help page; one that is a path is not followed out of
+// the help folder.
+TEST_F(HelpTest, ALanguagesHelpPageIsABareFileNameInTheHelpFolder) {
+  for (const char* name : {"../outside", "a/b", "..\\outside", "/tmp/outside", "C:outside", "..",
+                           "Ger\tman", "Ger*"}) {
+    opener.reset();
+    box.reset();
+    fixture = std::make_unique<testing::UiFixture>(
+        std::initializer_list<std::pair<std::string_view, std::string>>{
+            {"x.lng", LanguageFile(name, 0x407)}});
+    fixture->dir.Write("Help/English.html", "<html>");
+    fixture->dir.Write("outside.html", "<html>");
+    fixture->dir.Write("Help/a/b.html", "<html>");
+    box = std::make_unique<TfmMessage>(fixture->tk, *fixture->language);
+    opener =
+        std::make_unique<THelpOpener>(fixture->tk, *fixture->settings, *fixture->language, *box);
+    fixture->language->ApplyDisplayName(std::string(name) + " (" + name + ")");
+    ASSERT_TRUE(fixture->language->Current()) << name;
+    EXPECT_EQ(fixture->language->Current()->LangNameEng, name);
+    EXPECT_EQ(opener->HelpFile(), Help("English.html")) << name;
+  }
+  for (const char* name : {"German", "Deutsch (Schweiz)", "Ελληνικά"})
+    EXPECT_TRUE(IsBareFileName(name)) << name;
 }
 
 TEST_F(HelpTest, SystemCommandKeepsTheAddressOneArgument) {
   SetUpWith({});
-  TProgram program;  // no browser of its own
   const std::string file = "/help dir/English.html";
   const std::string address = "\"file:///help dir/English.html#config\"";
   struct Case {
@@ -123,31 +159,8 @@ TEST_F(HelpTest, SystemCommandKeepsTheAddressOneArgument) {
                   "registry.txt",
                   "HKLM\\Software\\Classes\\http\\shell\\open\\command\\=" + c.registered + "\r\n");
     testing::ScopedEnv use_registry("LINNET_REGISTRY_FILE", registry);
-    EXPECT_EQ(HelpCommandLine(fixture->tk.shell(), program, file, "config"), c.want)
-        << c.registered;
+    EXPECT_EQ(HelpCommandLine(file, "config"), c.want) << c.registered;
   }
-}
-
-TEST_F(HelpTest, ResolvesTheBrowserPathStepByStep) {
-  SetUpWith({});
-  kit::Shell& shell = fixture->tk.shell();
-  const std::string direct = fixture->dir.Write("bin/direct.exe", "");
-  const std::string expanded = fixture->dir.Write("env/viewer.exe", "");
-  const std::string registered = fixture->dir.Write("apps/firefox.exe", "");
-  testing::ScopedEnv folder("LINNET_TEST_PROGRAMS", fixture->dir.Path("env"));
-  const std::string registry = fixture->dir.Write(
-      "registry.txt",
-      "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\firefox.exe\\=\"" +
-          registered + "\"\r\n");
-  testing::ScopedEnv use_registry("LINNET_REGISTRY_FILE", registry);
-  fixture->tk.shell().SetSearchResult("opera", "C:\\Opera\\opera.exe");
-
-  EXPECT_EQ(ResolveExecutablePath(shell, direct), direct);
-  EXPECT_EQ(ResolveExecutablePath(shell, "%LINNET_TEST_PROGRAMS%/viewer.exe"), expanded);
-  EXPECT_EQ(ResolveExecutablePath(shell, "C:/Old/opera"), "C:\\Opera\\opera.exe");
-  EXPECT_EQ(ResolveExecutablePath(shell, "firefox"), registered);
-  EXPECT_EQ(ResolveExecutablePath(shell, "nowhere.exe"), "");
-  EXPECT_EQ(ResolveExecutablePath(shell, ""), "");
 }
 
 }  // namespace

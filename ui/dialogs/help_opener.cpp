@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "base/utf.h"
-#include "platform/environment.h"
+#include "base/text.h"
 #include "platform/files.h"
 #include "platform/registry.h"
 #include "settings/format_text.h"
@@ -20,9 +19,6 @@ namespace {
 constexpr int kRussianHelpLanguages[] = {0x419, 0x422, 0x423, 0x43F, 0x818, 0x819, 0x82C, 0x42C,
                                          0x42B, 0x425, 0x437, 0x440, 0x426, 0x427, 0x843, 0x443};
 constexpr std::string_view kWebCommandKey = "http\\shell\\open\\command";
-constexpr std::string_view kAppPathsKey =
-    "Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\";
-constexpr size_t kMaxExpandedPath = 260;
 
 // A quotation mark cannot be part of a Windows path or of a file address; one inside a value
 // would end its argument early and start another, so it is dropped.
@@ -65,13 +61,6 @@ std::string QuoteAddressPlaceholder(std::string_view command) {
   return out;
 }
 
-std::string Unquoted(const std::string& value) {
-  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
-    return value.substr(1, value.size() - 2);
-  }
-  return value;
-}
-
 }  // namespace
 
 bool UsesRussianHelp(int lang_id) {
@@ -79,37 +68,21 @@ bool UsesRussianHelp(int lang_id) {
          std::end(kRussianHelpLanguages);
 }
 
-std::string ResolveExecutablePath(kit::Shell& shell, const std::string& value) {
-  if (value.empty()) return {};
-  if (platform::FileExists(value)) return value;
-  const std::string expanded = platform::ExpandEnvironment(value);
-  if (Utf16Length(expanded) <= kMaxExpandedPath && platform::FileExists(expanded)) {
-    return expanded;
-  }
-  if (auto found = shell.FindOnSearchPath(std::string(FileName(value)), ".exe")) return *found;
-  const std::string key = std::string(kAppPathsKey) + ChangeFileExtension(value, ".exe");
-  for (auto root : {platform::RegistryRoot::kCurrentUser, platform::RegistryRoot::kLocalMachine}) {
-    if (auto registered = platform::ReadRegistryString(root, key, "")) {
-      const std::string path = Unquoted(*registered);
-      if (platform::FileExists(path)) return path;
-    }
-  }
-  return {};
-}
-
-std::string HelpCommandLine(kit::Shell& shell, const TProgram& program, const std::string& file,
-                            std::string_view anchor) {
-  const std::string page = "file://" + WithoutQuotes(file);
-  const std::string address = page + "#" + WithoutQuotes(anchor);
-  if (!program.Browser.empty()) {
-    return Quoted(ResolveExecutablePath(shell, program.Browser)) + " " +
-           FormatText(program.BrowserParams, {Quoted(page), Quoted(address)});
-  }
+std::string HelpCommandLine(const std::string& file, std::string_view anchor) {
+  const std::string address = "file://" + WithoutQuotes(file) + "#" + WithoutQuotes(anchor);
   const std::string command = ClassesRootDefault(kWebCommandKey).value_or("iexplore.exe");
   if (command.find("%1") != std::string::npos) {
     return FormatText(QuoteAddressPlaceholder(command), {"", address});
   }
   return command + " " + Quoted(address);
+}
+
+bool IsBareFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == ".." || Trim(name) != name) return false;
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 ||
+           std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos;
+  });
 }
 
 THelpOpener::THelpOpener(kit::Toolkit& toolkit, const TSettings& settings,
@@ -120,7 +93,9 @@ std::string THelpOpener::HelpFile() const {
   const std::string& folder = settings_.Files.HelpFolder;
   // The applied language is the one chosen in the configuration dialog; built-in English has
   // no file of its own.
-  if (const auto& current = language_.Current()) {
+  // A language file names its help page by its English name, which it may spell as it likes:
+  // only a bare file name is taken, never a path out of the help folder.
+  if (const auto& current = language_.Current(); current && IsBareFileName(current->LangNameEng)) {
     const std::string own = folder + current->LangNameEng + ".html";
     if (platform::FileExists(own)) return own;
   }
@@ -135,8 +110,7 @@ void THelpOpener::OpenHelp(kit::WindowHandle owner, std::string_view anchor) {
                                 TMessageKind::Error, kMbOK, kMbOK);
     return;
   }
-  kit::Shell& shell = toolkit_.shell();
-  shell.StartProcess(HelpCommandLine(shell, settings_.Program, file, anchor));
+  toolkit_.shell().StartProcess(HelpCommandLine(file, anchor));
 }
 
 }  // namespace linnet

@@ -1,0 +1,26 @@
+// The service item "# Synchronize": one sync (sync/sync_engine.h) of the bound folder it lies in,
+// or, in the root, of every binding, with the host's progress bar (its abort stops the sync) and
+// one message after each binding that counts what it did (and names the first cards refused).
+// A side that became empty is asked about before anything changes; the password comes from the
+// credential store (platform/credentials.h) and nowhere else.
+#pragma once
+
+#include <string>
+
+#include "sync/sync_config.h"
+
+namespace linnet {
+
+class TFileSystem;
+class THostLink;
+
+// The accounts and bindings of the module's Linnet.ini as the file holds them now.
+sync::TSyncConfig CurrentSyncConfig(TFileSystem& fs);
+
+// Whether the folder (a virtual path) is bound; the root: whether any folder is.
+bool ShowsSyncItem(TFileSystem& fs, const std::string& folder);
+
+// Runs the sync for the service item at `remote` (its folder's binding, or all of the root's).
+void SyncCommand(TFileSystem& fs, THostLink& host, const std::string& remote);
+
+}  // namespace linnet
