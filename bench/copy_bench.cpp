@@ -84,6 +84,11 @@ extern "C" __attribute__((visibility("default"))) int LinnetEmuModalForm(const c
 namespace linnet::bench {
 namespace {
 
+// What a message says before its first argument ("%0", "%1"...).
+std::string TextBeforeArguments(const std::string& message) {
+  return message.substr(0, message.find('%'));
+}
+
 // Whether the windows shown are the report of an import that found all `cards` identical and
 // nothing else (no question, no card new, updated, merged, kept or skipped).
 bool ReportsAllIdentical(const std::vector<std::string>& windows, size_t cards) {
@@ -96,8 +101,8 @@ bool ReportsAllIdentical(const std::vector<std::string>& windows, size_t cards) 
   for (TMessage other : {TMessage::kImportCountNew, TMessage::kImportCountUpdated,
                          TMessage::kImportCountMerged, TMessage::kImportCountKeptBoth,
                          TMessage::kImportCountReplaced, TMessage::kImportCountSkipped}) {
-    const std::string said = language.Message(other);
-    if (report.find(said.substr(0, said.find("%0"))) != std::string::npos) return false;
+    if (report.find(TextBeforeArguments(language.Message(other))) != std::string::npos)
+      return false;
   }
   return true;
 }
@@ -276,9 +281,9 @@ int Run(const fs::path& work) {
                    again = FsPutFileW(local.data(), remote.data(), host::kCopyFlagOverwrite);
                  }));
     // The many-contacts question is asked again; the report is the one other window.
-    const std::string many = Module()->Language->Message(TMessage::kImportManyContacts);
-    if (!shown_windows.empty() &&
-        shown_windows.front().find(many.substr(0, many.find("%0"))) != std::string::npos)
+    const std::string many =
+        TextBeforeArguments(Module()->Language->Message(TMessage::kImportManyContacts));
+    if (!shown_windows.empty() && shown_windows.front().find(many) != std::string::npos)
       shown_windows.erase(shown_windows.begin());
     again_identical = again_identical && again == 0 &&
                       Module()->PhoneBook->ListContactIds().size() == imported &&
