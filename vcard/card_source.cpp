@@ -16,7 +16,7 @@
 namespace linnet {
 namespace {
 
-constexpr size_t kMostParts = 3;
+constexpr size_t kMostParts = 4;
 
 // A part of the window lexed alone, as the first pass lexes: its segments of whole cards, each
 // with its cards and the lines it read.

@@ -47,9 +47,9 @@ class TCardSource {
     size_t SegmentBytes = size_t{1} << 20;  // a segment ends after the card that reaches it
     size_t FirstSegmentCards = 16;          // the first segment ends after as many cards ...
     size_t SegmentCards = 256;              // ... and each next after twice as many, up to this
-    // The first pass lexes up to three parts of its window at once, on threads of their own,
-    // when the window holds at least twice this many bytes (0: never).
-    size_t PartBytes = size_t{1} << 20;
+    // The first pass lexes up to four parts of its window at once, three on threads of their
+    // own, when the window holds at least twice this many bytes (0: never).
+    size_t PartBytes = size_t{256} << 10;
   };
 
   // Reads the file at `path` (UTF-8) through the first pass. `mode` is the setting
