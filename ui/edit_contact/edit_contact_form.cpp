@@ -8,6 +8,7 @@
 #include "settings/texts/dialog.h"
 #include "settings/texts/edit_contact.h"
 #include "store/packed_fields.h"
+#include "ui/common/window_placement.h"
 #include "ui/dialogs/help_opener.h"
 #include "ui/edit_contact/edit_contact_dialog.h"
 
@@ -165,12 +166,7 @@ TfmEditItem::TfmEditItem(kit::Toolkit& toolkit, TSettings& settings, const TLang
   }
   SetScaled(true);  // the design grows with the display's resolution and the font
 
-  if (settings_.State.FirstRun) {
-    CentreOver(host_window_);
-    const kit::Rect bounds = NormalBounds();
-    settings_.State.EditContactWindow = {bounds.left, bounds.top, bounds.right, bounds.bottom,
-                                         false};
-  }
+  PlaceAtFirstRun(*this, settings_.State.FirstRun, host_window_, settings_.State.EditContactWindow);
 }
 
 TfmEditItem::~TfmEditItem() = default;
