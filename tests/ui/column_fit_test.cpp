@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/kit/headless/headless_toolkit.h"
+#include "ui/kit/kit.h"
+
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -63,6 +66,24 @@ TEST(FitColumnWidths, FittedColumnsEndAtTheListsEdgeWhereCaptionsAllow) {
     const Widths got = FitColumnWidths(columns, room);
     EXPECT_EQ(std::accumulate(got.begin(), got.end(), 0), room) << room;
   }
+}
+
+// The room inside the list's frame, less the vertical scroll bar once the rows (the font's line
+// and 4 pixels each, below a header of the line and 8) need more than the list's height.
+TEST(ColumnRoom, LeavesRoomForTheScrollBarOnlyWhenTheRowsNeedOne) {
+  kit::HeadlessToolkit tk;
+  kit::Form form(tk, "fmList");
+  auto* list =
+      form.Add<kit::ListView>("lvList", {.left = 0, .top = 0, .width = 300, .height = 100});
+  const int line = tk.TextExtent(list->GetFont(), "Ag").height;
+  const int fit = (100 - 4 - line - 8) / (line + 4);
+  EXPECT_EQ(ColumnRoom(*list), 296);
+  for (int i = 0; i < fit; ++i) list->AddItem({.caption = "row", .sub_items = {}, .data = 0});
+  EXPECT_EQ(ColumnRoom(*list), 296) << fit << " rows fit";
+  list->AddItem({.caption = "one more", .sub_items = {}, .data = 0});
+  EXPECT_EQ(ColumnRoom(*list), 296 - tk.backend().ScrollBarWidth());
+  list->DeleteItem(0);
+  EXPECT_EQ(ColumnRoom(*list), 296);
 }
 
 }  // namespace

@@ -449,8 +449,8 @@ TEST_F(EditItemTest, PagesAreLaidOutByTheControlsTags) {
         EXPECT_EQ(dialog.bbtSwapNames->Left(), h + 12 - s / 2 - 4);
         const kit::ListView& list = *dialog.TabInfos[kEditPagePerson].List;
         EXPECT_GE(list.Height(), 112);
-        // Its two columns fill it (beside its frame and a scroll bar's room): no stub.
-        EXPECT_EQ(list.ColumnWidth(0) + list.ColumnWidth(1), list.Width() - 4 - 17);
+        // Its two columns fill it inside its frame (no rows, so no scroll bar): no stub.
+        EXPECT_EQ(list.ColumnWidth(0) + list.ColumnWidth(1), list.Width() - 4);
         EXPECT_EQ(page_box.VertRange(), list.Bottom() + 4);
       } else {
         const kit::LabeledEdit& phone = *dialog.Places[page - kEditPageWork].Phone;

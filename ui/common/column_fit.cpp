@@ -2,8 +2,17 @@
 
 #include <algorithm>
 
+#include "ui/kit/list_view.h"
+#include "ui/kit/toolkit.h"
+
 namespace linnet {
 namespace {
+
+// The list's sunken frame on both sides.
+constexpr int kListFrame = 4;
+// Above the rows: the header, its text and its margins; one row: its text and the grid line.
+constexpr int kHeaderMargins = 8;
+constexpr int kRowMargins = 4;
 
 int Need(const TColumnFit& c) { return std::max(c.caption_room, c.content_room); }
 
@@ -75,6 +84,14 @@ std::vector<int> FitColumnWidths(const std::vector<TColumnFit>& columns, int roo
     --left;
   }
   return widths;
+}
+
+int ColumnRoom(const kit::ListView& list) {
+  kit::Toolkit& tk = list.toolkit();
+  const int line = tk.TextExtent(list.GetFont(), "Ag").height;
+  const int rows_room = list.Height() - kListFrame - line - kHeaderMargins;
+  const bool scrolls = list.Count() * (line + kRowMargins) > rows_room;
+  return list.Width() - kListFrame - (scrolls ? tk.backend().ScrollBarWidth() : 0);
 }
 
 }  // namespace linnet

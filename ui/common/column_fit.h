@@ -11,6 +11,10 @@
 
 namespace linnet {
 
+namespace kit {
+class ListView;
+}
+
 struct TColumnFit {
   std::optional<int> user_width;  // the user's own width, kept
   int caption_room = 0;           // what the caption needs at the list's font, margins included
@@ -20,5 +24,10 @@ struct TColumnFit {
 // `room`: the width inside the list's frame the columns may take (less a vertical scroll bar
 // when the rows need one).
 std::vector<int> FitColumnWidths(const std::vector<TColumnFit>& columns, int room);
+
+// The room a list view's columns have: its width inside its frame, less the vertical scroll bar
+// when its rows need more than its height (the rows' height estimated from its font, a little
+// high rather than low).
+int ColumnRoom(const kit::ListView& list);
 
 }  // namespace linnet

@@ -19,11 +19,6 @@ namespace {
 
 // The header's margins, 6 pixels on each side of a caption, and 2 of air; a cell has the same.
 constexpr int kTextMargins = 14;
-// The list's sunken frame on both sides.
-constexpr int kListFrame = 4;
-// Above the rows: the header, its text and its margins; one row: its text and the grid line.
-constexpr int kHeaderMargins = 8;
-constexpr int kRowMargins = 4;
 
 const std::vector<int>& DesignWidths() {
   static const std::vector<int> widths = TState{}.UserFieldsColWidths;
@@ -74,14 +69,7 @@ void TfmMainOptions::FitUserFieldColWidths() {
                        .caption_room = std::max(room(caption), kTextMargins),
                        .content_room = content});
   }
-  // Rows past the list's height bring a vertical scroll bar, which takes its width from the
-  // columns.
-  const int line = toolkit().TextExtent(font, "Ag").height;
-  const int rows_room = lvUserFields->Height() - kListFrame - line - kHeaderMargins;
-  const bool scrolls = lvUserFields->Count() * (line + kRowMargins) > rows_room;
-  const int inner =
-      lvUserFields->Width() - kListFrame - (scrolls ? toolkit().backend().ScrollBarWidth() : 0);
-  const std::vector<int> widths = FitColumnWidths(columns, inner);
+  const std::vector<int> widths = FitColumnWidths(columns, ColumnRoom(*lvUserFields));
   for (int i = 0; i < count; ++i) {
     std::optional<int>& fitted = fitted_[static_cast<size_t>(i)];
     if (!fitted) continue;
