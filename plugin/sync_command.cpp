@@ -11,6 +11,7 @@
 #include "settings/settings.h"
 #include "settings/texts/messages.h"
 #include "store/virtual_path.h"
+#include "sync/bound_folders.h"
 #include "sync/sync_engine.h"
 
 namespace linnet {
@@ -79,6 +80,8 @@ bool SyncBinding(TFileSystem& fs, THostLink& host, const sync::TSyncConfig& conf
       Text(fs, TMessage::kSyncCounts, {counts[0], counts[1], counts[2], counts[3], counts[4]}) +
       " " + Text(fs, TMessage::kSyncRefusedCount, {counts[5]});
   std::string text = Text(fs, TMessage::kSyncResult, {folder, BookName(binding), told});
+  if (!report.ConflictNames.empty())
+    text += "\n" + Text(fs, TMessage::kSyncConflictNames, {Join(report.ConflictNames, "\n")});
   if (!report.Refusals.empty())
     text += "\n" + Text(fs, TMessage::kSyncRefusals, {Join(report.Refusals, "\n")});
   host.ShowInformation(text);
@@ -89,7 +92,17 @@ bool SyncBinding(TFileSystem& fs, THostLink& host, const sync::TSyncConfig& conf
 
 sync::TSyncConfig CurrentSyncConfig(TFileSystem& fs) {
   const TIniFile ini(fs.settings().Files.IniFileName);
-  return sync::ReadSyncConfig(ini);
+  sync::TSyncConfig config = sync::ReadSyncConfig(ini);
+  // Renamed, moved and deleted bound folders are followed before anything uses the paths.
+  if (sync::FollowBoundFolders(fs.phone_book(), config).Changed) SaveSyncConfig(fs, config);
+  return config;
+}
+
+bool SaveSyncConfig(TFileSystem& fs, const sync::TSyncConfig& config) {
+  if (fs.settings().Files.OnCdRom) return false;
+  TIniFile ini(fs.settings().Files.IniFileName);
+  sync::WriteSyncConfig(ini, config);
+  return ini.UpdateFile();
 }
 
 bool ShowsSyncItem(TFileSystem& fs, const std::string& folder) {
