@@ -25,6 +25,8 @@ using TLanguageList = std::map<std::string, TLanguageInfo>;
 // The entry of the language choice that stands for the built-in English texts; the configuration
 // dialog lists it first, before the display names.
 inline constexpr std::string_view kDefaultEnglishName = "__Default English";
+// How the configuration dialog shows that entry.
+inline constexpr std::string_view kDefaultEnglishCaption = "English (built-in)";
 
 // "English (Native)", or the English name alone when the native name is empty.
 std::string LanguageDisplayName(std::string_view lang_name_eng, std::string_view lang_name);

@@ -2,16 +2,17 @@
 # Pictures of the plugin's windows as a user sees them: the 64-bit module under Wine, inside
 # Wine's own virtual desktop (which draws the frames and title bars), driven by the window
 # check's script (tests/windows/windows.cmds: every window, and the states a user brings about
-# in it, each pictured when inspected) at the default display font and at 11 points, and the
-# configuration dialog in German (tests/windows/german.cmds). wfxhost.exe takes the pictures
+# in it, each pictured when inspected) and the configuration dialog in German
+# (tests/windows/german.cmds), on the window check's covering set of display settings
+# (tools/window_passes.sh), the passes side by side. wfxhost.exe takes the pictures
 # (--screenshots); a picture that shows what an earlier one showed is dropped, the others become
 # docs/screenshots/[PASS-]N-FORM.png. The check fails when no window was pictured.
 # Usage: tools/screenshots.sh [BUILD_DIR]   (default build/win64)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(readlink -f "${1:-$root/build/win64}")
-# shellcheck source=wine_env.sh
-source "$root/tools/wine_env.sh"
+# shellcheck source=window_passes.sh
+source "$root/tools/window_passes.sh"
 
 # A fixed folder: the file names that messages show come out the same in every run's pictures.
 # Runs from several worktrees at once take turns in it.
@@ -21,24 +22,20 @@ work=/tmp/linnet-screenshots
 rm -rf "$work"
 mkdir -p "$work"
 trap 'rm -rf "$work"' EXIT
-# One pass: a fresh module folder with the contacts (and the language files), the settings file
-# given, the script run with pictures taken.
-run_pass() {
-  local name="$1" script="$2" settings="$3"
-  local module="$work/module-$name"
-  mkdir -p "$module/Language" "$work/pictures-$name"
-  cp "$build/plugin/Linnet.wfx64" "$root/tests/screenshots/"*.vcf "$module/"
-  cp "$root/lang/"*.lng "$module/Language/"
-  [ -z "$settings" ] || printf '%s' "$settings" >"$module/Linnet.ini"
-  LINNET_WINE_TIMEOUT=300 run_wine_desktop "$build/tools/wfxhost/wfxhost.exe" \
-    --screenshots "$(wine_path "$work/pictures-$name")" \
-    "$(wine_path "$module/Linnet.wfx64")" "$(wine_path "$script")" \
-    >"$work/output-$name.txt" || { cat "$work/output-$name.txt"; exit 1; }
-}
-run_pass default "$root/tests/windows/windows.cmds" ""
-run_pass large "$root/tests/windows/windows.cmds" $'[Display]\r\nFont.Name=Tahoma\r\nFont.Size=11\r\n'
-run_pass de "$root/tests/windows/german.cmds" \
-  $'[State]\r\nFirstRun=0\r\n[Program]\r\nLanguage=Deutsch.lng\r\n'
+for pass in "${window_passes[@]}"; do
+  read -r name _ <<<"$pass"
+  mkdir -p "$work/pictures-$name"
+done
+# Every pass side by side, each picture folder named after its pass.
+folder=$(readlink -f "$work")
+run_window_passes "$root" "$build" "$work" --screenshots "Z:${folder//\//\\}\\pictures-PASS"
+for pass in "${window_passes[@]}"; do
+  read -r name _ <<<"$pass"
+  if [ "$(cat "$work/$name.rc" 2>/dev/null || echo 1)" -ne 0 ]; then
+    cat "$work/$name.txt"
+    exit 1
+  fi
+done
 
 mkdir -p "$root/docs/screenshots"
 rm -f "$root/docs/screenshots/"*.png
@@ -56,7 +53,10 @@ same_as_kept() {
 kept_pictures=()
 kept_sizes=()
 shown=0
-for pass in default large de; do
+for pass in "${window_passes[@]}"; do
+  read -r pass _ <<<"$pass"
+  # The 120-DPI pass is checked, not pictured: its windows lie between those at 96 and 144.
+  [ "$pass" = dpi120 ] && continue
   prefix="$pass-"
   [ "$pass" = default ] && prefix=""
   for bmp in $(ls "$work/pictures-$pass"/*.bmp 2>/dev/null | sort -V); do
@@ -75,7 +75,7 @@ for pass in default large de; do
 done
 if [ "$shown" -eq 0 ]; then
   echo "FAIL no window was pictured"
-  cat "$work"/output-*.txt
+  cat "$work"/*.txt
   exit 1
 fi
 echo "$shown pictures in docs/screenshots"

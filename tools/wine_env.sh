@@ -40,6 +40,10 @@ if [ -z "${LINNET_WINE_DISPLAY_READY:-}" ]; then
   if [ -d /usr/share/wine/fonts ] && [ -d "$fonts" ] && [ ! -e "$fonts/tahoma.ttf" ]; then
     cp /usr/share/wine/fonts/*.ttf "$fonts/" 2>/dev/null || true
   fi
+  # The resolution lives in the prefix's registry (Wine reads the user's desktop settings);
+  # programs started from now on take it.
+  timeout 60 "$_wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+    /d "${LINNET_WINE_DPI:-96}" /f >/dev/null 2>&1 </dev/null || true
   wineserver -p >/dev/null 2>&1 </dev/null || true
   # Start Wine's own services now, detached from any output of ours: a service started by a
   # later run would inherit that run's output and keep it open.

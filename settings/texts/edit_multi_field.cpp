@@ -7,7 +7,7 @@ namespace linnet::texts {
 
 std::span<const TTextEntry> EditMultiField() {
   static constexpr std::array<TTextEntry, 1> kEntries{{
-      {kEditMultiFieldPrompt.Key, "Input string"},
+      {kEditMultiFieldPrompt.Key, "Value"},
   }};
   return kEntries;
 }

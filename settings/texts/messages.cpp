@@ -24,7 +24,8 @@ std::span<const TTextEntry> Messages() {
       {MessageKey(TMessage::kCannotGoToFolder), "Can not go to folder \"%0\"."},
       {MessageKey(TMessage::kCannotOpenFile), "Can not open file \"%0\"."},
       {MessageKey(TMessage::kRenameToReservedName),
-       "Can not copy/rename to \"%0\". Name that begins from '%1' reserved for service elements."},
+       "Can not copy/rename to \"%0\". Names beginning with '%1' are reserved for service "
+       "elements."},
       {MessageKey(TMessage::kRenameServiceItem),
        "Can not copy/rename service element \"%0\". Names beginning with symbol '%1' are reserved "
        "for service elements."},
@@ -59,24 +60,23 @@ std::span<const TTextEntry> Messages() {
       {MessageKey(TMessage::kImportUnknownFormat),
        "Can not import contact from file \"%0\". Unknown format."},
       {MessageKey(TMessage::kContactNameMissing),
-       "Please input at least one name from the \"Contact person\" page."},
+       "Enter at least one name on the \"Contact person\" page."},
       {MessageKey(TMessage::kImportManyContacts),
-       "You are trying to import %0 contacts contained in file \"%1\". With a large number of "
-       "contacts that can last long enough. Continue?"},
+       "File \"%1\" holds %0 contacts. Importing so many can take a while. Continue?"},
       {MessageKey(TMessage::kReplaceContact), "Contact \"%0\" already exists. Replace?"},
       {MessageKey(TMessage::kHelpFileMissing), "Help file \"%0\" not found."},
       {MessageKey(TMessage::kMailNoContactSelected),
        "Select at least one contact in order to use this feature."},
       {MessageKey(TMessage::kMailNoAddress),
-       "Selected contacts do not contain any address for creating E-mail."},
+       "The selected contacts have no e-mail address to write to."},
       {MessageKey(TMessage::kFileNameSymbols),
        "It is not allowed to use the symbols %0 in the contact file name."},
-      {MessageKey(TMessage::kFileNameMissing), "Input contact file name."},
+      {MessageKey(TMessage::kFileNameMissing), "Enter the contact's file name."},
       {MessageKey(TMessage::kFormatNoPlaceholder),
-       "In the full name format must be at least one special character."},
+       "The full name format must contain at least one special character."},
       {MessageKey(TMessage::kFormatNoFirstOrLastName),
-       "Not recommended to use the full name format without at least one of the special "
-       "characters: %0.\nSave format?",
+       "A full name format without any of the special characters %0 is not recommended.\nSave "
+       "the format?",
        true},
       {MessageKey(TMessage::kCustomFieldDuplicate),
        "Custom field with same value of property \"%0\" already exists. Please enter different "
@@ -84,29 +84,29 @@ std::span<const TTextEntry> Messages() {
       {MessageKey(TMessage::kCustomFieldRequired),
        "Property \"%0\" is required to create custom field. Enter property."},
       {MessageKey(TMessage::kReplaceCustomValue),
-       "For this group is already defined value of field \"%0\". Replace?"},
+       "This group already has a value of the field \"%0\". Replace it?"},
       {MessageKey(TMessage::kNoCustomFieldForGroup),
        "There are no fields that can be added to this group. Check the page \"%0\" in the plugin "
        "configuration dialog."},
       {MessageKey(TMessage::kCustomFieldGroupHidesValues),
-       "As a result of change group of this custom field from \"%0\" to \"%1\" will be hidden %2 "
-       "value(s) which are already entered to the contacts. Continue?"},
+       "Moving this custom field from the group \"%0\" to \"%1\" hides %2 value(s) already "
+       "entered in contacts. Continue?"},
       {MessageKey(TMessage::kCustomFieldDeleteValues),
-       "As a result of deleting of this custom field will be also deleted %0 value(s) which are "
-       "already entered to the contacts. Continue?"},
+       "Deleting this custom field also deletes %0 value(s) already entered in contacts. "
+       "Continue?"},
       {MessageKey(TMessage::kImportedGroupChange),
-       "In the properties of imported field \"%0\" with value \"%1\" specified belonging to the "
-       "group \"%2\".\nIn accordance with configuration of the plugin, such field can only be in "
-       "the group \"%3\".\nChange group to \"%4\" and continue?",
+       "The imported field \"%0\" with the value \"%1\" belongs to the group \"%2\".\nThe "
+       "plugin's configuration allows this field only in the group \"%3\".\nChange the group to "
+       "\"%4\" and continue?",
        true},
       {MessageKey(TMessage::kImportedGroupPerson),
-       "In the properties of imported field \"%0\" with value \"%1\" specified belonging to the "
-       "group \"%2\".\nIn accordance with configuration of the plugin, such field can only be in "
-       "the group \"%3\".\nImport the value into the group \"%3\"?",
+       "The imported field \"%0\" with the value \"%1\" belongs to the group \"%2\".\nThe "
+       "plugin's configuration allows this field only in the group \"%3\".\nImport the value "
+       "into the group \"%3\"?",
        true},
       {MessageKey(TMessage::kImportedUnknownField),
-       "In the imported contact detected unknown field with value \"%0\".\nPress %1 to save "
-       "characteristics of this field.",
+       "The imported contact has a field that the phone book does not know yet, with the value "
+       "\"%0\".\nPress %1 to define the field.",
        true},
       {MessageKey(TMessage::kNameTooLong), "Can not create \"%0\". The name is too long."},
       {MessageKey(TMessage::kListingNamesTooLong),

@@ -47,7 +47,9 @@ TEST_F(Copy, AsksBeforeImportingManyCards) {
   EXPECT_EQ(Put(file, remote, 0), host::kFileUserAbort);
   const Names asked = TakeMessages();
   ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0].rfind("You are trying to import 3 contacts contained in file", 0), 0u);
+  EXPECT_NE(asked[0].find("holds 3 contacts. Importing so many can take a while."),
+            std::string::npos)
+      << asked[0];
   EXPECT_EQ(LsNames("\\"), (Names{"# Configuration", "# Create contact"}));
   Answer("btYes");
   EXPECT_EQ(Put(file, remote, 0), 0);

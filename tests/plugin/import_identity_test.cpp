@@ -35,7 +35,8 @@ class ImportIdentity : public Copy {
     Host().answers.push_front("click btYes\n");
     result_ = Put(Local(name, content), remote, 0);
     Names messages = TakeMessages();
-    if (!messages.empty() && messages[0].rfind("You are trying to import", 0) == 0)
+    if (!messages.empty() &&
+        messages[0].find("Importing so many can take a while.") != std::string::npos)
       messages.erase(messages.begin());
     Host().answers.clear();
     return messages;

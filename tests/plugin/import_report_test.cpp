@@ -55,7 +55,8 @@ class ImportReport : public Copy {
     Host().answers.clear();
     Names messages;
     for (std::string& m : TakeMessages())
-      if (m.rfind("You are trying to import", 0) != 0) messages.push_back(std::move(m));
+      if (m.find("Importing so many can take a while") == std::string::npos)
+        messages.push_back(std::move(m));
     return messages;
   }
   std::string LocalName() const { return local_.string(); }
@@ -204,7 +205,7 @@ TEST_F(ImportReport, NamesTheCodePageTheReaderChoseForUndeclaredText) {
     EXPECT_EQ(messages[1], "Imported from file \"" + Local("many.vcf", c.content).string() +
                                "\":\nnew contacts: 2");
     const size_t line = messages[0].find('\n');
-    EXPECT_EQ(messages[0].rfind("You are trying to import 2 contacts", 0), 0u) << messages[0];
+    EXPECT_NE(messages[0].find("holds 2 contacts."), std::string::npos) << messages[0];
     EXPECT_EQ(line == std::string::npos ? "" : messages[0].substr(line + 1), c.second_line);
   }
 }

@@ -100,8 +100,7 @@ TEST_F(MailCommandTest, TellsTheUserWhenNoSelectedContactHasAnAddress) {
   Mail("\\# E-mail to selected");
   EXPECT_TRUE(Host().opened.empty());
   ASSERT_EQ(Host().messages.size(), 1u);
-  EXPECT_EQ(Host().messages[0],
-            "Selected contacts do not contain any address for creating E-mail.");
+  EXPECT_EQ(Host().messages[0], "The selected contacts have no e-mail address to write to.");
 }
 
 TEST_F(MailCommandTest, DoesNothingOutsideTheHostsFileList) {

@@ -39,8 +39,8 @@ TEST_F(LanguageTest, BuiltInEnglishGivesEveryDefaultOfTheTable) {
   EXPECT_EQ(language_->Text("dialog", "15"), "Abort");
   EXPECT_EQ(language_->Message(TMessage::kCannotGoToFolder), "Can not go to folder \"%0\".");
   EXPECT_EQ(language_->Message(TMessage::kFormatNoFirstOrLastName),
-            "Not recommended to use the full name format without at least one of the special "
-            "characters: %0.\nSave format?");
+            "A full name format without any of the special characters %0 is not recommended.\nSave "
+            "the format?");
   EXPECT_EQ(language_->Text("Dialog", "4"), "");  // no such key
   EXPECT_EQ(language_->LangID(), 0);
   EXPECT_FALSE(language_->Current());

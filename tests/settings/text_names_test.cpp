@@ -40,10 +40,10 @@ TEST(TextNames, MessagesAreKeyedByTheirNumbersFromZeroWithoutEighteen) {
       {TMessage::kCreateParentIsFile, "15", "Can not create \"%0\". File defined as parent"},
       {TMessage::kFolderOverwrittenByFile, "17", "It is not possible to overwrite folder"},
       {TMessage::kSymbolInFields, "19", "It is not allowed to use the symbol '%0'"},
-      {TMessage::kImportManyContacts, "22", "You are trying to import %0 contacts"},
-      {TMessage::kFormatNoFirstOrLastName, "30", "Not recommended to use the full name format"},
-      {TMessage::kImportedGroupPerson, "38", "In the properties of imported field"},
-      {TMessage::kImportedUnknownField, "39", "In the imported contact detected unknown field"},
+      {TMessage::kImportManyContacts, "22", "File \"%1\" holds %0 contacts."},
+      {TMessage::kFormatNoFirstOrLastName, "30", "A full name format without any"},
+      {TMessage::kImportedGroupPerson, "38", "The imported field \"%0\" with the value"},
+      {TMessage::kImportedUnknownField, "39", "The imported contact has a field that"},
       {TMessage::kNameTooLong, "40", "Can not create \"%0\". The name is too long."},
       {TMessage::kContactsKeepTheirNames, "47", "%0 contact(s) keep their names"},
   };
@@ -80,7 +80,7 @@ TEST(TextNames, NameTheKeysOfTheirSections) {
       {kEditFaceGridColor, "EditFace", "2_7", "Grid color"},
       {kEditFaceAlignCenter, "EditFace", "2_3_2", "Center"},
       {kMessageBoxCaption, "Message", "0", "%0 - Message"},
-      {kEditMultiFieldPrompt, "EditMultiField", "1_1", "Input string"},
+      {kEditMultiFieldPrompt, "EditMultiField", "1_1", "Value"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.name.Section, c.section) << c.english;

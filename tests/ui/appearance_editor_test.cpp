@@ -269,5 +269,18 @@ TEST_F(EditFontTest, TextsComeFromTheLanguageAndF1OpensTheHelpPage) {
   EXPECT_EQ(dialog.miPasteFont->Caption(), "Paste format");
 }
 
+TEST_F(EditFontTest, StyleBoxesShowTheirStylesInTheDisplayFont) {
+  dialog.SetFont(kit::Font{.name = "Tahoma", .size = 11});
+  const std::pair<const kit::CheckBox*, kit::FontStyles> boxes[] = {
+      {dialog.chbBold, kit::kBold},
+      {dialog.chbItalic, kit::kItalic},
+      {dialog.chbUnderline, kit::kUnderline},
+      {dialog.chbStrikeOut, kit::kStrikeOut}};
+  for (const auto& [check, style] : boxes) {
+    EXPECT_EQ(check->GetFont().size, 11) << check->Name();
+    EXPECT_EQ(check->GetFont().style, style) << check->Name();
+  }
+}
+
 }  // namespace
 }  // namespace linnet

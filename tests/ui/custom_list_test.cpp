@@ -164,7 +164,7 @@ TEST_F(CustomListTest, ADateForAFieldThatHasOneIsReplacedOnlyAfterYes) {
               (Texts{"Anniversary=" + platform::FormatShortDate(42000)}));
   });
   const std::string question =
-      "For this group is already defined value of field \"Anniversary\". Replace?";
+      "This group already has a value of the field \"Anniversary\". Replace it?";
   EXPECT_EQ(messages, (Texts{question, question}));
   EXPECT_DOUBLE_EQ(dialog.Contact.CustomPerson.at(0).Date, 42000);
 }
@@ -243,14 +243,19 @@ TEST_F(CustomListTest, AListHiddenByItsExpandButtonStaysHidden) {
 
 TEST_F(CustomListTest, ColumnWidthsFollowTheShownPageAndAreSaved) {
   settings->State.UserFieldsValuesColWidths = {120, 150};
+  int rest = 0;  // what the list holds beside its frame and a scroll bar's room
   Edit(Named(), [&](FormDriver& d) {
     d.Select("pcContact", kEditPagePerson);
-    EXPECT_EQ(dialog.TabInfos[kEditPagePerson].List->ColumnWidth(1), 150);
+    const kit::ListView& person = *dialog.TabInfos[kEditPagePerson].List;
+    rest = person.Width() - 4 - 17;
+    EXPECT_EQ(person.ColumnWidth(0), 120);
+    EXPECT_EQ(person.ColumnWidth(1), rest - 120);  // the last column takes the rest
     dialog.TabInfos[kEditPagePerson].List->UserColumnResized(0, 90);
     d.Select("pcContact", kEditPageHome);
     EXPECT_EQ(dialog.TabInfos[kEditPageHome].List->ColumnWidth(0), 90);
+    EXPECT_EQ(dialog.TabInfos[kEditPageHome].List->ColumnWidth(1), rest - 90);
   });
-  EXPECT_EQ(settings->State.UserFieldsValuesColWidths, (std::vector<int>{90, 150}));
+  EXPECT_EQ(settings->State.UserFieldsValuesColWidths, (std::vector<int>{90, rest - 90}));
 }
 
 }  // namespace

@@ -254,7 +254,7 @@ TEST_F(EditItemTest, OkRefusesAContactWithoutANameOnTheContactPersonPage) {
     EXPECT_EQ(dialog.pcContact->ActivePageIndex(), kEditPagePerson);
     EXPECT_TRUE(dialog.ledFirstName->Focused());
   });
-  EXPECT_EQ(messages, (Texts{"Please input at least one name from the \"Contact person\" page."}));
+  EXPECT_EQ(messages, (Texts{"Enter at least one name on the \"Contact person\" page."}));
 }
 
 TEST_F(EditItemTest, OkChecksTheFileName) {
@@ -265,11 +265,11 @@ TEST_F(EditItemTest, OkChecksTheFileName) {
     std::string first_name, file_name, message;
   };
   const Case cases[] = {
-      {false, "Anna", "   ", "Input contact file name."},
+      {false, "Anna", "   ", "Enter the contact's file name."},
       {false, "Anna", "Anna/Smith", forbidden},
       {false, "Anna", "a:b", forbidden},
       {true, "A*B", "", forbidden},
-      {true, "", "", "Input contact file name."},  // the prefix alone: no full name
+      {true, "", "", "Enter the contact's file name."},  // the prefix alone: no full name
   };
   for (const Case& c : cases) {
     messages.clear();
@@ -449,12 +449,15 @@ TEST_F(EditItemTest, PagesAreLaidOutByTheControlsTags) {
         EXPECT_EQ(dialog.bbtSwapNames->Left(), h + 12 - s / 2 - 4);
         const kit::ListView& list = *dialog.TabInfos[kEditPagePerson].List;
         EXPECT_GE(list.Height(), 112);
+        // Its two columns fill it (beside its frame and a scroll bar's room): no stub.
+        EXPECT_EQ(list.ColumnWidth(0) + list.ColumnWidth(1), list.Width() - 4 - 17);
         EXPECT_EQ(page_box.VertRange(), list.Bottom() + 4);
       } else {
         const kit::LabeledEdit& phone = *dialog.Places[page - kEditPageWork].Phone;
         EXPECT_EQ(phone.Width() % 2, 0);
         EXPECT_LE(w - 22 - 8 - phone.Width(), 1);
-        EXPECT_EQ(d.Find(page == kEditPageWork ? "btPhoneWork" : "btPhoneHome").Height(), 22);
+        EXPECT_EQ(d.Find(page == kEditPageWork ? "btPhoneWork" : "btPhoneHome").Height(),
+                  phone.Height());
       }
     }
     // Postal code before region: the postal code in the locality's row, the region below.
@@ -477,7 +480,7 @@ TEST_F(EditItemTest, AdjustToFontMakesPageLabelsBoldAndButtonsAsHighAsAnEdit) {
   EXPECT_FALSE(dialog.ledFileName->EditLabel().GetFont().style & kit::kBold);
   EXPECT_EQ(dialog.FindControl("btPhoneMobileWork")->Height(), edit_height);
   EXPECT_EQ(dialog.bbtSwapNames->Height(), edit_height);
-  EXPECT_EQ(dialog.FindControl("btPhoneWork")->Height(), 22);
+  EXPECT_EQ(dialog.FindControl("btPhoneWork")->Height(), edit_height);
   EXPECT_EQ(dialog.ButtonEdits.size(), 21u);
   EXPECT_EQ(dialog.MirrorEdits.size(), 18u);
   EXPECT_EQ(dialog.FindControl("btPhoneFaxOther")->Hint(), "Open in special editor");

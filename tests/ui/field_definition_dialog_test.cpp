@@ -202,16 +202,16 @@ TEST_F(EditUserFieldTest, GroupChangeThatHidesStoredValuesAsksWithTheirNumber) {
   answer_yes = false;
   EXPECT_EQ(change_to(2), std::nullopt) << "No keeps the dialog open";
   // Work keeps its value; those of Personal and Other (3) would be hidden.
-  EXPECT_EQ(messages, (Texts{"As a result of change group of this custom field from \"Work, "
-                             "Personal, Other\" to \"Work\" will be hidden 3 value(s) which are "
-                             "already entered to the contacts. Continue?"}));
+  EXPECT_EQ(messages, (Texts{"Moving this custom field from the group \"Work, Personal, Other\" "
+                             "to \"Work\" hides 3 value(s) already entered in contacts. "
+                             "Continue?"}));
   answer_yes = true;
   messages.clear();
   const auto field = change_to(4);  // Other: hides work and home
   ASSERT_TRUE(field.has_value());
   EXPECT_EQ(field->FieldGroup, kGroupOther);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("will be hidden 3 value(s)"), std::string::npos);
+  EXPECT_NE(messages[0].find("hides 3 value(s)"), std::string::npos);
 
   // Nothing is hidden: no question.
   messages.clear();
@@ -243,8 +243,8 @@ TEST_F(EditUserFieldTest, ImportFixesThePropertyAndShowsTheMessageAboveTheFields
   proposal.FieldGroup = kGroupsWorkHomeOther;
   proposal.Type = kFieldDate;
   const std::string message =
-      "In the imported contact detected unknown field with value "
-      "\"19990101\".\nPress OK to save characteristics of this field.";
+      "The imported contact has a field that the phone book does not know yet, with the value "
+      "\"19990101\".\nPress OK to define the field.";
   tk.WhenShownOnce("fmEditUserField", [&](FormDriver& d) {
     EXPECT_TRUE(dialog.pnUserFieldMessage->Visible());
     EXPECT_EQ(dialog.lbUserFieldMessage->Caption(), message);

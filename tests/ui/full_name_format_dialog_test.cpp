@@ -105,7 +105,7 @@ TEST_F(FormatDialogTest, FormatWithoutPlaceholderIsRefused) {
   tk.WhenShown("fmMessage", [&](FormDriver& d) {
     ++messages;
     EXPECT_EQ(d.form().MessageText(),
-              "In the full name format must be at least one special character.");
+              "The full name format must contain at least one special character.");
     EXPECT_EQ(d.form().OwnerWindow(), dialog.Handle());
     d.PressEnter();
   });
@@ -142,8 +142,8 @@ TEST_F(FormatDialogTest, FormatWithoutFirstOrLastNameNeedsConfirmation) {
   });
   EXPECT_EQ(dialog.Execute(kHostWindow, "%F"), "%P %M");
   EXPECT_EQ(question,
-            "Not recommended to use the full name format without at least one of the special "
-            "characters: %F %L.\nSave format?");
+            "A full name format without any of the special characters %F %L is not "
+            "recommended.\nSave the format?");
 }
 
 TEST_F(FormatDialogTest, EscapeCancelsAndFlushesTheKeysFromTheEdit) {
@@ -183,6 +183,14 @@ TEST_F(FormatDialogTest, F1OpensTheFormatHelpPage) {
   dialog.Execute(kHostWindow, "%F");
   ASSERT_EQ(tk.shell().StartedProcesses().size(), 1u);
   EXPECT_NE(tk.shell().StartedProcesses()[0].find("#format"), std::string::npos);
+}
+
+TEST_F(FormatDialogTest, PlaceholderButtonsFollowTheDisplayFontsSize) {
+  dialog.SetFont(kit::Font{.name = "Tahoma", .size = 11});
+  for (const kit::Button* button : dialog.btPlaceholders) {
+    EXPECT_EQ(button->GetFont().size, 11) << button->Name();
+    EXPECT_EQ(button->GetFont().name, "MS Sans Serif") << button->Name();
+  }
 }
 
 }  // namespace

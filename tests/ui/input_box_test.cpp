@@ -21,7 +21,7 @@ class InputBoxTest : public ::testing::Test, public testing::UiFixture {
 TEST_F(InputBoxTest, ShowsThePromptAndTheValueSelected) {
   tk.WhenShown("fmInputBox", [&](FormDriver& d) {
     EXPECT_EQ(box.Caption(), "Linnet");
-    EXPECT_EQ(box.ledInputText->EditLabel().Caption(), "Input string");
+    EXPECT_EQ(box.ledInputText->EditLabel().Caption(), "Value");
     EXPECT_TRUE(box.ledInputText->Focused());
     EXPECT_EQ(box.ledInputText->SelText(), "old value");
     EXPECT_EQ(d.Get<kit::Button>("btOK").Caption(), "OK");
@@ -29,7 +29,7 @@ TEST_F(InputBoxTest, ShowsThePromptAndTheValueSelected) {
     d.PressEnter();
   });
   std::string value = "old value";
-  EXPECT_EQ(box.InputText(kHostWindow, "Input string", value), kit::mrOk);
+  EXPECT_EQ(box.InputText(kHostWindow, "Value", value), kit::mrOk);
   EXPECT_EQ(value, "old value");
 }
 

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <tuple>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +25,7 @@ class MessageBoxTest : public ::testing::Test, public testing::UiFixture {
   TfmMessage box{tk, *language};
 };
 
-TEST_F(MessageBoxTest, YesAndNoSitOneStepApartInARowCentredUnderTheText) {
+TEST_F(MessageBoxTest, YesAndNoSitOneStepApartInARowAtTheBottomRight) {
   std::vector<std::string> seen;
   tk.WhenShown("fmMessage", [&](FormDriver& d) {
     auto& yes = d.Get<kit::Button>("btYes");
@@ -31,11 +35,11 @@ TEST_F(MessageBoxTest, YesAndNoSitOneStepApartInARowCentredUnderTheText) {
     EXPECT_EQ(yes.Width(), 100);
     EXPECT_EQ(no.Left() - yes.Left(), 108);
     EXPECT_EQ(no.Right() - yes.Left(), 208);  // the row
-    // "Save?" is 30 pixels: the text gets the row's width plus 8 on each side, and the row
-    // moves right by half the difference.
-    EXPECT_EQ(box.lbMessage->Width(), 224);
-    EXPECT_EQ(yes.Left(), 8);
-    EXPECT_EQ(yes.Top(), box.lbMessage->Bottom() + 8);
+    // "Save?" is 30 pixels: the box gets the row's width plus 8 on each side, and the row goes
+    // to its right edge.
+    EXPECT_EQ(box.lbMessage->GetAlignment(), kit::Alignment::Left);
+    EXPECT_EQ(yes.Left(), 16);
+    EXPECT_EQ(no.Right(), box.lbMessage->Right());
     EXPECT_EQ(box.ClientWidth(), 224);
     EXPECT_EQ(box.ClientHeight(), yes.Bottom());
     seen = {yes.Caption(), no.Caption()};
@@ -77,26 +81,79 @@ TEST_F(MessageBoxTest, LongTextWrapsToHalfTheOwnerLessTwoBorders) {
   // the words go six to a line.
   const std::string text = "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll";
   tk.WhenShown("fmMessage", [&](FormDriver& d) {
-    EXPECT_TRUE(box.lbMessage->WordWrap());
+    EXPECT_EQ(box.lbMessage->Caption(),
+              "aaaa bbbb cccc dddd eeee ffff\r\ngggg hhhh iiii jjjj kkkk llll");
+    EXPECT_EQ(box.MessageText(), text);
     EXPECT_EQ(box.lbMessage->Width(), 184);
     EXPECT_EQ(box.lbMessage->Height(), 2 * 13);
     EXPECT_EQ(box.ClientWidth(), 184);
-    // The OK button is centred under the text.
-    EXPECT_EQ(d.Get<kit::Button>("btOK").Left(), (184 - 100) / 2);
+    // The OK button at the right, under the text.
+    EXPECT_EQ(d.Get<kit::Button>("btOK").Left(), 184 - 100);
     d.Click("btOK");
   });
-  EXPECT_EQ(box.ShowMessageBox(0x600, text, TMessageKind::Information, kMbOK, kMbOK), kit::mrOk);
+  EXPECT_EQ(box.ShowMessageBox(0x600, text, TMessageKind::Custom, kMbOK, kMbOK), kit::mrOk);
 }
 
 TEST_F(MessageBoxTest, WrapWidthIsRoundedHalfToEven) {
-  const std::string text(60, 'x');  // one long word: it keeps its own line
-  for (auto [owner_width, want] : {std::pair{401, 184}, std::pair{403, 186}, std::pair{402, 185}}) {
+  // 31 characters: 186 pixels, one line at a width of 186, two below it.
+  const std::string text = "aaaaaaaaaaaaaaa bbbbbbbbbbbbbbb";
+  for (auto [owner_width, want, lines] :
+       {std::tuple{401, 184, 2}, std::tuple{403, 186, 1}, std::tuple{402, 185, 2}}) {
     tk.SetWindowRect(0x600, kit::Rect{0, 0, owner_width, 300});
-    tk.WhenShownOnce("fmMessage", [&, want = want](FormDriver& d) {
+    tk.WhenShownOnce("fmMessage", [&, want = want, lines = lines](FormDriver& d) {
       EXPECT_EQ(box.lbMessage->Width(), want) << owner_width;
+      EXPECT_EQ(box.lbMessage->Height(), lines * 13) << owner_width;
       d.Click("btOK");
     });
-    box.ShowMessageBox(0x600, "a " + text, TMessageKind::Information, kMbOK, kMbOK);
+    box.ShowMessageBox(0x600, text, TMessageKind::Custom, kMbOK, kMbOK);
+  }
+}
+
+TEST_F(MessageBoxTest, APathIsNeverBrokenAndAWordLongerThanTheLineIsShownWhole) {
+  tk.SetWindowRect(0x600, kit::Rect{0, 0, 400, 300});  // lines of 184 - 44 pixels beside the icon
+  const std::string path = "Phonebook:\\Work-2024\\anna-maria-smith-lindqvist.vcf";  // 300
+  tk.WhenShown("fmMessage", [&](FormDriver& d) {
+    EXPECT_EQ(box.lbMessage->Caption(), "Cannot copy\r\n" + path + "\r\nto the folder.");
+    EXPECT_EQ(box.lbMessage->Width(), 6 * static_cast<int>(path.size()));
+    EXPECT_EQ(box.ClientWidth(), box.lbMessage->Right());
+    d.Click("btOK");
+  });
+  box.ShowMessageBox(0x600, "Cannot copy " + path + " to the folder.", TMessageKind::Error, kMbOK,
+                     kMbOK);
+}
+
+TEST_F(MessageBoxTest, TheKindsIconStandsBesideTheTextAndAboveTheButtons) {
+  struct Case {
+    TMessageKind kind;
+    kit::SystemIconKind icon;
+  };
+  const Case cases[] = {
+      {TMessageKind::Confirmation, kit::SystemIconKind::Question},
+      {TMessageKind::Warning, kit::SystemIconKind::Warning},
+      {TMessageKind::Error, kit::SystemIconKind::Error},
+      {TMessageKind::Information, kit::SystemIconKind::Information},
+      {TMessageKind::Custom, kit::SystemIconKind::None},
+  };
+  for (const Case& c : cases) {
+    tk.WhenShownOnce("fmMessage", [&](FormDriver& d) {
+      const kit::SystemIcon& icon = *box.imgMessageKind;
+      EXPECT_EQ(icon.Icon(), c.icon);
+      const auto& ok = d.Get<kit::Button>("btOK");
+      if (c.icon == kit::SystemIconKind::None) {
+        EXPECT_FALSE(icon.Visible());
+        EXPECT_EQ(box.lbMessage->Left(), 0);
+        EXPECT_EQ(ok.Top(), box.lbMessage->Bottom() + 8);
+      } else {
+        // 32 pixels at the top left, the text 12 pixels to its right; one line of text is
+        // lower than the icon, so the buttons go 8 pixels below the icon.
+        EXPECT_TRUE(icon.Visible());
+        EXPECT_EQ(icon.BoundsRect(), kit::Rect::FromSize(0, 0, 32, 32));
+        EXPECT_EQ(box.lbMessage->Left(), 44);
+        EXPECT_EQ(ok.Top(), 40);
+      }
+      d.Click("btOK");
+    });
+    box.ShowMessageBox(kHostWindow, "Saved.", c.kind, kMbOK, kMbOK);
   }
 }
 
@@ -170,7 +227,9 @@ TEST_F(MessageBoxTest, ACheckBoxSitsBetweenTheTextAndTheButtonsAndGivesItsStateB
       auto& check = d.Get<kit::CheckBox>("chbForAll");
       EXPECT_FALSE(check.Checked());
       EXPECT_EQ(check.Caption(), "Do the same for the other such cards of the file");
-      EXPECT_EQ(check.Top(), box.lbMessage->Bottom() + 8);
+      // Below the text and the kind's icon, at the text's left.
+      EXPECT_EQ(check.Top(), std::max(box.lbMessage->Bottom(), box.imgMessageKind->Bottom()) + 8);
+      EXPECT_EQ(check.Left(), box.lbMessage->Left());
       EXPECT_EQ(d.Get<kit::Button>("btUpdate").Top(), check.Bottom() + 8);
       EXPECT_EQ(d.Get<kit::Button>("btReplace").Left() - d.Get<kit::Button>("btUpdate").Left(),
                 108);

@@ -68,7 +68,7 @@ TEST_F(EditMultiFieldTest, SplitsAtCommasWithoutBlankEntriesAndJoinsWithCommaSpa
     EXPECT_TRUE(editor.lbxMultiField->Focused());
     EXPECT_EQ(editor.bbtItemAdd->Hint(), "Add");
     EXPECT_EQ(editor.bbtItemUp->Hint(), "Move up");
-    EXPECT_EQ(editor.btHelp->Hint(), "Help");
+    EXPECT_EQ(editor.btHelp->Caption(), "Help");
     EXPECT_EQ(editor.btCancel->Caption(), "Cancel");
     d.Click("btOk");
   });
@@ -82,7 +82,10 @@ TEST_F(EditMultiFieldTest, HasTheControlsWhereTheLayoutPutsThem) {
   EXPECT_EQ(editor.bbtItemUp->Tag(), -1);
   EXPECT_EQ(editor.lbxMultiField->Width(), 249);
   EXPECT_EQ(editor.lbxMultiField->Height(), 113);
-  EXPECT_EQ(editor.btHelp->Left(), 224);
+  // OK, Cancel and Help at the bottom right, 7 pixels apart.
+  EXPECT_EQ(editor.btHelp->Right(), editor.lbxMultiField->Right());
+  EXPECT_EQ(editor.btCancel->Right() + 7, editor.btHelp->Left());
+  EXPECT_EQ(editor.btOk->Right() + 7, editor.btCancel->Left());
   EXPECT_EQ(editor.ClientWidth(), 249);
   EXPECT_EQ(editor.ClientHeight(), editor.btOk->Bottom());
 }

@@ -194,6 +194,8 @@ TEST_F(MainOptionsTest, ChosenLanguageAppliesAtOnceAndCancelRestoresThePrevious)
     EXPECT_EQ(language->Text("Options", "4"), "Language");
     EXPECT_EQ(settings->Program.Language, "");
     EXPECT_EQ(options.cbLanguage->ItemIndex(), 0);
+    EXPECT_EQ(options.cbLanguage->Item(0), "English (built-in)");
+    EXPECT_EQ(options.cbLanguage->Text(), "English (built-in)");
   }
   Run([&](FormDriver& d) {
     d.SelectText("cbLanguage", german);
@@ -282,7 +284,7 @@ TEST_F(MainOptionsTest, DeletingAFieldAsksOnlyWhenValuesAreStored) {
     answer_yes = false;
     d.Click("bbtItemDelete");
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("deleted 5 value"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("deletes 5 value"), std::string::npos) << messages[0];
     EXPECT_EQ(list.IndexOfCaption("Skype"), skype);
 
     answer_yes = true;
@@ -449,19 +451,37 @@ TEST_F(MainOptionsTest, EditWithoutASelectedRowAddsOne) {
   });
 }
 
-TEST_F(MainOptionsTest, AboutPageLinksOpenThroughTheShell) {
+TEST_F(MainOptionsTest, AboutPageShowsNoLinkThatTheProductDoesNotHave) {
   Run([](FormDriver& d) {
     d.Select("lbxOptionsPages", kPageAbout);
     EXPECT_EQ(d.Get<kit::Label>("lbProgramName").Caption(), "Linnet " + ProgramVersionText());
     EXPECT_EQ(d.form().Caption(), "Linnet " + ProgramVersionText() + " - Configuration");
-    d.Click("pnWebpage");
-    d.Click("pnEmail");
+    // The product has no web page and no support address of its own yet.
+    EXPECT_FALSE(d.Get<kit::Panel>("pnWebpage").Visible());
+    EXPECT_FALSE(d.Get<kit::Panel>("pnEmail").Visible());
     d.PressEscape();
   });
-  const auto& opened = tk.shell().OpenedDocuments();
-  ASSERT_EQ(opened.size(), 2u);
-  EXPECT_EQ(opened[0].first, std::string(kMakerWebPage));
-  EXPECT_EQ(opened[1].first, "mailto:" + std::string(kSupportEmail));
+}
+
+TEST_F(MainOptionsTest, LanguageInfoShowsOnlyTheRowsWithAValueOneBelowTheOther) {
+  Run([](FormDriver& d) {
+    d.Select("lbxOptionsPages", kPageLanguage);
+    // Built-in English has no file to tell about.
+    for (int i = 0; i < 4; ++i)
+      EXPECT_FALSE(d.Get<kit::Label>("lbLangInfoCaption" + std::to_string(i)).Visible()) << i;
+    d.SelectText("cbLanguage", "German (Deutsch)");
+    // The file names an author and a version, no address and no further information.
+    const auto& author = d.Get<kit::Label>("lbLangInfoCaption0");
+    const auto& version = d.Get<kit::Label>("lbLangInfoCaption1");
+    EXPECT_EQ(author.Caption(), "Author:");
+    EXPECT_TRUE(author.Visible());
+    EXPECT_TRUE(version.Visible());
+    EXPECT_EQ(d.Get<kit::Label>("lbLangInfoValue1").Top(), version.Top());
+    EXPECT_GT(version.Top(), author.Top());
+    EXPECT_FALSE(d.Get<kit::Label>("lbLangInfoCaption2").Visible());
+    EXPECT_FALSE(d.Get<kit::Label>("lbLangInfoValue3").Visible());
+    d.PressEscape();
+  });
 }
 
 TEST_F(MainOptionsTest, AboutPageSaysWhereThePhoneBookAndItsBackupsAre) {

@@ -73,10 +73,9 @@ TEST_F(ImportedFieldsTest, AsksBeforeMovingAValueIntoTheContactPersonGroup) {
     ASSERT_EQ(questions_.questions_asked.size(), 1u);
     EXPECT_EQ(questions_.questions_asked[0].key, TMessage::kImportedGroupPerson);
     EXPECT_EQ(questions_.questions_asked[0].text,
-              "In the properties of imported field \"Assistant (X-ASSISTANT)\" with value \"Bob\" "
-              "specified belonging to the group \"Work\".\nIn accordance with configuration of "
-              "the plugin, such field can only be in the group \"Contact person\".\nImport the "
-              "value into the group \"Contact person\"?");
+              "The imported field \"Assistant (X-ASSISTANT)\" with the value \"Bob\" belongs to "
+              "the group \"Work\".\nThe plugin's configuration allows this field only in the "
+              "group \"Contact person\".\nImport the value into the group \"Contact person\"?");
     EXPECT_EQ(r.CustomPerson.size(), c.person);
     EXPECT_EQ(r.CustomWork.size(), c.work);
   }
@@ -91,10 +90,9 @@ TEST_F(ImportedFieldsTest, WidensAFieldsGroupsWhenTheUserAgrees) {
   ASSERT_EQ(questions_.questions_asked.size(), 1u);
   EXPECT_EQ(questions_.questions_asked[0].key, TMessage::kImportedGroupChange);
   EXPECT_EQ(questions_.questions_asked[0].text,
-            "In the properties of imported field \"Desk (X-DESK)\" with value \"12\" specified "
-            "belonging to the group \"Personal\".\nIn accordance with configuration of the "
-            "plugin, such field can only be in the group \"Work\".\nChange group to \"Work, "
-            "Personal, Other\" and continue?");
+            "The imported field \"Desk (X-DESK)\" with the value \"12\" belongs to the group "
+            "\"Personal\".\nThe plugin's configuration allows this field only in the group "
+            "\"Work\".\nChange the group to \"Work, Personal, Other\" and continue?");
   EXPECT_EQ(book().FindUserField(&TUserFieldProperty::ID, desk)->FieldGroup,
             kGroupsWorkHomeOther);  // saved and reloaded
   EXPECT_EQ(Values(r.CustomHome), Strings{std::to_string(desk) + ": 12"});
@@ -131,8 +129,8 @@ TEST_F(ImportedFieldsTest, OffersTheFieldDialogForAnUnknownProperty) {
   EXPECT_EQ(foo.proposal.Type, kFieldText);
   EXPECT_EQ(foo.groups, (std::vector<int>{kGroupPerson, kGroupsWorkHomeOther, kGroupOther}));
   EXPECT_EQ(foo.message,
-            "In the imported contact detected unknown field with value \"bar\".\nPress OK to save "
-            "characteristics of this field.");
+            "The imported contact has a field that the phone book does not know yet, with the "
+            "value \"bar\".\nPress OK to define the field.");
   EXPECT_EQ(questions_.definitions_asked[1].proposal.Type, kFieldDate);
 
   const int id = book().FindUserField(&TUserFieldProperty::vCardAttr, "X-FOO")->ID;

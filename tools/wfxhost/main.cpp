@@ -83,7 +83,23 @@ int Run(const std::vector<std::string>& argv) {
 }  // namespace
 
 #ifdef _WIN32
+// The host is aware of each monitor's resolution (per-monitor awareness, version 2): its windows
+// and the plugin's get the display's real DPI and WM_DPICHANGED, and are never stretched by the
+// system. Looked up at run time: before Windows 10 (1703) the call does not exist.
+void BecomeDpiAware() {
+  using SetContext = BOOL(WINAPI*)(HANDLE);
+  const auto set_context = reinterpret_cast<SetContext>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
+  const HANDLE per_monitor_v2 = reinterpret_cast<HANDLE>(static_cast<intptr_t>(-4));
+  if (set_context && set_context(per_monitor_v2)) return;
+  using SetAware = BOOL(WINAPI*)();
+  const auto set_aware = reinterpret_cast<SetAware>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDPIAware")));
+  if (set_aware) set_aware();
+}
+
 int wmain(int argc, wchar_t** argv) {
+  BecomeDpiAware();
   std::vector<std::string> args;
   for (int i = 0; i < argc; ++i)
     args.push_back(linnet::Utf16ToUtf8(reinterpret_cast<const char16_t*>(argv[i])));

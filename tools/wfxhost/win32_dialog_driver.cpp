@@ -192,10 +192,18 @@ void PressKey(HWND window, int key) {
 }
 
 // A point of the control (its centre without one) in its client coordinates.
+// A point of the script is one of the window's design (at 96 DPI and the design's font): it
+// lies where the form's scale (its "LinnetScale" property, in thousandths) puts it now.
 POINT PointOf(HWND control, const std::optional<std::pair<int, int>>& at) {
   RECT client{};
   GetClientRect(control, &client);
-  return at ? POINT{at->first, at->second} : POINT{client.right / 2, client.bottom / 2};
+  if (!at) return POINT{client.right / 2, client.bottom / 2};
+  const auto scale =
+      reinterpret_cast<intptr_t>(GetPropW(GetAncestor(control, GA_ROOT), L"LinnetScale"));
+  const auto grown = [scale](int v) {
+    return scale > 0 ? static_cast<int>((v * scale + 500) / 1000) : v;
+  };
+  return POINT{grown(at->first), grown(at->second)};
 }
 
 // The pointer, the real one too, comes to a point of the control: the window system reports

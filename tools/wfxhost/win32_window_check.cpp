@@ -223,10 +223,10 @@ bool Cut(HWND window, const std::string& cls, const std::vector<Picture>& pictur
     return width > client.cx || height + 2 * kPictureMargin > client.cy;
   }
   if (cls == "static") {
-    const bool single = (style & SS_TYPEMASK) == SS_LEFTNOWORDWRAP;
-    const UINT flags =
-        (single ? DT_SINGLELINE : DT_WORDBREAK) | ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0);
-    const SIZE size = meter.Measure(text, flags, single ? 0 : client.cx);
+    // A static that does not wrap still starts a new line at each line break.
+    const bool unwrapped = (style & SS_TYPEMASK) == SS_LEFTNOWORDWRAP;
+    const UINT flags = (unwrapped ? 0 : DT_WORDBREAK) | ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0);
+    const SIZE size = meter.Measure(text, flags, unwrapped ? 0 : client.cx);
     return size.cx > client.cx || size.cy > client.cy;
   }
   if (cls == "edit") {
@@ -485,6 +485,12 @@ std::vector<std::string> InspectWindow(HWND form, const std::string& form_name) 
       line += " overlaps=" + NameOf(other);
     }
     if (Blank(control, pictures, pixels, visible)) line += " blank";
+    // A date picker whose check box is cleared shows no date: what the dialog set, as seen.
+    if (lower == "sysdatetimepick32") {
+      SYSTEMTIME shown{};
+      if (SendMessageW(control, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&shown)) == GDT_NONE)
+        line += " nodate";
+    }
     lines.push_back(line);
   }
   // A hint the plugin shows over the form: where it lies, whether its text fits, and whether

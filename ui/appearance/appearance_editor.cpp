@@ -49,17 +49,26 @@ TfmEditFont::TfmEditFont(kit::Toolkit& toolkit, TSettings& settings, THelpOpener
   BuildFormatGroup();
   BuildGridGroup();
 
+  // OK, Cancel and Help at the bottom right, in the system's order, 7 pixels apart.
   const int buttons_top = pnFormat->Bottom() + 10;
-  btOK = Add<kit::Button>("btOK", {.left = 0, .top = buttons_top});
+  constexpr int kButton = 75;
+  constexpr int kGap = 7;
+  btOK = Add<kit::Button>("btOK", {.left = kWidth - 3 * kButton - 2 * kGap,
+                                   .top = buttons_top,
+                                   .width = kButton,
+                                   .height = 25});
   btOK->SetCaption("OK");
   btOK->SetDefault(true);
   btOK->SetModalResult(kit::mrOk);
-  btCancel = Add<kit::Button>("btCancel", {.left = 83, .top = buttons_top});
+  btCancel = Add<kit::Button>(
+      "btCancel",
+      {.left = kWidth - 2 * kButton - kGap, .top = buttons_top, .width = kButton, .height = 25});
   btCancel->SetCaption("Cancel");
   btCancel->SetCancel(true);
   btCancel->SetModalResult(kit::mrCancel);
-  btHelp = Add<kit::Button>("btHelp", {.left = kWidth - 25, .top = buttons_top, .width = 25});
-  btHelp->SetCaption("?");
+  btHelp = Add<kit::Button>(
+      "btHelp", {.left = kWidth - kButton, .top = buttons_top, .width = kButton, .height = 25});
+  btHelp->SetCaption("Help");
   SetAutoSize(true);
   SetScaled(true);  // a larger display font scales the whole design
 
@@ -124,11 +133,10 @@ void TfmEditFont::BuildFormatGroup() {
   int top = 18;
   for (const auto& b : boxes) {
     *b.box = gbStyles->Add<kit::CheckBox>(b.name, {.left = 8, .top = top, .width = 104});
-    kit::Font font = GetFont();
-    font.style = b.style;
-    (*b.box)->SetFont(font);  // each style shown in its own style
+    (*b.box)->SetTag(static_cast<int>(b.style));
     top += 18;
   }
+  LayOutForFont();
 
   bbtFontColor = AddColorButton(*gbFormat, "bbtFontColor", 132, 114);
   bbtBackColor = AddColorButton(*gbFormat, "bbtBackColor", 132, 146);
@@ -217,7 +225,17 @@ void TfmEditFont::RegisterTexts(TLanguage& language) {
     miPasteFont->SetCaption(l.Text(kEditFacePasteFormat));
     btOK->SetCaption(l.Text(kDialogOk));
     btCancel->SetCaption(l.Text(kDialogCancel));
+    btHelp->SetCaption(l.Text(kDialogHelp));
   });
+}
+
+void TfmEditFont::LayOutForFont() {
+  // Each style shown in its own style (the style is the box's tag).
+  for (kit::CheckBox* box : {chbBold, chbItalic, chbUnderline, chbStrikeOut}) {
+    kit::Font font = GetFont();
+    font.style = static_cast<kit::FontStyles>(box->Tag());
+    box->SetFont(font);
+  }
 }
 
 bool TfmEditFont::Execute(kit::WindowHandle owner) {

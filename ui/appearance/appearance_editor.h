@@ -70,6 +70,10 @@ class TfmEditFont : public kit::Form {
   kit::MenuItem* miPasteFont;
   kit::ColorDialog* cdColor;
 
+ protected:
+  // The style boxes show their styles in the form's font, whatever its size.
+  void LayOutForFont() override;
+
  private:
   void BuildFormatGroup();
   void BuildGridGroup();

@@ -27,7 +27,10 @@ constexpr int kWidth = 330;
 constexpr int kButtonsTop = 137;
 constexpr int kHeight = kButtonsTop + 25;
 constexpr int kForAllTop = kHeight + 8;
-constexpr int kHalf = 161;
+// The group list takes the room its longest choice needs in the shipped languages (all three
+// groups: "Geschäftlich, Privat, Sonstiges"); the type list, whose choices are short, the rest.
+constexpr int kGroupWidth = 204;
+constexpr int kTypeLeft = kGroupWidth + 8;
 constexpr int kMessageGap = 8;
 
 bool HasXPrefix(std::string_view attr) {
@@ -75,11 +78,11 @@ TfmEditUserField::TfmEditUserField(kit::Toolkit& toolkit, const TLanguage& langu
       p.Add<kit::LabeledEdit>("ledUserFieldVCardAttr", {.left = 0, .top = 60, .width = kWidth});
   lbUserFieldGroup = p.Add<kit::Label>("lbUserFieldGroup", {.left = 0, .top = 88});
   cbUserFieldGroup =
-      p.Add<kit::ComboBox>("cbUserFieldGroup", {.left = 0, .top = 104, .width = kHalf});
+      p.Add<kit::ComboBox>("cbUserFieldGroup", {.left = 0, .top = 104, .width = kGroupWidth});
   cbUserFieldGroup->SetStyle(kit::ComboStyle::DropDownList);
-  lbUserFieldType = p.Add<kit::Label>("lbUserFieldType", {.left = kWidth - kHalf, .top = 88});
-  cbUserFieldType =
-      p.Add<kit::ComboBox>("cbUserFieldType", {.left = kWidth - kHalf, .top = 104, .width = kHalf});
+  lbUserFieldType = p.Add<kit::Label>("lbUserFieldType", {.left = kTypeLeft, .top = 88});
+  cbUserFieldType = p.Add<kit::ComboBox>(
+      "cbUserFieldType", {.left = kTypeLeft, .top = 104, .width = kWidth - kTypeLeft});
   cbUserFieldType->SetStyle(kit::ComboStyle::DropDownList);
   btOk = p.Add<kit::Button>("btOk", {.left = kWidth - 241, .top = kButtonsTop});
   btOk->SetCaption("OK");

@@ -21,6 +21,7 @@ TfmInputBox::TfmInputBox(kit::Toolkit& toolkit) : Form(toolkit, "fmInputBox") {
   btCancel->SetCancel(true);
   btCancel->SetModalResult(kit::mrCancel);
   SetAutoSize(true);
+  SetScaled(true);  // the design grows with the display's resolution and the font
 
   btOK->on_click = [this] {
     ledInputText->SetText(std::string(Trim(ledInputText->Text())));

@@ -39,7 +39,8 @@ inline constexpr kit::ModalResult mrUpdate = 20;
 inline constexpr kit::ModalResult mrReplace = 21;
 inline constexpr kit::ModalResult mrKeepBoth = 22;
 
-// Accepted for the callers' sake; the box looks the same for every kind.
+// The kind of message: the box shows the system's icon for it (a question mark for a
+// confirmation), none for a custom one.
 enum class TMessageKind { Warning, Error, Information, Confirmation, Custom };
 
 class TfmMessage : public kit::Form {
@@ -59,11 +60,14 @@ class TfmMessage : public kit::Form {
                                   TMessageButtons default_button, const std::string& check_caption,
                                   bool& checked);
 
-  std::string MessageText() const override { return lbMessage->Caption(); }
+  // The message as it was given (the label shows it broken into lines).
+  std::string MessageText() const override { return message_; }
 
+  kit::SystemIcon* imgMessageKind;
   kit::Label* lbMessage;
 
  private:
+  std::string message_;
   struct ButtonKind {
     TMessageButtons kind;
     const char* name;
@@ -72,7 +76,7 @@ class TfmMessage : public kit::Form {
   };
   static const std::vector<ButtonKind>& Kinds();
 
-  void LayOut(const std::string& text);
+  void LayOut(const std::string& text, TMessageKind kind);
   void CentreOverOwner();
   void OnKeyDown(int& key, kit::ShiftState shift);
 

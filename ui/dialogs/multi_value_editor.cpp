@@ -41,17 +41,19 @@ TfmEditMultiField::TfmEditMultiField(kit::Toolkit& toolkit, const TLanguage& lan
   bbtItemDown->SetTag(1);
   lbxMultiField =
       Add<kit::ListBox>("lbxMultiField", {.left = 0, .top = 28, .width = 249, .height = 113});
-  btOk = Add<kit::Button>("btOk", {.left = 0, .top = 149, .width = 104, .height = 25});
+  // OK, Cancel and Help at the bottom right, in the system's order, 7 pixels apart.
+  btOk = Add<kit::Button>("btOk", {.left = 10, .top = 152, .width = 75, .height = 25});
   btOk->SetCaption("OK");
   btOk->SetDefault(true);
   btOk->SetModalResult(kit::mrOk);
-  btCancel = Add<kit::Button>("btCancel", {.left = 112, .top = 149, .width = 104, .height = 25});
+  btCancel = Add<kit::Button>("btCancel", {.left = 92, .top = 152, .width = 75, .height = 25});
   btCancel->SetCaption("Cancel");
   btCancel->SetCancel(true);
   btCancel->SetModalResult(kit::mrCancel);
-  btHelp = Add<kit::Button>("btHelp", {.left = 224, .top = 149, .width = 25, .height = 25});
-  btHelp->SetCaption("?");
+  btHelp = Add<kit::Button>("btHelp", {.left = 174, .top = 152, .width = 75, .height = 25});
+  btHelp->SetCaption("Help");
   SetAutoSize(true);
+  SetScaled(true);  // the design grows with the display's resolution and the font
 
   bbtItemAdd->on_click = [this] { AddItem(); };
   bbtItemEdit->on_click = [this] { EditItem(); };
@@ -83,9 +85,11 @@ void TfmEditMultiField::RegisterTexts(TLanguage& language) {
   const struct {
     kit::Control* control;
     TTextKey key;
-  } hints[] = {{bbtItemAdd, kDialogAdd},       {bbtItemEdit, kDialogEdit},
-               {bbtItemDelete, kDialogDelete}, {bbtItemUp, kDialogMoveUp},
-               {bbtItemDown, kDialogMoveDown}, {btHelp, kDialogHelp}};
+  } hints[] = {{bbtItemAdd, kDialogAdd},
+               {bbtItemEdit, kDialogEdit},
+               {bbtItemDelete, kDialogDelete},
+               {bbtItemUp, kDialogMoveUp},
+               {bbtItemDown, kDialogMoveDown}};
   for (const auto& hint : hints) {
     kit::Control* control = hint.control;
     const TTextKey key = hint.key;
@@ -97,6 +101,8 @@ void TfmEditMultiField::RegisterTexts(TLanguage& language) {
   language.RegisterControl(Name(), btCancel->Name(), [this](const TLanguage& l) {
     btCancel->SetCaption(l.Text(kDialogCancel));
   });
+  language.RegisterControl(Name(), btHelp->Name(),
+                           [this](const TLanguage& l) { btHelp->SetCaption(l.Text(kDialogHelp)); });
 }
 
 std::optional<std::string> TfmEditMultiField::Execute(kit::WindowHandle owner,

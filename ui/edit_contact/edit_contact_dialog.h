@@ -64,8 +64,8 @@ class TfmEditItem : public kit::Form {
 
   // Gives every caption, label and hint its text now and whenever the language changes.
   void RegisterTexts(TLanguage& language);
-  // Bold labels on the pages and the "..." and swap buttons as high as an edit; call after the
-  // dialog was given its font.
+  // Bold labels on the pages and the "..." and swap buttons as high as an edit, the rows spaced
+  // for the font; done by itself whenever the font or the display's resolution changes.
   void AdjustToFont();
   // Puts each postal code before its region: the postal code takes the region's place in the
   // right column of the locality's row, the region the left column of the next row.
@@ -157,6 +157,9 @@ class TfmEditItem : public kit::Form {
   void LayoutShownPage();
   void LayoutPage(int index);
 
+ protected:
+  void LayOutForFont() override { AdjustToFont(); }
+
  private:
   static constexpr int kNoTypeWord = -1;
   struct TLabelText {
@@ -217,13 +220,13 @@ class TfmEditItem : public kit::Form {
   kit::WindowHandle host_window_;
   TCustomFieldLists lists_;
   std::vector<TLabelText> label_texts_;
-  // The rows' distance at the current font, and every page control's top in the design.
+  // The rows' distance at the current font and resolution.
   int row_pitch_ = 40;
-  std::map<kit::Control*, int> design_tops_;
   void SpaceRows();
+  void FillLastColumn(kit::ListView& list);
   int SpacedRowTop(int row) const;
-  // The control's top in the design (its top when first asked).
-  int DesignTop(kit::Control& control);
+  // The control's top in the design (at 96 DPI and the design's font).
+  int DesignTop(const kit::Control& control) const;
   bool filling_ = false;  // the controls are being filled: no page keeps the others in step
   bool syncing_ = false;
 };

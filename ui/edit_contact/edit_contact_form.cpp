@@ -159,6 +159,12 @@ TfmEditItem::TfmEditItem(kit::Toolkit& toolkit, TSettings& settings, const TLang
     if (help_) help_->OpenHelp(Handle(), "edit_contact");
   };
 
+  for (TTabInfo& tab : TabInfos) {
+    // A scroll bar that comes or goes changes the page's width: the page is laid out again.
+    if (tab.Box) tab.Box->on_resize = [this] { LayoutShownPage(); };
+  }
+  SetScaled(true);  // the design grows with the display's resolution and the font
+
   if (settings_.State.FirstRun) {
     CentreOver(host_window_);
     const kit::Rect bounds = NormalBounds();
@@ -349,28 +355,31 @@ void TfmEditItem::AdjustToFont() {
   const int edit_height = ledEmailWorkSummary->Height();
   // The file-name panel: the check box as high as its text, the edit below its label.
   const int text_height = ledFileName->EditLabel().Height();
-  chbFileNameByFullName->SetHeight(std::max(kCheckBoxHeight, text_height));
-  ledFileName->SetTop(std::max(kFileNameTop, text_height + kLabelGap + 2));
-  pnFileName->SetHeight(ledFileName->Bottom() + (kFileNamePanel - kFileNameTop - kEditHeight));
+  chbFileNameByFullName->SetHeight(std::max(Px(kCheckBoxHeight), text_height));
+  ledFileName->SetTop(std::max(Px(kFileNameTop), text_height + Px(kLabelGap) + 2));
+  pnFileName->SetHeight(ledFileName->Bottom() + Px(kFileNamePanel - kFileNameTop - kEditHeight));
   for (const TTabInfo& tab : TabInfos) {
     if (!tab.Box) continue;
     for (const auto& child : tab.Box->Children()) {
       if (child->Kind() == kit::ControlKind::Label) child->SetFont(bold);
       const int tag = child->Tag();
-      if (tag == kTagLeftButton || tag == kTagRightButton || tag == kTagSwap)
+      if (tag == kTagLeftButton || tag == kTagRightButton || tag == kTagWideButton ||
+          tag == kTagSwap)
         child->SetHeight(edit_height);
     }
   }
   SpaceRows();
+  LayoutFileNamePanel();
+  LayoutShownPage();
 }
 
-// A larger font makes labels and edits higher than the design's 40-pixel rows hold: the rows
-// then move apart so that every label keeps its place over its edit. Positions are taken from
-// the design each time, so the font may change any number of times.
+// A larger font makes labels and edits higher than the design's 40-pixel rows (grown with the
+// font) hold: the rows then move apart so that every label keeps its place over its edit.
+// Positions are taken from the design each time, so the font may change any number of times.
 void TfmEditItem::SpaceRows() {
   const int label_height = ledEmailWorkSummary->EditLabel().Height();
   const int edit_height = ledEmailWorkSummary->Height();
-  row_pitch_ = std::max(kRowPitch, label_height + kLabelGap + edit_height + kLabelGap);
+  row_pitch_ = std::max(Px(kRowPitch), label_height + Px(kLabelGap) + edit_height + Px(kLabelGap));
   for (const TTabInfo& tab : TabInfos) {
     if (!tab.Box) continue;
     for (const auto& child : tab.Box->Children()) {
@@ -380,34 +389,35 @@ void TfmEditItem::SpaceRows() {
       const int row = (design_top - RowTop(1) + kLabelOffset) / kRowPitch + 1;
       const int offset = design_top - RowTop(row);
       const bool row_label = control->Kind() == kit::ControlKind::Label && offset == -kLabelOffset;
-      control->SetTop(row_label ? SpacedRowTop(row) - kLabelGap - control->Height()
-                                : SpacedRowTop(row) + offset);
+      control->SetTop(row_label ? SpacedRowTop(row) - Px(kLabelGap) - control->Height()
+                                : SpacedRowTop(row) + Px(offset));
+      // Its label may have a new font: it goes above the edit again.
+      if (auto* edit = dynamic_cast<kit::LabeledEdit*>(control)) edit->PlaceLabel();
     }
   }
 }
 
 int TfmEditItem::SpacedRowTop(int row) const {
-  return RowTop(1) + (row_pitch_ - kRowPitch) + row_pitch_ * (row - 1);
+  return Px(RowTop(1)) + (row_pitch_ - Px(kRowPitch)) + row_pitch_ * (row - 1);
 }
 
 void TfmEditItem::PlacePostalCodeBeforeRegion() {
   for (TPlaceEdits& p : Places) {
-    // The new places become the design ones, so that spacing the rows again for another font
-    // keeps them.
+    // The new places become the design's, so that another font or resolution keeps them.
     const int city_row = DesignTop(*p.City);
-    DesignTop(*p.Region);
-    DesignTop(*p.PostalCode);
-    design_tops_[p.PostalCode] = city_row;
-    design_tops_[p.Region] = city_row + kRowPitch;
+    const int right = DesignBounds(*p.Region)->left;
+    MoveInDesign(*p.PostalCode, right, city_row);
+    MoveInDesign(*p.Region, kLeft, city_row + kRowPitch);
     p.PostalCode->SetTag(kTagRight);
     p.Region->SetTag(kTagLeft);
-    p.Region->SetLeft(kLeft);
   }
   SpaceRows();
+  LayoutShownPage();
 }
 
-int TfmEditItem::DesignTop(kit::Control& control) {
-  return design_tops_.try_emplace(&control, control.Top()).first->second;
+int TfmEditItem::DesignTop(const kit::Control& control) const {
+  const std::optional<kit::Rect> design = DesignBounds(control);
+  return design ? design->top : control.Top();
 }
 
 void TfmEditItem::LayoutFileNamePanel() {
@@ -421,14 +431,27 @@ void TfmEditItem::LayoutShownPage() {
   if (pcContact->ActivePageIndex() >= 0) LayoutPage(pcContact->ActivePageIndex());
 }
 
+// The last column takes the rest of the list, beside room for its scroll bar: no blank stub
+// stands to the right of the columns.
+void TfmEditItem::FillLastColumn(kit::ListView& list) {
+  const int count = list.ColumnCount();
+  if (count == 0) return;
+  constexpr int kFrame = 4;
+  int others = 0;
+  for (int i = 0; i + 1 < count; ++i) others += list.ColumnWidth(i);
+  const int inner = list.Width() - kFrame - toolkit().backend().ScrollBarWidth();
+  list.SetColumnWidth(count - 1, std::max(Px(60), inner - others));
+}
+
 void TfmEditItem::LayoutPage(int index) {
   if (index < 0 || index >= static_cast<int>(TabInfos.size())) return;
   TTabInfo& tab = TabInfos[static_cast<size_t>(index)];
   if (!tab.Box) return;
   kit::ScrollBox& box = *tab.Box;
   const int w = box.ClientWidth();
-  const int h = (w - 16) / 2;
-  const int d = kEllipsis;
+  const int h = (w - Px(16)) / 2;
+  const int d = Px(kEllipsis);
+  const int gap = Px(12);
   const int s = bbtSwapNames->Width();
   for (const auto& owned : box.Children()) {
     kit::Control& c = *owned;
@@ -437,35 +460,38 @@ void TfmEditItem::LayoutPage(int index) {
         c.SetWidth(h);
         break;
       case kTagRight:
-        c.SetBounds(h + 12, c.Top(), h, c.Height());
+        c.SetBounds(h + gap, c.Top(), h, c.Height());
         break;
       case kTagLeftWithButton:
         c.SetWidth(h - d);
         break;
       case kTagRightWithButton:
-        c.SetBounds(h + 12, c.Top(), h - d, c.Height());
+        c.SetBounds(h + gap, c.Top(), h - d, c.Height());
         break;
       case kTagLeftButton:
-        c.SetLeft(h - d + 4);
+        c.SetLeft(h - d + Px(4));
         break;
       case kTagRightButton:
+        c.SetLeft(h + gap + h - d);
+        break;
       case kTagWideButton:
-        c.SetLeft(h + 12 + h - d);
+        // Beside its edit, whose width was rounded to an even number.
+        c.SetLeft(std::max(h + gap + h - d, ButtonEdits[static_cast<kit::Button*>(&c)]->Right()));
         break;
       case kTagFirstName:
         c.SetWidth(h + 2 - s / 2);
         break;
       case kTagLastName:
-        c.SetBounds(h + 12 + s / 2 - 2, c.Top(), h + 2 - s / 2, c.Height());
+        c.SetBounds(h + gap + s / 2 - 2, c.Top(), h + 2 - s / 2, c.Height());
         break;
       case kTagSwap:
-        c.SetLeft(h + 12 - s / 2 - 4);
+        c.SetLeft(h + gap - s / 2 - 4);
         break;
       case kTagWhole:
-        if (&c != tab.List) c.SetWidth(w - 8);
+        if (&c != tab.List) c.SetWidth(w - Px(8));
         break;
       case kTagWide: {
-        const int wide = w - d - 8;
+        const int wide = w - d - Px(8);
         c.SetWidth(wide % 2 != 0 ? wide - 1 : wide);
         break;
       }
@@ -477,18 +503,19 @@ void TfmEditItem::LayoutPage(int index) {
   kit::Control* last = nullptr;
   if (tab.List) {
     // The list keeps its margins of 6 pixels left and right.
-    tab.List->SetBounds(6, tab.List->Top(), std::max(0, w - 12),
-                        std::max(112, page_height - tab.List->Top() - 4));
+    tab.List->SetBounds(Px(6), tab.List->Top(), std::max(0, w - Px(12)),
+                        std::max(Px(112), page_height - tab.List->Top() - Px(4)));
+    FillLastColumn(*tab.List);
     last = tab.List->Visible() ? static_cast<kit::Control*>(tab.List)
                                : static_cast<kit::Control*>(tab.ExpandButton);
   }
   if (index == kEditPageSummary) {
-    mmNoteSummary->SetHeight(std::max(40, page_height - mmNoteSummary->Top() - 4));
+    mmNoteSummary->SetHeight(std::max(Px(40), page_height - mmNoteSummary->Top() - Px(4)));
     last = mmNoteSummary;
   }
   if (last) {
     const int position = box.ScrollPos();
-    box.SetVertRange(last->Bottom() + 4);
+    box.SetVertRange(last->Bottom() + Px(4));
     box.SetScrollPos(position);
   }
 }

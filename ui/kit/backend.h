@@ -58,6 +58,7 @@ enum class ControlKind {
   DrawGrid,
   DateTimePicker,
   UpDown,
+  SystemIcon,
 };
 
 // The property (or group of properties) of a control that changed.
@@ -182,6 +183,12 @@ class Backend {
                            unsigned flags) = 0;
   virtual std::unique_ptr<ImagePeer> CreateImage(int width, int height) = 0;
   virtual std::vector<std::string> FontNames() = 0;
+  // The display resolution fonts are made for and text is measured at, in dots per inch (96 at
+  // a scale of 100 %, 144 at 150 %); it follows the monitor of the window last moved to one of
+  // another resolution. LineHeightAt gives the height of one line of `font` at any resolution
+  // (at the design's 96 DPI: how high the text was that a window's design was drawn for).
+  virtual int Dpi() = 0;
+  virtual int LineHeightAt(const Font& font, int dpi) = 0;
 
   // Windows that are not ours (the host's), the screen and the pointer.
   // The owner rectangle: the window's normal position when shown normally, the work area when

@@ -63,7 +63,10 @@ void ScrollBox::SetVertRange(int range) {
   range_ = range;
   position_ = std::clamp(position_, 0, std::max(range_ - ClientHeight(), 0));
   Changed(Prop::Scroll);
-  if (had_bar != VertScrollBarShown()) Realign();
+  if (had_bar == VertScrollBarShown()) return;
+  // The client area is narrower or wider now: what is placed by the box's width is placed anew.
+  Realign();
+  if (on_resize) on_resize();
 }
 
 void ScrollBox::SetScrollPos(int position) {

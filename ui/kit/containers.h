@@ -60,6 +60,9 @@ class ScrollBox : public Container {
   BorderStyle GetBorderStyle() const { return border_style_; }
   void SetBorderStyle(BorderStyle style);  // None or Single (a two-pixel sunken edge)
   int VertRange() const { return range_; }
+  // The height of the content: a vertical scroll bar shows only when it is higher than the box.
+  // When the bar appears or goes, the client width changes and on_resize fires, so that a
+  // window that places the content by the box's width does it again.
   void SetVertRange(int range);
   int ScrollPos() const { return position_; }
   void SetScrollPos(int position);  // kept within 0 .. range - client height

@@ -182,6 +182,15 @@ class Control : public HintTarget {
   // A scaled form gives each control its design bounds grown by num / den (Form::SetScaled);
   // a control whose size follows its font or its text keeps that size.
   virtual void ScaleFromDesign(const Rect& design, int num, int den);
+  // After every control of the form was scaled: a control that places another (an edit its
+  // label) does it now, from its own new place.
+  virtual void DesignScaled() {}
+  // The display resolution changed: the native control takes its font anew, and what follows
+  // the font (a label's size, an edit's height) is measured again.
+  void FontMetricsChanged() {
+    Changed(Prop::Font);
+    FontChanged();
+  }
 
  protected:
   // Tells the backend that a property changed (nothing before the peer exists).

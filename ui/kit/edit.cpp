@@ -13,16 +13,17 @@ Edit::Edit(Container& parent, std::string name) : Control(parent, std::move(name
   set_color_silently(kColorWindow);
 }
 
-void Edit::FontChanged() {
+int Edit::FontHeight() const {
   // The frame (two pixels each side) and a pixel of air above and below the text.
   constexpr int kFrameAndMargin = 8;
-  SetHeight(toolkit().backend().MeasureText(GetFont(), "", 0, 0).height + kFrameAndMargin);
+  return toolkit().backend().MeasureText(GetFont(), "", 0, 0).height + kFrameAndMargin;
 }
 
+void Edit::FontChanged() { SetHeight(FontHeight()); }
+
 void Edit::ScaleFromDesign(const Rect& design, int num, int den) {
-  const int height = Height();
   Control::ScaleFromDesign(design, num, den);
-  SetHeight(height);
+  SetHeight(FontHeight());
 }
 
 void Edit::SetText(const std::string& text) {

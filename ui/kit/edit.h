@@ -51,11 +51,13 @@ class Edit : public Control {
   void UserTextChanged(const std::string& text);
   void UserSelectionChanged(int start, int length);
 
-  // Keeps the height its font gives it when the form scales.
+  // Takes the height its font gives it when the form scales.
   void ScaleFromDesign(const Rect& design, int num, int den) override;
 
  protected:
   void FontChanged() override;
+  // The height a single line of the font needs inside the edit's frame.
+  int FontHeight() const;
 
  private:
   bool read_only_ = false;
@@ -108,6 +110,9 @@ class LabeledEdit : public Edit {
 
   void SetVisible(bool visible) override;
   void SetEnabled(bool enabled) override;
+  void DesignScaled() override { PlaceLabel(); }
+  // Puts the label 3 pixels above the edit again (after the label's font changed).
+  void PlaceLabel();
 
  protected:
   void BoundsChanged(bool resized) override;
@@ -117,7 +122,6 @@ class LabeledEdit : public Edit {
   }
 
  private:
-  void PlaceLabel();
   Label* label_;
 };
 

@@ -128,6 +128,7 @@ void Form::PrepareShowing() {
   visible_ = true;
   Realign();
   if (on_show) on_show();
+  KeepInWorkArea();
   if (!active_control_ || !active_control_->CanFocus()) {
     active_control_ = nullptr;
     std::vector<Control*> order;
@@ -221,6 +222,24 @@ void Form::CentreOver(const Rect& owner) {
             Width(), Height());
 }
 
+void Form::KeepInWorkArea() {
+  if (window_state_ != WindowState::Normal) return;
+  const Rect area = toolkit().WorkArea();
+  if (area.Width() <= 0 || area.Height() <= 0) return;
+  int width = Width();
+  int height = Height();
+  // A window larger than the screen's free area is made smaller where the user could resize it
+  // too; its content then scrolls. A fixed one at least shows its top left (its title bar).
+  if (border_style_ == BorderStyle::Sizeable) {
+    width = std::min(width, area.Width());
+    height = std::min(height, area.Height());
+  }
+  const int left = std::max(area.left, std::min(Left(), area.right - width));
+  const int top = std::max(area.top, std::min(Top(), area.bottom - height));
+  if (left != Left() || top != Top() || width != Width() || height != Height())
+    SetBounds(left, top, width, height);
+}
+
 void Form::CentreOver(WindowHandle owner) {
   if (const std::optional<Rect> rect = toolkit().OwnerRect(owner)) CentreOver(*rect);
 }
@@ -311,30 +330,94 @@ void Form::NoteFocus(Control* control) {
 
 void Form::SetScaled(bool scaled) {
   design_bounds_.clear();
+  design_borders_.clear();
   design_font_.reset();
   if (!scaled) return;
   design_font_ = GetFont();
   design_client_ = {ClientWidth(), ClientHeight()};
-  for (Control* c : AllControls()) design_bounds_[c] = c->BoundsRect();
+  design_borders_[this] = BorderWidth();
+  for (Control* c : AllControls()) {
+    design_bounds_[c] = c->BoundsRect();
+    if (auto* container = dynamic_cast<Container*>(c))
+      design_borders_[c] = container->BorderWidth();
+  }
+  // At another resolution than the design's the font is already larger than the design's text.
+  ScaleToFont();
+  LayOutForFont();
 }
 
 void Form::FontChanged() {
   Container::FontChanged();
-  if (design_font_) ScaleToFont();
+  if (design_font_) {
+    ScaleToFont();
+    LayOutForFont();
+  }
+}
+
+int Form::Dpi() const { return toolkit().backend().Dpi(); }
+
+std::pair<int, int> Form::DesignRatio() const {
+  Backend& backend = toolkit().backend();
+  const int num = backend.MeasureText(GetFont(), "", 0, 0).height;
+  const int den = backend.LineHeightAt(design_font_ ? *design_font_ : GetFont(), kDesignDpi);
+  return {num, den};
+}
+
+int Form::Px(int design) const {
+  const auto [num, den] = DesignRatio();
+  if (num <= 0 || den <= 0) return design;
+  return (design * num + (design >= 0 ? den / 2 : -den / 2)) / den;
+}
+
+std::optional<Rect> Form::DesignBounds(const Control& control) const {
+  const auto it = design_bounds_.find(&control);
+  if (it == design_bounds_.end()) return std::nullopt;
+  return it->second;
+}
+
+void Form::MoveInDesign(Control& control, int left, int top) {
+  auto it = design_bounds_.find(&control);
+  if (it == design_bounds_.end()) {
+    // Not scaled (yet): where it stands now is the design.
+    if (!design_font_) control.SetBounds(left, top, control.Width(), control.Height());
+    return;
+  }
+  it->second = Rect::FromSize(left, top, it->second.Width(), it->second.Height());
+  control.SetBounds(Px(left), Px(top), control.Width(), control.Height());
+}
+
+void Form::UserDpiChanged(const std::optional<Rect>& suggested) {
+  for (Control* c : AllControls()) c->FontMetricsChanged();
+  FontMetricsChanged();  // a scaled form grows its design and lays itself out (FontChanged)
+  if (suggested) SetBounds(suggested->left, suggested->top, Width(), Height());
 }
 
 void Form::ScaleToFont() {
-  const int num = toolkit().backend().MeasureText(GetFont(), "", 0, 0).height;
-  const int den = toolkit().backend().MeasureText(*design_font_, "", 0, 0).height;
+  const auto [num, den] = DesignRatio();
   if (num <= 0 || den <= 0) return;
+  const auto scale = [num, den](int v) { return (v * num + den / 2) / den; };
+  SetBorderWidth(scale(design_borders_.try_emplace(this, BorderWidth()).first->second));
   // Parents before children; a control made after the design counts as designed as it is.
   for (Control* c : AllControls()) {
+    if (auto* container = dynamic_cast<Container*>(c)) {
+      const int border = design_borders_.try_emplace(c, container->BorderWidth()).first->second;
+      container->SetBorderWidth(scale(border));
+    }
     const Rect design = design_bounds_.try_emplace(c, c->BoundsRect()).first->second;
     c->ScaleFromDesign(design, num, den);
   }
+  for (Control* c : AllControls()) c->DesignScaled();
   if (!AutoSize()) {
-    SetClientSize((design_client_.width * num + den / 2) / den,
-                  (design_client_.height * num + den / 2) / den);
+    // Grown, but never beyond the screen's free area: what does not fit then scrolls.
+    const Rect area = toolkit().WorkArea();
+    const Size frame = NonClientSize();
+    int width = scale(design_client_.width);
+    int height = scale(design_client_.height);
+    if (area.Width() > 0 && area.Height() > 0) {
+      width = std::min(width, area.Width() - frame.width - 2 * BorderWidth());
+      height = std::min(height, area.Height() - frame.height - 2 * BorderWidth());
+    }
+    SetClientSize(width, height);
   }
 }
 
@@ -343,6 +426,7 @@ void Form::ControlDestroyed(Control& control) {
   if (focused_ == &control) focused_ = nullptr;
   std::erase(named_, &control);
   design_bounds_.erase(&control);
+  design_borders_.erase(&control);
 }
 
 void Form::PreviewKeyDown(int& key, ShiftState shift) {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/kit/component.h"
@@ -113,8 +114,21 @@ class Form : public Container, public TopLevelWindow {
   // grown by the ratio of the two heights (as the platform's forms scale for a larger font);
   // a control whose size follows its font or text keeps that size (Control::ScaleFromDesign).
   // Switch it on at the end of construction, when every control stands where the design has it.
+  //
+  // The design is drawn in pixels of a 96-DPI display: at another resolution (144 DPI at a scale
+  // of 150 %) the font's text is higher by the same ratio, and the design grows with it.
   void SetScaled(bool scaled);
   bool Scaled() const { return design_font_.has_value(); }
+  // A length of the design (pixels at 96 DPI and the design's font) as it is at the font and the
+  // resolution the form has now: for windows that place some controls by their own rules. An
+  // unscaled form grows its lengths with the resolution only.
+  int Px(int design) const;
+  // Where the design put a control of a scaled form (pixels at 96 DPI and the design's font).
+  std::optional<Rect> DesignBounds(const Control& control) const;
+  // Moves a control of a scaled form to another place of the design (and there at once).
+  void MoveInDesign(Control& control, int left, int top);
+  // The display's resolution, in dots per inch.
+  int Dpi() const;
 
   std::function<void()> on_show;
   std::function<void()> on_hide;
@@ -144,6 +158,11 @@ class Form : public Container, public TopLevelWindow {
   bool UserCanResize(int& width, int& height);
   void UserMovedOrSized(const Rect& bounds);
   void UserWindowStateChanged(WindowState state);
+  // The window reached a monitor of another resolution (the backend's fonts already follow it):
+  // every control takes its font anew, a scaled form grows its design to the new resolution and
+  // lays itself out (LayOutForFont), and the window moves to `suggested` (outer bounds) keeping
+  // the size its own layout gave it.
+  void UserDpiChanged(const std::optional<Rect>& suggested);
   // Called by the modal loop after each event: when a modal result is set, asks
   // on_close_query and on_close and ends the showing. True when the showing ended.
   bool CheckModalEnd();
@@ -157,6 +176,9 @@ class Form : public Container, public TopLevelWindow {
  protected:
   Size NonClientSize() const override;
   void FontChanged() override;
+  // A scaled form's own rules after its design was grown for a font or a resolution (nothing
+  // while the form is still being made: scaling is switched on at the end of construction).
+  virtual void LayOutForFont() {}
   // What the controls ask of their form.
   void ControlCreated(Control& control) override { named_.push_back(&control); }
   void ControlDestroyed(Control& control) override;
@@ -173,7 +195,11 @@ class Form : public Container, public TopLevelWindow {
  private:
   enum class ModalState { None, Running, Ending };
   void PrepareShowing();
+  // Moves the window into the screen's free area (and a resizable one larger than it smaller).
+  void KeepInWorkArea();
   void ScaleToFont();
+  // The form's font's line height now, and the design font's at the design's resolution.
+  std::pair<int, int> DesignRatio() const;
 
   BorderStyle border_style_ = BorderStyle::Sizeable;
   kit::BorderIcons border_icons_;
@@ -193,6 +219,7 @@ class Form : public Container, public TopLevelWindow {
   // Scaling: the design's font, bounds and client size.
   std::optional<Font> design_font_;
   std::map<const Control*, Rect> design_bounds_;
+  std::map<const Control*, int> design_borders_;  // containers' border widths, the form's too
   Size design_client_;
 };
 

@@ -17,6 +17,7 @@
 #include "ui/kit/list_view.h"
 #include "ui/kit/popup_menu.h"
 #include "ui/kit/shell.h"
+#include "ui/kit/system_icon.h"
 #include "ui/kit/timer.h"
 #include "ui/kit/toolkit.h"
 #include "ui/kit/up_down.h"

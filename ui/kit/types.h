@@ -12,6 +12,9 @@
 
 namespace linnet::kit {
 
+// The display resolution the windows are designed for (a scale of 100 %), in dots per inch.
+inline constexpr int kDesignDpi = 96;
+
 using WindowHandle = platform::WindowHandle;  // 0: no window
 
 struct Point {

@@ -58,7 +58,6 @@ TfmFormat::TfmFormat(kit::Toolkit& toolkit, const TLanguage& language, const TSe
         Add<kit::Button>("btFormat" + letter,
                          {.left = 28 * static_cast<int>(i), .top = 95, .width = 26, .height = 24});
     button->SetCaption("%" + letter);
-    button->SetFont(kit::Font{.name = "MS Sans Serif", .size = 8});
     button->on_click = [this, button] { Insert(button->Caption()); };
     btPlaceholders[i] = button;
   }
@@ -75,6 +74,7 @@ TfmFormat::TfmFormat(kit::Toolkit& toolkit, const TLanguage& language, const TSe
   btHelp = Add<kit::Button>("btHelp", {.left = kWidth - 75, .top = 140});
   btHelp->SetCaption("Help");
   SetAutoSize(true);
+  LayOutForFont();
   SetScaled(true);  // a larger display font scales the whole design
 
   ledFullNameFormat->on_change = [this] { UpdateSample(); };
@@ -97,6 +97,11 @@ TfmFormat::TfmFormat(kit::Toolkit& toolkit, const TLanguage& language, const TSe
     ledFullNameFormat->SetFocus();
     UpdateSample();
   };
+}
+
+void TfmFormat::LayOutForFont() {
+  for (kit::Button* button : btPlaceholders)
+    button->SetFont(kit::Font{.name = "MS Sans Serif", .size = GetFont().size});
 }
 
 void TfmFormat::RegisterTexts(TLanguage& language) {

@@ -45,6 +45,10 @@ class TfmFormat : public kit::Form {
   kit::Button* btCancel;
   kit::Button* btHelp;
 
+ protected:
+  // The placeholder buttons keep their face at the form's size.
+  void LayOutForFont() override;
+
  private:
   void UpdateSample();
   void Insert(const std::string& text);

@@ -232,20 +232,20 @@ void TfmMainOptions::BuildLanguagePage() {
   cbLanguage = gbLanguage->Add<kit::ComboBox>("cbLanguage",
                                               {.left = 12, .top = 22, .width = kGroupWidth - 60});
   cbLanguage->SetStyle(kit::ComboStyle::DropDownList);
-  cbLanguage->SetSorted(true);
+  // Built-in English first, then the installed languages in the order of their names.
+  cbLanguage->SetSorted(false);
   cbLanguage->SetDropDownCount(32);
-  cbLanguage->AddItem(std::string(kDefaultEnglishName));
+  cbLanguage->AddItem(std::string(kDefaultEnglishCaption));
   btEditLang = gbLanguage->Add<kit::Button>(
       "btEditLang", {.left = kGroupWidth - 42, .top = 22, .width = 30, .height = 21});
   btEditLang->SetCaption("...");
-  int top = 60;
   for (int i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i);
+    const int top = kLangInfoTop + kLangInfoPitch * i;
     lbLangInfoCaptions[i] =
-        gbLanguage->Add<kit::Label>("lbLangInfoCaption" + n, {.left = 12, .top = top});
-    lbLangInfoValues[i] =
-        gbLanguage->Add<kit::Label>("lbLangInfoValue" + n, {.left = 110, .top = top});
-    top += 24;
+        gbLanguage->Add<kit::Label>("lbLangInfoCaption" + n, {.left = kLangInfoLeft, .top = top});
+    lbLangInfoValues[i] = gbLanguage->Add<kit::Label>("lbLangInfoValue" + n,
+                                                      {.left = kLangInfoValueLeft, .top = top});
   }
   MatchEditLangHeight();
   cbLanguage->on_change = [this] { LanguageChanged(); };
@@ -287,6 +287,9 @@ void TfmMainOptions::BuildAboutPage() {
   }
   pnWebpage->SetCaption(std::string(kMakerWebPage));
   pnEmail->SetCaption(std::string(kSupportEmail));
+  // A link the product does not have is not shown.
+  pnWebpage->SetVisible(!kMakerWebPage.empty());
+  pnEmail->SetVisible(!kSupportEmail.empty());
   // A browser or mail program that cannot be started is not reported.
   pnWebpage->on_click = [this] {
     this->toolkit().shell().OpenDocument(std::string(kMakerWebPage), "");
@@ -365,7 +368,7 @@ void TfmMainOptions::RegisterTexts(TLanguage& language) {
     btEditLang->SetHint(l.Text(kOptionsEditLanguageFile));
     const TTextKey info[4] = {kOptionsLanguageAuthor, kOptionsLanguageVersion,
                               kOptionsLanguageEmail, kOptionsLanguageInfo};
-    for (int i = 0; i < 4; ++i) lbLangInfoCaptions[i]->SetCaption(l.Text(info[i]) + " :");
+    for (int i = 0; i < 4; ++i) lbLangInfoCaptions[i]->SetCaption(l.Text(info[i]) + ":");
     ShowLanguageInfo();
 
     lbProgramDescription->SetCaption(l.Text(kOptionsProgramDescription));

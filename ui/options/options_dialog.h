@@ -34,8 +34,15 @@ struct TUserFieldProperty;
 
 // What the About page shows.
 std::string ProgramVersionText();
-inline constexpr std::string_view kMakerWebPage = "https://linnet.example.org/";
-inline constexpr std::string_view kSupportEmail = "support@linnet.example.org";
+// The product's web page and support address on the About page; the product has neither yet,
+// and an empty one is not shown.
+inline constexpr std::string_view kMakerWebPage = "";
+inline constexpr std::string_view kSupportEmail = "";
+// The language page's rows about the chosen file (design pixels in its group).
+inline constexpr int kLangInfoTop = 60;
+inline constexpr int kLangInfoPitch = 24;
+inline constexpr int kLangInfoLeft = 12;
+inline constexpr int kLangInfoValueLeft = 110;
 
 // Page indexes of lbxOptionsPages.
 enum TOptionsPage {
@@ -70,8 +77,9 @@ class TfmMainOptions : public kit::Form {
   // Gives the controls their texts now and whenever the language changes.
   void RegisterTexts(TLanguage& language);
 
-  // Start-up: fills cbLanguage with kDefaultEnglishName and the installed languages, selects
-  // `display_name` (the first entry when it is not listed) and applies it.
+  // Start-up: fills cbLanguage with built-in English (kDefaultEnglishCaption) and the installed
+  // languages in the order of their names, selects `display_name` (the first entry when it is
+  // not listed) and applies it.
   void FillLanguageList(const std::string& display_name);
 
   // Runs after OK changed the display font: the other windows take `font` (the format and

@@ -11,7 +11,7 @@
 namespace linnet {
 void TfmMainOptions::FillLanguageList(const std::string& display_name) {
   cbLanguage->ClearItems();
-  cbLanguage->AddItem(std::string(kDefaultEnglishName));
+  cbLanguage->AddItem(std::string(kDefaultEnglishCaption));
   for (const auto& [name, info] : settings_.Languages) cbLanguage->AddItem(name);
   const int index = cbLanguage->IndexOf(display_name);
   cbLanguage->SetItemIndex(index < 0 ? 0 : index);
@@ -44,8 +44,19 @@ void TfmMainOptions::LanguageChanged() {
 
 void TfmMainOptions::ShowLanguageInfo() {
   const char* keys[4] = {"Author", "Version", "Mail", "AddInfo"};
-  for (int i = 0; i < 4; ++i)
-    lbLangInfoValues[i]->SetCaption(language_.Text("LangFileInfo", keys[i], "", false));
+  // Only the rows that have a value, one below the other.
+  int row = 0;
+  for (int i = 0; i < 4; ++i) {
+    const std::string value = language_.Text("LangFileInfo", keys[i], "", false);
+    lbLangInfoValues[i]->SetCaption(value);
+    const bool shown = !Trim(value).empty();
+    lbLangInfoCaptions[i]->SetVisible(shown);
+    lbLangInfoValues[i]->SetVisible(shown);
+    if (!shown) continue;
+    const int top = kLangInfoTop + kLangInfoPitch * row++;
+    MoveInDesign(*lbLangInfoCaptions[i], kLangInfoLeft, top);
+    MoveInDesign(*lbLangInfoValues[i], kLangInfoValueLeft, top);
+  }
 }
 
 void TfmMainOptions::TakeLanguage(int index) {

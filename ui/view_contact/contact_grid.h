@@ -160,6 +160,10 @@ class TViewContactGrid {
   const std::vector<TFieldRow>& Rows() const { return rows_; }
   int NameWidth() const { return name_width_; }
   int RowHeight() const { return row_height_; }
+  // New rows are at least this high: the design's 16 pixels at the display's resolution (the
+  // window sets it before it builds the rows).
+  int MinRowHeight() const { return min_row_height_; }
+  void SetMinRowHeight(int height) { min_row_height_ = height; }
   int SelStart() const { return sel_start_; }
   int SelEnd() const { return sel_end_; }
   int FocusRow() const { return focus_row_; }
@@ -213,6 +217,7 @@ class TViewContactGrid {
   int name_width_ = 0;
   int line_width_ = 1;
   int row_height_ = 16;
+  int min_row_height_ = 16;
   int sel_start_ = 0;
   int sel_end_ = 0;
   int focus_row_ = 0;

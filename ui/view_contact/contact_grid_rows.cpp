@@ -34,7 +34,7 @@ TViewContactGrid::TViewContactGrid(kit::DrawGrid& grid, TSettings& settings,
   // The cells draw their own lines, so the control adds none and row heights are pixel heights.
   grid_.SetGridLineWidth(0);
   grid_.SetColCount(2);
-  grid_.SetDefaultRowHeight(16);
+  grid_.SetDefaultRowHeight(min_row_height_);
   grid_.SetRangeSelect(true);
   grid_.SetDefaultDrawing(false);
   grid_.on_mouse_down = [this](kit::MouseButton b, kit::ShiftState s, kit::Point at) {
@@ -84,6 +84,9 @@ void TViewContactGrid::BuildRows(const TPhoneRec& contact, bool select_first_row
                                 "Q@")
                     .height +
                 2;
+  // New rows are the grid's usual 16 pixels high (at the display's resolution), or as high as
+  // the names' text needs when that is more.
+  grid_.SetDefaultRowHeight(std::max(min_row_height_, row_height_));
   name_width_ = 0;
   contact_id_ = contact.StructureID;
   rows_.clear();

@@ -141,6 +141,8 @@ TfmShowItem::TfmShowItem(kit::Toolkit& toolkit, TSettings& settings, const TLang
     ShowHint(hint, can_show, info);
   };
 
+  SetScaled(true);  // the design grows with the display's resolution and the font
+
   if (settings_.State.FirstRun) {
     CentreOver(host_window_);
     const kit::Rect bounds = NormalBounds();
@@ -188,6 +190,9 @@ void TfmShowItem::Showing() {
   }
   // Filler cells and the room below the last row take the list element's background.
   dgrContact->SetColor(static_cast<kit::Color>(settings_.Face[kFaceFieldList].BackColor));
+  // The grid draws in the appearance scheme's fonts, not the window's: its rows grow with the
+  // display's resolution only.
+  grid_->SetMinRowHeight((16 * Dpi() + kit::kDesignDpi / 2) / kit::kDesignDpi);
   grid_->BuildRows(Contact, true);
   ApplyEditorFonts();
   dgrContact->SetFocus();
@@ -427,8 +432,11 @@ void TfmShowItem::PlaceEditor(kit::Control& editor) {
   const kit::Rect cell = dgrContact->CellRect(1, grid_->SelStart());
   const kit::Point cell_origin = dgrContact->ClientToScreen({cell.left, cell.top});
   const kit::Point panel_origin = pnGrid->ClientToScreen({0, 0});
+  // At least as high as the editor's font needs, when its font is larger than the names'.
+  const int height =
+      std::max(cell.Height() + 4, toolkit().TextExtent(editor.GetFont(), "").height + 8);
   editor.SetBounds(cell_origin.x - panel_origin.x + 2, cell_origin.y - panel_origin.y, cell.Width(),
-                   cell.Height() + 4);
+                   height);
   editor.SetVisible(true);
   editor.SetFocus();
 }

@@ -35,6 +35,7 @@ const char* ClassName(ControlKind kind) {
     case ControlKind::ScrollBox:
       return "LinnetPanel";
     case ControlKind::Label:
+    case ControlKind::SystemIcon:
       return "Static";
     case ControlKind::Edit:
     case ControlKind::Memo:
@@ -167,7 +168,7 @@ bool Cut(const Control& control) {
       return need.width > control.Width() || need.height > control.Height();
     }
     case ControlKind::Edit:
-      return headless::LineHeight(font) + 2 * kClientEdge > control.Height();
+      return measure("").height + 2 * kClientEdge > control.Height();
     case ControlKind::ComboBox:
       return measure(text).width + tk.backend().ScrollBarWidth() + 2 * kTextMargin >
              control.Width();
@@ -202,6 +203,7 @@ bool Cut(const Control& control) {
     case ControlKind::DrawGrid:
     case ControlKind::DateTimePicker:
     case ControlKind::UpDown:
+    case ControlKind::SystemIcon:
     default:
       return false;
   }

@@ -350,7 +350,8 @@ void FormDriver::Answer(const std::string& actions,
         const auto x = ParseInteger(words[1]);
         const auto y = ParseInteger(words[2]);
         if (!x || !y) throw DriverError("not a point: " + line);
-        at = {static_cast<int>(*x), static_cast<int>(*y)};
+        // A point of the design, where the form's scale puts it now.
+        at = {form_.Px(static_cast<int>(*x)), form_.Px(static_cast<int>(*y))};
       }
       // The pointer arrives there as a user's does: it moves in from the pixel beside it.
       MouseMove(words[0], {std::max(at.x - 1, 0), at.y});

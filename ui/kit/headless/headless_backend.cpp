@@ -193,7 +193,11 @@ void HeadlessBackend::SetMessagePump(bool running) {
 
 Size HeadlessBackend::MeasureText(const Font& font, std::string_view text, int wrap_width,
                                   unsigned flags) {
-  return headless::MeasureText(font, text, wrap_width, flags);
+  return headless::MeasureText(font, text, wrap_width, flags, dpi_);
+}
+
+int HeadlessBackend::LineHeightAt(const Font& font, int dpi) {
+  return headless::LineHeight(font, dpi);
 }
 
 std::unique_ptr<ImagePeer> HeadlessBackend::CreateImage(int width, int height) {

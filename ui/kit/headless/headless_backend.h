@@ -24,6 +24,7 @@
 #include "ui/kit/headless/canvas_recorder.h"
 #include "ui/kit/headless/form_driver.h"
 #include "ui/kit/headless/headless_shell.h"
+#include "ui/kit/headless/metrics.h"
 
 namespace linnet::kit::headless {
 
@@ -62,6 +63,8 @@ class HeadlessBackend : public Backend, public PlayedBackend {
                    unsigned flags) override;
   std::unique_ptr<ImagePeer> CreateImage(int width, int height) override;
   std::vector<std::string> FontNames() override { return font_names_; }
+  int Dpi() override { return dpi_; }
+  int LineHeightAt(const Font& font, int dpi) override;
   std::optional<Rect> OwnerRect(WindowHandle window) override;
   Rect WorkArea() override { return work_area_; }
   Point CursorPos() override { return cursor_; }
@@ -85,6 +88,9 @@ class HeadlessBackend : public Backend, public PlayedBackend {
   void ClearRecords() { records_.clear(); }
   HeadlessShell& shell() { return shell_; }
   void SetWorkArea(const Rect& area) { work_area_ = area; }
+  // The display resolution text is measured at (metrics.h); a test that moves a shown form to
+  // another resolution calls HeadlessToolkit::MoveToDpi instead.
+  void SetDpi(int dpi) { dpi_ = dpi; }
   void SetCursorPos(Point at) override { cursor_ = at; }
   // The owner rectangle of a window that is not ours (nothing: unknown).
   void SetWindowRect(WindowHandle window, std::optional<Rect> rect);
@@ -119,6 +125,7 @@ class HeadlessBackend : public Backend, public PlayedBackend {
   HeadlessShell shell_;
   std::optional<std::string> clipboard_;
   Rect work_area_{0, 0, 1024, 768};
+  int dpi_ = kDesignDpi;
   Point cursor_;
   std::map<WindowHandle, std::optional<Rect>> window_rects_;
   std::vector<std::string> font_names_;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/kit/form.h"
 #include "ui/kit/headless/form_driver.h"
 #include "ui/kit/headless/headless_backend.h"
 #include "ui/kit/toolkit.h"
@@ -55,6 +56,14 @@ class HeadlessToolkit : public Toolkit {
     backend_->SetWindowRect(window, rect);
   }
   void AdvanceTime(int milliseconds) { backend_->AdvanceTime(milliseconds); }
+  // The display resolution text is measured at, for windows made afterwards or shown anew.
+  void SetDpi(int dpi) { backend_->SetDpi(dpi); }
+  // Moves a form to a monitor of another resolution, as the window system tells a per-monitor
+  // aware window: the fonts follow, and the form lays itself out anew at `suggested`.
+  void MoveToDpi(Form& form, int dpi, std::optional<Rect> suggested = std::nullopt) {
+    backend_->SetDpi(dpi);
+    form.UserDpiChanged(suggested);
+  }
 
  private:
   explicit HeadlessToolkit(std::unique_ptr<headless::HeadlessBackend> backend);

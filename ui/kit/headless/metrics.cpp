@@ -31,13 +31,19 @@ std::string StripPrefixes(std::string_view text) {
 
 }  // namespace
 
-int CharWidth(const Font& font) { return (3 * font.size + 3) / 4 + ((font.style & kBold) ? 1 : 0); }
+int EffectiveSize(const Font& font, int dpi) {
+  return (font.size * dpi + kDesignDpi / 2) / kDesignDpi;
+}
 
-int LineHeight(const Font& font) { return 2 * font.size - 3; }
+int CharWidth(const Font& font, int dpi) {
+  return (3 * EffectiveSize(font, dpi) + 3) / 4 + ((font.style & kBold) ? 1 : 0);
+}
 
-Size MeasureText(const Font& font, std::string_view text, int wrap_width, unsigned flags) {
+int LineHeight(const Font& font, int dpi) { return 2 * EffectiveSize(font, dpi) - 3; }
+
+Size MeasureText(const Font& font, std::string_view text, int wrap_width, unsigned flags, int dpi) {
   const std::string plain = (flags & kTextNoPrefix) ? std::string(text) : StripPrefixes(text);
-  const int char_width = CharWidth(font);
+  const int char_width = CharWidth(font, dpi);
   const bool wrap = wrap_width > 0 && (flags & kTextWordBreak);
   int widest = 0;
   int lines = 0;
@@ -63,7 +69,7 @@ Size MeasureText(const Font& font, std::string_view text, int wrap_width, unsign
     widest = std::max(widest, std::max(line, 0) * char_width);
     ++lines;
   }
-  return {widest, std::max(lines, 1) * LineHeight(font)};
+  return {widest, std::max(lines, 1) * LineHeight(font, dpi)};
 }
 
 Size FrameSize(BorderStyle style) {

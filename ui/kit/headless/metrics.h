@@ -1,10 +1,13 @@
 // The fixed metrics of the headless backend, chosen so that layout tests can compute exact
 // numbers by hand:
 //
-// - A character (a Unicode code point) is (3 * size + 3) / 4 pixels wide for a font of `size`
-//   points, one pixel more in bold: 6 pixels at 8 points, 8 at 10 points.
-// - A line of text is 2 * size - 3 pixels high: 13 pixels at 8 points, 17 at 10 points. An empty
-//   text is one line high and 0 wide.
+// - Text is measured at a display resolution (96 DPI unless a test sets another), at which a font
+//   of `size` points has the effective size e = (size * dpi + 48) / 96: its size itself at 96 DPI,
+//   12 for 8 points at 144 DPI, 10 at 120 DPI.
+// - A character (a Unicode code point) is (3 * e + 3) / 4 pixels wide, one pixel more in bold:
+//   6 pixels at 8 points, 8 at 10 points (at 96 DPI); 9 at 8 points and 144 DPI.
+// - A line of text is 2 * e - 3 pixels high: 13 pixels at 8 points, 17 at 10 points (at 96 DPI);
+//   21 at 8 points and 144 DPI. An empty text is one line high and 0 wide.
 // - Line breaks (LF or CR LF) start new lines. Wrapping breaks only at blanks, greedily; a word
 //   wider than the width stays whole on its own line, which is then wider than the width.
 // - Unless kTextNoPrefix is given, a single "&" (an accelerator mark) takes no room and "&&"
@@ -23,9 +26,11 @@
 
 namespace linnet::kit::headless {
 
-int CharWidth(const Font& font);
-int LineHeight(const Font& font);
-Size MeasureText(const Font& font, std::string_view text, int wrap_width, unsigned flags);
+int EffectiveSize(const Font& font, int dpi);
+int CharWidth(const Font& font, int dpi = kDesignDpi);
+int LineHeight(const Font& font, int dpi = kDesignDpi);
+Size MeasureText(const Font& font, std::string_view text, int wrap_width, unsigned flags,
+                 int dpi = kDesignDpi);
 Size FrameSize(BorderStyle style);
 
 inline constexpr int kScrollBarWidth = 17;

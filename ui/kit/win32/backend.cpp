@@ -57,7 +57,7 @@ Win32Peer::~Win32Peer() {
     backend.Unregister(hwnd);
     if (IsWindow(hwnd)) {
       for (const wchar_t* property :
-           {kNameProperty, kShowingProperty, kMessageProperty, kPicturesProperty}) {
+           {kNameProperty, kShowingProperty, kMessageProperty, kPicturesProperty, kScaleProperty}) {
         RemovePropW(hwnd, property);
       }
       DestroyWindow(hwnd);
@@ -74,12 +74,33 @@ Win32Backend::Win32Backend() {
   controls.dwICC = ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES |
                    ICC_DATE_CLASSES | ICC_UPDOWN_CLASS | ICC_WIN95_CLASSES;
   InitCommonControlsEx(&controls);
+  {
+    ScreenDc screen;
+    fonts_.SetDpi(GetDeviceCaps(screen.get(), LOGPIXELSY));
+  }
   RegisterWindowClasses(module_);
   utility_ = CreateWindowExW(0, kUtilityClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, module_,
                              nullptr);
   hint_window_ =
       CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kHintClass, L"",
                       WS_POPUP | WS_BORDER, 0, 0, 0, 0, nullptr, nullptr, module_, nullptr);
+}
+
+int Win32Backend::WindowDpi(HWND window) const {
+  // GetDpiForWindow exists from Windows 10 on; before that every window has the system's.
+  using DpiForWindow = UINT(WINAPI*)(HWND);
+  static const auto dpi_for_window = reinterpret_cast<DpiForWindow>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  const int dpi = dpi_for_window && window ? static_cast<int>(dpi_for_window(window)) : 0;
+  return dpi > 0 ? dpi : fonts_.Dpi();
+}
+
+void Win32Backend::MoveToDpi(Form& form, int dpi, const RECT* suggested) {
+  fonts_.SetDpi(dpi);
+  std::optional<Rect> bounds;
+  if (suggested)
+    bounds = Rect{suggested->left, suggested->top, suggested->right, suggested->bottom};
+  RunGuarded([&] { form.UserDpiChanged(bounds); });
 }
 
 Win32Backend::~Win32Backend() {
@@ -298,6 +319,9 @@ void Win32Backend::RunModal(Form& form) {
   SetPropW(window, kShowingProperty, reinterpret_cast<HANDLE>(++showings_));
   peer->message = Wide(form.MessageText());
   SetPropW(window, kMessageProperty, const_cast<wchar_t*>(peer->message.c_str()));
+  // A window placed on a monitor of another resolution than the one the fonts were made for
+  // takes that monitor's before it is seen.
+  if (const int dpi = WindowDpi(window); dpi != fonts_.Dpi()) MoveToDpi(form, dpi, nullptr);
   ShowWindow(window,
              form.GetWindowState() == WindowState::Maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
   SetForegroundWindow(window);

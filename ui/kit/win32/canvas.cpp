@@ -16,12 +16,11 @@ std::string WindowText(HWND window) {
   return Narrow(text.data(), static_cast<size_t>(std::max(copied, 0)));
 }
 
-HFONT FontCache::Get(const Font& font) {
-  const Key key{font.name, font.size, font.style, font.charset};
+HFONT FontCache::GetAt(const Font& font, int dpi) {
+  const Key key{font.name, font.size, font.style, font.charset, dpi};
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second.get();
-  ScreenDc screen;
-  const int height = -MulDiv(font.size, GetDeviceCaps(screen.get(), LOGPIXELSY), 72);
+  const int height = -MulDiv(font.size, dpi, 72);
   const std::wstring face = Wide(font.name);
   HFONT handle =
       CreateFontW(height, 0, 0, 0, (font.style & kBold) ? FW_BOLD : FW_NORMAL,
@@ -255,6 +254,14 @@ void NotePictures(Win32Peer& peer, const std::vector<PictureMark>& marks) {
   }
   peer.pictures = std::move(text);
   SetPropW(peer.hwnd, kPicturesProperty, const_cast<wchar_t*>(peer.pictures.c_str()));
+}
+
+int Win32Backend::LineHeightAt(const Font& font, int dpi) {
+  ScreenDc screen;
+  Selection font_in(screen.get(), fonts_.GetAt(font, dpi));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(screen.get(), &metrics);
+  return metrics.tmHeight;
 }
 
 Size Win32Backend::MeasureText(const Font& font, std::string_view text, int wrap_width,

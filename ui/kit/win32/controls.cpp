@@ -137,6 +137,9 @@ NativeShape ShapeOf(Control& control) {
     }
     case ControlKind::UpDown:
       return {UPDOWN_CLASSW, child | UDS_NOTHOUSANDS};
+    case ControlKind::SystemIcon:
+      // The icon is drawn at the control's size, not the control made the icon's.
+      return {L"STATIC", child | SS_ICON | SS_REALSIZECONTROL};
   }
   return {kPanelClass, child};
 }

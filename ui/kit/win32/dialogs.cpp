@@ -72,8 +72,7 @@ void Win32Backend::Popup(PopupMenu& menu, Point screen) {
 
 bool Win32Backend::RunFontDialog(FontDialog& dialog) {
   LOGFONTW font{};
-  ScreenDc screen;
-  font.lfHeight = -MulDiv(dialog.font.size, GetDeviceCaps(screen.get(), LOGPIXELSY), 72);
+  font.lfHeight = -MulDiv(dialog.font.size, Dpi(), 72);
   font.lfWeight = (dialog.font.style & kBold) ? FW_BOLD : FW_NORMAL;
   font.lfItalic = (dialog.font.style & kItalic) ? TRUE : FALSE;
   font.lfUnderline = (dialog.font.style & kUnderline) ? TRUE : FALSE;

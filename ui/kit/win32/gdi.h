@@ -79,14 +79,19 @@ class Selection {
   HGDIOBJ old_;
 };
 
-// Fonts by description, made for the screen's resolution (points become pixels at its DPI).
+// Fonts by description, made for a display resolution (points become pixels at its DPI): Get at
+// the resolution the windows are shown at now (SetDpi), GetAt at any.
 class FontCache {
  public:
-  HFONT Get(const Font& font);
+  HFONT Get(const Font& font) { return GetAt(font, dpi_); }
+  HFONT GetAt(const Font& font, int dpi);
+  int Dpi() const { return dpi_; }
+  void SetDpi(int dpi) { dpi_ = dpi; }
 
  private:
-  using Key = std::tuple<std::string, int, int, int>;
+  using Key = std::tuple<std::string, int, int, int, int>;
   std::map<Key, UniqueFont> fonts_;
+  int dpi_ = 96;
 };
 
 class BrushCache {

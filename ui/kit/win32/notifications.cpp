@@ -76,6 +76,7 @@ void OnCommand(Win32Backend& backend, HWND child, int code) {
       case ControlKind::ScrollBox:
       case ControlKind::TabSheet:
       case ControlKind::UpDown:
+      case ControlKind::SystemIcon:
       default:
         break;
     }
@@ -154,6 +155,7 @@ bool OnNotify(Win32Backend& backend, const NMHDR& header, LRESULT& result) {
       case ControlKind::Panel:
       case ControlKind::RadioGroup:
       case ControlKind::ScrollBox:
+      case ControlKind::SystemIcon:
       case ControlKind::TabSheet:
       default:
         break;

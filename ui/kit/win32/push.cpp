@@ -111,6 +111,7 @@ void PushItems(Win32Peer& peer) {
     case ControlKind::ScrollBox:
     case ControlKind::TabSheet:
     case ControlKind::UpDown:
+    case ControlKind::SystemIcon:
     default:
       break;
   }
@@ -191,6 +192,36 @@ void PushIcon(Win32Peer& peer) {
   Send(peer.hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(peer.icon));
 }
 
+// The system's own icon (the OEM icons OIC_HAND, OIC_QUES, OIC_BANG, OIC_NOTE), made at the
+// control's size so that it is drawn sharp at any scale.
+void PushSystemIcon(Win32Peer& peer) {
+  auto& control = static_cast<SystemIcon&>(peer.control);
+  int id = 0;
+  switch (control.Icon()) {
+    case SystemIconKind::Error:
+      id = 32513;
+      break;
+    case SystemIconKind::Question:
+      id = 32514;
+      break;
+    case SystemIconKind::Warning:
+      id = 32515;
+      break;
+    case SystemIconKind::Information:
+      id = 32516;
+      break;
+    case SystemIconKind::None:
+      break;
+  }
+  HICON old = peer.icon;
+  peer.icon = id == 0 ? nullptr
+                      : static_cast<HICON>(LoadImageW(nullptr, MAKEINTRESOURCEW(id), IMAGE_ICON,
+                                                      std::max(control.Width(), 1),
+                                                      std::max(control.Height(), 1), 0));
+  Send(peer.hwnd, STM_SETICON, reinterpret_cast<WPARAM>(peer.icon), 0);
+  if (old) DestroyIcon(old);
+}
+
 void PushWindowState(Win32Peer& peer) {
   auto& form = static_cast<Form&>(peer.control);
   WINDOWPLACEMENT placement{};
@@ -266,6 +297,7 @@ void PushStyle(Win32Backend& backend, Win32Peer& peer) {
     case ControlKind::RadioGroup:
     case ControlKind::TabSheet:
     case ControlKind::UpDown:
+    case ControlKind::SystemIcon:
     default:
       InvalidateRect(peer.hwnd, nullptr, TRUE);
       break;
@@ -311,6 +343,7 @@ void PushProperty(Win32Backend& backend, Win32Peer& peer, Prop what) {
       if (kind == ControlKind::RadioGroup) LayoutRadioButtons(backend, peer);
       if (kind == ControlKind::DrawGrid) PushProperty(backend, peer, Prop::Grid);
       if (kind == ControlKind::ScrollBox) PushProperty(backend, peer, Prop::Scroll);
+      if (kind == ControlKind::SystemIcon) PushSystemIcon(peer);  // made at the new size
       break;
     case Prop::Text:
       if (kind == ControlKind::TabSheet) break;  // its page control shows the caption
@@ -338,6 +371,10 @@ void PushProperty(Win32Backend& backend, Win32Peer& peer, Prop what) {
       for (HWND part : peer.parts) EnableWindow(part, control.Enabled() ? TRUE : FALSE);
       break;
     case Prop::Font: {
+      if (kind == ControlKind::Form) {
+        const int scale = static_cast<const Form&>(control).Px(1000);
+        SetPropW(w, kScaleProperty, reinterpret_cast<HANDLE>(static_cast<intptr_t>(scale)));
+      }
       HFONT font = backend.fonts().Get(control.GetFont());
       Send(w, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
       for (HWND part : peer.parts) Send(part, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
@@ -423,8 +460,10 @@ void PushProperty(Win32Backend& backend, Win32Peer& peer, Prop what) {
         auto& picker = static_cast<DateTimePicker&>(control);
         SYSTEMTIME st = platform::ToSystemTime(picker.Date());
         if (picker.ShowCheckBox() && !picker.Checked()) {
+          // The date stays for when the box is ticked again. The time goes with "no date" too:
+          // some pickers (Wine's) refuse GDT_NONE without one and keep the box ticked.
           Send(w, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st));
-          Send(w, DTM_SETSYSTEMTIME, GDT_NONE, 0);
+          Send(w, DTM_SETSYSTEMTIME, GDT_NONE, reinterpret_cast<LPARAM>(&st));
         } else {
           Send(w, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st));
         }
@@ -449,6 +488,7 @@ void PushProperty(Win32Backend& backend, Win32Peer& peer, Prop what) {
       break;
     case Prop::Icon:
       if (kind == ControlKind::Form) PushIcon(peer);
+      if (kind == ControlKind::SystemIcon) PushSystemIcon(peer);
       break;
     case Prop::WindowState:
       if (kind == ControlKind::Form) PushWindowState(peer);

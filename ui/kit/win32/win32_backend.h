@@ -67,6 +67,9 @@ inline constexpr const wchar_t* kMessageProperty = L"LinnetMessage";
 // "LEFT,TOP,WIDTH,HEIGHT" followed by sample pixels " X,Y,RRGGBB" of the picture (client
 // coordinates; transparent pixels are never samples), pictures separated by ";".
 inline constexpr const wchar_t* kPicturesProperty = L"LinnetPictures";
+// A form's scale in thousandths (Form::Px(1000)): how much larger than its design it is drawn at
+// its font and the display's resolution.
+inline constexpr const wchar_t* kScaleProperty = L"LinnetScale";
 
 // A picture drawn on a window: where, and a few of its own pixels to find it by on the screen.
 struct PictureMark {
@@ -98,6 +101,8 @@ class Win32Backend : public Backend {
                    unsigned flags) override;
   std::unique_ptr<ImagePeer> CreateImage(int width, int height) override;
   std::vector<std::string> FontNames() override;
+  int Dpi() override { return fonts_.Dpi(); }
+  int LineHeightAt(const Font& font, int dpi) override;
   std::optional<Rect> OwnerRect(WindowHandle window) override;
   Rect WorkArea() override;
   Point CursorPos() override;
@@ -131,6 +136,11 @@ class Win32Backend : public Backend {
   void PaintHint(HDC dc, const RECT& client);
   void FireTimer(UINT_PTR id);
   HWND UtilityWindow() const { return utility_; }
+  // The window's own resolution (its monitor's with per-monitor awareness, else the system's).
+  int WindowDpi(HWND window) const;
+  // A form reached a monitor of another resolution (WM_DPICHANGED, or shown first on one): the
+  // fonts follow it and the form lays itself out anew, at `suggested` (screen, outer bounds).
+  void MoveToDpi(Form& form, int dpi, const RECT* suggested);
   // Moves every child window of a container to where its control says.
   void PlaceChildren(Container& container);
   void PlaceWindow(Win32Peer& peer);

@@ -16,6 +16,10 @@
 namespace linnet::kit::win32 {
 namespace {
 
+// WM_DPICHANGED: a per-monitor aware window moved to a monitor of another resolution; the new
+// DPI is in the high word of wparam, the rectangle the system suggests at lparam.
+constexpr UINT kDpiChangedMessage = 0x02E0;
+
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 LRESULT CALLBACK GridProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -186,6 +190,9 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
     case WM_CLOSE:
       backend.RunGuarded([&] { form.UserClose(); });
       return 0;
+    case kDpiChangedMessage:
+      backend.MoveToDpi(form, HIWORD(wparam), reinterpret_cast<const RECT*>(lparam));
+      return 0;
     case WM_COPYDATA: {
       const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lparam);
       if (!data || !form.on_copy_data) break;
@@ -319,6 +326,7 @@ void PaintPanel(Win32Peer& peer, HDC dc) {
     case ControlKind::ScrollBox:
     case ControlKind::TabSheet:
     case ControlKind::UpDown:
+    case ControlKind::SystemIcon:
     default:
       break;
   }
