@@ -6,13 +6,12 @@
 #include "plugin/file_system.h"
 #include "plugin/host_link.h"
 #include "settings/format_text.h"
-#include "settings/ini_file.h"
 #include "settings/language.h"
 #include "settings/settings.h"
 #include "settings/texts/messages.h"
 #include "store/virtual_path.h"
-#include "sync/bound_folders.h"
 #include "sync/sync_engine.h"
+#include "sync/sync_setup.h"
 
 namespace linnet {
 namespace {
@@ -91,18 +90,7 @@ bool SyncBinding(TFileSystem& fs, THostLink& host, const sync::TSyncConfig& conf
 }  // namespace
 
 sync::TSyncConfig CurrentSyncConfig(TFileSystem& fs) {
-  const TIniFile ini(fs.settings().Files.IniFileName);
-  sync::TSyncConfig config = sync::ReadSyncConfig(ini);
-  // Renamed, moved and deleted bound folders are followed before anything uses the paths.
-  if (sync::FollowBoundFolders(fs.phone_book(), config).Changed) SaveSyncConfig(fs, config);
-  return config;
-}
-
-bool SaveSyncConfig(TFileSystem& fs, const sync::TSyncConfig& config) {
-  if (fs.settings().Files.OnCdRom) return false;
-  TIniFile ini(fs.settings().Files.IniFileName);
-  sync::WriteSyncConfig(ini, config);
-  return ini.UpdateFile();
+  return sync::LoadSyncConfig(fs.phone_book(), fs.settings());
 }
 
 bool ShowsSyncItem(TFileSystem& fs, const std::string& folder) {

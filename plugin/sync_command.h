@@ -15,12 +15,8 @@ class TFileSystem;
 class THostLink;
 
 // The accounts and bindings of the module's Linnet.ini as the file holds them now, the paths of
-// the bound folders followed to where the folders are (sync/bound_folders.h; the file is written
-// again when one moved or is gone).
+// the bound folders followed to where the folders are (sync::LoadSyncConfig).
 sync::TSyncConfig CurrentSyncConfig(TFileSystem& fs);
-// Writes the accounts and bindings into Linnet.ini at once (the other sections as the file has
-// them); false when the file could not be written.
-bool SaveSyncConfig(TFileSystem& fs, const sync::TSyncConfig& config);
 
 // Whether the folder (a virtual path) is bound; the root: whether any folder is.
 bool ShowsSyncItem(TFileSystem& fs, const std::string& folder);
