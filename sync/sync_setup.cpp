@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/clock.h"
 #include "platform/credentials.h"
 #include "platform/url.h"
 #include "settings/ini_file.h"
@@ -152,6 +153,9 @@ TDiscovery TSyncSetup::Test(const std::string& name) {
   platform::THttpSession session(options);
   options.password.assign(options.password.size(), '\0');
   TDiscovery found = Discover(session, account->Server);
+  // Listed by name, whatever order the server keeps them in.
+  std::stable_sort(found.books.begin(), found.books.end(),
+                   [](const auto& a, const auto& b) { return a.display_name < b.display_name; });
   if (found.ok())
     books_[name] = found.books;
   else
@@ -187,6 +191,7 @@ std::optional<std::string> TSyncSetup::BindNewFolder(const std::string& account,
   TItemProperties item;
   item.Name = ChildPath(parent, NewFolderName(book_, parent, book.display_name));
   item.Type = kAttrDirectory;
+  item.DateTime = item.DateTimeMod = platform::NowUtc();
   if (book_.AddItem(item, nullptr).Result != StoreResult::kOk) return std::nullopt;
   if (!Bind(account, book, item.Name)) return std::nullopt;
   return item.Name;

@@ -11,7 +11,8 @@
 // names a settings or language file too large to be read, 69 an older phone book that could not
 // be upgraded (70: because its backup copy could not be made) and is shown read-only. Keys 71 to
 // 78 tell what a sync did or why it could not run, 79 to 88 what the test of a sync account
-// found or why it failed, 89 (with escapes) names the contacts of the conflicts a sync kept.
+// found or why it failed, 89 (with escapes) names the contacts of the conflicts a sync kept; 90
+// to 93 belong to the configuration page of the sync.
 #include <array>
 
 #include "settings/text_table.h"
@@ -20,7 +21,7 @@
 namespace linnet::texts {
 
 std::span<const TTextEntry> Messages() {
-  static constexpr std::array<TTextEntry, 89> kEntries{{
+  static constexpr std::array<TTextEntry, 93> kEntries{{
       {MessageKey(TMessage::kCannotGoToFolder), "Can not go to folder \"%0\"."},
       {MessageKey(TMessage::kCannotOpenFile), "Can not open file \"%0\"."},
       {MessageKey(TMessage::kRenameToReservedName),
@@ -203,6 +204,17 @@ std::span<const TTextEntry> Messages() {
       {MessageKey(TMessage::kSyncConnectionFailed), "The connection to \"%0\" failed: %1."},
       {MessageKey(TMessage::kSyncConflictNames),
        "Changed here and on the server, both versions kept:\n%0", true},
+      {MessageKey(TMessage::kSyncRemoveAccount),
+       "Remove the account \"%0\"? Its password is deleted from the credential store and its "
+       "folders are unbound; the folders and their contacts stay."},
+      {MessageKey(TMessage::kSyncUnbound),
+       "\"%0\" is no longer bound to the address book \"%1\". The folder and its contacts stay "
+       "as they are."},
+      {MessageKey(TMessage::kSyncFirstUse),
+       "The folder \"%0\" holds %1 contacts and the address book \"%2\" holds %3 cards. The "
+       "first synchronization will match %4 of them as the same people, upload %5 and download "
+       "%6. Bind the folder?"},
+      {MessageKey(TMessage::kSyncAccountFailed), "The account could not be saved: %0."},
   }};
   return kEntries;
 }

@@ -111,6 +111,12 @@ enum class TMessage : int {
   kSyncBadAddress = 87,
   kSyncConnectionFailed = 88,
   kSyncConflictNames = 89,
+  // The configuration page of the sync: removing an account, a folder unbound, the first use of
+  // a folder and an address book that both hold contacts, an account that could not be saved.
+  kSyncRemoveAccount = 90,
+  kSyncUnbound = 91,
+  kSyncFirstUse = 92,
+  kSyncAccountFailed = 93,
 };
 
 namespace message_keys {
