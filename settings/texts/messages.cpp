@@ -12,7 +12,7 @@
 // be upgraded (70: because its backup copy could not be made) and is shown read-only. Keys 71 to
 // 78 tell what a sync did or why it could not run, 79 to 88 what the test of a sync account
 // found or why it failed, 89 (with escapes) names the contacts of the conflicts a sync kept; 90
-// to 93 belong to the configuration page of the sync.
+// to 94 belong to the configuration page of the sync.
 #include <array>
 
 #include "settings/text_table.h"
@@ -21,7 +21,7 @@
 namespace linnet::texts {
 
 std::span<const TTextEntry> Messages() {
-  static constexpr std::array<TTextEntry, 93> kEntries{{
+  static constexpr std::array<TTextEntry, 94> kEntries{{
       {MessageKey(TMessage::kCannotGoToFolder), "Can not go to folder \"%0\"."},
       {MessageKey(TMessage::kCannotOpenFile), "Can not open file \"%0\"."},
       {MessageKey(TMessage::kRenameToReservedName),
@@ -211,10 +211,12 @@ std::span<const TTextEntry> Messages() {
        "\"%0\" is no longer bound to the address book \"%1\". The folder and its contacts stay "
        "as they are."},
       {MessageKey(TMessage::kSyncFirstUse),
-       "The folder \"%0\" holds %1 contacts and the address book \"%2\" holds %3 cards. The "
-       "first synchronization will match %4 of them as the same people, upload %5 and download "
-       "%6. Bind the folder?"},
+       "The folder \"%0\" holds %1 contacts and the address book \"%2\" holds %3 cards. %4 "
+       "Bind the folder?"},
       {MessageKey(TMessage::kSyncAccountFailed), "The account could not be saved: %0."},
+      {MessageKey(TMessage::kSyncFirstUseCounts),
+       "The first synchronization will merge %0 of them as the same people, upload %1 and "
+       "download %2."},
   }};
   return kEntries;
 }

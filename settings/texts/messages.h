@@ -117,6 +117,7 @@ enum class TMessage : int {
   kSyncUnbound = 91,
   kSyncFirstUse = 92,
   kSyncAccountFailed = 93,
+  kSyncFirstUseCounts = 94,
 };
 
 namespace message_keys {

@@ -3,7 +3,10 @@
 // Every change of an account or a binding goes through sync::TSyncSetup, which writes it at
 // once (a password cannot wait for OK in a dialog that may be cancelled); the conflict rule is
 // stored at OK with the other settings.
+#include <span>
+
 #include "base/text.h"
+#include "platform/http.h"
 #include "platform/url.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
@@ -12,6 +15,7 @@
 #include "store/virtual_path.h"
 #include "sync/connection_check.h"
 #include "sync/sync_setup.h"
+#include "ui/common/column_fit.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/options/options_dialog.h"
 #include "ui/options/sync_account_dialog.h"
@@ -23,6 +27,36 @@ constexpr int kSyncListWidth = 235;
 constexpr int kSyncButtonLeft = kSyncListWidth + 16;
 constexpr int kSyncButtonWidth = 112;
 constexpr int kSyncButtonHeight = 24;
+constexpr int kCaptionMargins = 14;
+constexpr int kListFrame = 4;
+const int kAccountColumns[] = {96, 62, 64};  // server, user, password: design widths
+const int kBookColumns[] = {110, 112};       // address book, folder
+
+// The columns of a list fitted to its font and its captions in the language (nobody resizes
+// these lists' columns for good: every showing fits them anew).
+void FitColumns(kit::ListView& list, std::span<const int> design) {
+  std::vector<TColumnFit> columns;
+  for (int i = 0; i < list.ColumnCount(); ++i) {
+    const std::string& caption = list.Columns()[static_cast<size_t>(i)].caption;
+    columns.push_back({.user_width = std::nullopt,
+                       .design_width = design[static_cast<size_t>(i)],
+                       .caption_room = list.toolkit().TextExtent(list.GetFont(), caption).width +
+                                       kCaptionMargins});
+  }
+  const std::vector<int> widths =
+      FitColumnWidths(columns, list.Width(), kSyncListWidth, list.Width() - kListFrame);
+  for (int i = 0; i < list.ColumnCount(); ++i)
+    list.SetColumnWidth(i, widths[static_cast<size_t>(i)]);
+}
+
+// Why an address cannot be an account's, in the words of a failed test; empty when it can.
+std::string AddressRefusal(const TLanguage& language, const std::string& server) {
+  if (!platform::THttpSession::RefusalOf(server)) return {};
+  sync::TDiscovery refused;
+  refused.failure = platform::ParseUrl(server) ? sync::TDiscoveryFailure::kPlainHttp
+                                               : sync::TDiscoveryFailure::kBadAddress;
+  return sync::ConnectionCheckText(language, refused, server);
+}
 
 }  // namespace
 
@@ -33,9 +67,7 @@ void TfmMainOptions::BuildSyncPage(int page_width) {
   lvSyncAccounts = gbSyncAccounts->Add<kit::ListView>(
       "lvSyncAccounts", {.left = 8, .top = 18, .width = kSyncListWidth, .height = 94});
   lvSyncAccounts->SetOptions({.row_select = true, .read_only = true, .column_click = false});
-  lvSyncAccounts->AddColumn("", 96);
-  lvSyncAccounts->AddColumn("", 62);
-  lvSyncAccounts->AddColumn("", 64);
+  for (int width : kAccountColumns) lvSyncAccounts->AddColumn("", width);
   const struct {
     kit::Button** button;
     const char* name;
@@ -60,8 +92,7 @@ void TfmMainOptions::BuildSyncPage(int page_width) {
   lvSyncBooks = gbSyncBooks->Add<kit::ListView>(
       "lvSyncBooks", {.left = 8, .top = 18, .width = kSyncListWidth, .height = 62});
   lvSyncBooks->SetOptions({.row_select = true, .read_only = true, .column_click = false});
-  lvSyncBooks->AddColumn("", 110);
-  lvSyncBooks->AddColumn("", 112);
+  for (int width : kBookColumns) lvSyncBooks->AddColumn("", width);
   lbSyncFolder = gbSyncBooks->Add<kit::Label>("lbSyncFolder", {.left = 8, .top = 89});
   cbSyncFolder = gbSyncBooks->Add<kit::ComboBox>(
       "cbSyncFolder", {.left = 72, .top = 85, .width = kSyncListWidth - 64});
@@ -117,6 +148,8 @@ void TfmMainOptions::SetSyncTexts(const TLanguage& l) {
   rgSyncConflictRule->SetItem(0, l.Text(kOptionsSyncKeepBoth));
   rgSyncConflictRule->SetItem(1, l.Text(kOptionsSyncServerWins));
   rgSyncConflictRule->SetItem(2, l.Text(kOptionsSyncPhoneBookWins));
+  FitColumns(*lvSyncAccounts, kAccountColumns);
+  FitColumns(*lvSyncBooks, kBookColumns);
   if (sync_setup_) FillSyncAccounts();
 }
 
@@ -126,6 +159,8 @@ void TfmMainOptions::LoadSyncPage() {
            lvSyncAccounts, btSyncAdd, lvSyncBooks, cbSyncFolder, rgSyncConflictRule})
     c->SetEnabled(usable);
   lbSyncTestResult->SetCaption("");
+  FitColumns(*lvSyncAccounts, kAccountColumns);
+  FitColumns(*lvSyncBooks, kBookColumns);
   if (!usable) {
     EnableSyncButtons();
     return;
@@ -229,6 +264,10 @@ void TfmMainOptions::SyncAddClick() {
   if (!sync_setup_) return;
   TfmSyncAccount::TEntry entry;
   if (windows_.sync_account.Ask(Handle(), entry, false) != kit::mrOk) return;
+  if (const std::string refusal = AddressRefusal(language_, entry.Server); !refusal.empty()) {
+    windows_.message_box.ShowMessageBox(Handle(), refusal, TMessageKind::Error, kMbOK, kMbOK);
+    return;
+  }
   std::string error;
   const auto name = sync_setup_->AddAccount(entry.Server, entry.User, entry.Password, error);
   entry.Password.assign(entry.Password.size(), '\0');
@@ -251,6 +290,10 @@ void TfmMainOptions::SyncEditClick() {
   TfmSyncAccount::TEntry entry{account.Server, account.User, ""};
   if (windows_.sync_account.Ask(Handle(), entry, sync_setup_->HasPassword(name)) != kit::mrOk)
     return;
+  if (const std::string refusal = AddressRefusal(language_, entry.Server); !refusal.empty()) {
+    windows_.message_box.ShowMessageBox(Handle(), refusal, TMessageKind::Error, kMbOK, kMbOK);
+    return;
+  }
   std::string error;
   const bool saved =
       sync_setup_->EditAccount(name, entry.Server, entry.User, entry.Password, error);
@@ -322,11 +365,13 @@ void TfmMainOptions::SyncBindClick(bool new_folder) {
     return;
   }
   if (preview.BothHoldContacts()) {
-    const std::string text =
-        FormatText(language_.Message(TMessage::kSyncFirstUse),
-                   {DisplayPath(folder), std::to_string(preview.Contacts), book.display_name,
-                    std::to_string(preview.Cards), std::to_string(preview.Matched),
-                    std::to_string(preview.Upload), std::to_string(preview.Download)});
+    const std::string counts =
+        FormatText(language_.Message(TMessage::kSyncFirstUseCounts),
+                   {std::to_string(preview.Matched), std::to_string(preview.Upload),
+                    std::to_string(preview.Download)});
+    const std::string text = FormatText(language_.Message(TMessage::kSyncFirstUse),
+                                        {DisplayPath(folder), std::to_string(preview.Contacts),
+                                         book.display_name, std::to_string(preview.Cards), counts});
     if (windows_.message_box.ShowMessageBox(Handle(), text, TMessageKind::Confirmation,
                                             kMbYes | kMbNo, kMbNo) != kit::mrYes)
       return;
