@@ -79,7 +79,7 @@ for name in "${cases[@]}"; do
     echo "exit $?"
   } 2>&1 </dev/null | tr -d '\r' | grep -v '^Command exited with non-zero status' |
     sed -E "s/$(date -u +%Y)-[0-9]{2}-[0-9]{2}T[0-9:]{8}Z/<now>/g" |
-    D1="$dir/" D2="${module_arg%\\*}\\" perl -pe 's/\Q$ENV{D1}\E/<dir>\//g; s/\Q$ENV{D2}\E([^"]*)/"<dir>\/" . ($1 =~ tr|\\|\/|r)/ge' \
+    D1="$dir/" D2="${module_arg%\\*}\\" perl -pe 's/\Q$ENV{D1}\E/<dir>\//g; s/\Q$ENV{D2}\E([^"\s]*)/"<dir>\/" . ($1 =~ tr|\\|\/|r)/ge' \
       >"$actual.raw"
   memory=$(sed -n 's/^memory \([0-9]*\) MB$/\1/p' "$actual.raw" | paste -sd' ' -)
   peaks=$(sed -n 's/^peak \([0-9]*\) MB$/\1/p' "$actual.raw" | paste -sd' ' -)
