@@ -8,8 +8,8 @@ namespace linnet::texts {
 std::span<const TTextEntry> EditFace() {
   static constexpr std::array<TTextEntry, 24> kEntries{{
       {kEditFaceCaption.Key, "Appearance"},
-      {kEditFaceElement.Key, "Element of view contact window"},
-      {kEditFaceGroupName.Key, "Fields group name"},
+      {kEditFaceElement.Key, "Element of the view-contact window"},
+      {kEditFaceGroupName.Key, "Field group name"},
       {kEditFaceFieldName.Key, "Field name"},
       {kEditFaceFieldValue.Key, "Field value"},
       {kEditFaceFieldList.Key, "List of fields"},

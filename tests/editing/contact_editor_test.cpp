@@ -77,7 +77,7 @@ TEST_F(ContactEditorTest, RefusesWhatCannotBeStored) {
   const int anna = Add("\\Anna Smith", "Anna", "Smith");
   book.SetContactText(anna, kColPhone, "111|222");
   EXPECT_FALSE(editor.SetText(anna, kColPhone, kPieceWork, "1|2"));
-  EXPECT_EQ(host.Take(), Texts{"It is not allowed to use the symbol '|' in the contact fields."});
+  EXPECT_EQ(host.Take(), Texts{"The character '|' is not allowed in contact fields."});
   EXPECT_EQ(Stored(anna, kColPhone), "111|222");
 
   const TAddedItem folder =
@@ -124,8 +124,9 @@ TEST_F(ContactEditorTest, ANameThatCannotBeTakenIsToldAndTheValueStoredAnyway) {
   const int anna = Add("\\Anna Smith", "Anna", "Smith");
   Add("\\Anna Jones", "Other", "Person");
   EXPECT_TRUE(Set(anna, kColLastName, "Jones"));
-  EXPECT_EQ(host.Take(), Texts{"Can not copy/rename \"Phonebook:\\Anna Smith\" to "
-                               "\"Phonebook:\\Anna Jones\". Item with same name already exists."});
+  EXPECT_EQ(host.Take(),
+            Texts{"Cannot copy/rename \"Phonebook:\\Anna Smith\" to "
+                  "\"Phonebook:\\Anna Jones\". An item with the same name already exists."});
   EXPECT_EQ(Stored(anna, kColLastName), "Jones");
   EXPECT_EQ(Path(anna), "\\Anna Smith");
 
@@ -134,8 +135,8 @@ TEST_F(ContactEditorTest, ANameThatCannotBeTakenIsToldAndTheValueStoredAnyway) {
   EXPECT_EQ(host.Take(), Texts{"refused Anna a/b"});
   // A separator would make the name a path: the path model never sees it.
   EXPECT_TRUE(Set(anna, kColLastName, "A\\B"));
-  EXPECT_EQ(host.Take(), Texts{"Can not copy/rename to \"Anna A\\B\". New name contains "
-                               "unallowed symbol(s) from \\/|<>\"?:*"});
+  EXPECT_EQ(host.Take(), Texts{"Cannot copy/rename to \"Anna A\\B\". The new name contains "
+                               "characters that are not allowed: \\/|<>\"?:*"});
   EXPECT_EQ(Path(anna), "\\Anna Smith");
   // The last name part that makes up the full name cannot be emptied: the contact keeps its
   // value and its name, silently.
@@ -153,9 +154,10 @@ TEST_F(ContactEditorTest, SavesTheWholeContactUnderItsNewName) {
   ASSERT_TRUE(book.ReadContact(anna, changed, true));
   changed.Post = "Pilot";
   EXPECT_EQ(editor.SaveContact("\\Work\\Anna Smith.vcf", changed, "Ben Stone"), std::nullopt);
-  EXPECT_EQ(host.Take(), Texts{"Can not copy/rename \"\\Work\\Anna Smith.vcf\" to "
-                               "\"Phonebook:\\Work\\Ben Stone.vcf\". Item with same name already "
-                               "exists."});
+  EXPECT_EQ(host.Take(),
+            Texts{"Cannot copy/rename \"\\Work\\Anna Smith.vcf\" to "
+                  "\"Phonebook:\\Work\\Ben Stone.vcf\". An item with the same name already "
+                  "exists."});
   EXPECT_EQ(Stored(anna, kColPost), "");
   EXPECT_EQ(editor.SaveContact("\\Work\\Anna Smith.vcf", changed, "Anna Smith"), StoreResult::kOk);
   EXPECT_EQ(Stored(anna, kColPost), "Pilot");
@@ -166,7 +168,7 @@ TEST_F(ContactEditorTest, SavesTheWholeContactUnderItsNewName) {
   // The contact went meanwhile: the store cannot, and says so.
   EXPECT_EQ(editor.SaveContact("\\Work\\Gone", changed, "Gone"), StoreResult::kNotFound);
   EXPECT_EQ(host.Take(),
-            Texts{"Can not copy/rename \"\\Work\\Gone\" to \"Phonebook:\\Work\\Gone.vcf\"."});
+            Texts{"Cannot copy/rename \"\\Work\\Gone\" to \"Phonebook:\\Work\\Gone.vcf\"."});
 }
 
 TEST_F(ContactEditorTest, ANewFormatRenamesEveryContactThatMayTakeItsName) {

@@ -76,9 +76,10 @@ TEST_F(Commands, PropertiesRenameAContactButNeverOntoAnother) {
   Host().answers.push_back("set chbFileNameByFullName 0\nset ledFileName Ben\nclick btOk\n");
   Execute("\\Anna.vcf", "properties");
   EXPECT_EQ(Host().forms, (std::vector<std::string>{"fmEditItem", "fmMessage"}));
-  EXPECT_EQ(Host().messages[1],
-            "Can not copy/rename \"\\Anna.vcf\" to \"Phonebook:\\Ben.vcf\". Item with same name "
-            "already exists.");
+  EXPECT_EQ(
+      Host().messages[1],
+      "Cannot copy/rename \"\\Anna.vcf\" to \"Phonebook:\\Ben.vcf\". An item with the same name "
+      "already exists.");
   EXPECT_TRUE(Host().posted.empty());
   Host().Clear();
   Host().answers.push_back("set chbFileNameByFullName 0\nset ledFileName Cleo\nclick btOk\n");

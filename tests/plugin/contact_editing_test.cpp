@@ -71,8 +71,8 @@ class ContactEditing : public PluginTest {
 };
 
 constexpr char kTaken[] =
-    "Can not copy/rename \"Phonebook:\\Work\\Anna Smith\" to \"Phonebook:\\Work\\Anna Jones\". "
-    "Item with same name already exists.";
+    "Cannot copy/rename \"Phonebook:\\Work\\Anna Smith\" to \"Phonebook:\\Work\\Anna Jones\". "
+    "An item with the same name already exists.";
 
 TEST_F(ContactEditing, ANewFullNameTakenByAnotherContactIsRefusedAlikeOnEveryPath) {
   EXPECT_EQ(SetColumn("\\Work\\Anna Smith.vcf", 4, "Jones"), 0);
@@ -90,10 +90,11 @@ TEST_F(ContactEditing, ANewFullNameTakenByAnotherContactIsRefusedAlikeOnEveryPat
   Book().SetContactText(anna_, kColLastName, "Smith");
   Host().answers.push_back("set ledLastNameSummary Jones\nclick btOk\n");
   Execute("\\Work\\Anna Smith.vcf", "properties");
-  EXPECT_EQ(TakeMessages(),
-            (Names{"",
-                   "Can not copy/rename \"\\Work\\Anna Smith.vcf\" to "
-                   "\"Phonebook:\\Work\\Anna Jones.vcf\". Item with same name already exists."}));
+  EXPECT_EQ(
+      TakeMessages(),
+      (Names{"",
+             "Cannot copy/rename \"\\Work\\Anna Smith.vcf\" to "
+             "\"Phonebook:\\Work\\Anna Jones.vcf\". An item with the same name already exists."}));
   EXPECT_EQ(Book().GetContactColumn(anna_, kColLastName)->Text, "Smith");
   ExpectNothingRenamed();
 }
@@ -111,20 +112,20 @@ TEST_F(ContactEditing, AFreeFullNameIsTakenOnEveryPath) {
 
 TEST_F(ContactEditing, ANameWithACharacterNamesCannotHoldIsRefusedByThePathModel) {
   EditInViewWindow("\\Work\\Anna Smith.vcf", kColLastName, "S/M");
-  EXPECT_EQ(TakeMessages(), Names{"Can not copy/rename to \"Anna S/M\". New name contains "
-                                  "unallowed symbol(s) from /|<>\"?:*"});
+  EXPECT_EQ(TakeMessages(), Names{"Cannot copy/rename to \"Anna S/M\". The new name contains "
+                                  "characters that are not allowed: /|<>\"?:*"});
   ExpectNothingRenamed();
 }
 
 TEST_F(ContactEditing, AFullNameWindowsKeepsForItselfIsRefusedWithTheUnallowedMessage) {
   EXPECT_EQ(SetColumn("\\Work\\Anna Smith.vcf", 4, "Smith."), 0);
-  EXPECT_EQ(TakeMessages(), Names{"Can not copy/rename to \"Anna Smith.\". New name contains "
-                                  "unallowed symbol(s) from /|<>\"?:*"});
+  EXPECT_EQ(TakeMessages(), Names{"Cannot copy/rename to \"Anna Smith.\". The new name contains "
+                                  "characters that are not allowed: /|<>\"?:*"});
   ExpectNothingRenamed();
   Book().SetContactText(anna_, kColFirstName, "");
   EXPECT_EQ(SetColumn("\\Work\\Anna Smith.vcf", 4, "Con"), 0);
-  EXPECT_EQ(TakeMessages(), Names{"Can not copy/rename to \"Con\". New name contains "
-                                  "unallowed symbol(s) from /|<>\"?:*"});
+  EXPECT_EQ(TakeMessages(), Names{"Cannot copy/rename to \"Con\". The new name contains characters "
+                                  "that are not allowed: /|<>\"?:*"});
   ExpectNothingRenamed();
 }
 
@@ -141,8 +142,8 @@ TEST_F(ContactEditing, AFullNameEndingInABlankNamesTheContactWithoutIt) {
   Host().answers.push_back("set ledFileName Ann.\nclick btOk\n");
   Execute("\\Work\\Ann.vcf", "properties");
   EXPECT_EQ(TakeMessages(), (Names{"",
-                                   "Can not copy/rename to \"Ann.\". New name contains "
-                                   "unallowed symbol(s) from /|<>\"?:*"}));
+                                   "Cannot copy/rename to \"Ann.\". The new name contains "
+                                   "characters that are not allowed: /|<>\"?:*"}));
   EXPECT_EQ(Book().ItemPath(anna_), "\\Work\\Ann");
 }
 

@@ -224,8 +224,7 @@ TEST_F(ContentColumns, EditsOnePieceAndKeepsTheOthers) {
 TEST_F(ContentColumns, RefusesTheSeparatorInsidePackedColumns) {
   Add("\\Anna", [](TPhoneRec& c) { c.Phone = "111|222"; });
   EXPECT_EQ(Set("\\Anna.vcf", 13, "1|2"), -2);
-  EXPECT_EQ(TakeMessages(),
-            Names{"It is not allowed to use the symbol '|' in the contact fields."});
+  EXPECT_EQ(TakeMessages(), Names{"The character '|' is not allowed in contact fields."});
   EXPECT_EQ(Stored("\\Anna", kColPhone), "111|222");
   EXPECT_EQ(Set("\\Anna.vcf", 11, "A|B"), -2);
   EXPECT_EQ(Set("\\Anna.vcf", 9, "A|B"), 0);  // a plain column has no pieces to shift
@@ -272,8 +271,8 @@ TEST_F(ContentColumns, RenamesAContactNamedByTheFormatWhenANamePartChanges) {
   // name.
   EXPECT_EQ(Set("\\Dr. John Brown, III.vcf", 6, "Jr."), 0);
   EXPECT_EQ(Set("\\Dr. John Brown, III.vcf", 5, "Prof."), 0);
-  EXPECT_EQ(TakeMessages(), Names{"Can not copy/rename to \"Prof. John Brown, Jr.\". New name "
-                                  "contains unallowed symbol(s) from /|<>\"?:*"});
+  EXPECT_EQ(TakeMessages(), Names{"Cannot copy/rename to \"Prof. John Brown, Jr.\". The new name "
+                                  "contains characters that are not allowed: /|<>\"?:*"});
   EXPECT_EQ(Items(), (Names{"Dr. John Brown, III.vcf", "Own name.vcf"}));
 }
 
@@ -285,8 +284,8 @@ TEST_F(ContentColumns, KeepsTheNameWhenTheNewOneIsTakenOrEmpty) {
   Add("\\Ann Smith", [](TPhoneRec& c) { c.LastName = "Other"; });
   EXPECT_EQ(Set("\\John Smith.vcf", 2, "Ann"), 0);
   EXPECT_EQ(TakeMessages(),
-            Names{"Can not copy/rename \"Phonebook:\\John Smith\" to "
-                  "\"Phonebook:\\Ann Smith\". Item with same name already exists."});
+            Names{"Cannot copy/rename \"Phonebook:\\John Smith\" to "
+                  "\"Phonebook:\\Ann Smith\". An item with the same name already exists."});
   EXPECT_EQ(Get("\\John Smith.vcf", 2), "11 Ann");
   EXPECT_EQ(Get("\\Ann Smith.vcf", 4), "11 Other");
   EXPECT_EQ(Set("\\John Smith.vcf", 2, ""), 0);
@@ -296,8 +295,8 @@ TEST_F(ContentColumns, KeepsTheNameWhenTheNewOneIsTakenOrEmpty) {
   EXPECT_EQ(Get("\\Smith.vcf", 4), "11 Smith");
   EXPECT_EQ(Items(), (Names{"Smith.vcf", "Ann Smith.vcf"}));
   EXPECT_EQ(Set("\\Smith.vcf", 4, "A\\B"), 0);
-  EXPECT_EQ(TakeMessages(), Names{"Can not copy/rename to \"A\\B\". New name contains unallowed "
-                                  "symbol(s) from \\/|<>\"?:*"});
+  EXPECT_EQ(TakeMessages(), Names{"Cannot copy/rename to \"A\\B\". The new name contains "
+                                  "characters that are not allowed: \\/|<>\"?:*"});
   EXPECT_EQ(Items(), (Names{"Smith.vcf", "Ann Smith.vcf"}));  // and no folder A was made
 }
 

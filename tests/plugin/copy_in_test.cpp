@@ -195,7 +195,7 @@ TEST_F(Copy, RefusesFilesThatHoldNoVCard) {
   const Names messages = TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
   // A local file is named as the user's system names it, not as an item of the drive.
-  EXPECT_EQ(messages[0], "Can not open file \"" + (dir_ / "gone.vcf").string() + "\".");
+  EXPECT_EQ(messages[0], "Cannot open file \"" + (dir_ / "gone.vcf").string() + "\".");
   EXPECT_EQ(LsNames("\\").size(), 2u);
 }
 

@@ -49,7 +49,7 @@ TEST_F(CopyOut, FailsAndTellsWhenTheLocalFileCannotBeWritten) {
   EXPECT_EQ(Get("\\# Export all in one file", local, 0), 4) << "a failed copy is not done";
   const Names messages = TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], "Can not open file \"" + local + "\".");
+  EXPECT_EQ(messages[0], "Cannot open file \"" + local + "\".");
   EXPECT_FALSE(fs::exists(dir_ / "missing"));
   std::string gone = (dir_ / "Bob.vcf").string();
   EXPECT_EQ(Get("\\Bob.vcf", gone, 0), 2);

@@ -113,13 +113,15 @@ TEST_F(HostileName, RefusesDeviceNamesAndNamesEndingInADotOrBlankOnEveryPath) {
                                           "Nul .a", "Bob.", "Dots..."};
   for (const std::string& name : names) {
     EXPECT_EQ(MkDir("\\" + name), 0) << name << ": no folder made";
-    EXPECT_EQ(TakeMessages(), Names{"Can not create \"Phonebook:\\" + name +
-                                    "\". Name contains unallowed symbol(s) from /|<>\"?:*"})
+    EXPECT_EQ(TakeMessages(),
+              Names{"Cannot create \"Phonebook:\\" + name +
+                    "\". The name contains characters that are not allowed: /|<>\"?:*"})
         << name;
     for (bool move : {false, true}) {
       EXPECT_EQ(RenMov("\\Bob.vcf", "\\" + name + ".vcf", move, false), 0) << name;
-      EXPECT_EQ(TakeMessages(), Names{"Can not copy/rename to \"" + name +
-                                      "\". New name contains unallowed symbol(s) from /|<>\"?:*"})
+      EXPECT_EQ(TakeMessages(),
+                Names{"Cannot copy/rename to \"" + name +
+                      "\". The new name contains characters that are not allowed: /|<>\"?:*"})
           << name;
     }
   }

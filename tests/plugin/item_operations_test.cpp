@@ -65,9 +65,11 @@ TEST_F(ItemOperations, CopiesContactDataToANewItem) {
 TEST_F(ItemOperations, RefusesBadTargetsAndLeavesServiceItemsAlone) {
   AddContact("\\Anna");
   EXPECT_EQ(RenMov("\\Anna.vcf", "\\An:na.vcf", true, false), 0);
-  EXPECT_EQ(TakeMessages(),
-            Names{"Can not copy/rename to \"An:na\". New name contains unallowed symbol(s) from "
-                  "/|<>\"?:*"});
+  EXPECT_EQ(
+      TakeMessages(),
+      Names{
+          "Cannot copy/rename to \"An:na\". The new name contains characters that are not allowed: "
+          "/|<>\"?:*"});
   EXPECT_NE(Book().ResolvePath("\\Anna"), -1);
   EXPECT_EQ(RenMov("\\# Configuration", "\\Settings", true, false), 0);
   EXPECT_EQ(Book().ResolvePath("\\Settings"), -1);
@@ -105,7 +107,7 @@ TEST_F(ItemOperations, KeepsAFolderThatAnotherWouldReplace) {
   const int kept = AddContact("\\B\\Inner\\Keep");
   EXPECT_EQ(RenMov("\\A\\Inner", "\\B\\Inner", true, true), 0);
   EXPECT_EQ(TakeMessages(),
-            Names{"Can not copy/rename \"Phonebook:\\A\\Inner\" to \"Phonebook:\\B\\Inner\"."});
+            Names{"Cannot copy/rename \"Phonebook:\\A\\Inner\" to \"Phonebook:\\B\\Inner\"."});
   EXPECT_EQ(Book().ResolvePath("\\B\\Inner\\Keep"), kept);
 }
 

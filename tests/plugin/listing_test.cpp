@@ -34,7 +34,7 @@ TEST_F(Listing, RefusesPathsThatNameNoFolder) {
     Host().last_error = 0;
     EXPECT_EQ(Ls(path), Names{"-1 error 3"}) << path;
     EXPECT_EQ(TakeMessages(),
-              Names{"Can not go to folder \"Phonebook:" + std::string(path) + "\"."});
+              Names{"Cannot go to folder \"Phonebook:" + std::string(path) + "\"."});
   }
 }
 

@@ -90,7 +90,7 @@ TEST_F(MailCommandTest, TellsTheUserWhenTheCursorStandsOnAServiceItem) {
   Mail("\\# E-mail to selected");
   EXPECT_TRUE(Host().opened.empty());
   ASSERT_EQ(Host().messages.size(), 1u);
-  EXPECT_EQ(Host().messages[0], "Select at least one contact in order to use this feature.");
+  EXPECT_EQ(Host().messages[0], "Select at least one contact to use this feature.");
 }
 
 TEST_F(MailCommandTest, TellsTheUserWhenNoSelectedContactHasAnAddress) {

@@ -47,16 +47,18 @@ TEST_F(PathModel, RefusesBadNamesWithTheirMessages) {
     std::string message;
   } cases[] = {
       {"\\# Notes",
-       "Can not create \"Phonebook:\\# Notes\". Names beginning with symbol '# ' are reserved for "
+       "Cannot create \"Phonebook:\\# Notes\". Names beginning with '# ' are reserved for "
        "service elements."},
       {"\\a:b",
-       "Can not create \"Phonebook:\\a:b\". Name contains unallowed symbol(s) from /|<>\"?:*"},
-      {"\\Work", "Can not create \"Phonebook:\\Work\". Item with same name already exists."},
+       "Cannot create \"Phonebook:\\a:b\". The name contains characters that are not allowed: "
+       "/|<>\"?:*"},
+      {"\\Work", "Cannot create \"Phonebook:\\Work\". An item with the same name already exists."},
       {"\\Anna Smith\\X",
-       "Can not create \"Phonebook:\\Anna Smith\\X\". File defined as parent folder."},
-      {"\\Hidden\\X", "Can not create \"Phonebook:\\Hidden\\X\". File defined as parent folder."},
+       "Cannot create \"Phonebook:\\Anna Smith\\X\". A file was given as its parent folder."},
+      {"\\Hidden\\X",
+       "Cannot create \"Phonebook:\\Hidden\\X\". A file was given as its parent folder."},
       {"\\" + std::string(256, 'n'),
-       "Can not create \"Phonebook:\\" + std::string(256, 'n') + "\". The name is too long."},
+       "Cannot create \"Phonebook:\\" + std::string(256, 'n') + "\". The name is too long."},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MkDir(c.path), 0) << c.path << ": no folder made";
@@ -89,10 +91,12 @@ TEST_F(PathModel, CheckingANewNameMakesNoFolder) {
 
   EXPECT_EQ(MkDir("\\a:b\\c"), 0) << "no folder made";
   // Why the folder on the way cannot be made, then that the item cannot be.
-  EXPECT_EQ(TakeMessages(),
-            (Names{"Can not create \"Phonebook:\\a:b\". Name contains unallowed symbol(s) from "
-                   "/|<>\"?:*",
-                   "Can not create \"Phonebook:\\a:b\\c\". Creation of parent folder failed."}));
+  EXPECT_EQ(
+      TakeMessages(),
+      (Names{
+          "Cannot create \"Phonebook:\\a:b\". The name contains characters that are not allowed: "
+          "/|<>\"?:*",
+          "Cannot create \"Phonebook:\\a:b\\c\". The parent folder could not be created."}));
   EXPECT_EQ(Book().ResolvePath("\\a:b"), -1);
 }
 

@@ -37,7 +37,7 @@ TEST_F(LanguageTest, BuiltInEnglishGivesEveryDefaultOfTheTable) {
           << section.Name << " " << entry.Key;
   EXPECT_EQ(language_->Text("Dialog", "2"), "OK");
   EXPECT_EQ(language_->Text("dialog", "15"), "Abort");
-  EXPECT_EQ(language_->Message(TMessage::kCannotGoToFolder), "Can not go to folder \"%0\".");
+  EXPECT_EQ(language_->Message(TMessage::kCannotGoToFolder), "Cannot go to folder \"%0\".");
   EXPECT_EQ(language_->Message(TMessage::kFormatNoFirstOrLastName),
             "A full name format without any of the special characters %0 is not recommended.\nSave "
             "the format?");

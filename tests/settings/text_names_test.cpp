@@ -34,17 +34,17 @@ TEST(TextNames, MessagesAreKeyedByTheirNumbersFromZeroWithoutEighteen) {
     std::string_view key;
     std::string_view begins;
   } cases[] = {
-      {TMessage::kCannotGoToFolder, "0", "Can not go to folder"},
+      {TMessage::kCannotGoToFolder, "0", "Cannot go to folder"},
       {TMessage::kRenameNameTaken, "6",
-       "Can not copy/rename \"%0\" to \"%1\". Item with same name"},
-      {TMessage::kCreateParentIsFile, "15", "Can not create \"%0\". File defined as parent"},
+       "Cannot copy/rename \"%0\" to \"%1\". An item with the same name"},
+      {TMessage::kCreateParentIsFile, "15", "Cannot create \"%0\". A file was given as its parent"},
       {TMessage::kFolderOverwrittenByFile, "17", "It is not possible to overwrite folder"},
-      {TMessage::kSymbolInFields, "19", "It is not allowed to use the symbol '%0'"},
+      {TMessage::kSymbolInFields, "19", "The character '%0' is not allowed"},
       {TMessage::kImportManyContacts, "22", "File \"%1\" holds %0 contacts."},
       {TMessage::kFormatNoFirstOrLastName, "30", "A full name format without any"},
       {TMessage::kImportedGroupPerson, "38", "The imported field \"%0\" with the value"},
       {TMessage::kImportedUnknownField, "39", "The imported contact has a field that"},
-      {TMessage::kNameTooLong, "40", "Can not create \"%0\". The name is too long."},
+      {TMessage::kNameTooLong, "40", "Cannot create \"%0\". The name is too long."},
       {TMessage::kContactsKeepTheirNames, "47", "%0 contact(s) keep their names"},
   };
   for (const auto& c : cases) {
@@ -74,7 +74,7 @@ TEST(TextNames, NameTheKeysOfTheirSections) {
       {kCustomFieldTypeDate, "EditCustomFieldProperties", "1_3_1", "Date"},
       {kShowContactEdit, "ShowContact", "2", "Edit contact"},
       {kOptionsPageCustomFields, "Options", "6", "Custom fields"},
-      {kOptionsNameSourceProperties, "Options", "3_3_1", "vCard-properties  of source file"},
+      {kOptionsNameSourceProperties, "Options", "3_3_1", "vCard properties of the source file"},
       {kOptionsVCardVersion, "Options", "2_5", "vCard version"},
       {kEditFormatsSampleNickname, "EditFormats", "2_5", "Johnny-3"},
       {kEditFaceGridColor, "EditFace", "2_7", "Grid color"},

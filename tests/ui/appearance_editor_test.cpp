@@ -261,7 +261,7 @@ TEST_F(EditFontTest, TextsComeFromTheLanguageAndF1OpensTheHelpPage) {
   Run([](FormDriver& d) {
     EXPECT_EQ(d.form().Caption(), "Appearance");
     EXPECT_EQ(d.Get<kit::ComboBox>("cbSchemeElement").Items(),
-              (std::vector<std::string>{"Fields group name", "Field name", "Field value",
+              (std::vector<std::string>{"Field group name", "Field name", "Field value",
                                         "List of fields"}));
     EXPECT_EQ(d.Get<kit::CheckBox>("chbBold").GetFont().style, kit::kBold);
     d.PressEscape();

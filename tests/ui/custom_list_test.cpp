@@ -243,11 +243,11 @@ TEST_F(CustomListTest, AListHiddenByItsExpandButtonStaysHidden) {
 
 TEST_F(CustomListTest, ColumnWidthsFollowTheShownPageAndAreSaved) {
   settings->State.UserFieldsValuesColWidths = {120, 150};
-  int rest = 0;  // what the list holds beside its frame and a scroll bar's room
+  int rest = 0;  // what the list holds inside its frame (its few rows need no scroll bar)
   Edit(Named(), [&](FormDriver& d) {
     d.Select("pcContact", kEditPagePerson);
     const kit::ListView& person = *dialog.TabInfos[kEditPagePerson].List;
-    rest = person.Width() - 4 - 17;
+    rest = person.Width() - 4;
     EXPECT_EQ(person.ColumnWidth(0), 120);
     EXPECT_EQ(person.ColumnWidth(1), rest - 120);  // the last column takes the rest
     dialog.TabInfos[kEditPagePerson].List->UserColumnResized(0, 90);

@@ -259,7 +259,7 @@ TEST_F(EditItemTest, OkRefusesAContactWithoutANameOnTheContactPersonPage) {
 
 TEST_F(EditItemTest, OkChecksTheFileName) {
   const std::string forbidden =
-      "It is not allowed to use the symbols \\/|<>\"?:* in the contact file name.";
+      "The characters \\/|<>\"?:* are not allowed in a contact's file name.";
   struct Case {
     bool by_full_name;
     std::string first_name, file_name, message;
@@ -298,8 +298,8 @@ TEST_F(EditItemTest, FieldSymbolSearchStartsOnTheShownPageAndWraps) {
     int found_page;
     std::string found_edit, message;
   };
-  const std::string bar = "It is not allowed to use the symbol '|' in the contact fields.";
-  const std::string semicolon = "It is not allowed to use the symbol ';' in the contact fields.";
+  const std::string bar = "The character '|' is not allowed in contact fields.";
+  const std::string semicolon = "The character ';' is not allowed in contact fields.";
   // The summary page's twins are left out: leaving an edit copies its text there.
   const Case cases[] = {
       {kEditPageSummary, {{"ledPhoneFaxHome", "1|2"}}, kEditPageHome, "ledPhoneFaxHome", bar},
@@ -449,8 +449,8 @@ TEST_F(EditItemTest, PagesAreLaidOutByTheControlsTags) {
         EXPECT_EQ(dialog.bbtSwapNames->Left(), h + 12 - s / 2 - 4);
         const kit::ListView& list = *dialog.TabInfos[kEditPagePerson].List;
         EXPECT_GE(list.Height(), 112);
-        // Its two columns fill it (beside its frame and a scroll bar's room): no stub.
-        EXPECT_EQ(list.ColumnWidth(0) + list.ColumnWidth(1), list.Width() - 4 - 17);
+        // Its two columns fill it inside its frame (no rows, so no scroll bar): no stub.
+        EXPECT_EQ(list.ColumnWidth(0) + list.ColumnWidth(1), list.Width() - 4);
         EXPECT_EQ(page_box.VertRange(), list.Bottom() + 4);
       } else {
         const kit::LabeledEdit& phone = *dialog.Places[page - kEditPageWork].Phone;

@@ -135,16 +135,14 @@ TEST_F(EditUserFieldTest, EmptyNameIsRefusedWithMessage32) {
   });
   EXPECT_EQ(field, std::nullopt);
   EXPECT_EQ(messages,
-            (Texts{"Property \"Name\" is required to create custom field. Enter property."}));
+            (Texts{"Property \"Name\" is required to create a custom field. Enter the property."}));
 }
 
 TEST_F(EditUserFieldTest, NameOrPropertyOfAnotherFieldIsRefusedWithMessage31) {
   const std::string by_name =
-      "Custom field with same value of property \"Name\" already exists. Please enter different "
-      "value.";
+      "A custom field with the same \"Name\" already exists. Enter a different value.";
   const std::string by_property =
-      "Custom field with same value of property \"vCard-property\" already exists. Please enter "
-      "different value.";
+      "A custom field with the same \"vCard-property\" already exists. Enter a different value.";
   const struct {
     std::string name, attr;
     Texts want;
@@ -357,8 +355,10 @@ TEST_F(EditUserFieldTest, TextsFollowTheLanguage) {
     d.Click("btOk");
     d.PressEscape();
   });
-  EXPECT_EQ(messages, (Texts{"Property \"Bezeichnung\" is required to create custom field. "
-                             "Enter property."}));
+  EXPECT_EQ(
+      messages,
+      (Texts{
+          "Property \"Bezeichnung\" is required to create a custom field. Enter the property."}));
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ TEST(KitForm, AScaledFormGrowsItsDesignWithTheFontAndComesBack) {
   const auto scaled = [](int v) { return (v * 29 + 6) / 13; };
   EXPECT_EQ(edit->Left(), scaled(8));
   EXPECT_EQ(edit->Top(), scaled(24));
-  EXPECT_EQ(edit->Width(), scaled(100));
+  // The edit and its arrows share the room the edit was designed with (see below).
+  EXPECT_EQ(edit->Width(), scaled(8 + 100 - 17) + UpDown::kOverEditFrame - scaled(8));
   EXPECT_EQ(edit->Height(), 29 + 8);  // an edit keeps the height of its font
   EXPECT_EQ(label->Top(), scaled(8));
   EXPECT_EQ(label->Height(), 29);  // a label keeps the size of its text
@@ -111,14 +112,44 @@ TEST(KitForm, AScaledFormGrowsItsDesignWithTheFontAndComesBack) {
   EXPECT_EQ(button->BoundsRect(), Rect::FromSize(scaled(8), scaled(56), scaled(75), scaled(25)));
   EXPECT_EQ(arrows->Left(), edit->Right() - UpDown::kOverEditFrame);
   EXPECT_EQ(arrows->Height(), edit->Height());
+  EXPECT_EQ(arrows->Right(), scaled(8 + 100));
   EXPECT_EQ(form.ClientWidth(), scaled(200));
   EXPECT_EQ(form.ClientHeight(), scaled(90));
 
   // Back at the design's font, everything stands where it was designed.
   form.SetFont(MakeFont(8));
-  EXPECT_EQ(edit->BoundsRect(), Rect::FromSize(8, 24, 100, 21));
+  EXPECT_EQ(edit->BoundsRect(), Rect::FromSize(8, 24, 85, 21));
+  EXPECT_EQ(arrows->BoundsRect(), Rect::FromSize(91, 24, 17, 21));
   EXPECT_EQ(button->BoundsRect(), Rect::FromSize(8, 56, 75, 25));
   EXPECT_EQ(form.ClientWidth(), 200);
+}
+
+// Arrows take the right end of their edit's room, as the platform's arrows aligned inside their
+// edit do: the edit's text never lies under them, and a change of font that makes the edit
+// higher neither moves them across nor narrows the edit again.
+TEST(KitForm, ArrowsTakeTheRightEndOfTheirEditsRoom) {
+  HeadlessToolkit tk;
+  Form form(tk, "fmArrows");
+  form.SetFont(MakeFont(8));
+  auto* edit = form.Add<Edit>("edSize", {.left = 8, .top = 24, .width = 50});
+  auto* arrows = form.Add<UpDown>("udSize");
+  arrows->SetAssociate(edit);
+  EXPECT_EQ(arrows->BoundsRect(), Rect::FromSize(41, 24, 17, 21));
+  EXPECT_EQ(edit->BoundsRect(), Rect::FromSize(8, 24, 35, 21));
+  EXPECT_EQ(edit->Right() - arrows->Left(), UpDown::kOverEditFrame);
+  for (int size : {16, 8, 12}) {
+    form.SetFont(MakeFont(size));
+    EXPECT_EQ(arrows->Right(), 58) << size;
+    EXPECT_EQ(edit->Right(), arrows->Left() + UpDown::kOverEditFrame) << size;
+    EXPECT_EQ(arrows->Top(), edit->Top()) << size;
+    EXPECT_EQ(arrows->Height(), edit->Height()) << size;
+  }
+  // Arrows wider than their edit take no more than its room.
+  auto* narrow = form.Add<Edit>("edNarrow", {.left = 100, .top = 24, .width = 10});
+  auto* wide = form.Add<UpDown>("udNarrow");
+  wide->SetAssociate(narrow);
+  EXPECT_EQ(wide->Right(), 110);
+  EXPECT_GE(narrow->Width(), 0);
 }
 
 TEST(KitForm, AutoSizeFitsTheClientAreaToTheChildren) {

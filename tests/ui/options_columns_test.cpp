@@ -1,8 +1,11 @@
-// The configuration dialog's custom-field list: column widths fitted to the font and the
-// language in use where the user set none, the user's own widths kept, and the settings left as
-// they were when the user did not touch a column.
+// The configuration dialog's custom-field list: column widths fitted to the font, the language
+// and the fields in use where the user set none (the columns share the list by their captions
+// and cells, with no blank stub beside the last), the user's own widths kept, and the settings
+// left as they were when the user did not touch a column.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,16 +51,49 @@ class OptionsColumnsTest : public ::testing::Test,
     for (int i = 0; i < list.ColumnCount(); ++i) widths.push_back(list.ColumnWidth(i));
     return widths;
   }
-  // Every caption shows whole (the header's margins included), and the columns lie inside the
-  // list's frame.
-  void ExpectCaptionsFit(const kit::ListView& list) {
-    int total = 0;
-    for (int i = 0; i < list.ColumnCount(); ++i) {
-      const std::string& caption = list.Columns()[static_cast<size_t>(i)].caption;
-      EXPECT_GE(list.ColumnWidth(i), tk.TextExtent(list.GetFont(), caption).width + 12) << caption;
-      total += list.ColumnWidth(i);
+  // What a column's caption or cell needs: the text and 14 pixels of margins.
+  int Room(const kit::ListView& list, const std::string& text) {
+    return tk.TextExtent(list.GetFont(), text).width + 14;
+  }
+  int Need(const kit::ListView& list, int column) {
+    int need = Room(list, list.Columns()[static_cast<size_t>(column)].caption);
+    for (const kit::ListItem& item : list.Items()) {
+      const size_t sub = static_cast<size_t>(column - 1);
+      const std::string& text = column == 0                   ? item.caption
+                                : sub < item.sub_items.size() ? item.sub_items[sub]
+                                                              : std::string();
+      if (!text.empty()) need = std::max(need, Room(list, text));
     }
-    EXPECT_LE(total, list.Width() - 4);
+    return need;
+  }
+  // Every caption and every cell shows whole where the list has the room; where it has not,
+  // only the widest columns are cut, to one width (or to their captions' room). The columns end
+  // at the list's edge inside its frame (or beside the vertical scroll bar the rows need).
+  void ExpectSharedByContent(const kit::ListView& list) {
+    ASSERT_GT(list.Count(), 0);
+    int total = 0;
+    int cut_to = 0;
+    int widest_whole = 0;
+    for (int i = 0; i < list.ColumnCount(); ++i) {
+      const int width = list.ColumnWidth(i);
+      const int caption = Room(list, list.Columns()[static_cast<size_t>(i)].caption);
+      EXPECT_GE(width, caption) << i;
+      if (width < Need(list, i) && width > caption) {
+        if (cut_to != 0) {
+          EXPECT_LE(std::abs(width - cut_to), 1) << i;
+        }
+        cut_to = std::max(cut_to, width);
+      } else if (width >= Need(list, i) && Need(list, i) > caption) {
+        widest_whole = std::max(widest_whole, Need(list, i));
+      }
+      total += width;
+    }
+    if (cut_to != 0) {
+      EXPECT_LE(widest_whole, cut_to + 1);
+    }
+    const int inner = list.Width() - 4;
+    EXPECT_LE(total, inner);
+    EXPECT_GE(total, inner - tk.backend().ScrollBarWidth());
   }
 
   std::optional<TfmMainOptions> options;
@@ -67,10 +103,7 @@ TEST_F(OptionsColumnsTest, ColumnsWithoutTheUsersWidthsFitALargerFontAndOkKeepsT
   settings->Display.Font = {.Name = "Tahoma", .Size = 11};
   for (const char* button : {"btOk", "btCancel"}) {
     Run([&](FormDriver& d) {
-      const auto& list = d.Get<kit::ListView>("lvUserFields");
-      ExpectCaptionsFit(list);
-      // They grow with the page, as the rest of the dialog does.
-      for (int i = 0; i < 4; ++i) EXPECT_GT(list.ColumnWidth(i), kDesign[i]) << i;
+      ExpectSharedByContent(d.Get<kit::ListView>("lvUserFields"));
       d.Click(button);
     });
     EXPECT_EQ(settings->State.UserFieldsColWidths, kDesign) << button;
@@ -88,18 +121,19 @@ TEST_F(OptionsColumnsTest, TheUsersWidthsStayEvenWhereTheirCaptionsNeedMore) {
 }
 
 TEST_F(OptionsColumnsTest, ALanguageChosenRefitsAtOnceAndCancelFitsEnglishAgain) {
-  Run([](FormDriver& d) {
+  Run([&](FormDriver& d) {
     auto& list = d.Get<kit::ListView>("lvUserFields");
-    // The headless metrics: 6 pixels a character at 8 points; 14 pixels of margins.
-    EXPECT_EQ(ColumnWidths(list), (Widths{90, 14 * 6 + 14, 80, 80}));
+    ExpectSharedByContent(list);
+    const Widths english = ColumnWidths(list);
     d.Select("lbxOptionsPages", kPageLanguage);
     d.SelectText("cbLanguage", kGermanName);
-    // The longer caption takes its room; the others give back what lies beyond their captions,
-    // the last column first, so that the columns stay inside the list.
-    EXPECT_EQ(list.ColumnWidth(1), 28 * 6 + 14);
-    EXPECT_EQ(ColumnWidths(list), (Widths{87, 182, 5 * 6 + 14, 4 * 6 + 14}));
+    // The longer caption takes its room (the headless metrics: 6 pixels a character at 8
+    // points), the others give way, and the columns stay inside the list.
+    EXPECT_GE(list.ColumnWidth(1), 28 * 6 + 14);
+    EXPECT_GT(list.ColumnWidth(1), english[1]);
+    ExpectSharedByContent(list);
     d.Click("btCancel");
-    EXPECT_EQ(ColumnWidths(list), (Widths{90, 98, 80, 80}));
+    EXPECT_EQ(ColumnWidths(list), english);
   });
   EXPECT_EQ(settings->State.UserFieldsColWidths, kDesign);
 }
@@ -124,8 +158,8 @@ TEST_F(OptionsColumnsTest, AColumnTheUserWidensIsStoredAndKeptInAnotherLanguage)
 TEST_F(OptionsColumnsTest, WidthsTheFileCouldNotGiveAreFittedAndStayAsTheyWere) {
   // One width, and one that is no number: the dialog is made after the settings were read.
   settings->State.UserFieldsColWidths = {-1};
-  Run([](FormDriver& d) {
-    EXPECT_EQ(ColumnWidths(d.Get<kit::ListView>("lvUserFields")), (Widths{90, 98, 80, 80}));
+  Run([&](FormDriver& d) {
+    ExpectSharedByContent(d.Get<kit::ListView>("lvUserFields"));
     d.Click("btOk");
   });
   EXPECT_EQ(settings->State.UserFieldsColWidths, (Widths{-1, 90, 80, 80}));

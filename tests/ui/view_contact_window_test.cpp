@@ -275,8 +275,8 @@ TEST_F(ShowItemTest, NewLastNameRenamesAContactThatFollowsItsFullNameUnlessTheNa
     }
   });
   EXPECT_EQ(host.Take(), (std::vector<std::string>{
-                             "Can not copy/rename \"Phonebook:\\Anna Jones\" to \"Phonebook:\\Anna "
-                             "Brown\". Item with same name already exists."}));
+                             "Cannot copy/rename \"Phonebook:\\Anna Jones\" to \"Phonebook:\\Anna "
+                             "Brown\". An item with the same name already exists."}));
   EXPECT_EQ(Stored().LastName, "Brown");  // the value is kept, the name is not taken
   EXPECT_EQ(book.ResolvePath("\\Anna Jones"), window.ContactId);
   EXPECT_EQ(book.ResolvePath("\\Anna Brown"), brown);
@@ -291,8 +291,8 @@ TEST_F(ShowItemTest, TheSeparatorOfPiecesIsRefusedInAPiece) {
     d.Type("edFieldEdit", "4|5");
     d.PressKeyOn("edFieldEdit", kit::kKeyReturn);
   });
-  EXPECT_EQ(host.Take(), std::vector<std::string>{
-                             "It is not allowed to use the symbol '|' in the contact fields."});
+  EXPECT_EQ(host.Take(),
+            std::vector<std::string>{"The character '|' is not allowed in contact fields."});
   EXPECT_EQ(Stored().Phone, "1|2|3");
 }
 

@@ -15,9 +15,12 @@
 #include "base/text.h"
 #include "base/utf.h"
 #include "tools/wfxhost/win32_windows.h"
+#include "ui/kit/check/window_rules.h"
 
 namespace wfxhost {
 namespace {
+
+namespace rules = linnet::kit::window_check;
 
 std::u16string Wide(const std::string& text) { return linnet::Utf8ToUtf16(text); }
 
@@ -99,7 +102,7 @@ bool Covered(HWND control, HWND form, const RECT& visible) {
   const POINT centre{(visible.left + visible.right) / 2, (visible.top + visible.bottom) / 2};
   HWND hit = WindowAt(form, centre);
   if (hit == control || IsChild(control, hit)) return false;
-  return !(ClassOf(control) == "LinnetGrid" && GetParent(hit) == GetParent(control));
+  return !rules::CoverMeant(ClassOf(control) == "LinnetGrid", GetParent(hit) == GetParent(control));
 }
 
 // Text measured in the control's own font.
@@ -142,27 +145,25 @@ SIZE ClientSize(HWND window) {
   return {r.right, r.bottom};
 }
 
-// A list view: a column narrower than its caption, or columns wider than the list together (a
-// column cut at the list's edge). A cell wider than its column ends in "..." by design: the user
-// widens the column.
+// A list view's columns as the check's rules read them.
 bool ListViewCut(HWND list) {
   HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
-  const int columns = header ? static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
-  int total = 0;
-  for (int c = 0; c < columns; ++c) {
-    const int width = static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, c, 0));
-    total += width;
+  const int count = header ? static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
+  std::vector<rules::ListColumnLook> columns;
+  for (int c = 0; c < count; ++c) {
     wchar_t text[260] = {};
     LVCOLUMNW column{};
     column.mask = LVCF_TEXT;
     column.pszText = text;
     column.cchTextMax = 260;
     SendMessageW(list, LVM_GETCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
-    const int need = static_cast<int>(
-        SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text)));
-    if (text[0] && need + 12 > width) return true;
+    const int need = text[0] ? static_cast<int>(SendMessageW(list, LVM_GETSTRINGWIDTHW, 0,
+                                                             reinterpret_cast<LPARAM>(text)))
+                             : 0;
+    columns.push_back({.caption_width = need,
+                       .width = static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, c, 0))});
   }
-  return total > ClientSize(list).cx;
+  return rules::ListViewCut(columns, ClientSize(list).cx);
 }
 
 // A picture a window drew, as its pictures property tells.
@@ -196,11 +197,7 @@ std::vector<Picture> PicturesOf(HWND window) {
   return pictures;
 }
 
-// Room a caption needs beside its text: a push button's frame and a little air on each side,
-// a picture's frame, a check box's mark and the gap after it.
-constexpr int kTextMargin = 3;
-constexpr int kPictureMargin = 2;
-constexpr int kCheckRoom = 18;
+rules::Extent ExtentOf(SIZE size) { return {size.cx, size.cy}; }
 
 bool Cut(HWND window, const std::string& cls, const std::vector<Picture>& pictures) {
   const LONG style = GetWindowLongW(window, GWL_STYLE);
@@ -212,44 +209,43 @@ bool Cut(HWND window, const std::string& cls, const std::vector<Picture>& pictur
     const SIZE size = meter.Measure(text, DT_SINGLELINE);
     if (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_RADIOBUTTON ||
         kind == BS_AUTORADIOBUTTON) {
-      return kCheckRoom + size.cx > client.cx || size.cy > client.cy;
+      return rules::CheckBoxCut(ExtentOf(size), ExtentOf(client));
     }
-    int width = text.empty() ? 0 : size.cx + 2 * kTextMargin;
-    int height = text.empty() ? 0 : size.cy;
-    for (const Picture& picture : pictures) {
-      width += picture.rect.right - picture.rect.left + (text.empty() ? 2 * kPictureMargin : 4);
-      height = std::max<int>(height, picture.rect.bottom - picture.rect.top);
-    }
-    return width > client.cx || height + 2 * kPictureMargin > client.cy;
+    std::vector<rules::Extent> drawn;
+    for (const Picture& picture : pictures)
+      drawn.push_back(
+          {picture.rect.right - picture.rect.left, picture.rect.bottom - picture.rect.top});
+    return rules::PushButtonCut(!text.empty(), ExtentOf(size), drawn, ExtentOf(client));
   }
   if (cls == "static") {
     // A static that does not wrap still starts a new line at each line break.
     const bool unwrapped = (style & SS_TYPEMASK) == SS_LEFTNOWORDWRAP;
     const UINT flags = (unwrapped ? 0 : DT_WORDBREAK) | ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0);
-    const SIZE size = meter.Measure(text, flags, unwrapped ? 0 : client.cx);
-    return size.cx > client.cx || size.cy > client.cy;
+    return rules::LabelCut(ExtentOf(meter.Measure(text, flags, unwrapped ? 0 : client.cx)),
+                           ExtentOf(client));
   }
   if (cls == "edit") {
-    return (style & ES_MULTILINE) == 0 && meter.LineHeight() > client.cy;
+    return (style & ES_MULTILINE) == 0 && rules::EditCut(meter.LineHeight(), client.cy);
   }
   if (cls == "combobox") {
-    const SIZE size = meter.Measure(text, DT_SINGLELINE);
-    return size.cx + GetSystemMetrics(SM_CXVSCROLL) + 2 * kTextMargin > client.cx;
+    return rules::ComboBoxCut(meter.Measure(text, DT_SINGLELINE).cx, GetSystemMetrics(SM_CXVSCROLL),
+                              client.cx);
   }
   if (cls == "listbox") {
     const int count = static_cast<int>(SendMessageW(window, LB_GETCOUNT, 0, 0));
+    std::vector<int> widths;
     for (int i = 0; i < count; ++i) {
       const int length = static_cast<int>(SendMessageW(window, LB_GETTEXTLEN, i, 0));
       std::u16string item(static_cast<size_t>(std::max(length, 0)) + 1, u'\0');
       SendMessageW(window, LB_GETTEXT, i, reinterpret_cast<LPARAM>(item.data()));
       item.resize(static_cast<size_t>(std::max(length, 0)));
-      if (meter.Measure(item, DT_SINGLELINE | DT_NOPREFIX).cx + 4 > client.cx) return true;
+      widths.push_back(meter.Measure(item, DT_SINGLELINE | DT_NOPREFIX).cx);
     }
-    return false;
+    return rules::ListBoxCut(widths, client.cx);
   }
   if (cls == "syslistview32") return ListViewCut(window);
   if (cls == "linnetgroup") {
-    return !text.empty() && meter.Measure(text, DT_SINGLELINE).cx + 12 > client.cx;
+    return rules::GroupCut(text.empty() ? 0 : meter.Measure(text, DT_SINGLELINE).cx, client.cx);
   }
   return false;
 }
@@ -310,11 +306,6 @@ std::vector<HWND> HintsOver(HWND form) {
       hints.push_back(w);
   }
   return hints;
-}
-
-std::string Position(const RECT& r, POINT origin) {
-  return std::to_string(r.left - origin.x) + "," + std::to_string(r.top - origin.y) + "," +
-         std::to_string(r.right - r.left) + "," + std::to_string(r.bottom - r.top);
 }
 
 }  // namespace
@@ -464,13 +455,16 @@ std::vector<std::string> InspectWindow(HWND form, const std::string& form_name) 
     const RECT r = ScreenRect(control);
     const std::string cls = ClassOf(control);
     const std::string lower = linnet::AsciiLower(cls);
-    std::string line =
-        "inspect " + form_name + " " + NameOf(control) + " " + cls + " " + Position(r, origin);
-    if (Covered(control, form, visible)) line += " covered";
     const std::vector<Picture> pictures = PicturesOf(control);
-    if (Cut(control, lower, pictures)) line += " cut";
-    // A sibling it intersects; a control lying over the grid (an editor placed on a cell) is
-    // meant to be there, and so are arrows on their edit.
+    rules::ControlLook look{.left = r.left - origin.x,
+                            .top = r.top - origin.y,
+                            .width = r.right - r.left,
+                            .height = r.bottom - r.top,
+                            .covered = Covered(control, form, visible),
+                            .cut = Cut(control, lower, pictures),
+                            .overlaps = {},
+                            .blank = false};
+    // The siblings it intersects, but for the overlaps that are meant.
     HWND parent = GetParent(control);
     const std::vector<HWND> siblings = ChildrenBottomUp(parent);
     const auto below = std::find(siblings.begin(), siblings.end(), control);
@@ -478,13 +472,13 @@ std::vector<std::string> InspectWindow(HWND form, const std::string& form_name) 
       HWND other = *it;
       if (other == control || !IsWindowVisible(other) || NameOf(other).empty()) continue;
       if (!Intersect(r, ScreenRect(other))) continue;
-      const bool other_is_grid = ClassOf(other) == "LinnetGrid";
-      const bool control_is_grid = cls == "LinnetGrid";
-      if ((other_is_grid && it < below) || (control_is_grid && it > below)) continue;
-      if (IsBuddy(control, other) || IsBuddy(other, control)) continue;
-      line += " overlaps=" + NameOf(other);
+      if (rules::OverlapMeant(cls == "LinnetGrid", ClassOf(other) == "LinnetGrid", it < below,
+                              IsBuddy(control, other) || IsBuddy(other, control)))
+        continue;
+      look.overlaps.push_back(NameOf(other));
     }
-    if (Blank(control, pictures, pixels, visible)) line += " blank";
+    look.blank = Blank(control, pictures, pixels, visible);
+    std::string line = rules::InspectLine(form_name, NameOf(control), cls, look);
     // A date picker whose check box is cleared shows no date: what the dialog set, as seen.
     if (lower == "sysdatetimepick32") {
       SYSTEMTIME shown{};
@@ -496,12 +490,17 @@ std::vector<std::string> InspectWindow(HWND form, const std::string& form_name) 
   // A hint the plugin shows over the form: where it lies, whether its text fits, and whether
   // it shows anything.
   for (HWND hint : HintsOver(form)) {
-    std::string line =
-        "inspect " + form_name + " hint LinnetHint " + Position(ScreenRect(hint), origin);
-    const HintLook look = LookAtHint(hint);
-    if (look.cut) line += " cut";
-    if (look.blank) line += " blank";
-    lines.push_back(line);
+    const RECT r = ScreenRect(hint);
+    const HintLook seen = LookAtHint(hint);
+    lines.push_back(rules::InspectLine(form_name, "hint", "LinnetHint",
+                                       {.left = r.left - origin.x,
+                                        .top = r.top - origin.y,
+                                        .width = r.right - r.left,
+                                        .height = r.bottom - r.top,
+                                        .covered = false,
+                                        .cut = seen.cut,
+                                        .overlaps = {},
+                                        .blank = seen.blank}));
   }
   return lines;
 }

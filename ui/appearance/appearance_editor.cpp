@@ -39,7 +39,7 @@ TfmEditFont::TfmEditFont(kit::Toolkit& toolkit, TSettings& settings, THelpOpener
   cbSchemeElement = Add<kit::ComboBox>("cbSchemeElement", {.left = 0, .top = 16, .width = kWidth});
   cbSchemeElement->SetStyle(kit::ComboStyle::DropDownList);
   cbSchemeElement->SetDropDownCount(16);
-  cbSchemeElement->SetItems({"Fields group name", "Field name", "Field value", "List of fields"});
+  cbSchemeElement->SetItems({"Field group name", "Field name", "Field value", "List of fields"});
   cbSchemeElement->SetPopupMenu(pmFont);
 
   pnFormat =

@@ -1,9 +1,9 @@
 // Widths of a list's columns at the font and in the language in use. A width the user gave a
-// column stays as it is. Every other column takes its design width, grown in step with the list
-// (a scaled dialog's list grows with its font), and at least the room its caption needs. When
-// those columns together no longer fit in the list, they give back what they have beyond their
-// captions' room, the last column first, so that no column is pushed past the list's edge where
-// that can be helped.
+// column stays as it is. The other columns share the rest of the list's width by what they
+// show: each gets the room its caption and its widest cell need; room left over is shared in
+// proportion to those needs, so that no blank stub stands beside the last column. When the list
+// is too narrow for every cell, the widest columns give back first, evenly, down to what the
+// narrower ones need, and never below their captions' room.
 #pragma once
 
 #include <optional>
@@ -11,15 +11,23 @@
 
 namespace linnet {
 
+namespace kit {
+class ListView;
+}
+
 struct TColumnFit {
   std::optional<int> user_width;  // the user's own width, kept
-  int design_width = 0;           // the width at the list's design size
   int caption_room = 0;           // what the caption needs at the list's font, margins included
+  int content_room = 0;           // what the widest cell needs, margins included
 };
 
-// `list_width` and `design_list_width`: the list's width now and as designed; `inner_width`:
-// the room inside the list's frame.
-std::vector<int> FitColumnWidths(const std::vector<TColumnFit>& columns, int list_width,
-                                 int design_list_width, int inner_width);
+// `room`: the width inside the list's frame the columns may take (less a vertical scroll bar
+// when the rows need one).
+std::vector<int> FitColumnWidths(const std::vector<TColumnFit>& columns, int room);
+
+// The room a list view's columns have: its width inside its frame, less the vertical scroll bar
+// when its rows need more than its height (the rows' height estimated from its font, a little
+// high rather than low).
+int ColumnRoom(const kit::ListView& list);
 
 }  // namespace linnet

@@ -113,14 +113,29 @@ void TCustomFieldLists::Connect(TTabInfo& tab, std::function<void()> relayout) {
     if (relayout) relayout();
     if (page->List->Visible()) page->Box->SetScrollPos(page->Box->VertRange());
   };
-  tab.AddButton->on_click = [this, page] { AddValue(*page); };
-  tab.EditButton->on_click = [this, page] { EditValue(*page); };
-  tab.DeleteButton->on_click = [this, page] { DeleteValue(*page); };
-  tab.List->on_dbl_click = [this, page] { DoubleClicked(*page); };
-  tab.List->on_key_down = [this, page](int& key, kit::ShiftState shift) {
+  // Values added or removed may bring or take away the list's scroll bar, which the last
+  // column makes room for.
+  tab.AddButton->on_click = [this, page, relayout] {
+    AddValue(*page);
+    if (relayout) relayout();
+  };
+  tab.EditButton->on_click = [this, page, relayout] {
+    EditValue(*page);
+    if (relayout) relayout();
+  };
+  tab.DeleteButton->on_click = [this, page, relayout] {
+    DeleteValue(*page);
+    if (relayout) relayout();
+  };
+  tab.List->on_dbl_click = [this, page, relayout] {
+    DoubleClicked(*page);
+    if (relayout) relayout();
+  };
+  tab.List->on_key_down = [this, page, relayout](int& key, kit::ShiftState shift) {
     if (key != kit::kKeySpace || (shift & kit::kModifierKeys)) return;
     key = 0;
     EditValue(*page);
+    if (relayout) relayout();
   };
 }
 

@@ -8,6 +8,8 @@
 #include "settings/texts/dialog.h"
 #include "settings/texts/edit_contact.h"
 #include "store/packed_fields.h"
+#include "ui/common/column_fit.h"
+#include "ui/common/window_placement.h"
 #include "ui/dialogs/help_opener.h"
 #include "ui/edit_contact/edit_contact_dialog.h"
 
@@ -165,12 +167,7 @@ TfmEditItem::TfmEditItem(kit::Toolkit& toolkit, TSettings& settings, const TLang
   }
   SetScaled(true);  // the design grows with the display's resolution and the font
 
-  if (settings_.State.FirstRun) {
-    CentreOver(host_window_);
-    const kit::Rect bounds = NormalBounds();
-    settings_.State.EditContactWindow = {bounds.left, bounds.top, bounds.right, bounds.bottom,
-                                         false};
-  }
+  PlaceAtFirstRun(*this, settings_.State.FirstRun, host_window_, settings_.State.EditContactWindow);
 }
 
 TfmEditItem::~TfmEditItem() = default;
@@ -431,16 +428,14 @@ void TfmEditItem::LayoutShownPage() {
   if (pcContact->ActivePageIndex() >= 0) LayoutPage(pcContact->ActivePageIndex());
 }
 
-// The last column takes the rest of the list, beside room for its scroll bar: no blank stub
-// stands to the right of the columns.
+// The last column takes the rest of the list (beside the vertical scroll bar when the rows need
+// one): no blank stub stands to the right of the columns.
 void TfmEditItem::FillLastColumn(kit::ListView& list) {
   const int count = list.ColumnCount();
   if (count == 0) return;
-  constexpr int kFrame = 4;
   int others = 0;
   for (int i = 0; i + 1 < count; ++i) others += list.ColumnWidth(i);
-  const int inner = list.Width() - kFrame - toolkit().backend().ScrollBarWidth();
-  list.SetColumnWidth(count - 1, std::max(Px(60), inner - others));
+  list.SetColumnWidth(count - 1, std::max(Px(60), ColumnRoom(list) - others));
 }
 
 void TfmEditItem::LayoutPage(int index) {

@@ -13,6 +13,7 @@
 #include "store/contact_fields.h"
 #include "store/packed_fields.h"
 #include "store/phone_book.h"
+#include "ui/common/window_placement.h"
 #include "ui/edit_contact/edit_contact_dialog.h"
 
 namespace linnet {
@@ -69,11 +70,7 @@ void TfmEditItem::Showing() {
   }
   filling_ = false;
 
-  if (!settings_.State.FirstRun) {
-    const TWindowState& placement = settings_.State.EditContactWindow;
-    SetNormalBounds({placement.Left, placement.Top, placement.Right, placement.Bottom});
-    SetWindowState(placement.Maximized ? kit::WindowState::Maximized : kit::WindowState::Normal);
-  }
+  RestorePlacement(*this, settings_.State.FirstRun, settings_.State.EditContactWindow);
   LayoutFileNamePanel();
   LayoutShownPage();
   pcContact->SetFocus();
@@ -180,9 +177,7 @@ void TfmEditItem::CopyColumnWidthsFromShownPage() {
 }
 
 void TfmEditItem::Closing() {
-  const kit::Rect bounds = NormalBounds();
-  settings_.State.EditContactWindow = {bounds.left, bounds.top, bounds.right, bounds.bottom,
-                                       GetWindowState() == kit::WindowState::Maximized};
+  settings_.State.EditContactWindow = CurrentPlacement(*this);
   if (Mode() == kEditItemEdit) settings_.State.EditPage = pcContact->ActivePageIndex();
   CopyColumnWidthsFromShownPage();
   const kit::ListView& work = *TabInfos[kEditPageWork].List;

@@ -27,13 +27,23 @@ void UpDown::SetPosition(int position) {
 void UpDown::SetAssociate(Edit* edit) {
   associate_ = edit;
   Changed(Prop::Value);
-  PlaceBesideEdit();
+  TakeEditsRightEnd();
   ShowInEdit();
 }
 
-void UpDown::PlaceBesideEdit() {
+void UpDown::TakeEditsRightEnd() {
   if (!associate_) return;
-  SetBounds(associate_->Right() - kOverEditFrame, associate_->Top(), Width(), associate_->Height());
+  const int width = std::min(Width(), associate_->Width());
+  SetBounds(associate_->Right() - width, associate_->Top(), width, associate_->Height());
+  FollowEdit();
+}
+
+void UpDown::FollowEdit() {
+  if (!associate_) return;
+  Edit& edit = *associate_;
+  const int edit_width = std::max(Left() + kOverEditFrame - edit.Left(), 0);
+  edit.SetBounds(edit.Left(), edit.Top(), edit_width, edit.Height());
+  SetBounds(Left(), edit.Top(), Width(), edit.Height());
 }
 
 void UpDown::ShowInEdit() {

@@ -1,7 +1,8 @@
 // Up and down arrows that step a number between a minimum and a maximum; with an associated
-// edit the edit shows the number and the arrows sit at the edit's right edge, over its frame as
-// the platform's arrows sit beside their edit, and as high as the edit (also after a change of
-// font, when the edit was created first).
+// edit the edit shows the number and the arrows take the right end of the room the edit was
+// given: the edit is narrowed by them, so that its text never lies under them, and they reach
+// over its frame on their left, as the platform's arrows aligned inside their edit do. They stay
+// as high as the edit, and the pair keeps the arrows' room after a change of font or a scaling.
 #pragma once
 
 #include <functional>
@@ -42,18 +43,22 @@ class UpDown : public Control {
   // How far the arrows reach over the associated edit's frame.
   static constexpr int kOverEditFrame = 2;
 
-  // Beside its edit, wherever the form's scaling put that.
+  // Where the form's scaling put the arrows, with the edit ending under their left edge.
   void ScaleFromDesign(const Rect& design, int num, int den) override {
     Control::ScaleFromDesign(design, num, den);
-    PlaceBesideEdit();
+    FollowEdit();
   }
 
  protected:
-  void FontChanged() override { PlaceBesideEdit(); }
+  void FontChanged() override { FollowEdit(); }
 
  private:
   void ShowInEdit();
-  void PlaceBesideEdit();
+  // Takes the right end of the edit's room for the arrows, once, when the edit is associated.
+  void TakeEditsRightEnd();
+  // Keeps the arrows where they are across, and the edit ending under their left edge, as high
+  // as the edit.
+  void FollowEdit();
   int min_ = 0;
   int max_ = 100;
   int position_ = 0;

@@ -210,7 +210,6 @@ void TfmMainOptions::BuildUserFieldsPage() {
                             .hide_selection = false,
                             .column_click = true});
   // The design's widths; showing gives the columns the settings' widths.
-  user_fields_design_width_ = lvUserFields->Width();
   for (int width : TState{}.UserFieldsColWidths) lvUserFields->AddColumn("", width);
 
   bbtItemAdd->on_click = [this] { AddClick(); };

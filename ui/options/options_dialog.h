@@ -270,7 +270,6 @@ class TfmMainOptions : public kit::Form {
   int sort_column_ = 0;
   int sort_directions_[4] = {1, 1, 1, 1};
   bool order_changed_ = false;
-  int user_fields_design_width_ = 0;        // lvUserFields' width as designed
   std::vector<int> stored_col_widths_;      // UserFieldsColWidths at showing
   std::vector<std::optional<int>> fitted_;  // per column: the width fitted; none: the user's
 };

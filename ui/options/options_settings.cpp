@@ -32,8 +32,8 @@ void TfmMainOptions::OnShow() {
   lbxOptionsPages->SetItemIndex(page < 0 || page >= kPageCount ? kPageDisplay : page);
   lbxOptionsPages->SetFocus();
   ShowPage(lbxOptionsPages->ItemIndex());
-  FitUserFieldColWidths();
   FillUserFields();
+  FitUserFieldColWidths();
   LoadSyncPage();
 }
 

@@ -107,6 +107,7 @@ void TfmMainOptions::AddClick() {
     lvUserFields->SetItemIndex(index);
     // The new field is stored at the place it was inserted, which renumbers the others.
     order_changed_ = true;
+    FitUserFieldColWidths();
   }
   lvUserFields->SetFocus();
 }
@@ -130,6 +131,7 @@ void TfmMainOptions::EditClick(bool double_click) {
   lvUserFields->SetSubItem(index, kSubAttr, edited->vCardAttr);
   lvUserFields->SetSubItem(index, kSubGroup, UserFieldGroupText(language_, row.Group));
   lvUserFields->SetSubItem(index, kSubType, UserFieldTypeText(language_, row.Type));
+  FitUserFieldColWidths();
 }
 
 void TfmMainOptions::DeleteClick() {
@@ -149,6 +151,7 @@ void TfmMainOptions::DeleteClick() {
   lvUserFields->DeleteItem(index);
   if (lvUserFields->Count() > 0)
     lvUserFields->SetItemIndex(std::min(index, lvUserFields->Count() - 1));
+  FitUserFieldColWidths();
 }
 
 void TfmMainOptions::MoveClick(int direction) {

@@ -12,6 +12,7 @@
 #include "store/contact_fields.h"
 #include "store/packed_fields.h"
 #include "store/schema.h"
+#include "ui/common/window_placement.h"
 #include "ui/dialogs/help_opener.h"
 #include "ui/view_contact/contact_grid.h"
 
@@ -143,12 +144,7 @@ TfmShowItem::TfmShowItem(kit::Toolkit& toolkit, TSettings& settings, const TLang
 
   SetScaled(true);  // the design grows with the display's resolution and the font
 
-  if (settings_.State.FirstRun) {
-    CentreOver(host_window_);
-    const kit::Rect bounds = NormalBounds();
-    settings_.State.ViewContactWindow = {bounds.left, bounds.top, bounds.right, bounds.bottom,
-                                         false};
-  }
+  PlaceAtFirstRun(*this, settings_.State.FirstRun, host_window_, settings_.State.ViewContactWindow);
 }
 
 TfmShowItem::~TfmShowItem() {
@@ -183,11 +179,7 @@ void TfmShowItem::Showing() {
   btAppearance->SetEnabled(static_cast<bool>(on_change_appearance));
   if (!grid_)
     grid_ = std::make_unique<TViewContactGrid>(*dgrContact, settings_, language_, editor_.book());
-  if (!settings_.State.FirstRun) {
-    const TWindowState& placement = settings_.State.ViewContactWindow;
-    SetNormalBounds({placement.Left, placement.Top, placement.Right, placement.Bottom});
-    if (placement.Maximized) SetWindowState(kit::WindowState::Maximized);
-  }
+  RestorePlacement(*this, settings_.State.FirstRun, settings_.State.ViewContactWindow);
   // Filler cells and the room below the last row take the list element's background.
   dgrContact->SetColor(static_cast<kit::Color>(settings_.Face[kFaceFieldList].BackColor));
   // The grid draws in the appearance scheme's fonts, not the window's: its rows grow with the
@@ -202,9 +194,7 @@ void TfmShowItem::Closing() {
   toolkit().hints().pause = 500;
   HideEditors();
   if (grid_) grid_->ClearRows();
-  const kit::Rect bounds = NormalBounds();
-  settings_.State.ViewContactWindow = {bounds.left, bounds.top, bounds.right, bounds.bottom,
-                                       GetWindowState() == kit::WindowState::Maximized};
+  settings_.State.ViewContactWindow = CurrentPlacement(*this);
 }
 
 void TfmShowItem::ChangeAppearance() {

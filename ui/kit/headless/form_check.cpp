@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/kit/button.h"
+#include "ui/kit/check/window_rules.h"
 #include "ui/kit/combo_box.h"
 #include "ui/kit/containers.h"
 #include "ui/kit/draw_grid.h"
@@ -127,73 +128,66 @@ bool Covered(const Control& control, const Form& form, const Rect& visible) {
   const Point centre{(visible.left + visible.right) / 2, (visible.top + visible.bottom) / 2};
   const Control* hit = ControlAt(form, centre);
   if (Within(hit, control)) return false;
-  return !(control.Kind() == ControlKind::DrawGrid && hit->parent() == control.parent());
+  return !window_check::CoverMeant(control.Kind() == ControlKind::DrawGrid,
+                                   hit->parent() == control.parent());
 }
 
-// Room a caption needs beside its text: a push button's frame and a little air on each side,
-// a picture's frame, a check box's mark and the gap after it, an edit's sunken frame.
-constexpr int kTextMargin = 3;
-constexpr int kPictureMargin = 2;
-constexpr int kCheckRoom = 18;
+// An edit's, a list box's and a list view's sunken frame.
 constexpr int kClientEdge = 2;
 
 bool Cut(const Control& control) {
+  namespace rules = window_check;
   Toolkit& tk = control.toolkit();
   const Font& font = control.GetFont();
   const auto measure = [&](const std::string& text, unsigned flags = 0, int wrap = 0) {
-    return tk.backend().MeasureText(font, text, wrap, flags);
+    const Size size = tk.backend().MeasureText(font, text, wrap, flags);
+    return rules::Extent{size.width, size.height};
   };
+  const rules::Extent client{control.Width(), control.Height()};
   const std::string& text = control.Caption();
   switch (control.Kind()) {
     case ControlKind::Button:
     case ControlKind::BitButton: {
-      const Size size = text.empty() ? Size{} : measure(text);
-      int width = text.empty() ? 0 : size.width + 2 * kTextMargin;
-      int height = size.height;
+      std::vector<rules::Extent> pictures;
       if (const auto* bit = dynamic_cast<const BitButton*>(&control);
           bit && !bit->Glyph().Empty()) {
-        width += bit->Glyph().Width() + (text.empty() ? 2 * kPictureMargin : 4);
-        height = std::max(height, bit->Glyph().Height());
+        pictures.push_back({bit->Glyph().Width(), bit->Glyph().Height()});
       }
-      return width > control.Width() || height + 2 * kPictureMargin > control.Height();
+      return rules::PushButtonCut(!text.empty(), text.empty() ? rules::Extent{} : measure(text),
+                                  pictures, client);
     }
-    case ControlKind::CheckBox: {
-      const Size need = measure(text);
-      return kCheckRoom + need.width > control.Width() || need.height > control.Height();
-    }
+    case ControlKind::CheckBox:
+      return rules::CheckBoxCut(measure(text), client);
     case ControlKind::Label: {
       const auto& label = static_cast<const Label&>(control);
-      const Size need = measure(text, label.WordWrap() ? kTextWordBreak : 0,
-                                label.WordWrap() ? control.Width() : 0);
-      return need.width > control.Width() || need.height > control.Height();
+      return rules::LabelCut(measure(text, label.WordWrap() ? kTextWordBreak : 0,
+                                     label.WordWrap() ? control.Width() : 0),
+                             client);
     }
     case ControlKind::Edit:
-      return measure("").height + 2 * kClientEdge > control.Height();
+      return rules::EditCut(measure("").height, control.Height() - 2 * kClientEdge);
     case ControlKind::ComboBox:
-      return measure(text).width + tk.backend().ScrollBarWidth() + 2 * kTextMargin >
-             control.Width();
+      return rules::ComboBoxCut(measure(text).width, tk.backend().ScrollBarWidth(),
+                                control.Width());
     case ControlKind::ListBox: {
+      std::vector<int> widths;
       for (const std::string& item : static_cast<const ListBox&>(control).Items())
-        if (measure(item, kTextNoPrefix).width + 4 + 2 * kClientEdge > control.Width()) return true;
-      return false;
+        widths.push_back(measure(item, kTextNoPrefix).width);
+      return rules::ListBoxCut(widths, control.Width() - 2 * kClientEdge);
     }
     case ControlKind::ListView: {
-      // A column narrower than its caption, or columns past the list's edge; a cell wider than
-      // its column ends in "..." by design.
-      const auto& view = static_cast<const ListView&>(control);
-      int total = 0;
-      for (const ListColumn& column : view.StoredColumns()) {
-        total += column.width;
-        if (!column.caption.empty() &&
-            measure(column.caption, kTextNoPrefix).width + 12 > column.width) {
-          return true;
-        }
+      std::vector<rules::ListColumnLook> columns;
+      for (const ListColumn& column : static_cast<const ListView&>(control).StoredColumns()) {
+        columns.push_back({.caption_width = column.caption.empty()
+                                                ? 0
+                                                : measure(column.caption, kTextNoPrefix).width,
+                           .width = column.width});
       }
-      return total > control.Width() - 2 * kClientEdge;
+      return rules::ListViewCut(columns, control.Width() - 2 * kClientEdge);
     }
     case ControlKind::GroupBox:
     case ControlKind::RadioGroup:
-      return !text.empty() && measure(text).width + 12 > control.Width();
+      return rules::GroupCut(text.empty() ? 0 : measure(text).width, control.Width());
     case ControlKind::Form:
     case ControlKind::Memo:
     case ControlKind::PageControl:
@@ -233,12 +227,14 @@ std::vector<std::string> InspectForm(const Form& form) {
     const Rect visible = VisiblePart(*control);
     if (Empty(visible) && !Within(focused, *control)) continue;  // scrolled out of sight
     const Rect r = ScreenRect(*control);
-    std::string line = "inspect " + form.Name() + " " + control->Name() + " " +
-                       ClassName(control->Kind()) + " " + std::to_string(r.left - client.left) +
-                       "," + std::to_string(r.top - client.top) + "," + std::to_string(r.Width()) +
-                       "," + std::to_string(r.Height());
-    if (Covered(*control, form, visible)) line += " covered";
-    if (Cut(*control)) line += " cut";
+    window_check::ControlLook look{.left = r.left - client.left,
+                                   .top = r.top - client.top,
+                                   .width = r.Width(),
+                                   .height = r.Height(),
+                                   .covered = Covered(*control, form, visible),
+                                   .cut = Cut(*control),
+                                   .overlaps = {},
+                                   .blank = false};
     const auto& siblings = control->parent()->Children();
     const auto self = std::find_if(siblings.begin(), siblings.end(),
                                    [control](const auto& c) { return c.get() == control; });
@@ -246,15 +242,15 @@ std::vector<std::string> InspectForm(const Form& form) {
       const Control& other = **it;
       if (&other == control || !other.Showing() || Empty(Intersection(r, ScreenRect(other))))
         continue;
-      // A control lying over the grid (an editor placed on a cell) is meant to be there, and so
-      // are arrows on their edit.
-      const bool over_grid = other.Kind() == ControlKind::DrawGrid && it < self;
-      const bool grid_under = control->Kind() == ControlKind::DrawGrid && it > self;
-      if (over_grid || grid_under || IsBuddy(*control, other) || IsBuddy(other, *control)) continue;
-      line += " overlaps=" + other.Name();
+      if (window_check::OverlapMeant(control->Kind() == ControlKind::DrawGrid,
+                                     other.Kind() == ControlKind::DrawGrid, it < self,
+                                     IsBuddy(*control, other) || IsBuddy(other, *control)))
+        continue;
+      look.overlaps.push_back(other.Name());
     }
-    if (Blank(*control)) line += " blank";
-    lines.push_back(line);
+    look.blank = Blank(*control);
+    lines.push_back(
+        window_check::InspectLine(form.Name(), control->Name(), ClassName(control->Kind()), look));
   }
   return lines;
 }
