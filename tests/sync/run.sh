@@ -171,9 +171,10 @@ page="$work/page"
 mkdir -p "$page"
 cp "$module_built" "$page/Linnet.$extension"
 printf '[State]\r\nFirstRun=0\r\n' >"$page/Linnet.ini"
-# The list of pages takes an entry by its text on Linux, by its index under Wine.
-[ "$mode" = wine ] && sync_page=6 || sync_page=Synchronization
-sed -e "s|@SERVER@|$radicale|g" -e "s|@PAGE@|$sync_page|g" "$here/page.cmds" >"$page/page.cmds"
+# A list takes an entry by its text on Linux, by its index under Wine.
+if [ "$mode" = wine ]; then sync_page=6 sync_book=1; else sync_page=Synchronization sync_book="Page Book"; fi
+sed -e "s|@SERVER@|$radicale|g" -e "s|@PAGE@|$sync_page|g" -e "s|@BOOK@|$sync_book|g" \
+  "$here/page.cmds" >"$page/page.cmds"
 : >"$work/page-credentials"
 chmod 600 "$work/page-credentials"
 if [ "$mode" = wine ]; then

@@ -28,23 +28,22 @@ constexpr int kSyncButtonLeft = kSyncListWidth + 16;
 constexpr int kSyncButtonWidth = 112;
 constexpr int kSyncButtonHeight = 24;
 constexpr int kCaptionMargins = 14;
-constexpr int kListFrame = 4;
 const int kAccountColumns[] = {96, 62, 64};  // server, user, password: design widths
 const int kBookColumns[] = {110, 112};       // address book, folder
 
 // The columns of a list fitted to its font and its captions in the language (nobody resizes
-// these lists' columns for good: every showing fits them anew).
+// these lists' columns for good: every showing fits them anew). The lists are filled after
+// their columns are fitted, so a column's content is its design width grown with the list.
 void FitColumns(kit::ListView& list, std::span<const int> design) {
   std::vector<TColumnFit> columns;
   for (int i = 0; i < list.ColumnCount(); ++i) {
     const std::string& caption = list.Columns()[static_cast<size_t>(i)].caption;
-    columns.push_back({.user_width = std::nullopt,
-                       .design_width = design[static_cast<size_t>(i)],
-                       .caption_room = list.toolkit().TextExtent(list.GetFont(), caption).width +
-                                       kCaptionMargins});
+    columns.push_back(
+        {.user_width = std::nullopt,
+         .caption_room = list.toolkit().TextExtent(list.GetFont(), caption).width + kCaptionMargins,
+         .content_room = design[static_cast<size_t>(i)] * list.Width() / kSyncListWidth});
   }
-  const std::vector<int> widths =
-      FitColumnWidths(columns, list.Width(), kSyncListWidth, list.Width() - kListFrame);
+  const std::vector<int> widths = FitColumnWidths(columns, ColumnRoom(list));
   for (int i = 0; i < list.ColumnCount(); ++i)
     list.SetColumnWidth(i, widths[static_cast<size_t>(i)]);
 }
