@@ -13,6 +13,7 @@ int CustomIconNumber(const TFileSystem& fs, std::string_view path) {
   if (kind & 0x08) return kIconConfiguration;
   if (kind & 0x04) return kIconMail;
   if (kind & 0x02) return kIconExport;
+  if (kind & 0x01) return kIconSync;
   return 0;
 }
 

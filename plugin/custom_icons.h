@@ -1,4 +1,4 @@
-// The icons of the items in the plugin's drive: the four service items, and contacts where they
+// The icons of the items in the plugin's drive: the five service items, and contacts where they
 // are listed without the display extension, show icons of the module's own; everything else
 // shows the host's default icon.
 //
@@ -23,6 +23,7 @@ inline constexpr int kIconContact = 1003;
 inline constexpr int kIconConfiguration = 1004;
 inline constexpr int kIconMail = 1006;
 inline constexpr int kIconExport = 1007;
+inline constexpr int kIconSync = 1008;
 
 // The resource number of the icon of `path`, exactly as the host names it (a contact listed
 // with the display extension does not resolve), or 0 for the host's default icon.

@@ -15,6 +15,7 @@
 #include "settings/settings.h"
 #include "settings/texts/messages.h"
 #include "store/phone_book.h"
+#include "sync/sync_setup.h"
 #include "ui/appearance/appearance_editor.h"
 #include "ui/common/font_conversion.h"
 #include "ui/custom_fields/field_definition_dialog.h"
@@ -28,6 +29,7 @@
 #include "ui/kit/toolkit.h"
 #include "ui/options/full_name_format_dialog.h"
 #include "ui/options/options_dialog.h"
+#include "ui/options/sync_account_dialog.h"
 #include "ui/view_contact/view_contact_window.h"
 #include "vcard/vcard_file.h"
 
@@ -115,10 +117,14 @@ void TModuleState::CreatePhoneBookWindows() {
                                              Host.HostWindow());
   fmShowItem = std::make_unique<TfmShowItem>(
       *Toolkit, *Settings, *Language, FileSystem->contact_editor(), Help.get(), Host.HostWindow());
+  SyncSetup = std::make_unique<sync::TSyncSetup>(*PhoneBook, *Settings);
+  fmSyncAccount = std::make_unique<TfmSyncAccount>(*Toolkit);
   fmMainOptions = std::make_unique<TfmMainOptions>(
       *Toolkit, *Settings, *Language,
-      TMainOptionsWindows{*fmMessage, *Help, *fmFormat, *fmEditFont, *fmEditUserField});
+      TMainOptionsWindows{*fmMessage, *Help, *fmFormat, *fmEditFont, *fmEditUserField,
+                          *fmSyncAccount});
   fmMainOptions->SetContactEditor(&FileSystem->contact_editor());
+  fmMainOptions->SetSyncSetup(SyncSetup.get());
   fmExportFile = std::make_unique<TfmExportFile>(*Toolkit, Host.HostWindow());
 }
 
@@ -131,7 +137,8 @@ std::vector<kit::Form*> TModuleState::DisplayFontForms() const {
 // Fonts, owners, texts and the links between the windows, once all of them exist.
 void TModuleState::StartWindows() {
   std::vector<kit::Form*> forms = DisplayFontForms();
-  forms.insert(forms.end(), {fmMainOptions.get(), fmFormat.get(), fmEditFont.get()});
+  forms.insert(forms.end(),
+               {fmMainOptions.get(), fmFormat.get(), fmEditFont.get(), fmSyncAccount.get()});
   const kit::Font display_font = ToKitFont(Settings->Display.Font);
   for (kit::Form* form : forms) {
     form->SetOwnerWindow(Host.HostWindow());
@@ -148,6 +155,7 @@ void TModuleState::StartWindows() {
   fmEditUserField->RegisterTexts(*Language);
   fmEditUserFieldValue->RegisterTexts(*Language);
   fmInputBox->RegisterTexts(*Language);
+  fmSyncAccount->RegisterTexts(*Language);
 
   fmShowItem->on_edit_contact = [this](const std::string& path, int page) {
     EditContact(*FileSystem, Host, *fmEditItem, path, page);
@@ -166,6 +174,8 @@ void TModuleState::StartWindows() {
 void TModuleState::ReleasePhoneBook() {
   fmExportFile.reset();
   fmMainOptions.reset();
+  fmSyncAccount.reset();
+  SyncSetup.reset();
   fmShowItem.reset();
   fmEditItem.reset();
   fmEditUserFieldValue.reset();

@@ -38,6 +38,10 @@ class TfmEditFont;
 class TfmEditMultiField;
 class TfmEditUserField;
 class TfmEditUserFieldValue;
+class TfmSyncAccount;
+namespace sync {
+class TSyncSetup;
+}
 class THelpOpener;
 namespace kit {
 class Toolkit;
@@ -86,6 +90,8 @@ class TModuleState {
   std::unique_ptr<TfmEditUserFieldValue> fmEditUserFieldValue;
   std::unique_ptr<TfmEditItem> fmEditItem;
   std::unique_ptr<TfmShowItem> fmShowItem;
+  std::unique_ptr<sync::TSyncSetup> SyncSetup;
+  std::unique_ptr<TfmSyncAccount> fmSyncAccount;
   std::unique_ptr<TfmMainOptions> fmMainOptions;
   std::unique_ptr<TfmExportFile> fmExportFile;
 

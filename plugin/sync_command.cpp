@@ -6,12 +6,12 @@
 #include "plugin/file_system.h"
 #include "plugin/host_link.h"
 #include "settings/format_text.h"
-#include "settings/ini_file.h"
 #include "settings/language.h"
 #include "settings/settings.h"
 #include "settings/texts/messages.h"
 #include "store/virtual_path.h"
 #include "sync/sync_engine.h"
+#include "sync/sync_setup.h"
 
 namespace linnet {
 namespace {
@@ -79,6 +79,8 @@ bool SyncBinding(TFileSystem& fs, THostLink& host, const sync::TSyncConfig& conf
       Text(fs, TMessage::kSyncCounts, {counts[0], counts[1], counts[2], counts[3], counts[4]}) +
       " " + Text(fs, TMessage::kSyncRefusedCount, {counts[5]});
   std::string text = Text(fs, TMessage::kSyncResult, {folder, BookName(binding), told});
+  if (!report.ConflictNames.empty())
+    text += "\n" + Text(fs, TMessage::kSyncConflictNames, {Join(report.ConflictNames, "\n")});
   if (!report.Refusals.empty())
     text += "\n" + Text(fs, TMessage::kSyncRefusals, {Join(report.Refusals, "\n")});
   host.ShowInformation(text);
@@ -88,8 +90,7 @@ bool SyncBinding(TFileSystem& fs, THostLink& host, const sync::TSyncConfig& conf
 }  // namespace
 
 sync::TSyncConfig CurrentSyncConfig(TFileSystem& fs) {
-  const TIniFile ini(fs.settings().Files.IniFileName);
-  return sync::ReadSyncConfig(ini);
+  return sync::LoadSyncConfig(fs.phone_book(), fs.settings());
 }
 
 bool ShowsSyncItem(TFileSystem& fs, const std::string& folder) {

@@ -14,7 +14,8 @@ namespace linnet {
 class TFileSystem;
 class THostLink;
 
-// The accounts and bindings of the module's Linnet.ini as the file holds them now.
+// The accounts and bindings of the module's Linnet.ini as the file holds them now, the paths of
+// the bound folders followed to where the folders are (sync::LoadSyncConfig).
 sync::TSyncConfig CurrentSyncConfig(TFileSystem& fs);
 
 // Whether the folder (a virtual path) is bound; the root: whether any folder is.

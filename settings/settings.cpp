@@ -106,6 +106,8 @@ TSettings::TSettings(const std::string& module_file_name, const TFontDescription
   if (ini_->Refused()) Files.RefusedFiles.push_back(Files.IniFileName);
 
   Load();
+  // Saving reads the file anew (Save), so the copy read here is not kept.
+  ini_.reset();
 
   HostLanguageFile = FindHostLanguageFile(Files.HostIniFileName);
   Files.HostFieldNamesFile = ChangeFileExtension(module_file_name, ".lng");
@@ -231,7 +233,14 @@ void TSettings::LoadFormats() {
 }
 
 void TSettings::Save() {
+  // The file as it is now, not as it was at the start: other parts of the plugin (the sync's
+  // accounts and bindings) and other host windows write sections of their own while the module
+  // is loaded, and only this object's keys are written over them.
+  ini_ = std::make_unique<TIniFile>(Files.IniFileName);
   TIniFile& ini = *ini_;
+  // The older keys carried over by Load are gone from the new file too.
+  ini.DeleteKey(kImportExport, "ImportUseFields");
+  ini.DeleteKey(kFormats, "FullNameSeq");
   SaveWindow(ini, "ViewContactWindow", State.ViewContactWindow);
   SaveWindow(ini, "EditContactWindow", State.EditContactWindow);
   ini.WriteInteger(kState, "ConfigPage", State.ConfigPage);

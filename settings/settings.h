@@ -5,7 +5,9 @@
 // (the module's name with ".ini", next to it; see settings/ini_file.h for its encoding), finds the
 // host's language file and fills the list of installed language files. Other parts of the plugin
 // read and assign the public fields directly; nothing is written until the object is destroyed,
-// which saves every option once (never when the plugin runs from a CD-ROM drive).
+// which saves every option once (never when the plugin runs from a CD-ROM drive). Saving writes
+// this object's keys into the file as it is then, so sections others wrote meanwhile (the sync's
+// accounts and bindings, sync/sync_config.h) stay as they were written.
 //
 // Not thread-safe: used on the host's user-interface thread only.
 #pragma once
@@ -159,7 +161,7 @@ class TSettings {
   void LoadFormats();
   void Save();
 
-  std::unique_ptr<TIniFile> ini_;
+  std::unique_ptr<TIniFile> ini_;  // the file while it is read or saved
 };
 
 }  // namespace linnet

@@ -64,6 +64,7 @@ void CollectBooks(const TFound& found, TDiscovery& discovery) {
 }
 
 void Fail(TDiscovery& discovery, const TFound& found, const std::string& url) {
+  discovery.failure = FailureOf(found.response);
   if (!found.response.Answered()) {
     discovery.error = found.response.error_text;
     return;
@@ -78,10 +79,36 @@ void Fail(TDiscovery& discovery, const TFound& found, const std::string& url) {
 
 }  // namespace
 
+TDiscoveryFailure FailureOf(const platform::THttpResponse& response) {
+  using platform::THttpError;
+  switch (response.error) {
+    case THttpError::kNone:
+      return response.status == 401 ? TDiscoveryFailure::kWrongPassword
+                                    : TDiscoveryFailure::kNotCardDav;
+    case THttpError::kBadUrl:
+      return TDiscoveryFailure::kBadAddress;
+    case THttpError::kPlainHttpRefused:
+      return TDiscoveryFailure::kPlainHttp;
+    case THttpError::kCannotResolve:
+      return TDiscoveryFailure::kNoSuchHost;
+    case THttpError::kCannotConnect:
+    case THttpError::kTimeout:
+      return TDiscoveryFailure::kCannotConnect;
+    case THttpError::kTls:
+      return TDiscoveryFailure::kCertificate;
+    case THttpError::kTooManyRedirects:
+    case THttpError::kOther:
+      break;
+  }
+  return TDiscoveryFailure::kOther;
+}
+
 TDiscovery Discover(platform::THttpSession& session, const std::string& server_url) {
   TDiscovery discovery;
   if (const auto refusal = platform::THttpSession::RefusalOf(server_url)) {
     discovery.error = *refusal;
+    discovery.failure = platform::ParseUrl(server_url) ? TDiscoveryFailure::kPlainHttp
+                                                       : TDiscoveryFailure::kBadAddress;
     return discovery;
   }
   const std::string props =
@@ -133,7 +160,10 @@ TDiscovery Discover(platform::THttpSession& session, const std::string& server_u
     }
     CollectBooks(listing, discovery);
   }
-  if (discovery.books.empty()) discovery.error = "the account has no address book on the server";
+  if (discovery.books.empty()) {
+    discovery.error = "the account has no address book on the server";
+    discovery.failure = TDiscoveryFailure::kNoAddressBook;
+  }
   return discovery;
 }
 

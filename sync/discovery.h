@@ -16,9 +16,28 @@ struct TAddressBook {
   std::string display_name;  // the last segment of its path when the server gives none
 };
 
+// Why discovery found no address book, in the words a user is told (sync/connection_test.h).
+enum class TDiscoveryFailure {
+  kNone,
+  kBadAddress,     // not an http or https address
+  kPlainHttp,      // plain http to another computer
+  kNoSuchHost,     // the name of the server is not known
+  kCannotConnect,  // no answer: refused, unreachable, timed out
+  kCertificate,    // the server's certificate or its TLS was refused
+  kWrongPassword,  // 401
+  kNotCardDav,     // answered, but not as a CardDAV server does
+  kNoAddressBook,  // the account has none
+  kOther,          // too many redirects, the stack's own failures
+};
+
+// The failure a request without a good answer stands for: by the transport's error, else 401
+// for the user name or password, else not a CardDAV server.
+TDiscoveryFailure FailureOf(const platform::THttpResponse& response);
+
 struct TDiscovery {
   std::string error;  // empty when found (at least one address book)
-  int status = 0;     // the HTTP status of the failing request, when one answered
+  TDiscoveryFailure failure = TDiscoveryFailure::kNone;
+  int status = 0;  // the HTTP status of the failing request, when one answered
   std::string principal_url;
   std::vector<std::string> home_urls;
   std::vector<TAddressBook> books;

@@ -1,6 +1,7 @@
 #include "sync/sync_config.h"
 
 #include <algorithm>
+#include <climits>
 #include <map>
 
 #include "base/text.h"
@@ -68,8 +69,10 @@ TSyncConfig ReadSyncConfig(const TIniFile& ini) {
     if (!account.Name.empty() && !account.Server.empty()) config.Accounts.push_back(account);
   }
   for (const auto& values : Numbered(ini, kBindings, "Binding")) {
-    TSyncBindingConfig binding{ValueOf(values, ""), ValueOf(values, "account"),
-                               ValueOf(values, "collection"), ValueOf(values, "name")};
+    const long long id = ParseInteger(ValueOf(values, "folderid")).value_or(0);
+    TSyncBindingConfig binding{
+        ValueOf(values, ""), id > 0 && id <= INT_MAX ? static_cast<int>(id) : 0,
+        ValueOf(values, "account"), ValueOf(values, "collection"), ValueOf(values, "name")};
     if (!binding.Folder.empty() && !binding.Collection.empty()) config.Bindings.push_back(binding);
   }
   const int rule = ini.ReadInteger(kSync, "ConflictRule", 0);
@@ -91,6 +94,7 @@ void WriteSyncConfig(TIniFile& ini, const TSyncConfig& config) {
   for (const auto& binding : config.Bindings) {
     const std::string key = "Binding" + std::to_string(++n);
     ini.WriteString(kBindings, key, binding.Folder);
+    ini.WriteInteger(kBindings, key + ".FolderID", binding.FolderID);
     ini.WriteString(kBindings, key + ".Account", binding.Account);
     ini.WriteString(kBindings, key + ".Collection", binding.Collection);
     ini.WriteString(kBindings, key + ".Name", binding.DisplayName);

@@ -5,7 +5,8 @@
 //   Account1.Server=https://dav.example.com/
 //   Account1.User=anna
 //   [SyncBindings]
-//   Binding1=\Family                       the bound folder's path
+//   Binding1=\Family                       the bound folder's path, for people
+//   Binding1.FolderID=12                   the folder itself (its ID in the phone book)
 //   Binding1.Account=Home
 //   Binding1.Collection=https://dav.example.com/addressbooks/anna/family/
 //   Binding1.Name=Family                   the collection's display name, for messages
@@ -35,6 +36,7 @@ struct TSyncAccount {
 
 struct TSyncBindingConfig {
   std::string Folder;  // virtual path, "\Family"
+  int FolderID = 0;    // 0 in files written before folders were bound by their ID
   std::string Account;
   std::string Collection;
   std::string DisplayName;

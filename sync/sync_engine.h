@@ -52,11 +52,12 @@ struct TSyncReport {
   int DeletedOnServer = 0;  // cards removed from the server because they were deleted here
   int Conflicts = 0;        // changed on both sides
   int Refused = 0;          // cards the server refused (or that could not be read or stored)
-  std::vector<std::string> Refusals;  // "<name>: <reason>" of the first few
-  int Requests = 0;                   // HTTP requests sent
-  bool Stopped = false;               // the user's abort
-  bool EmptySide = false;             // stopped before any change: see the header comment
-  std::string Error;                  // the sync could not run (the server, the folder)
+  std::vector<std::string> Refusals;       // "<name>: <reason>" of the first few
+  std::vector<std::string> ConflictNames;  // the contacts of the first conflicts
+  int Requests = 0;                        // HTTP requests sent
+  bool Stopped = false;                    // the user's abort
+  bool EmptySide = false;                  // stopped before any change: see the header comment
+  std::string Error;                       // the sync could not run (the server, the folder)
   bool Completed() const { return Error.empty() && !Stopped && !EmptySide; }
 };
 

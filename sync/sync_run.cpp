@@ -13,6 +13,8 @@ namespace linnet::sync {
 namespace {
 
 constexpr size_t kRefusalsTold = 5;
+// Conflicts are named up to this many: each is a contact the user may want to look at.
+constexpr size_t kConflictsTold = 20;
 
 // The contacts a sync stores are written to the file a few hundred at a time: each card is a
 // savepoint of its own inside, so a failing one leaves the others, and a sync stopped in the
@@ -56,6 +58,11 @@ TSyncRun::TSyncRun(TPhoneBook& book, const TSettings& settings, platform::THttpS
 bool TSyncRun::Tell(int percent) {
   if (progress_ && !progress_(percent)) report_.Stopped = true;
   return !report_.Stopped;
+}
+
+void TSyncRun::Conflict(const std::string& name) {
+  ++report_.Conflicts;
+  if (report_.ConflictNames.size() < kConflictsTold) report_.ConflictNames.push_back(name);
 }
 
 void TSyncRun::Refuse(const std::string& name, const std::string& reason) {
@@ -328,13 +335,13 @@ void TSyncRun::ApplyServerCard(const TCard& card) {
     if (known.ETag == card.etag && !card.etag.empty()) return;
     if (known.DeletedHere) {
       // Deleted here, changed there: the change is not lost, the contact comes back.
-      ++report_.Conflicts;
+      Conflict(codec_->NameOf(*record));
       const int id = local_->Add(*record);
       if (id == kNoItem) return Refuse(codec_->NameOf(*record), "it cannot be stored");
       --tombstones_;
       Bind(*row, id, card.href, card.etag, true);
     } else if (ChangedHere(*row)) {
-      ++report_.Conflicts;
+      Conflict(codec_->NameOf(*record));
       rows_[*row].ETag = card.etag;
       ResolveConflict(*row, *record);
     } else {
@@ -400,7 +407,7 @@ void TSyncRun::ApplyServerRemoval(size_t row) {
     --tombstones_;  // removed on both sides
   } else if (ChangedHere(row)) {
     // Changed here, removed there: the contact stays and goes up again as a new card.
-    ++report_.Conflicts;
+    Conflict(local_->NameOf(card.StructureID));
     new_here_.push_back(card.StructureID);
     bound_.erase(card.StructureID);
   } else {

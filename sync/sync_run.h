@@ -42,6 +42,8 @@ class TSyncRun {
   std::optional<size_t> RowOf(const std::string& href);
   bool Tell(int percent);
   void Refuse(const std::string& name, const std::string& reason);
+  // A contact changed on both sides, counted and (the first kConflictsTold) named.
+  void Conflict(const std::string& name);
 
   // --- uploads (sync_upload.cpp)
   bool Upload();

@@ -69,11 +69,10 @@ void TSyncRun::DeleteOnServer(size_t row) {
   }
   if (result.precondition_failed) {
     // Changed there since: the change is not lost, the contact comes back.
-    ++report_.Conflicts;
     const TCardBatch fetched = client_.Get(card.Href);
     ++report_.Requests;
-    if (fetched.cards.empty()) return;
-    auto record = codec_->ContactOf(fetched.cards[0].data);
+    auto record = fetched.cards.empty() ? std::nullopt : codec_->ContactOf(fetched.cards[0].data);
+    Conflict(record ? codec_->NameOf(*record) : HrefKey(card.Href));
     if (!record) return;
     Transaction transaction(book_.Database());
     const int id = local_->Add(*record);
@@ -95,7 +94,7 @@ void TSyncRun::PutChanged(size_t row) {
   ++report_.Requests;
   if (result.precondition_failed) {
     // Changed there since the list: a conflict, settled once by the rule, never retried.
-    ++report_.Conflicts;
+    Conflict(name);
     const TCardBatch fetched = client_.Get(card.Href);
     ++report_.Requests;
     if (fetched.cards.empty()) return Refuse(name, result.outcome.error);

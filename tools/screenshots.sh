@@ -38,7 +38,15 @@ for pass in "${window_passes[@]}"; do
 done
 
 mkdir -p "$root/docs/screenshots"
-rm -f "$root/docs/screenshots/"*.png
+# The pictures of the passes run (all, unless LINNET_WINDOW_PASSES keeps some) are made anew.
+for pass in "${window_passes[@]}"; do
+  read -r pass _ <<<"$pass"
+  if [ "$pass" = default ]; then
+    find "$root/docs/screenshots" -maxdepth 1 -regex '.*/[0-9]+-[^/]*\.png' -delete
+  else
+    find "$root/docs/screenshots" -maxdepth 1 -regex ".*/$pass-[0-9]+-[^/]*\.png" -delete
+  fi
+done
 # A picture that shows what an earlier one of the same window showed is dropped: below the
 # title bar (active or not) no more than a caret's few pixels differ.
 same_as_kept() {

@@ -16,6 +16,16 @@ window_passes=(
   "large144 144 large windows.cmds"
   "de144 144 de german.cmds"
 )
+# LINNET_WINDOW_PASSES (names, blank-separated) keeps only those passes: a machine with fewer X
+# displays to spare runs the set in turns.
+if [ -n "${LINNET_WINDOW_PASSES:-}" ]; then
+  _kept=()
+  for _pass in "${window_passes[@]}"; do
+    [[ " $LINNET_WINDOW_PASSES " == *" ${_pass%% *} "* ]] && _kept+=("$_pass")
+  done
+  window_passes=("${_kept[@]}")
+  unset _kept _pass
+fi
 
 # The settings file of a kind of pass.
 pass_settings() {
@@ -50,6 +60,10 @@ run_window_pass() {
   local module="$work/$name"
   mkdir -p "$module/Language"
   cp "$build/plugin/Linnet.wfx64" "$root/tests/screenshots/"*.vcf "$module/"
+  # The script with the addresses of the pass servers (start_pass_servers) put in.
+  sed -e "s|@RADICALE@|$(cat "$work/servers/radicale.url")|g" \
+    -e "s|@HTTPS@|$(cat "$work/servers/https.url")|g" \
+    -e "s|@HTTP@|$(cat "$work/servers/http.url")|g" "$root/tests/windows/$script" >"$module/$script"
   cp "$root/lang/"*.lng "$module/Language/"
   pass_settings "$kind" >"$module/Linnet.ini"
   [ -s "$module/Linnet.ini" ] || rm -f "$module/Linnet.ini"
@@ -81,7 +95,7 @@ run_window_pass() {
     # shellcheck source=wine_env.sh
     source "$root/tools/wine_env.sh"
     LINNET_WINE_TIMEOUT=300 run_wine_desktop "$build/tools/wfxhost/wfxhost.exe" "$@" \
-      "$(wine_path "$module/Linnet.wfx64")" "$(wine_path "$root/tests/windows/$script")" \
+      "$(wine_path "$module/Linnet.wfx64")" "$(wine_path "$module/$script")" \
       >"$work/$name.txt"
     rc=$?
     wineserver -k >/dev/null 2>&1 </dev/null || true
@@ -89,6 +103,49 @@ run_window_pass() {
     wait "$xvfb" 2>/dev/null
     exit $rc
   )
+}
+
+# start_pass_servers ROOT WORK: the servers the synchronization page talks to, on loopback, for
+# all passes: Radicale (anna with the address book "Family" of two cards, bob with none), the
+# platform tests' HTTP server (no CardDAV server) and the same with https (a certificate of
+# nobody's). Their addresses in WORK/servers/*.url; stop_pass_servers ends them by their PIDs.
+start_pass_servers() {
+  local root="$1" work="$2"
+  mkdir -p "$work/servers"
+  bash "$root/tests/sync/server.sh" start radicale "$work/servers/radicale" >/dev/null
+  local radicale="http://127.0.0.1:$(cat "$work/servers/radicale/server.port")/"
+  echo "$radicale" >"$work/servers/radicale.url"
+  curl -s -o /dev/null -u anna:anna-pw -X PROPFIND "${radicale}anna/"
+  curl -s -o /dev/null -u bob:bob-pw -X PROPFIND "${radicale}bob/"
+  curl -s -o /dev/null -u anna:anna-pw -X MKCOL -H "Content-Type: application/xml" --data-binary \
+    '<?xml version="1.0" encoding="utf-8"?><D:mkcol xmlns:D="DAV:" xmlns:C="urn:ietf:params:xml:ns:carddav"><D:set><D:prop><D:resourcetype><D:collection/><C:addressbook/></D:resourcetype><D:displayname>Family</D:displayname></D:prop></D:set></D:mkcol>' \
+    "${radicale}anna/family/"
+  local who uid first last
+  for who in "maja-1 Maja Lindqvist" "tom-1 Tom Berg"; do
+    read -r uid first last <<<"$who"
+    curl -s -o /dev/null -u anna:anna-pw -X PUT -H "Content-Type: text/vcard" --data-binary \
+      "$(printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nUID:%s\r\nN:%s;%s;;;\r\nFN:%s %s\r\nEND:VCARD\r\n' \
+        "$uid" "$last" "$first" "$first" "$last")" "${radicale}anna/family/$uid.vcf"
+  done
+  /usr/bin/python3 "$root/tests/platform/http_test_server.py" >"$work/servers/http.port" &
+  echo $! >"$work/servers/http.pid"
+  /usr/bin/python3 "$root/tests/platform/http_test_server.py" --tls >"$work/servers/https.port" &
+  echo $! >"$work/servers/https.pid"
+  for _ in $(seq 100); do
+    [ -s "$work/servers/http.port" ] && [ -s "$work/servers/https.port" ] && break
+    sleep 0.1
+  done
+  echo "http://127.0.0.1:$(awk '{print $2}' "$work/servers/http.port")/" >"$work/servers/http.url"
+  echo "https://127.0.0.1:$(awk '{print $2}' "$work/servers/https.port")/" >"$work/servers/https.url"
+}
+
+stop_pass_servers() {
+  local root="$1" work="$2" pid
+  bash "$root/tests/sync/server.sh" stop "$work/servers/radicale"
+  for pid in "$work/servers/http.pid" "$work/servers/https.pid"; do
+    [ -f "$pid" ] && kill "$(cat "$pid")" 2>/dev/null
+  done
+  return 0
 }
 
 # run_window_passes ROOT BUILD WORK [WFXHOST OPTIONS...]: every pass side by side; the options
@@ -100,6 +157,7 @@ run_window_passes() {
   local pass name dpi kind script option i=0
   local pids=() displays
   read -r -a displays <<<"$(pass_displays)"
+  start_pass_servers "$root" "$work"
   for pass in "${window_passes[@]}"; do
     read -r name dpi kind script <<<"$pass"
     local options=()
@@ -113,4 +171,5 @@ run_window_passes() {
     i=$((i + 1))
   done
   wait "${pids[@]}"
+  stop_pass_servers "$root" "$work"
 }

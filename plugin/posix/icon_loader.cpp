@@ -4,7 +4,7 @@ namespace linnet {
 namespace {
 
 constexpr int kFirstIcon = 1001;
-constexpr int kLastIcon = 1007;
+constexpr int kLastIcon = 1008;
 // The large size of the Windows desktop at its default resolution.
 constexpr int kLargeIconSize = 32;
 

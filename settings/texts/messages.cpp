@@ -9,7 +9,10 @@
 // field (57). Keys 58 and 59 (read with escapes) ask about a card that meets a stored contact, 60
 // to 67 count what the import of many cards did (48 the recovered cards after them). Key 68
 // names a settings or language file too large to be read, 69 an older phone book that could not
-// be upgraded (70: because its backup copy could not be made) and is shown read-only.
+// be upgraded (70: because its backup copy could not be made) and is shown read-only. Keys 71 to
+// 78 tell what a sync did or why it could not run, 79 to 88 what the test of a sync account
+// found or why it failed, 89 (with escapes) names the contacts of the conflicts a sync kept; 90
+// to 94 belong to the configuration page of the sync.
 #include <array>
 
 #include "settings/text_table.h"
@@ -18,7 +21,7 @@
 namespace linnet::texts {
 
 std::span<const TTextEntry> Messages() {
-  static constexpr std::array<TTextEntry, 78> kEntries{{
+  static constexpr std::array<TTextEntry, 94> kEntries{{
       {MessageKey(TMessage::kCannotGoToFolder), "Cannot go to folder \"%0\"."},
       {MessageKey(TMessage::kCannotOpenFile), "Cannot open file \"%0\"."},
       {MessageKey(TMessage::kRenameToReservedName),
@@ -178,6 +181,41 @@ std::span<const TTextEntry> Messages() {
        "%0 downloaded, %1 uploaded, %2 deleted here, %3 deleted on the server, %4 conflicts "
        "kept,"},
       {MessageKey(TMessage::kSyncRefusedCount), "%0 cards refused."},
+      {MessageKey(TMessage::kSyncFoundBooks),
+       "The connection works. Address books of the account (%0): %1."},
+      {MessageKey(TMessage::kSyncNoSuchHost),
+       "There is no server named \"%0\". Check the server address."},
+      {MessageKey(TMessage::kSyncCannotConnect),
+       "The server \"%0\" does not answer (%1). Check the address and the network."},
+      {MessageKey(TMessage::kSyncCertificateRefused),
+       "The certificate of the server \"%0\" was refused, so the connection would not be "
+       "safe (%1)."},
+      {MessageKey(TMessage::kSyncWrongPassword),
+       "The server refused the user name or the password."},
+      {MessageKey(TMessage::kSyncNotCardDav),
+       "\"%0\" is not a CardDAV server (it answered HTTP %1). Check the server address."},
+      {MessageKey(TMessage::kSyncNoAddressBook), "The account has no address book on the server."},
+      {MessageKey(TMessage::kSyncPlainHttp),
+       "\"%0\" uses plain http, which would send the password and the contacts unencrypted. "
+       "Use an https address."},
+      {MessageKey(TMessage::kSyncBadAddress),
+       "\"%0\" is not a server address. Write it as https://server/."},
+      {MessageKey(TMessage::kSyncConnectionFailed), "The connection to \"%0\" failed: %1."},
+      {MessageKey(TMessage::kSyncConflictNames),
+       "Changed here and on the server, both versions kept:\n%0", true},
+      {MessageKey(TMessage::kSyncRemoveAccount),
+       "Remove the account \"%0\"? Its password is deleted from the credential store and its "
+       "folders are unbound; the folders and their contacts stay."},
+      {MessageKey(TMessage::kSyncUnbound),
+       "\"%0\" is no longer bound to the address book \"%1\". The folder and its contacts stay "
+       "as they are."},
+      {MessageKey(TMessage::kSyncFirstUse),
+       "The folder \"%0\" holds %1 contacts and the address book \"%2\" holds %3 cards. %4 "
+       "Bind the folder?"},
+      {MessageKey(TMessage::kSyncAccountFailed), "The account could not be saved: %0."},
+      {MessageKey(TMessage::kSyncFirstUseCounts),
+       "The first synchronization will merge %0 of them as the same people, upload %1 and "
+       "download %2."},
   }};
   return kEntries;
 }

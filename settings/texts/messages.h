@@ -98,6 +98,26 @@ enum class TMessage : int {
   kSyncStopped = 76,
   kSyncCounts = 77,
   kSyncRefusedCount = 78,
+  // What a test of a sync account found, or why it found no address book (sync/connection_check.h),
+  // and the contacts a sync found changed on both sides.
+  kSyncFoundBooks = 79,
+  kSyncNoSuchHost = 80,
+  kSyncCannotConnect = 81,
+  kSyncCertificateRefused = 82,
+  kSyncWrongPassword = 83,
+  kSyncNotCardDav = 84,
+  kSyncNoAddressBook = 85,
+  kSyncPlainHttp = 86,
+  kSyncBadAddress = 87,
+  kSyncConnectionFailed = 88,
+  kSyncConflictNames = 89,
+  // The configuration page of the sync: removing an account, a folder unbound, the first use of
+  // a folder and an address book that both hold contacts, an account that could not be saved.
+  kSyncRemoveAccount = 90,
+  kSyncUnbound = 91,
+  kSyncFirstUse = 92,
+  kSyncAccountFailed = 93,
+  kSyncFirstUseCounts = 94,
 };
 
 namespace message_keys {

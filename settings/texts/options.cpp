@@ -6,7 +6,7 @@
 namespace linnet::texts {
 
 std::span<const TTextEntry> Options() {
-  static constexpr std::array<TTextEntry, 42> kEntries{{
+  static constexpr std::array<TTextEntry, 71> kEntries{{
       {kOptionsCaption.Key, "%0 - Configuration"},
       {kOptionsPageDisplay.Key, "Display"},
       {kOptionsPageExport.Key, "Export"},
@@ -50,6 +50,35 @@ std::span<const TTextEntry> Options() {
       {kOptionsFiles.Key, "Files"},
       {kOptionsPhoneBookFile.Key, "Phone book: %0"},
       {kOptionsBackupFiles.Key, "Backups made before an upgrade of an older phone book: %0 in %1"},
+      {kOptionsPageSync.Key, "Synchronization"},
+      {kOptionsSyncAccounts.Key, "CardDAV accounts"},
+      {kOptionsSyncServer.Key, "Server"},
+      {kOptionsSyncUser.Key, "User"},
+      {kOptionsSyncPasswordColumn.Key, "Password"},
+      {kOptionsSyncStored.Key, "stored"},
+      {kOptionsSyncNone.Key, "none"},
+      {kOptionsSyncAdd.Key, "Add..."},
+      {kOptionsSyncEdit.Key, "Edit..."},
+      {kOptionsSyncRemove.Key, "Remove"},
+      {kOptionsSyncTest.Key, "Test connection"},
+      {kOptionsSyncBooks.Key, "Address books of the account"},
+      {kOptionsSyncBook.Key, "Address book"},
+      {kOptionsSyncFolder.Key, "Folder"},
+      {kOptionsSyncNotBound.Key, "not bound"},
+      {kOptionsSyncBind.Key, "Bind"},
+      {kOptionsSyncBindNew.Key, "New folder"},
+      {kOptionsSyncUnbind.Key, "Unbind"},
+      {kOptionsSyncFolderChoice.Key, "Folder:"},
+      {kOptionsSyncConflictRule.Key, "A contact changed here and on the server"},
+      {kOptionsSyncKeepBoth.Key, "Keep both versions"},
+      {kOptionsSyncServerWins.Key, "The server's version wins"},
+      {kOptionsSyncPhoneBookWins.Key, "This phone book's version wins"},
+      {kOptionsSyncTestFirst.Key, "Test the account to see its address books."},
+      {kOptionsSyncAccountCaption.Key, "CardDAV account"},
+      {kOptionsSyncServerAddress.Key, "Server address (https://...)"},
+      {kOptionsSyncUserName.Key, "User name"},
+      {kOptionsSyncPassword.Key, "Password"},
+      {kOptionsSyncPasswordStored.Key, "A password is stored. Type a new one only to change it."},
   }};
   return kEntries;
 }

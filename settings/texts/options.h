@@ -66,4 +66,36 @@ inline constexpr TTextKey kOptionsFiles{kOptionsSection, "5_2"};
 inline constexpr TTextKey kOptionsPhoneBookFile{kOptionsSection, "5_3"};
 inline constexpr TTextKey kOptionsBackupFiles{kOptionsSection, "5_4"};
 
+// Synchronization: the accounts, their address books and the folders bound to them, the
+// conflict rule; the dialog of one account.
+inline constexpr TTextKey kOptionsPageSync{kOptionsSection, "7"};
+inline constexpr TTextKey kOptionsSyncAccounts{kOptionsSection, "7_0"};
+inline constexpr TTextKey kOptionsSyncServer{kOptionsSection, "7_1"};
+inline constexpr TTextKey kOptionsSyncUser{kOptionsSection, "7_2"};
+inline constexpr TTextKey kOptionsSyncPasswordColumn{kOptionsSection, "7_3"};
+inline constexpr TTextKey kOptionsSyncStored{kOptionsSection, "7_4"};
+inline constexpr TTextKey kOptionsSyncNone{kOptionsSection, "7_5"};
+inline constexpr TTextKey kOptionsSyncAdd{kOptionsSection, "7_6"};
+inline constexpr TTextKey kOptionsSyncEdit{kOptionsSection, "7_7"};
+inline constexpr TTextKey kOptionsSyncRemove{kOptionsSection, "7_8"};
+inline constexpr TTextKey kOptionsSyncTest{kOptionsSection, "7_9"};
+inline constexpr TTextKey kOptionsSyncBooks{kOptionsSection, "7_10"};
+inline constexpr TTextKey kOptionsSyncBook{kOptionsSection, "7_11"};
+inline constexpr TTextKey kOptionsSyncFolder{kOptionsSection, "7_12"};
+inline constexpr TTextKey kOptionsSyncNotBound{kOptionsSection, "7_13"};
+inline constexpr TTextKey kOptionsSyncBind{kOptionsSection, "7_14"};
+inline constexpr TTextKey kOptionsSyncBindNew{kOptionsSection, "7_15"};
+inline constexpr TTextKey kOptionsSyncUnbind{kOptionsSection, "7_16"};
+inline constexpr TTextKey kOptionsSyncFolderChoice{kOptionsSection, "7_17"};
+inline constexpr TTextKey kOptionsSyncConflictRule{kOptionsSection, "7_18"};
+inline constexpr TTextKey kOptionsSyncKeepBoth{kOptionsSection, "7_19"};
+inline constexpr TTextKey kOptionsSyncServerWins{kOptionsSection, "7_20"};
+inline constexpr TTextKey kOptionsSyncPhoneBookWins{kOptionsSection, "7_21"};
+inline constexpr TTextKey kOptionsSyncTestFirst{kOptionsSection, "7_22"};
+inline constexpr TTextKey kOptionsSyncAccountCaption{kOptionsSection, "7_23"};
+inline constexpr TTextKey kOptionsSyncServerAddress{kOptionsSection, "7_24"};
+inline constexpr TTextKey kOptionsSyncUserName{kOptionsSection, "7_25"};
+inline constexpr TTextKey kOptionsSyncPassword{kOptionsSection, "7_26"};
+inline constexpr TTextKey kOptionsSyncPasswordStored{kOptionsSection, "7_27"};
+
 }  // namespace linnet

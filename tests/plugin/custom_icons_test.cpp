@@ -49,6 +49,8 @@ TEST_F(CustomIconsWithoutExtension, ChoosesByKindOfItem) {
       {"\\# Configuration", "1004"},
       {"\\# E-mail to selected", "1006"},
       {"\\# Export all in one file", "1007"},
+      {"\\# Synchronize", "1008"},
+      {"\\Work\\# Synchronize", "1008"},
       {"\\# Notes", "default"},  // the prefix alone makes no service item
       {"\\Anna", "1003"},
       {"\\Work\\Bob", "1003"},

@@ -301,6 +301,27 @@ TEST_F(SettingsTest, ExistingAnsiFileStaysAnsiAndKeepsForeignKeys) {
   EXPECT_NE(bytes->find("[Mine]\r\nNote=kept\r\n"), std::string::npos);
 }
 
+TEST_F(SettingsTest, SavingKeepsWhatOthersWroteToTheFileMeanwhile) {
+  WriteIni("[Display]\nShowExt=1\n[SyncAccounts]\nAccount1=Old\n");
+  {
+    TSettings s(Module(), TFontDescription{});
+    s.Display.ShowExt = false;
+    // The sync's accounts are written by a file object of their own while the module runs.
+    TIniFile other(dir_.Path("Linnet.ini"));
+    other.DeleteKey("SyncAccounts", "Account1");
+    other.WriteString("SyncAccounts", "Account1", "Home");
+    other.WriteString("SyncAccounts", "Account1.Server", "https://dav.example.com/");
+    other.WriteString("Display", "ServiceItemSign", "_");
+    ASSERT_TRUE(other.UpdateFile());
+  }
+  const TIniFile ini = SavedIni();
+  EXPECT_EQ(ini.ReadSectionValues("SyncAccounts"),
+            (std::vector<std::pair<std::string, std::string>>{
+                {"Account1", "Home"}, {"Account1.Server", "https://dav.example.com/"}}));
+  EXPECT_EQ(ini.ReadString("Display", "ServiceItemSign", ""), "_");
+  EXPECT_EQ(ini.ReadString("Display", "ShowExt", ""), "0") << "its own keys are saved";
+}
+
 TEST_F(SettingsTest, NothingIsWrittenFromACdRomDrive) {
   ScopedEnv cdrom("LINNET_CDROM_FOLDER", dir_.Folder());
   WriteIni("[State]\nFirstRun=1\n[ImportExport]\nImportUseFields=1\n");

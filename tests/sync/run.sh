@@ -153,6 +153,63 @@ for file in "$dir/Linnet.ini" "$dir/Linnet.db" "$out"; do
   fi
 done
 
+# The configuration page as a user works it (tests/sync/page.cmds, output page.expected; UPDATE=1
+# on Linux writes it anew): an account added with a wrong password, its test failing in plain
+# words, the password changed, the test finding the address book, a new folder bound to it, the
+# folder synchronized from its service item. The password goes into the credential store only
+# (the credentials file on Linux, Wine's Credential Manager under Wine).
+curl -s -o /dev/null -u anna:anna-pw -X MKCOL -H "Content-Type: application/xml" --data-binary \
+  '<?xml version="1.0" encoding="utf-8"?><D:mkcol xmlns:D="DAV:" xmlns:C="urn:ietf:params:xml:ns:carddav"><D:set><D:prop><D:resourcetype><D:collection/><C:addressbook/></D:resourcetype><D:displayname>Page Book</D:displayname></D:prop></D:set></D:mkcol>' \
+  "${radicale}anna/page/"
+for who in "pia-1 Pia Lang pia@example.com" "ole-1 Ole Berg ole@example.com"; do
+  read -r uid first last email <<<"$who"
+  curl -s -o /dev/null -u anna:anna-pw -X PUT -H "Content-Type: text/vcard" -H "If-None-Match: *" \
+    --data-binary "$(printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nUID:%s\r\nN:%s;%s;;;\r\nFN:%s %s\r\nEMAIL:%s\r\nEND:VCARD\r\n' \
+      "$uid" "$last" "$first" "$first" "$last" "$email")" "${radicale}anna/page/$uid.vcf"
+done
+page="$work/page"
+mkdir -p "$page"
+cp "$module_built" "$page/Linnet.$extension"
+printf '[State]\r\nFirstRun=0\r\n' >"$page/Linnet.ini"
+# A list takes an entry by its text on Linux, by its index under Wine.
+if [ "$mode" = wine ]; then sync_page=6 sync_book=1; else sync_page=Synchronization sync_book="Page Book"; fi
+sed -e "s|@SERVER@|$radicale|g" -e "s|@PAGE@|$sync_page|g" -e "s|@BOOK@|$sync_book|g" \
+  "$here/page.cmds" >"$page/page.cmds"
+: >"$work/page-credentials"
+chmod 600 "$work/page-credentials"
+if [ "$mode" = wine ]; then
+  page_module=$(wine_path "$page/Linnet.$extension")
+  page_script=$(wine_path "$page/page.cmds")
+  # Wine's Credential Manager keeps what an earlier run left: the account starts without one.
+  "${check[@]}" forget "$radicale" anna >/dev/null 2>&1 || true
+else
+  page_module="$page/Linnet.$extension"
+  page_script="$page/page.cmds"
+fi
+out="$work/page.out"
+LINNET_CREDENTIALS_FILE="$work/page-credentials" TZ=Europe/Berlin LINNET_ANSI_CODEPAGE=1252 \
+  "${host[@]}" "$page_module" "$page_script" 2>&1 | grep -v '^wine: Read access denied' |
+  sed -E 's/[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:]{8}Z/<time>/g; s/127\.0\.0\.1:[0-9]+/127.0.0.1:<port>/g' >"$out" || true
+[ "${UPDATE:-}" = 1 ] && [ "$mode" = linux ] && cp "$out" "$here/page.expected"
+if diff -u "$here/page.expected" "$out"; then
+  echo "configuration page through wfxhost $mode: ok"
+else
+  echo "configuration page through wfxhost $mode: FAILED"
+  fail=1
+fi
+for file in "$page/Linnet.ini" "$page/Linnet.db" "$out"; do
+  if [ ! -f "$file" ] || grep -qa -e anna-pw -e wrong-pw "$file"; then
+    echo "configuration page through wfxhost $mode: a password appears in $(basename "$file") (or it is missing)"
+    fail=1
+  fi
+done
+stored=$(LINNET_CREDENTIALS_FILE="$work/page-credentials" LINNET_CHECK_PASSWORD=anna-pw \
+  "${check[@]}" holds "$radicale" anna 2>/dev/null | tr -d '\r')
+if [ "$stored" != same ]; then
+  echo "configuration page through wfxhost $mode: the credential store does not hold the password"
+  fail=1
+fi
+
 # 3,000 contacts with photos: the cards go into Radicale's storage directly (3,000 PUTs would
 # take a minute), the folder is synchronized from its service item, and every contact must be
 # there with its photo byte for byte.

@@ -25,13 +25,17 @@ TEST(SyncConfig, ReadsAccountsAndBindingsInFileOrder) {
               "Account1.user=anna\r\nAccount3.Server=https://nameless.example.com/\r\n"
               "[SyncBindings]\r\nBinding1=\\Family\r\nBinding1.Account=Home\r\n"
               "Binding1.Collection=https://h.example.com/anna/family/\r\nBinding1.Name=Family\r\n"
+              "Binding1.FolderID=7\r\nBinding2=\\Old\r\nBinding2.FolderID=-3\r\n"
+              "Binding2.Collection=https://h.example.com/anna/old/\r\n"
               "Binding7=\\No collection\r\n[Sync]\r\nConflictRule=1\r\n"));
   const auto config = ReadSyncConfig(ini);
   ASSERT_EQ(config.Accounts.size(), 2u);  // one without a name is none
   EXPECT_EQ(config.Accounts[0].Name, "Work");
   EXPECT_EQ(config.Accounts[1].User, "anna");  // keys without regard to case
-  ASSERT_EQ(config.Bindings.size(), 1u);
+  ASSERT_EQ(config.Bindings.size(), 2u);
   EXPECT_EQ(config.Bindings[0].Collection, "https://h.example.com/anna/family/");
+  EXPECT_EQ(config.Bindings[0].FolderID, 7);
+  EXPECT_EQ(config.Bindings[1].FolderID, 0) << "no folder has a negative ID";
   EXPECT_EQ(config.FindBinding("\\Family")->Account, "Home");
   EXPECT_EQ(config.FindBinding("\\family"), nullptr);
   EXPECT_EQ(config.FindAccount("Home")->Server, "https://h.example.com/");
@@ -44,8 +48,8 @@ TEST(SyncConfig, WritesWhatItReadsAndNoPassword) {
       "Account9.Server=https://old.example.com/\r\n");
   TSyncConfig config;
   config.Accounts = {{"Home", "https://h.example.com/", "anna"}};
-  config.Bindings = {{"\\Family", "Home", "https://h.example.com/anna/family/", "Family"},
-                     {"\\Work\\Team", "Home", "https://h.example.com/anna/team/", "Team"}};
+  config.Bindings = {{"\\Family", 12, "Home", "https://h.example.com/anna/family/", "Family"},
+                     {"\\Work\\Team", 0, "Home", "https://h.example.com/anna/team/", "Team"}};
   config.ConflictRule = TConflictRule::kPhoneBookWins;
   {
     TIniFile ini(path);
@@ -59,6 +63,8 @@ TEST(SyncConfig, WritesWhatItReadsAndNoPassword) {
   ASSERT_EQ(read.Bindings.size(), 2u);
   EXPECT_EQ(read.Bindings[1].Folder, "\\Work\\Team");
   EXPECT_EQ(read.Bindings[1].DisplayName, "Team");
+  EXPECT_EQ(read.Bindings[0].FolderID, 12);
+  EXPECT_EQ(read.Bindings[1].FolderID, 0);
   EXPECT_EQ(read.ConflictRule, TConflictRule::kPhoneBookWins);
   EXPECT_EQ(again.ReadString("Other", "Key", ""), "kept");
   EXPECT_EQ(AsciiLower(*platform::ReadWholeFile(path)).find("password"), std::string::npos);

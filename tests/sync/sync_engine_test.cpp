@@ -129,6 +129,7 @@ TEST_P(SyncEngine, AConflictKeepsBothVersions) {
   const auto report = Sync();
   ASSERT_TRUE(report.Completed()) << report.Error;
   EXPECT_EQ(report.Conflicts, 1);
+  EXPECT_EQ(report.ConflictNames, (std::vector<std::string>{"Anna Smith"}));
   const auto names = FolderNames();
   ASSERT_EQ(names.size(), 2u);
   EXPECT_EQ(names[0], "Anna Smith");
@@ -155,6 +156,7 @@ TEST_P(SyncEngine, TheOtherRulesLetOneSideWin) {
     const auto report = Sync(options);
     ASSERT_TRUE(report.Completed()) << report.Error;
     EXPECT_EQ(report.Conflicts, 1) << number;
+    EXPECT_EQ(report.ConflictNames, (std::vector<std::string>{"Anna Smith"})) << number;
     EXPECT_EQ(FolderNames().size(), 1u);
     const std::string want = (rule == TConflictRule::kServerWins ? "theirs " : "mine ") + number;
     EXPECT_EQ(Contact("Anna Smith").Note, want);
@@ -239,6 +241,7 @@ TEST_P(SyncEngine, A412AfterAnotherClientsChangeIsAConflictNotALoop) {
   });
   ASSERT_TRUE(report.Completed()) << report.Error;
   EXPECT_EQ(report.Conflicts, 1);
+  EXPECT_EQ(report.ConflictNames, (std::vector<std::string>{"Anna Smith"}));
   EXPECT_LE(report.Requests, 6);
   EXPECT_EQ(Contact("Anna Smith").Note, "theirs");
   EXPECT_EQ(FolderNames().size(), 2u);  // and the local version beside it

@@ -255,7 +255,8 @@ TEST_F(MainOptionsTest, OpensOnTheSavedPageAndHelpNamesThePage) {
   }
   const char* anchors[kPageCount] = {"config_display",       "config_export_import",
                                      "config_export_import", "config_custom_fields",
-                                     "config_language",      "config"};
+                                     "config_language",      "config",
+                                     "config_sync"};
   Run([&](FormDriver& d) {
     for (int page = 0; page < kPageCount; ++page) {
       d.Select("lbxOptionsPages", page);

@@ -1,6 +1,7 @@
 // What the tests of the configuration dialog share: a phone book in the fixture's folder, the
 // contact editor, and the windows the dialog opens (message box, help, full-name format,
-// appearance editor, custom-field definition). A test fixture derives from it after UiFixture.
+// appearance editor, custom-field definition, sync account). A test fixture derives from it after
+// UiFixture.
 #pragma once
 
 #include "editing/contact_editor.h"
@@ -12,6 +13,7 @@
 #include "ui/dialogs/message_box.h"
 #include "ui/options/full_name_format_dialog.h"
 #include "ui/options/options_dialog.h"
+#include "ui/options/sync_account_dialog.h"
 #include "ui_fixture.h"
 
 namespace linnet::testing {
@@ -26,10 +28,13 @@ class OptionsWindows {
         help{ui.tk, *ui.settings, *ui.language, box},
         format{ui.tk, *ui.language, *ui.settings, box, help},
         edit_font{ui.tk, *ui.settings, help},
-        edit_user_field{ui.tk, *ui.language, editor, box, help} {}
+        edit_user_field{ui.tk, *ui.language, editor, box, help},
+        sync_account{ui.tk} {}
 
   // The windows as the configuration dialog takes them.
-  TMainOptionsWindows Windows() { return {box, help, format, edit_font, edit_user_field}; }
+  TMainOptionsWindows Windows() {
+    return {box, help, format, edit_font, edit_user_field, sync_account};
+  }
 
   TPhoneBook book;
   RecordingHost host;
@@ -39,6 +44,7 @@ class OptionsWindows {
   TfmFormat format;
   TfmEditFont edit_font;
   TfmEditUserField edit_user_field;
+  TfmSyncAccount sync_account;
 };
 
 }  // namespace linnet::testing

@@ -4,6 +4,9 @@
 //
 //   carddav_check SERVER_URL [USER]
 //   carddav_check store SERVER_URL USER      only puts the password into the credential store
+//   carddav_check holds SERVER_URL USER      whether the store holds the password (prints
+//                                            "same", "other" or "none"; never the password)
+//   carddav_check forget SERVER_URL USER     removes the account's credential
 //   carddav_check http BASE_URL [TLS_URL]    the HTTP service against tests/platform's test server
 //                                            (redirects, Basic, Digest, gzip, time-out, plain http;
 //                                            at TLS_URL its https with a certificate of nobody's)
@@ -114,6 +117,16 @@ int main(int argc, char** argv) {
     Expect(stored.ok, "credential stored", stored.error);
     return stored.ok ? 0 : 1;
   }
+  if (std::string(argv[1]) == "holds" && argc == 4) {
+    const char* password = std::getenv("LINNET_CHECK_PASSWORD");
+    const auto stored = platform::ReadCredential(platform::CredentialTarget(argv[2], argv[3]));
+    std::printf("%s\n", !stored.password                           ? "none"
+                        : password && *stored.password == password ? "same"
+                                                                   : "other");
+    return stored.ok ? 0 : 1;
+  }
+  if (std::string(argv[1]) == "forget" && argc == 4)
+    return platform::DeleteCredential(platform::CredentialTarget(argv[2], argv[3])).ok ? 0 : 1;
   const std::string server = argv[1];
   platform::THttpOptions options;
   std::string target;

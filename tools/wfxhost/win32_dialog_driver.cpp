@@ -158,7 +158,7 @@ Dialog Describe(HWND window) {
 }
 
 // A control set as a user would: an edit is focused and typed into, a check box whose state
-// differs is clicked, a page control or list box gets the page or entry of that index.
+// differs is clicked, a page control, list box or list view gets the page or entry of that index.
 void ApplySetting(HWND control, const std::string& value) {
   const std::string kind = linnet::AsciiLower(ClassOf(control));
   const auto index = linnet::ParseInteger(value);
@@ -171,6 +171,14 @@ void ApplySetting(HWND control, const std::string& value) {
     SendMessageW(control, LB_SETCURSEL, static_cast<WPARAM>(*index), 0);
     SendMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(control));
+  } else if (kind == "syslistview32" && index) {
+    // The list view tells its parent of the change itself (LVN_ITEMCHANGED), as after a click.
+    SetFocus(control);
+    LVITEMW item{};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(control, LVM_SETITEMSTATE, static_cast<WPARAM>(*index),
+                 reinterpret_cast<LPARAM>(&item));
   } else if (kind == "button") {
     const bool checked = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
     if (checked != (value == "1")) SendMessageW(control, BM_CLICK, 0, 0);

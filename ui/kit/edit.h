@@ -31,6 +31,9 @@ class Edit : public Control {
   void SetReadOnly(bool read_only);
   int MaxLength() const { return max_length_; }
   void SetMaxLength(int units);  // 0: no limit
+  // A password edit shows a mark for every character it holds (set before the window is made).
+  bool Password() const { return password_; }
+  void SetPassword(bool password) { password_ = password; }
 
   int SelStart() const;
   int SelLength() const;
@@ -61,6 +64,7 @@ class Edit : public Control {
 
  private:
   bool read_only_ = false;
+  bool password_ = false;
   int max_length_ = 0;
   int sel_start_ = 0;
   int sel_length_ = 0;

@@ -40,7 +40,8 @@ constexpr int kDisplayButtonWidth = 200;
 
 const char* const kHelpAnchors[kPageCount] = {"config_display",       "config_export_import",
                                               "config_export_import", "config_custom_fields",
-                                              "config_language",      "config"};
+                                              "config_language",      "config",
+                                              "config_sync"};
 
 }  // namespace
 
@@ -65,6 +66,7 @@ TfmMainOptions::TfmMainOptions(kit::Toolkit& toolkit, TSettings& settings, TLang
   BuildUserFieldsPage();
   BuildLanguagePage();
   BuildAboutPage();
+  BuildSyncPage(kGroupWidth);
 
   btOk = Add<kit::Button>("btOk", {.left = kClientWidth - 241, .top = kButtonsTop});
   btOk->SetCaption("OK");
@@ -304,7 +306,8 @@ void TfmMainOptions::RegisterTexts(TLanguage& language) {
                           {std::string(kProgramName) + " " + ProgramVersionText()}));
     const std::string pages[kPageCount] = {
         l.Text(kOptionsPageDisplay),      l.Text(kOptionsPageExport), l.Text(kOptionsPageImport),
-        l.Text(kOptionsPageCustomFields), l.LanguagePageName(),       l.Text(kOptionsPageAbout)};
+        l.Text(kOptionsPageCustomFields), l.LanguagePageName(),       l.Text(kOptionsPageAbout),
+        l.Text(kOptionsPageSync)};
     for (int i = 0; i < kPageCount; ++i) lbxOptionsPages->SetItem(i, pages[i]);
     gbDisplay->SetCaption(pages[kPageDisplay]);
     gbUserFields->SetCaption(pages[kPageUserFields]);
@@ -379,6 +382,7 @@ void TfmMainOptions::RegisterTexts(TLanguage& language) {
     lbBackupFiles->SetCaption(FormatText(
         l.Text(kOptionsBackupFiles),
         {ChangeFileExtension(FileName(files.DatabaseFileName), "-*.dbbak"), files.DataFolder}));
+    SetSyncTexts(l);
     btOk->SetCaption(l.Text(kDialogOk));
     btCancel->SetCaption(l.Text(kDialogCancel));
     btHelp->SetCaption(l.Text(kDialogHelp));
@@ -387,8 +391,8 @@ void TfmMainOptions::RegisterTexts(TLanguage& language) {
 
 void TfmMainOptions::ShowPage(int index) {
   if (index < 0 || index >= kPageCount) index = kPageDisplay;
-  kit::Panel* pages[kPageCount] = {opnDisplay,    opnExport,   opnImport,
-                                   opnUserFields, opnLanguage, opnAbout};
+  kit::Panel* pages[kPageCount] = {opnDisplay,  opnExport, opnImport, opnUserFields,
+                                   opnLanguage, opnAbout,  opnSync};
   for (int i = 0; i < kPageCount; ++i) pages[i]->SetVisible(i == index);
 }
 

@@ -1,5 +1,5 @@
-// The configuration dialog: six pages (display, export, import, custom fields, language, about)
-// chosen from a list on the left, with OK, Cancel and Help.
+// The configuration dialog: seven pages (display, export, import, custom fields, language, about,
+// synchronization) chosen from a list on the left, with OK, Cancel and Help.
 //
 // Showing fills the controls from the settings; OK copies them back, applies the chosen language
 // and display font, renames contacts when the full-name format changed and stores the custom
@@ -30,7 +30,12 @@ class THelpOpener;
 class TfmFormat;
 class TfmEditFont;
 class TfmEditUserField;
+class TfmSyncAccount;
 struct TUserFieldProperty;
+namespace sync {
+class TSyncSetup;
+struct TAddressBook;
+}  // namespace sync
 
 // What the About page shows.
 std::string ProgramVersionText();
@@ -52,7 +57,8 @@ enum TOptionsPage {
   kPageUserFields = 3,
   kPageLanguage = 4,
   kPageAbout = 5,
-  kPageCount = 6
+  kPageSync = 6,
+  kPageCount = 7
 };
 
 // The windows the dialog opens.
@@ -62,6 +68,7 @@ struct TMainOptionsWindows {
   TfmFormat& format;
   TfmEditFont& edit_font;
   TfmEditUserField& edit_user_field;
+  TfmSyncAccount& sync_account;
 };
 
 class TfmMainOptions : public kit::Form {
@@ -73,6 +80,9 @@ class TfmMainOptions : public kit::Form {
   // The contact editor, once the phone book is open (null: the custom-fields page stays empty and
   // OK stores no custom fields); a new full-name format renames the contacts through it.
   void SetContactEditor(TContactEditor* editor) { editor_ = editor; }
+  // The sync's accounts and bindings, once the phone book is open (null: the synchronization
+  // page is shown disabled).
+  void SetSyncSetup(sync::TSyncSetup* setup) { sync_setup_ = setup; }
 
   // Gives the controls their texts now and whenever the language changes.
   void RegisterTexts(TLanguage& language);
@@ -157,6 +167,23 @@ class TfmMainOptions : public kit::Form {
   kit::Label* lbPhoneBookFile;
   kit::Label* lbBackupFiles;
 
+  kit::Panel* opnSync;
+  kit::GroupBox* gbSyncAccounts;
+  kit::ListView* lvSyncAccounts;  // server, user, whether a password is stored
+  kit::Button* btSyncAdd;
+  kit::Button* btSyncEdit;
+  kit::Button* btSyncRemove;
+  kit::Button* btSyncTest;
+  kit::Label* lbSyncTestResult;
+  kit::GroupBox* gbSyncBooks;
+  kit::ListView* lvSyncBooks;  // address book, bound folder
+  kit::Label* lbSyncFolder;
+  kit::ComboBox* cbSyncFolder;
+  kit::Button* btSyncBind;
+  kit::Button* btSyncBindNew;
+  kit::Button* btSyncUnbind;
+  kit::RadioGroup* rgSyncConflictRule;  // items in the order of sync::TConflictRule
+
   kit::Button* btOk;
   kit::Button* btCancel;
   kit::Button* btHelp;
@@ -170,6 +197,7 @@ class TfmMainOptions : public kit::Form {
   void BuildUserFieldsPage();
   void BuildLanguagePage();
   void BuildAboutPage();
+  void BuildSyncPage(int page_width);
   kit::Panel* AddPage(const char* name);
   void ShowPage(int index);
   void HelpClick();
@@ -207,6 +235,22 @@ class TfmMainOptions : public kit::Form {
   void SortByColumn(int column);
   void StoreUserFields();
 
+  // Synchronization page (options_sync.cpp).
+  void SetSyncTexts(const TLanguage& l);
+  void LoadSyncPage();
+  void StoreSyncPage();
+  std::string SelectedSyncAccount() const;
+  std::vector<sync::TAddressBook> SyncBooksShown() const;
+  void FillSyncAccounts();
+  void FillSyncBooks();
+  void EnableSyncButtons();
+  void SyncAddClick();
+  void SyncEditClick();
+  void SyncRemoveClick();
+  void SyncTestClick();
+  void SyncBindClick(bool new_folder);
+  void SyncUnbindClick();
+
   // The custom-field list's column widths (options_columns.cpp): the settings' widths at
   // showing, fitted to the font and the language in use where they are not the user's, and
   // stored back at closing; a fitted column that the user left alone keeps its setting.
@@ -218,6 +262,7 @@ class TfmMainOptions : public kit::Form {
   TLanguage& language_;
   TMainOptionsWindows windows_;
   TContactEditor* editor_ = nullptr;
+  sync::TSyncSetup* sync_setup_ = nullptr;
   int language_index_on_show_ = 0;
   std::string edited_full_name_;
   std::vector<TUserFieldRow> records_;  // ListItem::data indexes these

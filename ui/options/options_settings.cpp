@@ -34,6 +34,7 @@ void TfmMainOptions::OnShow() {
   ShowPage(lbxOptionsPages->ItemIndex());
   FillUserFields();
   FitUserFieldColWidths();
+  LoadSyncPage();
 }
 
 void TfmMainOptions::LoadSettings() {
@@ -83,6 +84,7 @@ void TfmMainOptions::OkClick() {
 }
 
 void TfmMainOptions::StoreSettings() {
+  StoreSyncPage();
   TDisplay& d = settings_.Display;
   d.ShowServiceItemConfig = chbShowServiceItemConfig->Checked();
   d.ShowServiceItemCreate = chbShowServiceItemCreate->Checked();

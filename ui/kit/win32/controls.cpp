@@ -91,8 +91,10 @@ NativeShape ShapeOf(Control& control) {
       return {L"STATIC", style};
     }
     case ControlKind::Edit: {
-      const bool read_only = static_cast<Edit&>(control).ReadOnly();
-      return {L"EDIT", child | WS_TABSTOP | ES_AUTOHSCROLL | (read_only ? ES_READONLY : 0),
+      const auto& edit = static_cast<Edit&>(control);
+      return {L"EDIT",
+              child | WS_TABSTOP | ES_AUTOHSCROLL | (edit.ReadOnly() ? ES_READONLY : 0) |
+                  (edit.Password() ? ES_PASSWORD : 0),
               WS_EX_CLIENTEDGE};
     }
     case ControlKind::Memo: {
