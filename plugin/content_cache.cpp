@@ -19,8 +19,8 @@ TContentCache::Stamp TContentCache::CurrentStamp(TPhoneBook& book) {
   return stamp;
 }
 
-const TPhoneRec* TContentCache::Contact(TFileSystem& fs, std::string_view path) {
-  TPhoneBook& book = fs.phone_book();
+const TPhoneRec* TContentCache::Contact(TPhoneBook& book, const TFileSystem& fs,
+                                        std::string_view path) {
   const Stamp now = CurrentStamp(book);
   if (!path.empty() && path == path_ && now == stamp_) return &record_;
 
