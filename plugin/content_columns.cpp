@@ -40,7 +40,7 @@ std::array<FieldSpec, kContentFields> BuildFields() {
   std::array<FieldSpec, kContentFields> f{};
   f[ContentIndex(TContentField::kFullName)] = {Source::kFullName};
   f[ContentIndex(TContentField::kAllPhones)] = {Source::kAllPhones};
-  for (int index = 0; index < kContactFieldCount; ++index) {
+  for (int index = 0; index < kContentFields; ++index) {
     const std::optional<TContentSource> source = ContentSourceOf(index);
     if (!source) continue;
     const Source kind = source->Joined ? Source::kJoined : Source::kField;
