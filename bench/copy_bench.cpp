@@ -17,7 +17,9 @@
 // book, the module's attach and detach) and is held against the same floor. The generated names
 // repeat (128 names for 10,000 cards), so most cards are namesakes of earlier ones and are looked
 // up as such. Last, the same file is imported again into the phone book that holds it: every
-// card is found to be its own contact with nothing new.
+// card is found to be its own contact with nothing new, which the figure holds only when the
+// import asked nothing, added nothing and its report counts every card as identical and nothing
+// else.
 // Usage: copy_bench [work folder]
 #include <sqlite3.h>
 #include <unistd.h>
@@ -29,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/utf.h"
@@ -38,6 +41,9 @@
 #include "platform/code_page.h"
 #include "plugin/entry_points.h"
 #include "plugin/module_state.h"
+#include "settings/format_text.h"
+#include "settings/language.h"
+#include "settings/texts/messages.h"
 #include "store/contact_name.h"
 #include "store/contact_uid.h"
 #include "store/phone_book.h"
@@ -48,17 +54,58 @@
 #include "vcard/reader.h"
 #include "vcard/value_decoder.h"
 
-// The import asks before it takes many contacts; the benchmark plays the user and says Yes.
-extern "C" __attribute__((visibility("default"))) int LinnetEmuModalForm(const char*, char* answer,
-                                                                         int size) {
-  const char kYes[] = "click btYes\n";
-  if (size < static_cast<int>(sizeof kYes)) return 0;
-  std::memcpy(answer, kYes, sizeof kYes);
+namespace linnet::bench {
+namespace {
+
+// The windows the module showed since the benchmark last looked: their descriptions.
+std::vector<std::string> shown_windows;
+
+}  // namespace
+}  // namespace linnet::bench
+
+// The import asks before it takes many contacts; the benchmark plays the user and says Yes. Its
+// report is taken with its first button.
+extern "C" __attribute__((visibility("default"))) int LinnetEmuModalForm(const char* description,
+                                                                         char* answer, int size) {
+  const std::string_view text(description);
+  linnet::bench::shown_windows.emplace_back(text);
+  std::string click = "click btYes\n";
+  if (text.find("\nbutton btYes ") == std::string_view::npos) {
+    if (const size_t at = text.find("\nbutton "); at != std::string_view::npos) {
+      const size_t name = at + 8;
+      click = "click " + std::string(text.substr(name, text.find(' ', name) - name)) + "\n";
+    }
+  }
+  if (size <= static_cast<int>(click.size())) return 0;
+  std::memcpy(answer, click.c_str(), click.size() + 1);
   return 1;
 }
 
 namespace linnet::bench {
 namespace {
+
+// What a message says before its first argument ("%0", "%1"...).
+std::string TextBeforeArguments(const std::string& message) {
+  return message.substr(0, message.find('%'));
+}
+
+// Whether the windows shown are the report of an import that found all `cards` identical and
+// nothing else (no question, no card new, updated, merged, kept or skipped).
+bool ReportsAllIdentical(const std::vector<std::string>& windows, size_t cards) {
+  if (windows.size() != 1 || !Module() || !Module()->Language) return false;
+  const TLanguage& language = *Module()->Language;
+  const std::string& report = windows.front();
+  if (report.find(FormatText(language.Message(TMessage::kImportCountIdentical),
+                             {std::to_string(cards)})) == std::string::npos)
+    return false;
+  for (TMessage other : {TMessage::kImportCountNew, TMessage::kImportCountUpdated,
+                         TMessage::kImportCountMerged, TMessage::kImportCountKeptBoth,
+                         TMessage::kImportCountReplaced, TMessage::kImportCountSkipped}) {
+    if (report.find(TextBeforeArguments(language.Message(other))) != std::string::npos)
+      return false;
+  }
+  return true;
+}
 
 namespace fs = std::filesystem;
 
@@ -228,12 +275,19 @@ int Run(const fs::path& work) {
     remote = Utf8ToUtf16("\\Import\\cards.vcf");
     remote.resize(host::kMaxPath);
     int again = -1;
+    shown_windows.clear();
     again_seconds =
         std::min(again_seconds, peak(again_peak, [&] {
                    again = FsPutFileW(local.data(), remote.data(), host::kCopyFlagOverwrite);
                  }));
-    again_identical =
-        again_identical && again == 0 && Module()->PhoneBook->ListContactIds().size() == imported;
+    // The many-contacts question is asked again; the report is the one other window.
+    const std::string many =
+        TextBeforeArguments(Module()->Language->Message(TMessage::kImportManyContacts));
+    if (!shown_windows.empty() && shown_windows.front().find(many) != std::string::npos)
+      shown_windows.erase(shown_windows.begin());
+    again_identical = again_identical && again == 0 &&
+                      Module()->PhoneBook->ListContactIds().size() == imported &&
+                      ReportsAllIdentical(shown_windows, imported);
 
     std::u16string item = Utf8ToUtf16("\\# Export all in one file");
     std::u16string out = Utf8ToUtf16((folder / "export.vcf").string());

@@ -8,7 +8,7 @@ namespace linnet {
 
 TFoundPerson FindSamePerson(TPhoneBook& book, const TSettings* settings, const TPhoneRec& card,
                             int folder_id, std::string_view name, const TPersonIndex* index,
-                            std::string_view full_name) {
+                            std::string_view full_name, const TPersonIndex::TKeys* keys) {
   TFoundPerson found;
   const auto try_contact = [&](int id) {
     if (id == kNoItem || IsFolderType(book.GetItemType(id))) return false;
@@ -23,9 +23,12 @@ TFoundPerson FindSamePerson(TPhoneBook& book, const TSettings* settings, const T
   };
   if (!card.UID.empty() && try_contact(book.FindContactByUid(card.UID))) return found;
   if (index) {
-    const std::string made = full_name.empty() ? ContactFullName(settings, card) : std::string();
-    if (const std::optional<std::vector<int>> ids =
-            index->Candidates(card, full_name.empty() ? std::string_view(made) : full_name)) {
+    const std::string made =
+        keys || !full_name.empty() ? std::string() : ContactFullName(settings, card);
+    const std::optional<std::vector<int>> ids =
+        keys ? index->Candidates(*keys)
+             : index->Candidates(card, full_name.empty() ? std::string_view(made) : full_name);
+    if (ids) {
       for (int id : *ids)
         if (try_contact(id)) return found;
       return found;

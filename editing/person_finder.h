@@ -29,9 +29,11 @@ struct TFoundPerson {
 // has an e-mail address or a telephone number is compared only with the contacts of its full
 // name that share one, since the same person does (an exact duplicate too). `settings` give the
 // full-name format (null: the default).
-// `full_name` is the card's formatted full name where the caller has it already ("": made here).
+// `full_name` is the card's formatted full name where the caller has it already ("": made here),
+// and `keys` its keys in the index (TPersonIndex::KeysOf; null: made here).
 TFoundPerson FindSamePerson(TPhoneBook& book, const TSettings* settings, const TPhoneRec& card,
                             int folder_id, std::string_view name,
-                            const TPersonIndex* index = nullptr, std::string_view full_name = {});
+                            const TPersonIndex* index = nullptr, std::string_view full_name = {},
+                            const TPersonIndex::TKeys* keys = nullptr);
 
 }  // namespace linnet

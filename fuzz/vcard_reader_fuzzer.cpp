@@ -86,9 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TVCardDocument document;
   const int result = ReadVCardBytes(bytes, static_cast<TUtf8WithoutCharset>(data[0] % 3), document);
   LINNET_FUZZ_CHECK(result == kReadOk || result == kReadNotVCard);
-  {
+  // Through a small window, and through one lexed in parts of a few lines at once.
+  for (const TCardSource::TLimits limits :
+       {TCardSource::TLimits{64, 48, 1, 3}, TCardSource::TLimits{256, 48, 1, 3, 24}}) {
     const auto source = TCardSource::FromBytes(bytes, static_cast<TUtf8WithoutCharset>(data[0] % 3),
-                                               platform::AnsiCodePage(), {64, 48, 1, 3});
+                                               platform::AnsiCodePage(), limits);
     LINNET_FUZZ_CHECK(source->Result() == result);
     if (result == kReadOk) LINNET_FUZZ_CHECK(SameAsSource(document, *source));
   }

@@ -92,11 +92,14 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
     report.Told = true;
     return report;
   }
-  names_.Clear();
   index_ = {};
   if (many_) {
+    // Sized for the folder's names and the file's.
+    names_.Clear(fs_.phone_book().CountChildren(folder_id) + report.Cards);
     fs_.phone_book().ForEachChildName(folder_id,
                                       [this](std::string_view child) { names_.Add(child); });
+  } else {
+    names_.Clear(0);
   }
   index_built_ = false;
   const uint32_t type = platform::FileAttributeWord(local);
@@ -107,6 +110,8 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
   TPhoneRec record;
   for (size_t i = 0; i < report.Cards && records->Next(record); ++i) {
     std::string path;
+    full_name_.clear();
+    card_keys_.reset();
     if (!many_) {
       path = target_path;
     } else if (HasNameOfItsOwn(record)) {
@@ -147,10 +152,10 @@ int TImporter::ImportFolder(const std::string& folder, const std::string& target
   return fs_.phone_book().ResolvePath(folder);
 }
 
-std::string TImporter::CardPath(const std::string& folder, const TPhoneRec& record) const {
+std::string TImporter::CardPath(const std::string& folder, const TPhoneRec& record) {
+  full_name_ = ContactFullName(fs_.settings(), record);
   // Made safe after the extension goes: "Anna..vcf" would end in a dot without it.
-  const std::string item = SafeImportName(
-      WithoutVCardExtension(ContactFullName(fs_.settings(), record, kNoPartOmitted)));
+  const std::string item = SafeImportName(WithoutVCardExtension(full_name_));
   return std::string(Trim(ChildPath(folder, item)));
 }
 
@@ -173,8 +178,13 @@ std::string TImporter::NamelessPath(const std::string& folder, int folder_id, TP
 }
 
 int TImporter::FindInFolder(int folder_id, std::string_view name) {
-  if (many_ && !names_.MayHold(name)) return kNoItem;
-  return fs_.phone_book().FindChild(folder_id, name);
+  if (many_) {
+    if (!names_.MayHold(name)) return kNoItem;
+    if (const std::optional<int> known = names_.Holder(name)) return *known;
+  }
+  const int found = fs_.phone_book().FindChild(folder_id, name);
+  if (many_ && found != kNoItem) names_.Remember(name, found);
+  return found;
 }
 
 int TImporter::CheckName(int folder_id, std::string_view name) {
@@ -241,7 +251,6 @@ bool TImporter::StoreCardOfMany(int folder_id, const std::string& path, uint32_t
     return true;
   }
   PrepareImportedContact(record, book, fs_.language(), questions_, unknown_);
-  full_name_.clear();
   // Most cards meet nobody: neither their name nor a UID is known here.
   TFoundPerson found;
   if (named != kNoItem || !record.UID.empty()) {
@@ -253,8 +262,9 @@ bool TImporter::StoreCardOfMany(int folder_id, const std::string& path, uint32_t
       });
       index_built_ = true;
     }
-    full_name_ = ContactFullName(fs_.settings(), record);
-    found = FindSamePerson(book, &fs_.settings(), record, folder_id, name, &index_, full_name_);
+    card_keys_ = TPersonIndex::KeysOf(record, full_name_);
+    found = FindSamePerson(book, &fs_.settings(), record, folder_id, name, &index_, full_name_,
+                           &*card_keys_);
   }
   int meets = found.ID;
   TAnswer answer = TAnswer::kUpdate;
@@ -353,12 +363,13 @@ bool TImporter::AddCard(int folder_id, const std::string& name, uint32_t type,
   item.Type = type;
   item.DateTime = platform::NowUtc();
   item.DateTimeMod = item.DateTime;
-  const int id = fs_.phone_book().AddContactToFolder(folder_id, name, item, record);
+  const int id = fs_.phone_book().AddContactToFolder(folder_id, name, item, record, full_name_);
   if (first_added_ == kNoItem) first_added_ = id;
   if (many_) {
     names_.Add(name);
-    // The card's full name where it was made for the look for its person.
-    if (index_built_)
+    if (card_keys_)
+      index_.Add(id, *card_keys_);
+    else if (index_built_)
       index_.Add(id, record,
                  full_name_.empty() ? ContactFullName(fs_.settings(), record) : full_name_);
   }

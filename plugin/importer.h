@@ -67,9 +67,9 @@ class TImporter {
   // The folder the cards go to, made when it is missing; kNoItem (the user told why) when it is
   // a contact or cannot be made.
   int ImportFolder(const std::string& folder, const std::string& target);
-  // The path of a card of a file of many in `folder`: its full name without the characters a
-  // name may not hold.
-  std::string CardPath(const std::string& folder, const TPhoneRec& record) const;
+  // The path of a card of a file of many in `folder`: its full name (kept in full_name_) without
+  // the characters a name may not hold.
+  std::string CardPath(const std::string& folder, const TPhoneRec& record);
   // The ID of the item named `name` in the import's folder, kNoItem when there is none.
   int FindInFolder(int folder_id, std::string_view name);
   // The path of the next card without a name of its own, whose first name it sets.
@@ -114,7 +114,11 @@ class TImporter {
   // card needed it.
   TPersonIndex index_;
   bool index_built_ = false;
-  std::string full_name_;  // of the card being stored, once it was looked for
+  // The formatted full name of the card of a file of many being stored, made once for its path,
+  // the look for its person, the index and the store; "" for the card of a file of one.
+  std::string full_name_;
+  // Its keys in the index, once it was looked for there.
+  std::optional<TPersonIndex::TKeys> card_keys_;
   // The last number a numbered name took, by name.
   std::unordered_map<std::string, int> numbers_;
   std::string file_name_;   // what cards without a name of their own are named after
@@ -123,7 +127,8 @@ class TImporter {
   int last_percent_ = -1;   // of the progress the host was told last
   TUnknownFields unknown_;  // the answers about unknown properties, the fields defined
   // The names in the import's folder, for a file of many cards: a name never added is free
-  // without a lookup.
+  // without a lookup, and most namesakes meet a name looked up before, whose item the filter
+  // keeps. (The import renames and removes nothing, so a name keeps its item.)
   TNameFilter names_;
 };
 

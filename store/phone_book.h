@@ -103,6 +103,8 @@ class TPhoneBook {
   std::vector<std::string> ListChildNames(std::string_view folder_path);
   // Calls `name` with the name of every item right in the folder `folder_id`, in table order.
   void ForEachChildName(int folder_id, const std::function<void(std::string_view)>& name);
+  // How many items are right in the folder `folder_id`.
+  size_t CountChildren(int folder_id);
   // The rows of the items of a folder, in table order, blank names left out (one query);
   // nullopt when the folder does not resolve.
   std::optional<std::vector<TItemProperties>> ListChildItems(std::string_view folder_path);
@@ -146,9 +148,11 @@ class TPhoneBook {
   // Adds the contact `name` (times and type from `item`) to the folder `folder_id`, which the
   // caller has found and in which it has found the name free. For an import of many contacts:
   // it needs an open Transaction and takes no savepoint of its own, so a failure leaves this
-  // contact half-written until the caller's transaction rolls back. The new ID.
+  // contact half-written until the caller's transaction rolls back. `full_name` is the contact's
+  // formatted full name (ContactFullName with this phone book's settings) where the caller has
+  // it ("": made here). The new ID.
   int AddContactToFolder(int folder_id, const std::string& name, const TItemProperties& item,
-                         const TPhoneRec& contact);
+                         const TPhoneRec& contact, std::string_view full_name = {});
   // Renames the contact at `path` (a relative folder part in `new_name` moves it; an empty
   // name takes the formatted full name) and rewrites its row and custom values: kOk, kNotFound
   // when the path does not resolve, kParentIsFile when the move is refused, kNameTaken when the
@@ -258,9 +262,10 @@ class TPhoneBook {
   // The Structure row of a new item; its ID.
   int InsertItemRow(int parent_id, const std::string& name, uint32_t type, double created,
                     double modified);
-  // The Structure row and the contact rows of a new contact; its ID.
+  // The Structure row and the contact rows of a new contact; its ID. `full_name` as for
+  // AddContactToFolder.
   int InsertContact(int parent_id, const std::string& name, const TItemProperties& item,
-                    const TPhoneRec& contact);
+                    const TPhoneRec& contact, std::string_view full_name = {});
   bool FirstRunCustomFields() const;
   void ClearFirstRunCustomFields();
   std::string DefaultUserFieldName(int key) const;

@@ -173,7 +173,7 @@ int TPhoneBook::InsertItemRow(int parent_id, const std::string& name, uint32_t t
 }
 
 int TPhoneBook::InsertContact(int parent_id, const std::string& name, const TItemProperties& item,
-                              const TPhoneRec& contact) {
+                              const TPhoneRec& contact, std::string_view full_name) {
   const double modified = contact.HasDateTimeMod ? contact.DateTimeMod : item.DateTimeMod;
   const int id = InsertItemRow(parent_id, name, item.Type, item.DateTime, modified);
   // The name follows the full-name format only while the item is named by it.
@@ -183,7 +183,8 @@ int TPhoneBook::InsertContact(int parent_id, const std::string& name, const TIte
   if (!extension.empty() && EndsWith(item_name, extension))
     item_name.remove_suffix(extension.size());
   const bool by_full_name =
-      contact.StrByFullName && item_name == ContactFullName(settings_, contact);
+      contact.StrByFullName &&
+      item_name == (full_name.empty() ? ContactFullName(settings_, contact) : full_name);
   InsertContactRows(id, contact, by_full_name);
   return id;
 }
@@ -215,10 +216,11 @@ TAddedItem TPhoneBook::AddItem(const TItemProperties& item, const TPhoneRec* con
 }
 
 int TPhoneBook::AddContactToFolder(int folder_id, const std::string& name,
-                                   const TItemProperties& item, const TPhoneRec& contact) {
+                                   const TItemProperties& item, const TPhoneRec& contact,
+                                   std::string_view full_name) {
   if (!db_.InTransaction())
     throw CppSQLite3Exception(CPPSQLITE_ERROR, "AddContactToFolder needs a transaction");
-  return InsertContact(folder_id, name, item, contact);
+  return InsertContact(folder_id, name, item, contact, full_name);
 }
 
 StoreResult TPhoneBook::UpdateContact(std::string_view path, const TPhoneRec& contact,

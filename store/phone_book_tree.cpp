@@ -59,6 +59,12 @@ void TPhoneBook::ForEachChildName(int folder_id,
   while (st->Step()) name(st->ColumnText(0));
 }
 
+size_t TPhoneBook::CountChildren(int folder_id) {
+  auto st = db_.Cached("SELECT COUNT(*) FROM Structure WHERE ParentID=?1;");
+  st->Bind(1, folder_id);
+  return st->Step() ? static_cast<size_t>(st->ColumnInt64(0)) : 0;
+}
+
 std::vector<std::string> TPhoneBook::ListChildNames(std::string_view folder_path) {
   std::vector<std::string> names;
   ReadScope reading(db_);

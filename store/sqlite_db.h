@@ -98,10 +98,18 @@ class CppSQLite3DB {
   int busy_timeout_ms_ = kDefaultBusyTimeoutMs;
   int savepoint_depth_ = 0;  // savepoints open inside the current transaction
   uint64_t rollbacks_ = 0;
-  // Looked up by the statement text without building a string for it.
+  // Looked up by the statement text without building a string for it. The hash reads the
+  // text's length and at most 64 bytes at each end, where the store's statements differ (the
+  // import runs a few statements of hundreds of bytes for every card); texts of one hash are
+  // still compared whole.
   struct TextHash {
     using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    size_t operator()(std::string_view text) const {
+      constexpr size_t kEnd = 64;
+      if (text.size() <= 2 * kEnd) return std::hash<std::string_view>{}(text);
+      return std::hash<std::string_view>{}(text.substr(0, kEnd)) ^
+             (std::hash<std::string_view>{}(text.substr(text.size() - kEnd)) * 31) ^ text.size();
+    }
   };
   std::unordered_map<std::string, std::unique_ptr<CppSQLite3Statement>, TextHash, std::equal_to<>>
       cache_;

@@ -31,28 +31,28 @@ void CppSQLite3Statement::CheckBind(int rc) const {
 }
 
 void CppSQLite3Statement::Bind(int index, std::string_view text) {
-  CheckBind(sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_TRANSIENT,
-                                SQLITE_UTF8));
+  CheckBind(
+      sqlite3_bind_text64(Dirty(), index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
 void CppSQLite3Statement::BindInPlace(int index, std::string_view text) {
   CheckBind(
-      sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+      sqlite3_bind_text64(Dirty(), index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
 }
 
 void CppSQLite3Statement::Bind(int index, int value) {
-  CheckBind(sqlite3_bind_int(statement_, index, value));
+  CheckBind(sqlite3_bind_int(Dirty(), index, value));
 }
 
 void CppSQLite3Statement::Bind(int index, int64_t value) {
-  CheckBind(sqlite3_bind_int64(statement_, index, value));
+  CheckBind(sqlite3_bind_int64(Dirty(), index, value));
 }
 
 void CppSQLite3Statement::Bind(int index, double value) {
-  CheckBind(sqlite3_bind_double(statement_, index, value));
+  CheckBind(sqlite3_bind_double(Dirty(), index, value));
 }
 
-void CppSQLite3Statement::BindNull(int index) { CheckBind(sqlite3_bind_null(statement_, index)); }
+void CppSQLite3Statement::BindNull(int index) { CheckBind(sqlite3_bind_null(Dirty(), index)); }
 
 void CppSQLite3Statement::BindOptional(int index, bool present, double value) {
   if (present)
@@ -62,7 +62,7 @@ void CppSQLite3Statement::BindOptional(int index, bool present, double value) {
 }
 
 bool CppSQLite3Statement::Step() {
-  const int rc = sqlite3_step(statement_);
+  const int rc = sqlite3_step(Dirty());
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
   // Take the text before the reset, which would replace it.
@@ -78,8 +78,12 @@ void CppSQLite3Statement::Execute() {
 }
 
 void CppSQLite3Statement::Reset() noexcept {
+  // A scope resets its statement when it takes it and when it ends, and Execute in between: the
+  // reset and clearing of every binding of a statement of many parameters, done once.
+  if (clean_) return;
   sqlite3_reset(statement_);
   sqlite3_clear_bindings(statement_);
+  clean_ = true;
 }
 
 int CppSQLite3Statement::ColumnCount() const { return sqlite3_column_count(statement_); }

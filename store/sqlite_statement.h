@@ -65,10 +65,16 @@ class CppSQLite3Statement {
   friend class StatementScope;
   [[noreturn]] void Raise(int code) const;
   void CheckBind(int rc) const;
+  // The statement, about to be bound or stepped: no longer clean.
+  sqlite3_stmt* Dirty() {
+    clean_ = false;
+    return statement_;
+  }
 
   sqlite3* db_;
   sqlite3_stmt* statement_ = nullptr;
   bool in_use_ = false;
+  bool clean_ = true;  // reset, with nothing bound since: Reset has nothing to do
 };
 
 // Holds a reused statement for one use and resets it when the scope ends, also when an

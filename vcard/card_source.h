@@ -10,7 +10,10 @@
 // first, up to 256) and ends after the card that reaches a megabyte; a larger card is a segment of
 // its own, and the window grows to hold it. The second pass reads one segment at a time
 // (ReadSegment, from any thread) and lexes it alone, which gives the cards a single pass over the
-// whole file gives, with the lines of the file and their code pages.
+// whole file gives, with the lines of the file and their code pages. The first pass itself lexes
+// a large window in parts at once (ScanParts), each part ending at a line that reads
+// "BEGIN:VCARD": a part is taken when the one before it ended between cards there, and the
+// window is lexed on from the first that did not.
 //
 // A file with a UTF-16 byte-order mark is turned into UTF-8 first and held whole.
 #pragma once
@@ -44,6 +47,9 @@ class TCardSource {
     size_t SegmentBytes = size_t{1} << 20;  // a segment ends after the card that reaches it
     size_t FirstSegmentCards = 16;          // the first segment ends after as many cards ...
     size_t SegmentCards = 256;              // ... and each next after twice as many, up to this
+    // The first pass lexes up to four parts of its window at once, three on threads of their
+    // own, when the window holds at least twice this many bytes (0: never).
+    size_t PartBytes = size_t{256} << 10;
   };
 
   // Reads the file at `path` (UTF-8) through the first pass. `mode` is the setting
@@ -89,6 +95,12 @@ class TCardSource {
   size_t Read(uint64_t offset, size_t size, std::string& out) const;
   // The first pass, from `start` (after a UTF-8 byte-order mark).
   void Scan(uint64_t start, unsigned ansi_code_page);
+  // Lexes parts of `text`, the window from a place between cards at `at` in the file, at once
+  // and takes their segments in file order while each part ended between cards. The bytes
+  // taken (0: the window is too small for parts, or the first part's first card runs past it).
+  // `quota`, `lines_before` and `holds_vcard` go on as Scan keeps them.
+  size_t ScanParts(std::string_view text, uint64_t at, size_t& quota, size_t& lines_before,
+                   bool& holds_vcard);
   // The cards of segment `index` with the lines of the file, without their code pages.
   void LexSegment(size_t index, TVCardDocument& document) const;
   // Takes the account of a segment the first pass lexed.

@@ -490,6 +490,7 @@ void TVCardLexer::KeepPropertiesOnlyOfUndeclaredText() {
 bool TVCardLexer::ReadCard(size_t limit) { return lexer_->ReadCard(limit); }
 bool TVCardLexer::RanOut() const { return lexer_->RanOut(); }
 size_t TVCardLexer::Position() const { return lexer_->Position(); }
+bool TVCardLexer::BetweenCards() const { return lexer_->BetweenCards(); }
 size_t TVCardLexer::LinesRead() const { return lexer_->LinesRead(); }
 void TVCardLexer::Finish() { lexer_->Finish(); }
 

@@ -85,6 +85,10 @@ class TVCardLexer {
   bool RanOut() const;
   // Where the next line starts.
   size_t Position() const;
+  // Whether the lines read so far left no card open (nor one being passed over): at the end of
+  // a text that a line reading "BEGIN:VCARD" follows, the text after it lexes alone to the cards
+  // a single pass gives.
+  bool BetweenCards() const;
   size_t LinesRead() const;
   // Ends the cards the text left open (at the end of the whole text).
   void Finish();

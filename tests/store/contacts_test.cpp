@@ -118,6 +118,9 @@ TEST_F(Contacts, ContactAddedToAKnownFolderInsideABatchIsStoredWhole) {
   const int id = book_->AddContactToFolder(folder, "Shay", item, stored);
   const int by_name =
       book_->AddContactToFolder(folder, ContactFullName(nullptr, stored), item, stored);
+  // The full name the caller made: the name that follows it, and one that does not.
+  const int given = book_->AddContactToFolder(folder, "Shay Given", item, stored, "Shay Given");
+  const int other = book_->AddContactToFolder(folder, "Shay Other", item, stored, "Shay Given");
   batch.Commit();
   EXPECT_EQ(book_->ResolvePath("\\Friends\\Shay"), id);
   TPhoneRec read;
@@ -128,6 +131,10 @@ TEST_F(Contacts, ContactAddedToAKnownFolderInsideABatchIsStoredWhole) {
   EXPECT_FALSE(read.StrByFullName);
   ASSERT_TRUE(book_->ReadContact(by_name, read, false));
   EXPECT_TRUE(read.StrByFullName);
+  ASSERT_TRUE(book_->ReadContact(given, read, false));
+  EXPECT_TRUE(read.StrByFullName);
+  ASSERT_TRUE(book_->ReadContact(other, read, false));
+  EXPECT_FALSE(read.StrByFullName);
   EXPECT_EQ(RawQuery(file_, "SELECT COUNT(*) FROM UserFieldsValues WHERE ContactID=" +
                                 std::to_string(id) + ";"),
             (Rows{{std::to_string(std::size(kAllGroups))}}));

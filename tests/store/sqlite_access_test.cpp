@@ -229,6 +229,53 @@ TEST_F(SqliteAccess, CachedStatementIsReusedButNeverHeldTwice) {
   EXPECT_TRUE(again->IsNull(0));  // bindings were cleared
 }
 
+TEST_F(SqliteAccess, ReusedStatementStartsAfreshAfterEveryKindOfUse) {
+  db_.SqlExecute("INSERT INTO T(Name, Day) VALUES('a', 1), ('b', 2), ('c', 3);");
+  const std::string insert = "INSERT INTO T(Name, Day) VALUES(?1, ?2);";
+  const std::string select = "SELECT Name FROM T WHERE Day >= coalesce(?1, 0) ORDER BY Day;";
+  {
+    auto st = db_.Cached(insert);  // executed: reset by Execute and by the scope
+    st->Bind(1, "d");
+    st->Bind(2, 4.0);
+    st->Execute();
+  }
+  {
+    auto st = db_.Cached(insert);  // only the name bound: the day of the last use is gone
+    st->Bind(1, "e");
+    st->Execute();
+  }
+  EXPECT_EQ(RawQuery(file_, "SELECT Day FROM T WHERE Name IN ('d','e') ORDER BY Name;"),
+            (testing::Rows{{"4.0"}, {"<null>"}}));
+  {
+    auto st = db_.Cached(select);  // left after its first row
+    st->Bind(1, 2.0);
+    ASSERT_TRUE(st->Step());
+    EXPECT_EQ(st->ColumnText(0), "b");
+  }
+  {
+    auto st = db_.Cached(select);  // from the first row again, without the bound day
+    ASSERT_TRUE(st->Step());
+    EXPECT_EQ(st->ColumnText(0), "a");
+  }
+  {
+    auto st = db_.Cached(select);  // stepped without a binding, then left: reset all the same
+    ASSERT_TRUE(st->Step());
+    EXPECT_EQ(st->ColumnText(0), "a");
+  }
+  {
+    auto st = db_.Cached(insert);  // a step that fails
+    st->Bind(1, "a");
+    st->Bind(2, 9.0);
+    EXPECT_EQ(Raised([&] { st->Execute(); }).Code(), 19);
+  }
+  {
+    auto st = db_.Cached(insert);
+    st->Bind(1, "f");
+    st->Execute();
+  }
+  EXPECT_EQ(RawQuery(file_, "SELECT Day FROM T WHERE Name='f';"), (testing::Rows{{"<null>"}}));
+}
+
 TEST_F(SqliteAccess, TransactionRollsBackUnlessCommitted) {
   try {
     Transaction transaction(db_);

@@ -44,6 +44,12 @@ TEST_F(Tree, ResolvesPathsExactlyNameByName) {
   EXPECT_EQ(book_->FindChild(0, "Anna Smith"), root_anna_);
 }
 
+TEST_F(Tree, CountsTheItemsRightInAFolder) {
+  // The blank name counts: it is an item the folder holds.
+  const std::pair<int, size_t> cases[] = {{0, 4}, {work_, 1}, {anna_, 0}, {12345, 0}};
+  for (auto [folder, want] : cases) EXPECT_EQ(book_->CountChildren(folder), want) << folder;
+}
+
 TEST_F(Tree, ListsFolderItemsWithoutBlankNames) {
   EXPECT_EQ(book_->ListChildNames("\\"), (Names{"\\Work", "\\Anna Smith", "\\O'Brien"}));
   EXPECT_EQ(book_->ListChildNames("\\Work"), Names{"\\Work\\Anna Smith"});

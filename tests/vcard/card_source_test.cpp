@@ -48,8 +48,10 @@ std::string ReadWhole(const std::string& text, TUtf8WithoutCharset mode) {
 }
 
 // From a window of one byte and segments of one card (every card end a cut, every line past the
-// window) to the defaults.
-constexpr Limits kLimits[] = {{1, 1, 1, 1}, {64, 40, 2, 3}, {300, 200, 1, 4}, {}};
+// window) to the defaults; windows lexed in parts of a few cards, or of a line.
+constexpr Limits kLimits[] = {
+    {1, 1, 1, 1},         {64, 40, 2, 3},        {300, 200, 1, 4},         {64, 40, 2, 3, 8},
+    {300, 200, 1, 4, 40}, {4096, 64, 2, 4, 100}, {4096, 1024, 16, 256, 1}, {}};
 
 TEST(CardSource, GivesTheCardsOfOnePassWhateverTheWindowAndSegments) {
   for (const std::string& text : testing::LexingSampleTexts()) {
@@ -60,9 +62,30 @@ TEST(CardSource, GivesTheCardsOfOnePassWhateverTheWindowAndSegments) {
         const auto source = TCardSource::FromBytes(text, mode, platform::AnsiCodePage(), limits);
         ASSERT_EQ(source->Result(), kReadOk);
         ASSERT_EQ(DescribeSource(*source), whole)
-            << "window " << limits.WindowBytes << ", segments " << limits.SegmentBytes << " of\n"
+            << "window " << limits.WindowBytes << ", segments " << limits.SegmentBytes << ", parts "
+            << limits.PartBytes << " of\n"
             << text.substr(0, 300);
       }
+    }
+  }
+}
+
+// A file of every sample text a few times over, its window lexed in parts of a few cards: parts
+// end inside cards, nested cards, cards without END and AGENT cards, and are taken only where the
+// part before ended between cards.
+TEST(CardSource, LexesItsWindowInPartsAsOnePassWould) {
+  std::string text;
+  for (int round = 0; round < 3; ++round) {
+    for (const std::string& sample : testing::LexingSampleTexts())
+      text += sample + (round == 1 ? "\r\n" : "");
+  }
+  for (TUtf8WithoutCharset mode : {TUtf8WithoutCharset::kNever, TUtf8WithoutCharset::kAlways}) {
+    const std::string whole = ReadWhole(text, mode);
+    for (const Limits& limits : {Limits{512, 64, 2, 4, 64}, Limits{1024, 200, 1, 3, 128},
+                                 Limits{4096, 1024, 4, 16, 512}}) {
+      const auto source = TCardSource::FromBytes(text, mode, 1252, limits);
+      ASSERT_EQ(source->Result(), kReadOk);
+      EXPECT_EQ(DescribeSource(*source), whole) << "parts of " << limits.PartBytes;
     }
   }
 }

@@ -53,14 +53,7 @@ kit::ModalResult TfmInputBox::InputText(kit::WindowHandle owner, const std::stri
   ledInputText->EditLabel().SetCaption(prompt);
   ledInputText->SetText(value);
   CentreOver(owner);
-  // Owned by the asking window while it shows, so that it stays above it.
-  struct Restore {
-    kit::Form& box;
-    kit::WindowHandle home;
-    ~Restore() { box.SetOwnerWindow(home); }
-  } restore{*this, OwnerWindow()};
-  if (owner) SetOwnerWindow(owner);
-  const kit::ModalResult result = ShowModal();
+  const kit::ModalResult result = ShowModalFor(owner);
   if (result == kit::mrOk) value = ledInputText->Text();
   return result;
 }

@@ -199,20 +199,15 @@ kit::ModalResult TfmMessage::ShowMessageBox(kit::WindowHandle owner, const std::
   LayOut(text, kind);
   CentreOverOwner();
 
-  // The buttons of this call go, and the box belongs to its start-up owner again, however the
-  // showing ends.
-  struct Restore {
+  // The buttons of this call go however the showing ends.
+  struct RemoveButtons {
     TfmMessage& box;
-    kit::WindowHandle home;
-    ~Restore() {
-      box.SetOwnerWindow(home);
+    ~RemoveButtons() {
       for (kit::Button* button : box.created_) box.Remove(button);
       box.created_.clear();
     }
-  } restore{*this, OwnerWindow()};
-  if (owner) SetOwnerWindow(owner);
-  const kit::ModalResult result = ShowModal();
-  return result;
+  } remove{*this};
+  return ShowModalFor(owner);
 }
 
 }  // namespace linnet

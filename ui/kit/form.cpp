@@ -165,6 +165,16 @@ ModalResult Form::ShowModal() {
   return modal_result_;
 }
 
+ModalResult Form::ShowModalFor(WindowHandle owner) {
+  struct Restore {
+    Form& form;
+    WindowHandle home;
+    ~Restore() { form.SetOwnerWindow(home); }
+  } restore{*this, owner_window_};
+  if (owner) SetOwnerWindow(owner);
+  return ShowModal();
+}
+
 bool Form::CheckModalEnd() {
   if (modal_state_ != ModalState::Running || modal_result_ == mrNone) return false;
   bool can_close = true;

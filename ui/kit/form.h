@@ -71,6 +71,9 @@ class Form : public Container, public TopLevelWindow {
 
   // Modal showing.
   ModalResult ShowModal();
+  // ShowModal as a window of `owner` (when given, so that it stays above the window that asks),
+  // belonging to its own owner again however the showing ends.
+  ModalResult ShowModalFor(WindowHandle owner);
   ModalResult GetModalResult() const { return modal_result_; }
   void SetModalResult(ModalResult result) { modal_result_ = result; }
   bool ModalRunning() const { return modal_state_ == ModalState::Running; }

@@ -64,13 +64,7 @@ kit::ModalResult TfmSyncAccount::Ask(kit::WindowHandle owner, TEntry& entry, boo
   ledPassword->SetText("");
   lbPasswordStored->SetVisible(password_stored);
   CentreOver(owner);
-  struct Restore {
-    kit::Form& box;
-    kit::WindowHandle home;
-    ~Restore() { box.SetOwnerWindow(home); }
-  } restore{*this, OwnerWindow()};
-  if (owner) SetOwnerWindow(owner);
-  const kit::ModalResult result = ShowModal();
+  const kit::ModalResult result = ShowModalFor(owner);
   if (result == kit::mrOk) entry = {ledServer->Text(), ledUser->Text(), ledPassword->Text()};
   // The typed password leaves the edit with the showing.
   ledPassword->SetText("");
