@@ -21,10 +21,6 @@ std::string Text(TFileSystem& fs, TMessage message,
   return FormatText(fs.language().Message(message), values);
 }
 
-std::string BookName(const sync::TSyncBindingConfig& binding) {
-  return binding.DisplayName.empty() ? binding.Collection : binding.DisplayName;
-}
-
 // One binding; false when the user stopped it (the root's other bindings then wait too).
 bool SyncBinding(TFileSystem& fs, THostLink& host, const sync::TSyncConfig& config,
                  const sync::TSyncBindingConfig& binding) {
@@ -56,7 +52,7 @@ bool SyncBinding(TFileSystem& fs, THostLink& host, const sync::TSyncConfig& conf
   sync::TSyncReport report =
       engine.Sync(binding.Folder, binding.Collection, sync_options, progress);
   if (report.EmptySide) {
-    if (host.Ask(Text(fs, TMessage::kSyncEmptySide, {folder, BookName(binding)}), kMbYes | kMbNo,
+    if (host.Ask(Text(fs, TMessage::kSyncEmptySide, {folder, binding.BookName()}), kMbYes | kMbNo,
                  kMbNo) != kit::mrYes)
       return true;
     sync_options.AllowEmptySide = true;
@@ -78,7 +74,7 @@ bool SyncBinding(TFileSystem& fs, THostLink& host, const sync::TSyncConfig& conf
   const std::string told =
       Text(fs, TMessage::kSyncCounts, {counts[0], counts[1], counts[2], counts[3], counts[4]}) +
       " " + Text(fs, TMessage::kSyncRefusedCount, {counts[5]});
-  std::string text = Text(fs, TMessage::kSyncResult, {folder, BookName(binding), told});
+  std::string text = Text(fs, TMessage::kSyncResult, {folder, binding.BookName(), told});
   if (!report.ConflictNames.empty())
     text += "\n" + Text(fs, TMessage::kSyncConflictNames, {Join(report.ConflictNames, "\n")});
   if (!report.Refusals.empty())
