@@ -58,8 +58,8 @@ const std::array<FieldSpec, kContentFields> kFields = BuildFields();
 
 bool InRange(int index) { return index >= 0 && index < kContentFields; }
 
-bool IsBirthday(const FieldSpec& spec) {
-  return spec.field && spec.field->Kind == TFieldKind::kDate;
+bool IsBirthday(const FieldSpec& entry) {
+  return entry.field && entry.field->Kind == TFieldKind::kDate;
 }
 
 std::optional<double> ValidDate(const host::ContentDate& date) {
@@ -95,15 +95,15 @@ int ContentFieldFlags(int index) {
 std::string ContentFieldName(const TLanguage& language, int index) {
   if (!InRange(index)) return {};
   const std::string& base = language.EnglishFieldNames()[index];
-  const FieldSpec& spec = kFields[index];
+  const FieldSpec& entry = kFields[index];
   // Only the pieces of a place are named after it; the department and the office have names of
   // their own.
-  const bool place = spec.field && spec.field->Kind != TFieldKind::kDepartment &&
-                     spec.source == Source::kField && spec.piece >= kPieceWork &&
-                     spec.piece <= kPieceOther;
+  const bool place = entry.field && entry.field->Kind != TFieldKind::kDepartment &&
+                     entry.source == Source::kField && entry.piece >= kPieceWork &&
+                     entry.piece <= kPieceOther;
   if (!place) return base;
   static const char* const kTypes[] = {"work", "home", "other"};
-  return base + " (" + kTypes[spec.piece] + ")";
+  return base + " (" + kTypes[entry.piece] + ")";
 }
 
 TContentDefaultView ContentDefaultView(const TLanguage& language) {
