@@ -1,11 +1,12 @@
 // Content columns as the host reads them: every field of every contact of 100 folders of 100
 // contacts, folder by folder in listing order, through FsContentGetValueW of a module attached
-// in a folder of its own.
+// in a folder of its own. The first folder is bound to an address book, so the folders' columns
+// (empty for every contact) have bindings to look at.
 //
 // The floor is the least any implementation does for the same values: one store read per
-// contact (resolving its path and reading its row) and the 50 values computed from that record
+// contact (resolving its path and reading its row) and the values computed from that record
 // and copied into a host buffer, without the entry point. The module should read each contact
-// once and stay close to the floor.
+// once (the bindings once in all) and stay close to the floor.
 // Usage: content_bench [work folder]
 #include <unistd.h>
 
@@ -27,6 +28,8 @@
 #include "plugin/module_state.h"
 #include "store/phone_book.h"
 #include "store/transaction.h"
+#include "sync/bound_folders.h"
+#include "sync/sync_setup.h"
 
 namespace linnet::bench {
 namespace {
@@ -117,6 +120,11 @@ int Run(const std::string& work_folder) {
   if (!state.FileSystem) throw std::runtime_error(state.StartupError.value_or("no phone book"));
   TFileSystem& file_system = *state.FileSystem;
   Fill(*state.PhoneBook);
+  sync::TSyncConfig config;
+  if (!sync::BindFolder(*state.PhoneBook, config, "\\Folder 0", "Home",
+                        "https://dav.example.com/addressbooks/bench/", "Bench") ||
+      !sync::StoreSyncConfig(*state.Settings, config))
+    throw std::runtime_error("cannot bind a folder");
   const std::vector<std::u16string> paths = ListContacts();
   if (paths.size() != kContacts) throw std::runtime_error("the listing misses contacts");
 
@@ -125,6 +133,7 @@ int Run(const std::string& work_folder) {
   size_t filled = 0;  // keeps the work from being optimised away
 
   const uint64_t reads_before = state.ContentCache.reads();
+  const uint64_t binding_reads_before = state.BoundFolderColumns.reads();
   const double module_seconds = BestSeconds([&] {
     for (std::u16string path : paths) {
       for (int index = 0; index < kContentFields; ++index) {
@@ -134,6 +143,8 @@ int Run(const std::string& work_folder) {
   });
   const double reads_per_contact =
       double(state.ContentCache.reads() - reads_before) / (double(kRuns) * kContacts);
+  // The first folder column asked reads the bindings; nothing changes after it.
+  const uint64_t binding_reads = state.BoundFolderColumns.reads() - binding_reads_before;
 
   TPhoneBook& book = *state.PhoneBook;
   const double floor_seconds = BestSeconds([&] {
@@ -152,7 +163,7 @@ int Run(const std::string& work_folder) {
   });
 
   Row row;
-  row.operation = "field reads, 50 per contact, listing order";
+  row.operation = "field reads, " + std::to_string(kContentFields) + " per contact, listing order";
   row.count = kContacts * kContentFields;
   row.store_seconds = module_seconds;
   row.floor_seconds = floor_seconds;
@@ -164,11 +175,15 @@ int Run(const std::string& work_folder) {
   const bool one_read = reads_per_contact <= 1.0;
   std::printf("%-44s %14.2f %14.2f %29s  %s\n", "store reads per contact", reads_per_contact, 1.0,
               "", one_read ? "1: met" : "1: MISSED");
+  const bool bindings_once = binding_reads <= 1;
+  std::printf("%-44s %14llu %14d %29s  %s\n", "reads of the bindings, all runs",
+              static_cast<unsigned long long>(binding_reads), 1, "",
+              bindings_once ? "1: met" : "1: MISSED");
   std::printf("(%zu values filled)\n", filled);
 
   DetachModule();
   if (work_folder.empty()) fs::remove_all(folder);
-  return row.goal_met && one_read ? 0 : 2;
+  return row.goal_met && one_read && bindings_once ? 0 : 2;
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!list.empty()) info = list.begin()->second;
   TLanguage language(settings);
   language.Apply(&info);
-  LINNET_FUZZ_CHECK(language.FieldNames().size() == static_cast<size_t>(kContactFieldCount));
+  LINNET_FUZZ_CHECK(language.FieldNames().size() == static_cast<size_t>(kContentFieldCount));
   size_t total = 0;
   for (int key = 0; key < 120; ++key) total += language.Message(static_cast<TMessage>(key)).size();
   total += language.Text("Dialog", "Caption").size() + language.LanguagePageName().size();

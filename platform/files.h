@@ -19,6 +19,14 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 bool WriteWholeFile(const std::string& path, std::string_view bytes);
 // The size of a regular file; nullopt when there is none.
 std::optional<uint64_t> FileSize(const std::string& path);
+// What tells that a file was written since it was last looked at: its size and its last write
+// time (in the system's own ticks); nullopt when there is no regular file.
+struct TFileStamp {
+  uint64_t size = 0;
+  int64_t written = 0;
+  bool operator==(const TFileStamp&) const = default;
+};
+std::optional<TFileStamp> FileStamp(const std::string& path);
 // Whether a file can be made in `folder` (which ends with a separator): tried by making one and
 // removing it again, since permissions, ACLs, read-only media and mounts all have their say.
 bool FolderIsWritable(const std::string& folder);

@@ -80,4 +80,18 @@ std::optional<uint64_t> FileSize(const std::string& path) {
   return static_cast<uint64_t>(size);
 }
 
+std::optional<TFileStamp> FileStamp(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path p = ToPath(path);
+  const auto status = std::filesystem::status(p, ec);
+  if (ec || !std::filesystem::is_regular_file(status)) return std::nullopt;
+  TFileStamp stamp;
+  stamp.size = static_cast<uint64_t>(std::filesystem::file_size(p, ec));
+  if (ec) return std::nullopt;
+  const auto written = std::filesystem::last_write_time(p, ec);
+  if (ec) return std::nullopt;
+  stamp.written = static_cast<int64_t>(written.time_since_epoch().count());
+  return stamp;
+}
+
 }  // namespace linnet::platform

@@ -1,27 +1,13 @@
 #include "plugin/content_cache.h"
 
-#include <sqlite3.h>
-
 #include "plugin/file_system.h"
 #include "store/phone_book.h"
 
 namespace linnet {
 
-TContentCache::Stamp TContentCache::CurrentStamp(TPhoneBook& book) {
-  Stamp stamp;
-  sqlite3* db = book.Database().Handle();
-  stamp.connection = db;
-  if (!db) return stamp;
-  stamp.changes = sqlite3_total_changes64(db);
-  unsigned int version = 0;
-  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &version) == SQLITE_OK)
-    stamp.version = version;
-  return stamp;
-}
-
 const TPhoneRec* TContentCache::Contact(TPhoneBook& book, const TFileSystem& fs,
                                         std::string_view path) {
-  const Stamp now = CurrentStamp(book);
+  const TStoreStamp now = TStoreStamp::Of(book);
   if (!path.empty() && path == path_ && now == stamp_) return &record_;
 
   path_.clear();
@@ -31,7 +17,7 @@ const TPhoneRec* TContentCache::Contact(TPhoneBook& book, const TFileSystem& fs,
   if (!book.ReadContact(book.ResolvePath(fs.StorageName(path)), record_, false)) return nullptr;
   path_ = std::string(path);
   // Reading may have noticed another connection's commit: the stamp is taken after it.
-  stamp_ = CurrentStamp(book);
+  stamp_ = TStoreStamp::Of(book);
   return &record_;
 }
 

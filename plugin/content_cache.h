@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "plugin/store_stamp.h"
 #include "store/phone_rec.h"
 
 namespace linnet {
@@ -32,17 +33,9 @@ class TContentCache {
   uint64_t reads() const { return reads_; }
 
  private:
-  struct Stamp {
-    int64_t changes = -1;  // rows changed through the module's connection
-    uint32_t version = 0;  // the file's data version, moved by other connections' commits
-    const void* connection = nullptr;
-    bool operator==(const Stamp&) const = default;
-  };
-  static Stamp CurrentStamp(TPhoneBook& book);
-
   std::string path_;
   TPhoneRec record_;
-  Stamp stamp_;
+  TStoreStamp stamp_;
   uint64_t reads_ = 0;
 };
 

@@ -22,6 +22,7 @@ enum class Source {
   kAllPhones,  // phones and mobile phones, work to other
   kField,      // one stored field: its whole text, one piece, or the birthday as a date
   kJoined,     // the work, home and other pieces of a packed column together
+  kFolder,     // a bound folder's column (plugin/bound_folder_columns.h); a contact has none
 };
 
 struct FieldSpec {
@@ -29,11 +30,13 @@ struct FieldSpec {
   const TContactField* field = nullptr;
   int piece = kWholeColumn;  // kWholeColumn, or the piece of a packed column
   bool editable = false;
+  int type = host::ft_stringw;
 };
 
-// The computed columns here, every other from the field table: a whole text, the department,
-// the office and the work, home and other pieces can be edited; the preferred e-mail address
-// (chosen among the others) and the joined pieces cannot.
+// The computed columns here, every other contact column from the field table: a whole text,
+// the department, the office and the work, home and other pieces can be edited; the preferred
+// e-mail address (chosen among the others) and the joined pieces cannot. The folders' columns
+// come after the contact columns and cannot be edited.
 std::array<FieldSpec, kContentFields> BuildFields() {
   std::array<FieldSpec, kContentFields> f{};
   f[ContentIndex(TContentField::kFullName)] = {Source::kFullName};
@@ -43,8 +46,12 @@ std::array<FieldSpec, kContentFields> BuildFields() {
     if (!source) continue;
     const Source kind = source->Joined ? Source::kJoined : Source::kField;
     const bool editable = !source->Joined && source->Piece != kPiecePreferred;
-    f[static_cast<size_t>(index)] = {kind, source->Field, source->Piece, editable};
+    const int type = source->Field->Kind == TFieldKind::kDate ? host::ft_date : host::ft_stringw;
+    f[static_cast<size_t>(index)] = {kind, source->Field, source->Piece, editable, type};
   }
+  f[ContentIndex(TContentField::kAddressBook)] = {Source::kFolder};
+  f[ContentIndex(TContentField::kLastSynchronized)] = {Source::kFolder, nullptr, kWholeColumn,
+                                                       false, host::ft_datetime};
   return f;
 }
 
@@ -52,8 +59,8 @@ const std::array<FieldSpec, kContentFields> kFields = BuildFields();
 
 bool InRange(int index) { return index >= 0 && index < kContentFields; }
 
-bool IsBirthday(const FieldSpec& spec) {
-  return spec.field && spec.field->Kind == TFieldKind::kDate;
+bool IsBirthday(const FieldSpec& entry) {
+  return entry.field && entry.field->Kind == TFieldKind::kDate;
 }
 
 std::optional<double> ValidDate(const host::ContentDate& date) {
@@ -72,11 +79,14 @@ std::optional<double> ValidDate(const host::ContentDate& date) {
 }  // namespace
 
 int ContentFieldType(int index) {
-  if (!InRange(index)) return host::ft_nomorefields;
-  return IsBirthday(kFields[index]) ? host::ft_date : host::ft_stringw;
+  return InRange(index) ? kFields[index].type : static_cast<int>(host::ft_nomorefields);
 }
 
 bool ContentFieldEditable(int index) { return InRange(index) && kFields[index].editable; }
+
+bool IsFolderContentField(int index) {
+  return InRange(index) && kFields[index].source == Source::kFolder;
+}
 
 int ContentFieldFlags(int index) {
   if (index == -1) return host::contflags_edit | host::contflags_substmask;
@@ -86,15 +96,15 @@ int ContentFieldFlags(int index) {
 std::string ContentFieldName(const TLanguage& language, int index) {
   if (!InRange(index)) return {};
   const std::string& base = language.EnglishFieldNames()[index];
-  const FieldSpec& spec = kFields[index];
+  const FieldSpec& entry = kFields[index];
   // Only the pieces of a place are named after it; the department and the office have names of
   // their own.
-  const bool place = spec.field && spec.field->Kind != TFieldKind::kDepartment &&
-                     spec.source == Source::kField && spec.piece >= kPieceWork &&
-                     spec.piece <= kPieceOther;
+  const bool place = entry.field && entry.field->Kind != TFieldKind::kDepartment &&
+                     entry.source == Source::kField && entry.piece >= kPieceWork &&
+                     entry.piece <= kPieceOther;
   if (!place) return base;
   static const char* const kTypes[] = {"work", "home", "other"};
-  return base + " (" + kTypes[spec.piece] + ")";
+  return base + " (" + kTypes[entry.piece] + ")";
 }
 
 TContentDefaultView ContentDefaultView(const TLanguage& language) {
@@ -145,6 +155,8 @@ TContentValue ContentFieldValue(const TSettings& settings, const TPhoneRec& cont
     case Source::kJoined:
       text = JoinPlacePieces(contact.*field.field->Text);
       break;
+    case Source::kFolder:
+      return {};
   }
   if (text.empty()) return {};
   return text;

@@ -7,6 +7,7 @@
 #include "platform/code_page.h"
 #include "plugin/ansi_bridge.h"
 #include "plugin/barrier.h"
+#include "plugin/bound_folder_columns.h"
 #include "plugin/content_cache.h"
 #include "plugin/content_columns.h"
 #include "plugin/entry_points.h"
@@ -32,6 +33,11 @@ int WriteValue(const TContentValue& value, void* buffer, int size) {
     if (!buffer || size < static_cast<int>(sizeof *date)) return host::ft_fieldempty;
     std::memcpy(buffer, date, sizeof *date);
     return host::ft_date;
+  }
+  if (const auto* time = std::get_if<host::FileTime>(&value)) {
+    if (!buffer || size < static_cast<int>(sizeof *time)) return host::ft_fieldempty;
+    std::memcpy(buffer, time, sizeof *time);
+    return host::ft_datetime;
   }
   const auto* text = std::get_if<std::string>(&value);
   if (!text || !buffer || size < 2) return host::ft_fieldempty;
@@ -83,6 +89,11 @@ LINNET_EXPORT int LINNET_CALL FsContentGetValueW(char16_t* path, int index, int,
     if (ContentFieldType(index) == host::ft_nomorefields) return host::ft_nosuchfield;
     TModuleState* state = ModuleWithPhoneBook();
     if (!state) return host::ft_fileerror;
+    // A folder's column reads no contact: every contact of a listing has it empty.
+    if (IsFolderContentField(index))
+      return WriteValue(state->BoundFolderColumns.Value(*state->PhoneBook, *state->Settings,
+                                                        RemotePath(path), index),
+                        value, size);
     const TPhoneRec* contact =
         state->ContentCache.Contact(*state->PhoneBook, *state->FileSystem, RemotePath(path));
     if (!contact) return host::ft_fieldempty;
@@ -106,9 +117,13 @@ LINNET_EXPORT int LINNET_CALL FsContentGetValue(char* path, int index, int unit,
       // The caller's buffer holds an ANSI text now.
       return host::ft_string;
     }
-    if (result == host::ft_date) {
-      if (!value || size < static_cast<int>(sizeof(host::ContentDate))) return host::ft_fieldempty;
-      std::memcpy(value, wide.data(), sizeof(host::ContentDate));
+    // Dates and times are passed as they are.
+    const size_t bytes = result == host::ft_date       ? sizeof(host::ContentDate)
+                         : result == host::ft_datetime ? sizeof(host::FileTime)
+                                                       : 0;
+    if (bytes) {
+      if (!value || size < static_cast<int>(bytes)) return host::ft_fieldempty;
+      std::memcpy(value, wide.data(), bytes);
     }
     return result;
   });
@@ -138,7 +153,8 @@ LINNET_EXPORT int LINNET_CALL FsContentSetValue(char* path, int index, int unit,
                                                 void* value, int flags) {
   return Guarded(static_cast<int>(host::ft_fileerror), [&] {
     std::u16string wide_path = AnsiToUtf16(path, host::kMaxPath - 1);
-    const bool text = ContentFieldType(index) != host::ft_date;
+    // Only a text field's value is a text; any other is passed as it is.
+    const bool text = ContentFieldType(index) == host::ft_stringw;
     std::u16string wide_value = text && value ? AnsiToUtf16(static_cast<char*>(value)) : u"";
     void* passed = text && value ? static_cast<void*>(wide_value.data()) : value;
     return FsContentSetValueW(path ? wide_path.data() : nullptr, index, unit, type, passed, flags);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "plugin/bound_folder_columns.h"
 #include "plugin/content_cache.h"
 #include "plugin/custom_icons.h"
 #include "plugin/host_link.h"
@@ -101,6 +102,7 @@ class TModuleState {
   std::unique_ptr<TfmExportFile> fmExportFile;
 
   TContentCache ContentCache;
+  TBoundFolderColumns BoundFolderColumns;
   TIconCache Icons;
   // Listings handed to the host and not closed yet, by the handle the host got; a handle the
   // host passes back is looked up here before it is used.

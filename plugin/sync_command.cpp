@@ -20,10 +20,6 @@ std::string Text(const TLanguage& language, TMessage message,
   return FormatText(language.Message(message), values);
 }
 
-std::string BookName(const sync::TSyncBindingConfig& binding) {
-  return binding.DisplayName.empty() ? binding.Collection : binding.DisplayName;
-}
-
 // One binding; false when the user stopped it (the root's other bindings then wait too).
 bool SyncBinding(TPhoneBook& book, const TSettings& settings, const TLanguage& language,
                  THostLink& host, const sync::TSyncConfig& config,
@@ -56,7 +52,7 @@ bool SyncBinding(TPhoneBook& book, const TSettings& settings, const TLanguage& l
   sync::TSyncReport report =
       engine.Sync(binding.Folder, binding.Collection, sync_options, progress);
   if (report.EmptySide) {
-    if (host.Ask(Text(language, TMessage::kSyncEmptySide, {folder, BookName(binding)}),
+    if (host.Ask(Text(language, TMessage::kSyncEmptySide, {folder, binding.BookName()}),
                  kMbYes | kMbNo, kMbNo) != kit::mrYes)
       return true;
     sync_options.AllowEmptySide = true;
@@ -78,7 +74,7 @@ bool SyncBinding(TPhoneBook& book, const TSettings& settings, const TLanguage& l
   const std::string told = Text(language, TMessage::kSyncCounts,
                                 {counts[0], counts[1], counts[2], counts[3], counts[4]}) +
                            " " + Text(language, TMessage::kSyncRefusedCount, {counts[5]});
-  std::string text = Text(language, TMessage::kSyncResult, {folder, BookName(binding), told});
+  std::string text = Text(language, TMessage::kSyncResult, {folder, binding.BookName(), told});
   if (!report.ConflictNames.empty())
     text += "\n" + Text(language, TMessage::kSyncConflictNames, {Join(report.ConflictNames, "\n")});
   if (!report.Refusals.empty())

@@ -1,7 +1,8 @@
 // The field-name translation file the host reads next to the module (`<module name>.lng`): one
 // section named after the host's language, and one line "English name=translated name" for each
-// contact field, written in the code page of the host's language file, so that the host shows the
-// plugin's content columns with translated names.
+// content column (the contact fields and the columns of bound folders), written in the code page
+// of the host's language file, so that the host shows the plugin's content columns with
+// translated names.
 #pragma once
 
 #include <string>
@@ -18,7 +19,7 @@ std::string HostFieldNamesSection(const std::string& host_language_file);
 // page when the file gives none.
 unsigned HostFieldNamesCodePage(const std::string& host_language_file);
 
-// The file's text (UTF-8, CR LF line ends). The names are the 50 contact field names; the type
+// The file's text (UTF-8, CR LF line ends). The names are the content column names; the type
 // words are work, home and other (indexes 0 to 2), English and translated.
 std::string HostFieldNamesText(const std::string& section,
                                const std::vector<std::string>& english_names,

@@ -1,6 +1,7 @@
 #include "settings/language.h"
 
 #include <algorithm>
+#include <span>
 
 #include "base/text.h"
 #include "settings/format_text.h"
@@ -32,6 +33,11 @@ constexpr FieldKey kFieldKeys[] = {
     {34, kEditContactCountry},   {35, kEditContactRegion},       {36, kEditContactLocality},
     {37, kEditContactAddress},   {38, kEditContactPostalCode},   {49, kEditContactNote},
 };
+// The folders' columns after them.
+constexpr FieldKey kFolderFieldKeys[] = {
+    {50, kEditContactBoundAddressBook},
+    {51, kEditContactLastSynchronized},
+};
 // By kTypeWork ... kTypePreferred.
 constexpr TTextKey kTypeKeys[] = {kEditContactTypeWork, kEditContactTypeHome, kEditContactTypeOther,
                                   kEditContactTypeAll, kEditContactTypePreferred};
@@ -50,8 +56,8 @@ std::string English(const TTextKey& key) {
   return entry ? std::string(entry->English) : std::string();
 }
 
-// The 50 names from the texts of the fields that have their own key, the phone and address groups
-// repeated for home and other, and the combined fields named with type words.
+// The content column names from the texts of the fields that have their own key, the phone and
+// address groups repeated for home and other, and the combined fields named with type words.
 std::vector<std::string> FieldNameList(const std::vector<std::string>& own,
                                        std::string_view preferred, std::string_view all,
                                        const std::vector<std::string>& all_names) {
@@ -115,12 +121,16 @@ void TLanguage::BuildLists() {
   type_words_.clear();
   for (const TTextKey& key : kTypeKeys) type_words_.push_back(Text(key));
 
-  std::vector<std::string> own(kContactFieldCount);
-  std::vector<std::string> english_own(kContactFieldCount);
-  for (const FieldKey& f : kFieldKeys) {
-    own[f.index] = Text(f.key);
-    english_own[f.index] = English(f.key);
-  }
+  std::vector<std::string> own(kContentFieldCount);
+  std::vector<std::string> english_own(kContentFieldCount);
+  const auto take = [&](std::span<const FieldKey> keys) {
+    for (const FieldKey& f : keys) {
+      own[f.index] = Text(f.key);
+      english_own[f.index] = English(f.key);
+    }
+  };
+  take(kFieldKeys);
+  take(kFolderFieldKeys);
   field_names_ = FieldNameList(own, type_words_[kTypePreferred], type_words_[kTypeAll],
                                {own[13], own[14], own[15], own[16], own[17]});
   const std::vector<std::string>& et = EnglishTypeWords();

@@ -39,6 +39,9 @@ inline constexpr int kTypeAll = 3;
 inline constexpr int kTypePreferred = 4;
 
 inline constexpr int kContactFieldCount = 50;
+// The content columns: the contact fields, then the columns of bound folders.
+inline constexpr int kFolderFieldCount = 2;
+inline constexpr int kContentFieldCount = kContactFieldCount + kFolderFieldCount;
 
 class TLanguage {
  public:
@@ -80,7 +83,8 @@ class TLanguage {
   // The service item names with the settings' ServicePrefix in front ("# Create contact"), by key.
   const std::vector<std::string>& ServiceItemNames() const { return service_items_; }
   std::string ServiceItemName(ServiceItem item) const;
-  // The 50 contact field names, translated and in English.
+  // The names of the content columns, translated and in English: the 50 contact fields, then
+  // the two of bound folders ("Address book", "Last synchronized").
   const std::vector<std::string>& FieldNames() const { return field_names_; }
   const std::vector<std::string>& EnglishFieldNames() const { return english_field_names_; }
   // work, home, other, all, preferred (kTypeWork ...).

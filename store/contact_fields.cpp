@@ -7,8 +7,9 @@
 namespace linnet {
 namespace {
 
-// The content columns are the host's contact fields, named in the language's field names.
-constexpr int kContentColumnCount = kContactFieldCount;
+// The content columns are the host's contact fields, named in the language's field names; the
+// two columns of bound folders among them come from no field.
+constexpr int kContentColumnCount = kContentFieldCount;
 
 // Content column -> where its value comes from, filled from the field table once.
 constexpr std::array<TContentSource, kContentColumnCount> BuildContentSources() {

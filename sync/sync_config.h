@@ -40,6 +40,9 @@ struct TSyncBindingConfig {
   std::string Account;
   std::string Collection;
   std::string DisplayName;
+
+  // The address book as people are told of it: its display name, or its address without one.
+  const std::string& BookName() const { return DisplayName.empty() ? Collection : DisplayName; }
 };
 
 struct TSyncConfig {

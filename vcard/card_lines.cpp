@@ -74,7 +74,7 @@ std::string TCardLines::KeptHead(std::string_view key, std::string_view params) 
     if (!params.empty()) (head += ';') += params;
     return head;
   }
-  for (const std::string& item : Split(params, ";")) {
+  for (std::string_view item : ParamItems(params)) {
     if (item.empty()) continue;
     if (version_ == TVCardVersion::k40 && EqualsIgnoreCase(item, "PREF")) {
       head += ";PREF=1";
@@ -163,7 +163,8 @@ void TCardLines::AddUnused(const TKeptProperty& p) {
     return;
   }
   std::string type;
-  for (const std::string& item : Split(TextEncodingFree(params), ";")) {
+  const std::string encoding_free = TextEncodingFree(params);
+  for (std::string_view item : ParamItems(encoding_free)) {
     if (item.empty()) continue;
     const std::string upper = AsciiUpper(item);
     if (StartsWith(upper, "ENCODING=") || upper == "BASE64") continue;

@@ -58,10 +58,13 @@ TKeptProperty ParseKept(std::string_view key, std::string_view stored) {
 
 std::string WithoutOriginalMark(std::string_view params) {
   if (params.find(kOriginalMark) == std::string_view::npos) return std::string(params);
-  std::vector<std::string> kept;
-  for (const std::string& item : Split(params, ";"))
-    if (!EqualsIgnoreCase(Trim(item), kOriginalMark)) kept.push_back(item);
-  return Join(kept, ";");
+  std::string kept;
+  for (std::string_view item : ParamItems(params)) {
+    if (EqualsIgnoreCase(Trim(item), kOriginalMark)) continue;
+    if (!kept.empty()) kept += ';';
+    kept += item;
+  }
+  return kept;
 }
 
 void Keep(const TKeptProperty& property, TPhoneRec& contact) {

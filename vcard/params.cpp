@@ -32,9 +32,24 @@ std::string_view CharsetParam(std::string_view params) {
   return Trim(value.substr(0, value.find(';')));
 }
 
+std::vector<std::string_view> ParamItems(std::string_view params) {
+  std::vector<std::string_view> items;
+  bool quoted = false;
+  size_t start = 0;
+  for (size_t i = 0; i <= params.size(); ++i) {
+    if (i < params.size() && params[i] == '"') {
+      quoted = !quoted;
+    } else if (i == params.size() || (params[i] == ';' && !quoted)) {
+      items.push_back(params.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  return items;
+}
+
 std::string TextEncodingFree(std::string_view params) {
   std::string kept;
-  for (const std::string& item : Split(params, ";")) {
+  for (std::string_view item : ParamItems(params)) {
     const std::string_view t = Trim(item);
     const std::string upper = AsciiUpper(t);
     if (t.empty() || StartsWith(upper, "CHARSET=") || upper == "ENCODING=QUOTED-PRINTABLE" ||

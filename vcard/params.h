@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace linnet {
 
@@ -23,6 +24,10 @@ bool IsBase64(std::string_view params);
 
 // The value of the CHARSET parameter, "" when there is none.
 std::string_view CharsetParam(std::string_view params);
+
+// The ";"-separated items of a parameter text; a ";" inside double quotes (which 4.0 parameter
+// values may hold) separates nothing.
+std::vector<std::string_view> ParamItems(std::string_view params);
 
 // The parameters without the items that describe how the raw value was encoded (CHARSET,
 // quoted-printable, 8-bit): what still holds for the decoded value. Items keep their order and

@@ -7,7 +7,7 @@
 namespace linnet::texts {
 
 std::span<const TTextEntry> EditContact() {
-  static constexpr std::array<TTextEntry, 40> kEntries{{
+  static constexpr std::array<TTextEntry, 42> kEntries{{
       {kEditContactFullName.Key, "Full name"},
       {kEditContactAllPhones.Key, "All phones"},
       {kEditContactFirstName.Key, "First name"},
@@ -32,6 +32,8 @@ std::span<const TTextEntry> EditContact() {
       {kEditContactAddress.Key, "Address"},
       {kEditContactPostalCode.Key, "Postal code"},
       {kEditContactNote.Key, "Note"},
+      {kEditContactBoundAddressBook.Key, "Address book"},
+      {kEditContactLastSynchronized.Key, "Last synchronized"},
       {kEditContactTypeWork.Key, "work"},
       {kEditContactTypeHome.Key, "home"},
       {kEditContactTypeOther.Key, "other"},

@@ -36,6 +36,10 @@ inline constexpr TTextKey kEditContactLocality{kEditContactSection, "4_2"};
 inline constexpr TTextKey kEditContactAddress{kEditContactSection, "4_3"};
 inline constexpr TTextKey kEditContactPostalCode{kEditContactSection, "4_4"};
 inline constexpr TTextKey kEditContactNote{kEditContactSection, "1_0"};
+// The columns of folders after the contact fields: the address book a folder is bound to and the
+// end of its last synchronization.
+inline constexpr TTextKey kEditContactBoundAddressBook{kEditContactSection, "12_0"};
+inline constexpr TTextKey kEditContactLastSynchronized{kEditContactSection, "12_1"};
 
 // The type words (TLanguage::TypeWords, kTypeWork ...).
 inline constexpr TTextKey kEditContactTypeWork{kEditContactSection, "4_5"};

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <vector>
 
@@ -36,6 +37,30 @@ TEST(Files, ReadWriteCopyAndRemoveUnderNonAsciiNames) {
   EXPECT_FALSE(FileExists(b));
   std::filesystem::remove_all(
       std::filesystem::path(std::u8string(dir.begin(), dir.end())).parent_path());
+}
+
+TEST(Files, StampChangesWithTheSizeOrTheWriteTimeOfAFile) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("linnet-stamp-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string file = (dir / "Linnet.ini").string();
+  EXPECT_EQ(FileStamp(file), std::nullopt);
+  EXPECT_EQ(FileStamp(dir.string()), std::nullopt);  // a folder is no file
+  ASSERT_TRUE(WriteWholeFile(file, "[Sync]\n"));
+  const auto first = FileStamp(file);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->size, 7u);
+  EXPECT_EQ(FileStamp(file), first);  // looked at again, unchanged
+  ASSERT_TRUE(WriteWholeFile(file, "[Sync]\nA=1\n"));
+  EXPECT_NE(FileStamp(file), first);
+  // Written again with the same size: told by the time.
+  const auto second = FileStamp(file);
+  ASSERT_TRUE(WriteWholeFile(file, "[Sync]\nA=2\n"));
+  std::filesystem::last_write_time(
+      file, std::filesystem::last_write_time(file) + std::chrono::seconds(2));
+  EXPECT_EQ(FileStamp(file)->size, second->size);
+  EXPECT_NE(FileStamp(file), second);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Files, ReadsEmptyAndLargeFilesWhole) {

@@ -36,23 +36,8 @@ class ContentColumns : public PluginTest {
     return Book().AddItem(item, &contact).ID;
   }
 
-  // "11 text", "4 YYYY-MM-DD" or the negative result alone.
   std::string Get(const std::string& path, int index, int size = 1024) {
-    std::u16string wide = Utf8ToUtf16(path);
-    std::vector<char> buffer(size > 0 ? size : 1, 'x');
-    const int type = FsContentGetValueW(wide.data(), index, 0, buffer.data(), size, 0);
-    if (type == host::ft_stringw) {
-      std::u16string text(reinterpret_cast<const char16_t*>(buffer.data()));
-      return "11 " + Utf16ToUtf8(text);
-    }
-    if (type == host::ft_date) {
-      host::ContentDate d;
-      std::memcpy(&d, buffer.data(), sizeof d);
-      char text[32];
-      std::snprintf(text, sizeof text, "4 %04d-%02d-%02d", d.wYear, d.wMonth, d.wDay);
-      return text;
-    }
-    return std::to_string(type);
+    return FieldValue(path, index, size);
   }
 
   int Set(const std::string& path, int index, const std::string& text) {
@@ -81,7 +66,7 @@ class ContentColumns : public PluginTest {
   }
 };
 
-TEST_F(ContentColumns, OffersFiftyFieldsWithNamesTypesAndFlags) {
+TEST_F(ContentColumns, OffersTheContactAndFolderFieldsWithNamesTypesAndFlags) {
   struct Case {
     int index;
     const char* name;
@@ -106,6 +91,8 @@ TEST_F(ContentColumns, OffersFiftyFieldsWithNamesTypesAndFlags) {
       {43, "Postal code (home)", 11, 1},
       {44, "Country (other)", 11, 1},
       {49, "Note", 11, 1},
+      {50, "Address book", 11, 0},
+      {51, "Last synchronized", 10, 0},
   };
   for (const Case& c : cases) {
     char name[64] = {};
@@ -117,12 +104,12 @@ TEST_F(ContentColumns, OffersFiftyFieldsWithNamesTypesAndFlags) {
     EXPECT_EQ(FsContentGetDefaultSortOrder(c.index), 1);
   }
   char name[64] = "untouched";
-  EXPECT_EQ(FsContentGetSupportedField(50, name, nullptr, sizeof name), 0);
+  EXPECT_EQ(FsContentGetSupportedField(52, name, nullptr, sizeof name), 0);
   EXPECT_EQ(FsContentGetSupportedField(-1, name, nullptr, sizeof name), 0);
   EXPECT_STREQ(name, "untouched");
   EXPECT_EQ(FsContentGetSupportedFieldFlags(-1), 15);
-  EXPECT_EQ(FsContentGetSupportedFieldFlags(50), 0);
-  EXPECT_EQ(FsContentGetDefaultSortOrder(50), 1);
+  EXPECT_EQ(FsContentGetSupportedFieldFlags(52), 0);
+  EXPECT_EQ(FsContentGetDefaultSortOrder(52), 1);
   // A name is cut to the buffer, its zero included.
   EXPECT_EQ(FsContentGetSupportedField(13, name, nullptr, 6), 11);
   EXPECT_STREQ(name, "Phone");
@@ -176,7 +163,9 @@ TEST_F(ContentColumns, ShowsPiecesAndJoinsOfPackedColumns) {
       {46, "-3"},
       {8, "-3"},
       {49, "11 "},  // the note is a text even when empty
-      {50, "-1"},
+      {50, "-3"},   // a contact has no address book
+      {51, "-3"},
+      {52, "-1"},
   };
   for (const auto& [index, want] : cases) EXPECT_EQ(Get(path, index), want) << index;
 }

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
+#include "base/ole_date.h"
 #include "base/utf.h"
 #include "platform/clock.h"
 #include "plugin/entry_points.h"
@@ -46,6 +48,30 @@ void PluginTest::WriteHostIni(const std::string& text) {
 }
 
 TPhoneBook& PluginTest::Book() { return *Module()->PhoneBook; }
+
+std::string PluginTest::FieldValue(const std::string& path, int index, int size) {
+  std::u16string wide = Utf8ToUtf16(path);
+  std::vector<char> buffer(size > 0 ? size : 1, 'x');
+  const int type = FsContentGetValueW(wide.data(), index, 0, buffer.data(), size, 0);
+  if (type == host::ft_stringw) {
+    std::u16string text(reinterpret_cast<const char16_t*>(buffer.data()));
+    return "11 " + Utf16ToUtf8(text);
+  }
+  if (type == host::ft_date) {
+    host::ContentDate d;
+    std::memcpy(&d, buffer.data(), sizeof d);
+    char text[32];
+    std::snprintf(text, sizeof text, "4 %04d-%02d-%02d", d.wYear, d.wMonth, d.wDay);
+    return text;
+  }
+  if (type == host::ft_datetime) {
+    host::FileTime t;
+    std::memcpy(&t, buffer.data(), sizeof t);
+    const uint64_t ticks = (uint64_t{t.dwHighDateTime} << 32) | t.dwLowDateTime;
+    return "10 " + FormatIsoDateTime(FileTimeToOleDate(ticks));
+  }
+  return std::to_string(type);
+}
 
 std::vector<std::string> PluginTest::Ls(const std::string& path) {
   std::u16string wide = Utf8ToUtf16(path);

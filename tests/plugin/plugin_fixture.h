@@ -39,6 +39,9 @@ class PluginTest : public ::testing::Test {
   // Adds a contact with the given last name directly through the store; its Structure ID.
   int AddContact(const std::string& path);
   std::vector<std::string> TakeMessages();
+  // A content value through FsContentGetValueW with a buffer of `size` bytes: "11 text",
+  // "4 YYYY-MM-DD", "10 YYYY-MM-DDTHH:MM:SSZ" (UTC) or the negative result alone.
+  std::string FieldValue(const std::string& path, int index, int size = 1024);
 
   std::filesystem::path dir_;
 };

@@ -31,7 +31,7 @@ TEST(HostFieldNames, BuiltInEnglishWritesTheEnglishNamesOnBothSides) {
   const auto bytes = dir.Read("Linnet.lng");
   ASSERT_TRUE(bytes);
   const auto lines = Lines(*bytes);
-  ASSERT_EQ(lines.size(), 51u);
+  ASSERT_EQ(lines.size(), 53u);
   EXPECT_EQ(lines[0], "[ENG]");
   EXPECT_EQ(lines[1], "Full name=Full name");
   EXPECT_EQ(lines[1 + 13], "Phone (work)=Phone (work)");
@@ -42,6 +42,8 @@ TEST(HostFieldNames, BuiltInEnglishWritesTheEnglishNamesOnBothSides) {
   EXPECT_EQ(lines[1 + 34], "Country (work)=Country (work)");
   EXPECT_EQ(lines[1 + 48], "Postal code (other)=Postal code (other)");
   EXPECT_EQ(lines[1 + 49], "Note=Note");
+  EXPECT_EQ(lines[1 + 50], "Address book=Address book");
+  EXPECT_EQ(lines[1 + 51], "Last synchronized=Last synchronized");
 }
 
 TEST(HostFieldNames, TranslatedFileIsWrittenInTheHostLanguageCodePage) {
@@ -49,7 +51,7 @@ TEST(HostFieldNames, TranslatedFileIsWrittenInTheHostLanguageCodePage) {
   TempFolder dir;
   dir.Write("Language/russian.lng",
             "\xEF\xBB\xBF[LangFileInfo]\nLangNameEng=Russian\nLangID=419\n"
-            "[EditContact]\n3_6=Телефон\n4_5=рабочий\n");
+            "[EditContact]\n3_6=Телефон\n4_5=рабочий\n12_0=Адресная книга\n");
   dir.Write("tc/Language/wcmd_rus.lng", "Russian\r\n[Options]\r\ncodepage=1251\r\n");
   dir.Write("wincmd.ini", "[Configuration]\nLanguageIni=wcmd_rus.lng\n");
   ScopedEnv ini("COMMANDER_INI", dir.Path("wincmd.ini"));
@@ -60,12 +62,15 @@ TEST(HostFieldNames, TranslatedFileIsWrittenInTheHostLanguageCodePage) {
   const auto bytes = dir.Read("Linnet.lng");
   ASSERT_TRUE(bytes);
   const auto lines = Lines(*bytes);
-  ASSERT_EQ(lines.size(), 51u);
+  ASSERT_EQ(lines.size(), 53u);
   EXPECT_EQ(lines[0], "[rus]");
   // "Телефон (рабочий)" in windows-1251.
   EXPECT_EQ(lines[1 + 13],
             "Phone (work)=\xD2\xE5\xEB\xE5\xF4\xEE\xED (\xF0\xE0\xE1\xEE\xF7\xE8\xE9)");
   EXPECT_EQ(lines[1 + 18], "Phone (home)=\xD2\xE5\xEB\xE5\xF4\xEE\xED (home)");
+  // "Адресная книга": a folder's column takes no type word.
+  EXPECT_EQ(lines[1 + 50], "Address book=\xC0\xE4\xF0\xE5\xF1\xED\xE0\xFF \xEA\xED\xE8\xE3\xE0");
+  EXPECT_EQ(lines[1 + 51], "Last synchronized=Last synchronized");
 }
 
 TEST(HostFieldNames, SectionIsTheHostFileSuffix) {

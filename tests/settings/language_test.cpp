@@ -49,7 +49,7 @@ TEST_F(LanguageTest, BuiltInEnglishGivesEveryDefaultOfTheTable) {
 TEST_F(LanguageTest, BuildsTheEnglishNameLists) {
   SetUpWith({});
   const auto& names = language_->EnglishFieldNames();
-  ASSERT_EQ(names.size(), 50u);
+  ASSERT_EQ(names.size(), 52u);
   EXPECT_EQ(names[0], "Full name");
   EXPECT_EQ(names[5], "Title (Prefix)");
   EXPECT_EQ(names[6], "Suffix");
@@ -65,6 +65,8 @@ TEST_F(LanguageTest, BuildsTheEnglishNameLists) {
   EXPECT_EQ(names[43], "Postal code");
   EXPECT_EQ(names[44], "Country");
   EXPECT_EQ(names[49], "Note");
+  EXPECT_EQ(names[50], "Address book");
+  EXPECT_EQ(names[51], "Last synchronized");
   // The translated list of built-in English differs only where it is composed from type words.
   EXPECT_EQ(language_->FieldNames()[30], "Mobile phone (all)");
   EXPECT_EQ(language_->FieldNames()[28], "E-mail (preferred)");

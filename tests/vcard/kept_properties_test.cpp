@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "vcard/params.h"
+
 namespace linnet {
 namespace {
 
@@ -34,10 +36,28 @@ TEST(KeptProperties, ReadBackAsTheyAreStored) {
     EXPECT_EQ(p.Stored(), c.stored);
   }
   EXPECT_EQ(WithoutOriginalMark("X-LINNET-ORIGINAL;TYPE=PAGER"), "TYPE=PAGER");
+  EXPECT_EQ(WithoutOriginalMark("X-LINNET-ORIGINAL;TYPE=\"a;X-LINNET-ORIGINAL\""),
+            "TYPE=\"a;X-LINNET-ORIGINAL\"");
   EXPECT_EQ(TextForm({"Main St 1\r\nBldg 2", "Town, North", "a;b\\c"}),
             "Main St 1\\nBldg 2;Town\\, North;a\\;b\\\\c");
   EXPECT_EQ(Components("Main St 1\\nBldg 2;Town\\, North;a\\;b\\\\c"),
             (std::vector<std::string>{"Main St 1\r\nBldg 2", "Town, North", "a;b\\c"}));
+}
+
+// The encoding's items go; a quoted value, ";" and all, is one item and stays whole.
+TEST(KeptProperties, KeepParametersWithoutTheirEncoding) {
+  struct Case {
+    std::string_view params, want;
+  } cases[] = {
+      {"CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE;HOME", "HOME"},
+      {"TYPE=\"work,voice;CHARSET=UTF-8\";PREF=1;CHARSET=UTF-8",
+       "TYPE=\"work,voice;CHARSET=UTF-8\";PREF=1"},
+      {"8BIT;TYPE=\"a;QUOTED-PRINTABLE\"", "TYPE=\"a;QUOTED-PRINTABLE\""},
+      {"TYPE=\"open;CHARSET=UTF-8", "TYPE=\"open;CHARSET=UTF-8"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextEncodingFree(c.params), c.want) << c.params;
+  EXPECT_EQ(ParamItems("A;\"b;c\";D"), (std::vector<std::string_view>{"A", "\"b;c\"", "D"}));
 }
 
 }  // namespace

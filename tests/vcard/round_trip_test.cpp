@@ -177,6 +177,31 @@ TEST_F(RoundTripTest, EveryVersionGivesBackEveryField) {
   }
 }
 
+// A ";" inside a quoted parameter value separates nothing: the kept telephones come back with
+// their parameters whole in every version, and the mark of an original never leaves the book
+// (a cut quote made the writer take a whole kept entry, mark and all, for a value).
+TEST_F(RoundTripTest, QuotedParametersComeBackWhole) {
+  const std::string card =
+      testing::Lines({"BEGIN:VCARD", "VERSION:4.0", "FN:Simon Perreault", "N:Perreault;Simon;;;",
+                      "TEL;VALUE=uri;TYPE=\"work,voice;CHARSET=UTF-8\";PREF=1:tel:+1-418-656-9254",
+                      "TEL;VALUE=uri;TYPE=\"home;x-cell\":tel:+1-418-262-6501", "END:VCARD"});
+  std::vector<TPhoneRec> records = Import(folder().Write("quoted.vcf", card));
+  ASSERT_EQ(records.size(), 1u);
+  AddContact("\\Simon", records[0]);
+  for (TVCardVersion version : {TVCardVersion::k21, TVCardVersion::k30, TVCardVersion::k40}) {
+    for (bool utf8 : {false, true}) {
+      settings().Export.ExportVCardVersion = version;
+      settings().Export.ExportInUTF8 = utf8;
+      const std::vector<TPhoneRec> back = ExportAll();
+      const std::string label = std::string(VCardVersionText(version)) + (utf8 ? " UTF-8" : "");
+      ASSERT_EQ(back.size(), 1u) << label;
+      EXPECT_EQ(exported_.find("X-LINNET-ORIGINAL"), std::string::npos) << label << exported_;
+      EXPECT_NE(exported_.find("TYPE=\"home;x-cell\""), std::string::npos) << label << exported_;
+      EXPECT_EQ(back[0].Phone, records[0].Phone) << label;
+    }
+  }
+}
+
 // Files written by earlier versions (text in the ANSI code page without CHARSET, and UTF-8 only
 // where the code page could not hold a value) still import as they did.
 TEST_F(RoundTripTest, ImportsFilesOfEarlierVersions) {

@@ -1,11 +1,13 @@
 // Commands that read the plugin's content columns and icons as the host's file list does:
 // fields, field, setfield, view, icon.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/ole_date.h"
 #include "base/text.h"
 #include "base/utf.h"
 #include "platform/code_page.h"
@@ -85,6 +87,11 @@ void RunField(Emulator& emulator, const Args& args) {
     host::ContentDate date;
     std::memcpy(&date, buffer.data(), sizeof date);
     value = DateText(date);
+  } else if (type == host::ft_datetime) {
+    host::FileTime time;
+    std::memcpy(&time, buffer.data(), sizeof time);
+    const uint64_t ticks = (uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime;
+    value = FormatIsoDateTime(FileTimeToOleDate(ticks));
   } else {
     return PrintLine(std::to_string(type));
   }
