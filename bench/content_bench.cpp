@@ -153,7 +153,7 @@ int Run(const std::string& work_folder) {
       const std::string storage = file_system.StorageName(Utf16ToUtf8(path));
       book.ReadContact(book.ResolvePath(storage), contact, false);
       for (int index = 0; index < kContentFields; ++index) {
-        const TContentValue value = ContentFieldValue(file_system.settings(), contact, index);
+        const TContentValue value = ContentFieldValue(*state.Settings, contact, index);
         if (const auto* text = std::get_if<std::string>(&value)) {
           CopyToUtf16Buffer(Utf8ToUtf16(*text), buffer.data(), buffer.size());
           ++filled;

@@ -1,7 +1,6 @@
 #include "plugin/bound_folder_columns.h"
 
 #include "base/ole_date.h"
-#include "plugin/file_system.h"
 #include "settings/settings.h"
 #include "store/phone_book.h"
 #include "store/sync_state.h"
@@ -10,9 +9,10 @@
 
 namespace linnet {
 
-TContentValue TBoundFolderColumns::Value(TFileSystem& fs, std::string_view path, int index) {
+TContentValue TBoundFolderColumns::Value(TPhoneBook& book, const TSettings& settings,
+                                         std::string_view path, int index) {
   if (!IsFolderContentField(index) || path.empty()) return {};
-  Refresh(fs);
+  Refresh(book, settings);
   // The host names a folder without a trailing "\", but may add one.
   const std::string folder = ParentPath(path);
   for (const Folder& bound : folders_) {
@@ -25,16 +25,15 @@ TContentValue TBoundFolderColumns::Value(TFileSystem& fs, std::string_view path,
   return {};
 }
 
-void TBoundFolderColumns::Refresh(TFileSystem& fs) {
-  TPhoneBook& book = fs.phone_book();
-  const std::string& ini_name = fs.settings().Files.IniFileName;
+void TBoundFolderColumns::Refresh(TPhoneBook& book, const TSettings& settings) {
+  const std::string& ini_name = settings.Files.IniFileName;
   if (loaded_ && store_ == TStoreStamp::Of(book) && ini_ == platform::FileStamp(ini_name)) return;
   ++reads_;
   folders_.clear();
   loaded_ = false;
   // Reading follows renamed and moved folders and may write Linnet.ini and the store: the
   // stamps are taken after it.
-  const sync::TSyncConfig config = sync::LoadSyncConfig(book, fs.settings());
+  const sync::TSyncConfig config = sync::LoadSyncConfig(book, settings);
   TSyncState state(book.Database());
   for (const auto& binding : config.Bindings) {
     Folder folder{binding.Folder, binding.BookName()};

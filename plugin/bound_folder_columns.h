@@ -22,13 +22,16 @@
 
 namespace linnet {
 
-class TFileSystem;
+class TPhoneBook;
+class TSettings;
 
 class TBoundFolderColumns {
  public:
   // The value of folder field `index` (IsFolderContentField) of the item at `path` (a host
-  // path); nothing when the item is no bound folder or the folder was never synchronized.
-  TContentValue Value(TFileSystem& fs, std::string_view path, int index);
+  // path), by the bindings of `settings` in `book`; nothing when the item is no bound folder or
+  // the folder was never synchronized.
+  TContentValue Value(TPhoneBook& book, const TSettings& settings, std::string_view path,
+                      int index);
 
   // How many times the bindings were read (for benchmarks and tests).
   uint64_t reads() const { return reads_; }
@@ -39,7 +42,7 @@ class TBoundFolderColumns {
     std::string book;      // the address book's display name, or its address
     double last_sync = 0;  // UTC day number; 0 before the first sync that ended well
   };
-  void Refresh(TFileSystem& fs);
+  void Refresh(TPhoneBook& book, const TSettings& settings);
 
   std::vector<Folder> folders_;
   bool loaded_ = false;

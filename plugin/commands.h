@@ -1,7 +1,9 @@
 // The commands the host starts with FsExecuteFileW: opening an item ("open"), its properties
 // ("properties"), and commands typed on the host's command line ("quote ...").
 // Each command shows one of the module's windows; after a change the host cannot see, the host
-// is asked to reread its panel.
+// is asked to reread its panel. The exported function picks the command (CommandFor) and hands it
+// what it works with; the commands of their own units are edit_commands.h, mail_command.h,
+// export_command.h and sync_command.h, those of the view window and the configuration are here.
 #pragma once
 
 #include <string>
@@ -12,35 +14,25 @@ namespace linnet {
 
 class TFileSystem;
 class THostLink;
-class TVCardFile;
 class TfmShowItem;
-class TfmEditItem;
 class TfmMainOptions;
-class TfmExportFile;
-namespace kit {
-class Toolkit;
-}  // namespace kit
-
-// What the commands work with besides the path model: the host, the windows they show, the
-// vCard writer of the export, the host's text mode of its file list (for the e-mail command).
-struct TCommandContext {
-  THostLink& Host;
-  kit::Toolkit& Toolkit;
-  TfmShowItem& ShowItem;
-  TfmEditItem& EditItem;
-  TfmMainOptions& MainOptions;
-  TfmExportFile& ExportFile;
-  TVCardFile& VCardFile;
-  int GetTextMode = 1;
-};
 
 enum class TCommand { kNone, kView, kEdit, kCreate, kConfig, kMail, kExport, kSync };
 
 // Which command a verb starts on `remote`.
-TCommand CommandFor(TFileSystem& fs, const std::string& remote, const std::string& verb);
+TCommand CommandFor(const TFileSystem& fs, const std::string& remote, const std::string& verb);
 
-// Runs the command; `window` is the window the host passed.
-void ExecuteFile(TFileSystem& fs, const TCommandContext& context, platform::WindowHandle window,
-                 const std::string& remote, const std::string& verb);
+// "properties" on ".." comes with the Alt key still down in the host: releases it there first
+// (`window` is the window the host passed).
+void ReleaseHostAltKey(platform::WindowHandle window, const std::string& remote,
+                       const std::string& verb);
+
+// Shows the contact at `remote` in the view window; the host's `window` is asked to reread its
+// source panel when the window changed it.
+void ViewContactCommand(const TFileSystem& fs, TfmShowItem& form, platform::WindowHandle window,
+                        const std::string& remote);
+
+// Shows the configuration over the host's window; the panel is reread after OK.
+void ConfigCommand(THostLink& host, TfmMainOptions& form);
 
 }  // namespace linnet

@@ -5,8 +5,8 @@
 
 namespace linnet {
 
-const TPhoneRec* TContentCache::Contact(TFileSystem& fs, std::string_view path) {
-  TPhoneBook& book = fs.phone_book();
+const TPhoneRec* TContentCache::Contact(TPhoneBook& book, const TFileSystem& fs,
+                                        std::string_view path) {
   const TStoreStamp now = TStoreStamp::Of(book);
   if (!path.empty() && path == path_ && now == stamp_) return &record_;
 

@@ -18,13 +18,14 @@
 namespace linnet {
 
 class TFileSystem;
+class TPhoneBook;
 
 class TContentCache {
  public:
-  // The contact of `path` (a host path, with the display extension), read once and kept;
-  // nullptr, with nothing kept, when the path names a folder, the root, a service item or
-  // nothing that holds a contact.
-  const TPhoneRec* Contact(TFileSystem& fs, std::string_view path);
+  // The contact of `path` (a host path, with the display extension, which `fs` turns into the
+  // stored one), read from `book` once and kept; nullptr, with nothing kept, when the path names
+  // a folder, the root, a service item or nothing that holds a contact.
+  const TPhoneRec* Contact(TPhoneBook& book, const TFileSystem& fs, std::string_view path);
   // The path of the contact kept, "" when none is.
   const std::string& Path() const { return path_; }
 

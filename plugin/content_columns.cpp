@@ -5,6 +5,7 @@
 
 #include "base/ole_date.h"
 #include "base/text.h"
+#include "editing/contact_editor.h"
 #include "plugin/file_system.h"
 #include "settings/language.h"
 #include "settings/settings.h"
@@ -161,14 +162,13 @@ TContentValue ContentFieldValue(const TSettings& settings, const TPhoneRec& cont
   return text;
 }
 
-int SetContentField(TFileSystem& fs, std::string_view path, int index,
+int SetContentField(TContactEditor& editor, const TFileSystem& fs, std::string_view path, int index,
                     const std::variant<std::string, host::ContentDate>& value) {
   if (path.empty() || !ContentFieldEditable(index)) return host::ft_nosuchfield;
   const FieldSpec& field = kFields[index];
   const bool is_date = IsBirthday(field);
   if (is_date != std::holds_alternative<host::ContentDate>(value)) return host::ft_nosuchfield;
 
-  TContactEditor& editor = fs.contact_editor();
   // A folder resolves too, but has no contact row that a change could land in.
   const int id = editor.ContactId(fs.StorageName(path));
   const bool stored = is_date ? editor.SetDate(id, field.field->Column,

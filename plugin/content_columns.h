@@ -18,6 +18,7 @@
 
 namespace linnet {
 
+class TContactEditor;
 class TFileSystem;
 class TLanguage;
 class TSettings;
@@ -73,10 +74,10 @@ TContentValue ContentFieldValue(const TSettings& settings, const TPhoneRec& cont
 // index outside 0 to 49, a computed field, a folder's field, a text given for the birthday or a
 // date for a text field), ft_fileerror when `path` names no contact or the text holds the piece
 // separator of a packed column (the user is told). Texts are trimmed; a date with year 0 or no
-// valid date clears the birthday. The change goes through the contact editor
-// (editing/contact_editor.h), which renames a contact named by its full name when a name part
-// changes.
-int SetContentField(TFileSystem& fs, std::string_view path, int index,
+// valid date clears the birthday. The change goes through `editor` (editing/contact_editor.h),
+// which renames a contact named by its full name when a name part changes; `fs` gives the stored
+// path.
+int SetContentField(TContactEditor& editor, const TFileSystem& fs, std::string_view path, int index,
                     const std::variant<std::string, host::ContentDate>& value);
 
 }  // namespace linnet

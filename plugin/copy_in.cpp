@@ -19,26 +19,27 @@
 namespace linnet {
 namespace {
 
-std::string Message(const TFileSystem& fs, TMessage message,
+std::string Message(const TLanguage& language, TMessage message,
                     std::initializer_list<std::string_view> args) {
-  return FormatText(fs.language().Message(message), args);
+  return FormatText(language.Message(message), args);
 }
 
 }  // namespace
 
-int PutFile(TFileSystem& fs, THostLink& host, TImportQuestions& questions, const std::string& local,
+int PutFile(TFileSystem& fs, TPhoneBook& book, const TSettings& settings, const TLanguage& language,
+            THostLink& host, TImportQuestions& questions, const std::string& local,
             std::string& remote, int flags) {
-  TVCardImport file(local, fs.settings());
+  TVCardImport file(local, settings);
   if (file.Result() == kReadNotVCard) {
-    host.ShowError(Message(fs, TMessage::kImportUnknownFormat, {local}));
+    host.ShowError(Message(language, TMessage::kImportUnknownFormat, {local}));
     return host::kFileNotSupported;
   }
   if (file.Result() != kReadOk) {
-    host.ShowError(Message(fs, TMessage::kCannotOpenFile, {local}));
+    host.ShowError(Message(language, TMessage::kCannotOpenFile, {local}));
     return host::kFileReadError;
   }
   std::string name;
-  if (fs.settings().Export.ImportNameSource == TImportNameSource::kVCardProperties) {
+  if (settings.Export.ImportNameSource == TImportNameSource::kVCardProperties) {
     name = file.ImportName();
     if (name.empty()) name = FileBaseName(local);
     name = SafeImportName(name);
@@ -52,7 +53,7 @@ int PutFile(TFileSystem& fs, THostLink& host, TImportQuestions& questions, const
   const std::string extension(PathExtension(remote));
   const std::string lower = AsciiLower(extension);
   remote.replace(remote.size() - extension.size(), extension.size(), lower);
-  if (!fs.settings().Display.ShowExt && IsVCardExtension(lower))
+  if (!settings.Display.ShowExt && IsVCardExtension(lower))
     remote.resize(remote.size() - lower.size());
 
   const bool overwrite = flags & host::kCopyFlagOverwrite;
@@ -62,11 +63,10 @@ int PutFile(TFileSystem& fs, THostLink& host, TImportQuestions& questions, const
   // Nothing is resumed: the contact stays as it is, and so does the source of a move.
   if (resume && !overwrite) return host::kFileNotSupported;
 
-  TImporter importer(fs, host, questions);
+  TImporter importer(fs, book, settings, language, host, questions);
   const TImportReport report =
       importer.Import(file, storage, local, overwrite ? name : std::string(), overwrite);
-  const std::string told =
-      ClosingMessage(report, fs.language(), local, flags & host::kCopyFlagMove);
+  const std::string told = ClosingMessage(report, language, local, flags & host::kCopyFlagMove);
   if (!told.empty()) host.ShowError(told);
   return report.HostResult();
 }

@@ -20,47 +20,49 @@ namespace linnet {
 namespace {
 
 // Tells the user that `local` could not be written; false.
-bool CannotWrite(const TFileSystem& fs, THostLink& host, const std::string& local) {
-  host.ShowError(FormatText(fs.language().Message(TMessage::kCannotOpenFile), {local}));
+bool CannotWrite(const TLanguage& language, THostLink& host, const std::string& local) {
+  host.ShowError(FormatText(language.Message(TMessage::kCannotOpenFile), {local}));
   return false;
 }
 
 }  // namespace
 
-bool CopyOutContact(TFileSystem& fs, THostLink& host, TVCardFile& vcard, const std::string& path,
-                    const std::string& local, uint32_t listed_attributes) {
+bool CopyOutContact(TPhoneBook& book, const TLanguage& language, THostLink& host, TVCardFile& vcard,
+                    const std::string& path, const std::string& local, uint32_t listed_attributes) {
   TPhoneRec contact;
-  if (!fs.phone_book().ReadContact(path, contact)) return false;
+  if (!book.ReadContact(path, contact)) return false;
   std::string bytes;
   // The vCard writer ends every line with CR LF, as a file opened in text mode on Windows would.
   vcard.WriteContact(contact, bytes);
-  if (!platform::WriteWholeFile(local, bytes)) return CannotWrite(fs, host, local);
+  if (!platform::WriteWholeFile(local, bytes)) return CannotWrite(language, host, local);
   platform::SetFileAttributeWord(local, listed_attributes);
   return true;
 }
 
-bool ExportAll(TFileSystem& fs, THostLink& host, TVCardFile& vcard, const std::string& local) {
+bool ExportAll(const TLanguage& language, THostLink& host, TVCardFile& vcard,
+               const std::string& local) {
   platform::TFileWriter file(local);
   const bool written =
       vcard.WriteAllContacts([&file](std::string_view bytes) { return file.Write(bytes); }) >= 0;
-  return (written && file.Commit()) || CannotWrite(fs, host, local);
+  return (written && file.Commit()) || CannotWrite(language, host, local);
 }
 
-int GetFile(TFileSystem& fs, THostLink& host, TVCardFile& vcard, const std::string& remote,
-            std::string& local, int flags, uint32_t listed_attributes) {
+int GetFile(const TFileSystem& fs, TPhoneBook& book, const TSettings& settings,
+            const TLanguage& language, THostLink& host, TVCardFile& vcard,
+            const std::string& remote, std::string& local, int flags, uint32_t listed_attributes) {
   const uint32_t kind = fs.ServiceItemKind(remote);
   const uint32_t export_kind = kAttrService + ServiceListingFlag(ServiceItem::kExport);
   // Copying the service item of the sync runs it, as opening it does; nothing is copied.
   if (kind == kAttrService + ServiceListingFlag(ServiceItem::kSync)) {
-    SyncCommand(fs, host, remote);
+    SyncCommand(book, settings, language, host, remote);
     return host::kFileNotSupported;
   }
   // The other service items start commands; there is nothing to copy.
   if (kind != 0 && kind != export_kind) return host::kFileNotSupported;
   if (kind == export_kind) {
-    const std::string& name = fs.settings().Export.ExportFileName;
+    const std::string& name = settings.Export.ExportFileName;
     local = FileFolder(local) + FileBaseName(name) + ".vcf";
-  } else if (!fs.settings().Display.ShowExt) {
+  } else if (!settings.Display.ShowExt) {
     if (!IsVCardExtension(FileExtension(local))) local += ".vcf";
   }
   const bool overwrite = flags & host::kCopyFlagOverwrite;
@@ -70,11 +72,12 @@ int GetFile(TFileSystem& fs, THostLink& host, TVCardFile& vcard, const std::stri
   if (resume && !overwrite) return host::kFileNotSupported;
   // A copy that failed is not reported as done: after a move the host would delete the contact.
   if (kind == export_kind)
-    return ExportAll(fs, host, vcard, local) ? host::kFileOk : host::kFileWriteError;
+    return ExportAll(language, host, vcard, local) ? host::kFileOk : host::kFileWriteError;
   const std::string path = fs.StorageName(remote);
   if (!fs.ItemExists(path)) return host::kFileNotFound;
-  return CopyOutContact(fs, host, vcard, path, local, listed_attributes) ? host::kFileOk
-                                                                         : host::kFileWriteError;
+  return CopyOutContact(book, language, host, vcard, path, local, listed_attributes)
+             ? host::kFileOk
+             : host::kFileWriteError;
 }
 
 }  // namespace linnet

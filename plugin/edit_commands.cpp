@@ -1,9 +1,9 @@
 #include "plugin/edit_commands.h"
 
+#include "editing/contact_editor.h"
 #include "plugin/file_system.h"
 #include "plugin/host_link.h"
 #include "settings/settings.h"
-#include "store/phone_book.h"
 #include "store/virtual_path.h"
 #include "ui/edit_contact/edit_contact_dialog.h"
 #include "ui/kit/toolkit.h"
@@ -15,19 +15,18 @@ constexpr uint32_t kContactType = 128;
 
 }  // namespace
 
-void EditContact(TFileSystem& fs, THostLink& host, TfmEditItem& dialog, const std::string& remote,
-                 int page) {
+void EditContact(const TFileSystem& fs, TSettings& settings, TContactEditor& editor,
+                 THostLink& host, TfmEditItem& dialog, const std::string& remote, int page) {
   const std::string old_path = fs.StorageName(remote);
   dialog.SetMode(kEditItemEdit);
   dialog.ItemName = std::string(FileNamePart(old_path));
   // A path that does not resolve leaves the record empty.
-  fs.phone_book().ReadContact(old_path, dialog.Contact);
-  if (page >= 0) fs.settings().State.EditPage = page;
+  editor.ReadContact(editor.ContactId(old_path), dialog.Contact);
+  if (page >= 0) settings.State.EditPage = page;
   if (dialog.ShowModal() != kit::mrOk) return;
   dialog.toolkit().ProcessMessages();
   // Refused before anything was stored: the user has been told why, the panel stays.
-  if (fs.contact_editor().SaveContact(remote, dialog.Contact, dialog.FileName()))
-    host.RereadSourcePanel();
+  if (editor.SaveContact(remote, dialog.Contact, dialog.FileName())) host.RereadSourcePanel();
 }
 
 void CreateContactCommand(TFileSystem& fs, THostLink& host, TfmEditItem& dialog,

@@ -89,13 +89,15 @@ LINNET_EXPORT int LINNET_CALL FsContentGetValueW(char16_t* path, int index, int,
     if (ContentFieldType(index) == host::ft_nomorefields) return host::ft_nosuchfield;
     TModuleState* state = ModuleWithPhoneBook();
     if (!state) return host::ft_fileerror;
-    TFileSystem& fs = *state->FileSystem;
     // A folder's column reads no contact: every contact of a listing has it empty.
     if (IsFolderContentField(index))
-      return WriteValue(state->BoundFolderColumns.Value(fs, RemotePath(path), index), value, size);
-    const TPhoneRec* contact = state->ContentCache.Contact(fs, RemotePath(path));
+      return WriteValue(state->BoundFolderColumns.Value(*state->PhoneBook, *state->Settings,
+                                                        RemotePath(path), index),
+                        value, size);
+    const TPhoneRec* contact =
+        state->ContentCache.Contact(*state->PhoneBook, *state->FileSystem, RemotePath(path));
     if (!contact) return host::ft_fieldempty;
-    return WriteValue(ContentFieldValue(fs.settings(), *contact, index), value, size);
+    return WriteValue(ContentFieldValue(*state->Settings, *contact, index), value, size);
   });
 }
 
@@ -142,7 +144,8 @@ LINNET_EXPORT int LINNET_CALL FsContentSetValueW(char16_t* path, int index, int,
     } else {
       input = Utf16ToUtf8(Utf16View(static_cast<const char16_t*>(value)));
     }
-    return SetContentField(*state->FileSystem, RemotePath(path), index, input);
+    return SetContentField(*state->ContactEditor, *state->FileSystem, RemotePath(path), index,
+                           input);
   });
 }
 

@@ -34,8 +34,9 @@ LINNET_EXPORT int LINNET_CALL FsGetFileW(char16_t* remote, char16_t* local, int 
     std::string local_name = Text(local);
     const std::string before = local_name;
     const int result =
-        GetFile(*state->FileSystem, state->Host, *state->VCardFile, RemotePath(remote), local_name,
-                flags, info ? static_cast<uint32_t>(info->Attr) : kAttrNormal);
+        GetFile(*state->FileSystem, *state->PhoneBook, *state->Settings, *state->Language,
+                state->Host, *state->VCardFile, RemotePath(remote), local_name, flags,
+                info ? static_cast<uint32_t>(info->Attr) : kAttrNormal);
     if (local_name != before) WriteBack(local_name, local);
     return result;
   });
@@ -49,7 +50,8 @@ LINNET_EXPORT int LINNET_CALL FsPutFileW(char16_t* local, char16_t* remote, int 
     std::string remote_name = RemotePath(remote);
     TDialogImportQuestions questions(state->Host, *state->Language, *state->fmEditUserField);
     const int result =
-        PutFile(*state->FileSystem, state->Host, questions, Text(local), remote_name, flags);
+        PutFile(*state->FileSystem, *state->PhoneBook, *state->Settings, *state->Language,
+                state->Host, questions, Text(local), remote_name, flags);
     WriteBack(InHostForm(remote_name, slashes), remote);
     return result;
   });

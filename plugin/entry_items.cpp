@@ -21,13 +21,13 @@ std::optional<double> DayNumber(const host::FileTime* time) {
                            time->dwLowDateTime);
 }
 
-// Runs `body` with the path model and the module's link to the host; `failure` when the phone
-// book is missing.
+// Runs `body` with the module state, which hands the operation what it works on; `failure` when
+// the phone book is missing.
 template <typename Result, typename Body>
-Result WithFileSystem(Result failure, Body&& body) {
+Result WithPhoneBook(Result failure, Body&& body) {
   return Guarded(failure, [&]() -> Result {
     TModuleState* state = ModuleWithPhoneBook();
-    return state ? body(*state->FileSystem, state->Host) : failure;
+    return state ? body(*state) : failure;
   });
 }
 
@@ -36,38 +36,47 @@ Result WithFileSystem(Result failure, Body&& body) {
 extern "C" {
 
 LINNET_EXPORT int LINNET_CALL FsMkDirW(char16_t* path) {
-  return WithFileSystem(
-      0, [&](TFileSystem& fs, THostLink&) { return MakeFolder(fs, RemotePath(path)) ? 1 : 0; });
+  return WithPhoneBook(0, [&](TModuleState& state) {
+    return MakeFolder(*state.FileSystem, RemotePath(path)) ? 1 : 0;
+  });
 }
 
 LINNET_EXPORT int LINNET_CALL FsRemoveDirW(char16_t* path) {
-  return WithFileSystem(
-      0, [&](TFileSystem& fs, THostLink&) { return RemoveFolder(fs, RemotePath(path)) ? 1 : 0; });
+  return WithPhoneBook(0, [&](TModuleState& state) {
+    return RemoveFolder(*state.PhoneBook, RemotePath(path)) ? 1 : 0;
+  });
 }
 
 LINNET_EXPORT int LINNET_CALL FsDeleteFileW(char16_t* path) {
-  return WithFileSystem(
-      0, [&](TFileSystem& fs, THostLink&) { return DeleteContact(fs, RemotePath(path)) ? 1 : 0; });
+  return WithPhoneBook(0, [&](TModuleState& state) {
+    return DeleteContact(*state.FileSystem, *state.PhoneBook, RemotePath(path)) ? 1 : 0;
+  });
 }
 
 LINNET_EXPORT int LINNET_CALL FsRenMovFileW(char16_t* old_name, char16_t* new_name, int move,
                                             int overwrite, host::RemoteInfo*) {
-  return WithFileSystem(static_cast<int>(host::kFileOk), [&](TFileSystem& fs, THostLink& host) {
-    return RenameMoveFile(fs, host, RemotePath(old_name), RemotePath(new_name), move != 0,
-                          overwrite != 0);
+  return WithPhoneBook(static_cast<int>(host::kFileOk), [&](TModuleState& state) {
+    return RenameMoveFile(*state.FileSystem, *state.PhoneBook, *state.Language, state.Host,
+                          RemotePath(old_name), RemotePath(new_name), move != 0, overwrite != 0);
   });
 }
 
 LINNET_EXPORT int LINNET_CALL FsSetAttrW(char16_t* path, int attributes) {
-  return WithFileSystem(0, [&](TFileSystem& fs, THostLink&) {
-    return SetAttributes(fs, RemotePath(path), static_cast<uint32_t>(attributes)) ? 1 : 0;
+  return WithPhoneBook(0, [&](TModuleState& state) {
+    return SetAttributes(*state.FileSystem, *state.PhoneBook, RemotePath(path),
+                         static_cast<uint32_t>(attributes))
+               ? 1
+               : 0;
   });
 }
 
 LINNET_EXPORT int LINNET_CALL FsSetTimeW(char16_t* path, host::FileTime* creation, host::FileTime*,
                                          host::FileTime* last_write) {
-  return WithFileSystem(0, [&](TFileSystem& fs, THostLink&) {
-    return SetTimes(fs, RemotePath(path), DayNumber(creation), DayNumber(last_write)) ? 1 : 0;
+  return WithPhoneBook(0, [&](TModuleState& state) {
+    return SetTimes(*state.FileSystem, *state.PhoneBook, RemotePath(path), DayNumber(creation),
+                    DayNumber(last_write))
+               ? 1
+               : 0;
   });
 }
 

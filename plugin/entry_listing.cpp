@@ -54,8 +54,9 @@ LINNET_EXPORT intptr_t LINNET_CALL FsFindFirstW(char16_t* path, host::FindDataW*
     const THostListingOptions options =
         ReadHostListingOptions(state->Settings->Files.HostIniFileName);
     state->GetTextMode = options.GetTextMode;
-    auto listing = StartListing(*state->FileSystem, state->Host, state->LongNamesTold,
-                                RemotePath(path), options, *record);
+    auto listing =
+        StartListing(*state->FileSystem, *state->PhoneBook, *state->Settings, *state->Language,
+                     state->Host, state->LongNamesTold, RemotePath(path), options, *record);
     if (!listing) {
       platform::SetLastErrorCode(host::kErrorPathNotFound);
       return kInvalidHandle;

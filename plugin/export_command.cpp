@@ -1,7 +1,6 @@
 #include "plugin/export_command.h"
 
 #include "plugin/copy_out.h"
-#include "plugin/file_system.h"
 #include "plugin/host_link.h"
 #include "settings/language.h"
 #include "settings/path_names.h"
@@ -43,17 +42,18 @@ std::string ExportTarget(std::string_view chosen) {
          std::string(kVCardExtension);
 }
 
-void ExportCommand(TFileSystem& fs, THostLink& host, TVCardFile& vcard, TfmExportFile& file) {
-  std::string& export_file = fs.settings().Export.ExportFileName;
+void ExportCommand(TSettings& settings, const TLanguage& language, THostLink& host,
+                   TVCardFile& vcard, TfmExportFile& file) {
+  std::string& export_file = settings.Export.ExportFileName;
   const ExportProposal proposal = ProposeExportFile(host.TargetPanel(), export_file);
   kit::SaveDialog& dialog = *file.sdSaveDialog;
   dialog.default_ext = std::string(kVCardExtension.substr(1));
-  dialog.filter = ExportFilter(fs.language());
+  dialog.filter = ExportFilter(language);
   dialog.initial_dir = proposal.folder;
   dialog.file_name = proposal.file_name;
   if (!dialog.Execute()) return;
   export_file = ExportTarget(dialog.file_name);
-  ExportAll(fs, host, vcard, export_file);
+  ExportAll(language, host, vcard, export_file);
 }
 
 }  // namespace linnet

@@ -8,9 +8,9 @@
 
 namespace linnet {
 
-class TFileSystem;
 class THostLink;
 class TLanguage;
+class TSettings;
 class TVCardFile;
 class TfmExportFile;
 
@@ -32,7 +32,9 @@ ExportProposal ProposeExportFile(const std::optional<std::string>& target_panel,
 std::string ExportTarget(std::string_view chosen);
 
 // Asks the host for its target panel, lets the user choose the file in the export's own save
-// dialog, and writes every contact into it.
-void ExportCommand(TFileSystem& fs, THostLink& host, TVCardFile& vcard, TfmExportFile& file);
+// dialog, and writes every contact into it; the chosen file is kept in `settings` as the last
+// export file.
+void ExportCommand(TSettings& settings, const TLanguage& language, THostLink& host,
+                   TVCardFile& vcard, TfmExportFile& file);
 
 }  // namespace linnet

@@ -33,13 +33,9 @@ uint32_t ServiceListingFlag(ServiceItem item) {
   return 0;
 }
 
-TFileSystem::TFileSystem(TSettings& settings, const TLanguage& language, TPhoneBook& phone_book,
-                         THostLink& host)
-    : settings_(settings),
-      language_(language),
-      phone_book_(phone_book),
-      host_(host),
-      editor_(phone_book, settings, language, *this) {}
+TFileSystem::TFileSystem(const TSettings& settings, const TLanguage& language,
+                         TPhoneBook& phone_book, THostLink& host)
+    : settings_(settings), language_(language), phone_book_(phone_book), host_(host) {}
 
 const std::string& TFileSystem::DisplayExtension() const {
   return settings_.Display.ContactExtension;

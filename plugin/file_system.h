@@ -51,12 +51,14 @@ enum NameCheck : int {
 // The longest item name, with the display extension, that fits the host's 260-unit name buffer.
 inline constexpr size_t kMaxListedNameUnits = 259;
 
-// It is also what the contact editor asks whether a contact may take a new name; it owns the
-// editor, which every change of a contact goes through.
+// It is also what the contact editor asks whether a contact may take a new name (the module
+// state owns the editor and gives it this path model as its host). It hands out nothing of what
+// it works on: each operation gets the phone book, the settings, the language and the editor it
+// uses from the module state.
 class TFileSystem : public TEditorHost {
  public:
   // `host` shows the messages of name checks and creation.
-  TFileSystem(TSettings& settings, const TLanguage& language, TPhoneBook& phone_book,
+  TFileSystem(const TSettings& settings, const TLanguage& language, TPhoneBook& phone_book,
               THostLink& host);
   TFileSystem(const TFileSystem&) = delete;
   TFileSystem& operator=(const TFileSystem&) = delete;
@@ -96,20 +98,14 @@ class TFileSystem : public TEditorHost {
   Verdict CheckRename(std::string_view old_path, std::string_view new_path, bool tell) override;
   void ShowError(const std::string& text) override;
 
-  TPhoneBook& phone_book() { return phone_book_; }
-  TContactEditor& contact_editor() { return editor_; }
-  const TLanguage& language() const { return language_; }
-  TSettings& settings() { return settings_; }
-
  private:
   void ShowMessage(TMessage message, std::initializer_list<std::string_view> args) const;
   void TellParentRefusal(std::string_view path) const;
 
-  TSettings& settings_;
+  const TSettings& settings_;
   const TLanguage& language_;
   TPhoneBook& phone_book_;
   THostLink& host_;
-  TContactEditor editor_;
 };
 
 }  // namespace linnet

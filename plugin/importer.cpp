@@ -84,7 +84,7 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
 
   // One transaction for the whole file: the file is written once, and an abort keeps what was
   // imported so far. A failure rolls the whole import back.
-  Transaction batch(fs_.phone_book().Database());
+  Transaction batch(book_.Database());
   const std::string folder = ParentFolder(target);
   const int folder_id = ImportFolder(folder, target);
   if (folder_id == kNoItem) {
@@ -95,9 +95,8 @@ TImportReport TImporter::Import(TVCardImport& file, const std::string& target,
   index_ = {};
   if (many_) {
     // Sized for the folder's names and the file's.
-    names_.Clear(fs_.phone_book().CountChildren(folder_id) + report.Cards);
-    fs_.phone_book().ForEachChildName(folder_id,
-                                      [this](std::string_view child) { names_.Add(child); });
+    names_.Clear(book_.CountChildren(folder_id) + report.Cards);
+    book_.ForEachChildName(folder_id, [this](std::string_view child) { names_.Add(child); });
   } else {
     names_.Clear(0);
   }
@@ -149,11 +148,11 @@ int TImporter::ImportFolder(const std::string& folder, const std::string& target
   }
   if (!fs_.ItemExists(folder) && fs_.CreateItem(folder, kAttrDirectory, nullptr) != kNameAllowed)
     return kNoItem;
-  return fs_.phone_book().ResolvePath(folder);
+  return book_.ResolvePath(folder);
 }
 
 std::string TImporter::CardPath(const std::string& folder, const TPhoneRec& record) {
-  full_name_ = ContactFullName(fs_.settings(), record);
+  full_name_ = ContactFullName(settings_, record);
   // Made safe after the extension goes: "Anna..vcf" would end in a dot without it.
   const std::string item = SafeImportName(WithoutVCardExtension(full_name_));
   return std::string(Trim(ChildPath(folder, item)));
@@ -182,7 +181,7 @@ int TImporter::FindInFolder(int folder_id, std::string_view name) {
     if (!names_.MayHold(name)) return kNoItem;
     if (const std::optional<int> known = names_.Holder(name)) return *known;
   }
-  const int found = fs_.phone_book().FindChild(folder_id, name);
+  const int found = book_.FindChild(folder_id, name);
   if (many_ && found != kNoItem) names_.Remember(name, found);
   return found;
 }
@@ -195,7 +194,6 @@ int TImporter::CheckName(int folder_id, std::string_view name) {
 
 bool TImporter::StoreCard(int folder_id, const std::string& path, uint32_t type, TPhoneRec& record,
                           TImportReport& report) {
-  TPhoneBook& book = fs_.phone_book();
   const std::string name(FileNamePart(path));
   const int code = CheckName(folder_id, name);
   if (code != kNameAllowed && code != kNameExists) {
@@ -219,10 +217,10 @@ bool TImporter::StoreCard(int folder_id, const std::string& path, uint32_t type,
         break;
     }
   }
-  PrepareImportedContact(record, book, fs_.language(), questions_, unknown_);
+  PrepareImportedContact(record, book_, language_, questions_, unknown_);
   if (code == kNameExists) {
     // In place: the item keeps its name, place and attributes.
-    if (Rewrite(book.FindChild(folder_id, name), record))
+    if (Rewrite(book_.FindChild(folder_id, name), record))
       ++report.Replaced;
     else
       ++report.Refused;
@@ -236,7 +234,6 @@ bool TImporter::StoreCard(int folder_id, const std::string& path, uint32_t type,
 bool TImporter::StoreCardOfMany(int folder_id, const std::string& path, uint32_t type,
                                 TPhoneRec& record, TImportReport& report) {
   using TAnswer = TImportQuestions::TExistingAnswer;
-  TPhoneBook& book = fs_.phone_book();
   const std::string name(FileNamePart(path));
   // One lookup of the name: most names of a large file are taken by a namesake.
   const int named = name.empty() ? kNoItem : FindInFolder(folder_id, name);
@@ -246,24 +243,24 @@ bool TImporter::StoreCardOfMany(int folder_id, const std::string& path, uint32_t
   // A folder is never replaced, nor kept beside: its contents would be lost with it.
   // A contact this import made is no folder: its type needs no lookup.
   if ((code != kNameAllowed && code != kNameExists) ||
-      (named != kNoItem && !Touched(named) && IsFolderType(book.GetItemType(named)))) {
+      (named != kNoItem && !Touched(named) && IsFolderType(book_.GetItemType(named)))) {
     ++report.Refused;
     return true;
   }
-  PrepareImportedContact(record, book, fs_.language(), questions_, unknown_);
+  PrepareImportedContact(record, book_, language_, questions_, unknown_);
   // Most cards meet nobody: neither their name nor a UID is known here.
   TFoundPerson found;
   if (named != kNoItem || !record.UID.empty()) {
     // Made at the first card that needs it, from the folder as it is by then; kept up to date
     // from there on.
     if (!index_built_) {
-      book.ForEachContactAddresses(folder_id, [this](int id, const TPhoneRec& keys) {
-        index_.Add(id, keys, ContactFullName(fs_.settings(), keys));
+      book_.ForEachContactAddresses(folder_id, [this](int id, const TPhoneRec& keys) {
+        index_.Add(id, keys, ContactFullName(settings_, keys));
       });
       index_built_ = true;
     }
     card_keys_ = TPersonIndex::KeysOf(record, full_name_);
-    found = FindSamePerson(book, &fs_.settings(), record, folder_id, name, &index_, full_name_,
+    found = FindSamePerson(book_, &settings_, record, folder_id, name, &index_, full_name_,
                            &*card_keys_);
   }
   int meets = found.ID;
@@ -271,7 +268,7 @@ bool TImporter::StoreCardOfMany(int folder_id, const std::string& path, uint32_t
   TPhoneRec merged;
   if (meets != kNoItem) {
     merged = std::move(found.Stored);
-    if (!MergeCard(merged, record, book.UserFields())) {
+    if (!MergeCard(merged, record, book_.UserFields())) {
       ++report.Identical;
       return true;
     }
@@ -301,8 +298,8 @@ bool TImporter::StoreCardOfMany(int folder_id, const std::string& path, uint32_t
     meets = named;
     answer = AskExisting(meets, name, false);
     if (answer == TAnswer::kUpdate) {
-      book.ReadContact(meets, merged, true);
-      MergeCard(merged, record, book.UserFields());
+      book_.ReadContact(meets, merged, true);
+      MergeCard(merged, record, book_.UserFields());
     }
   }
   switch (answer) {
@@ -343,7 +340,7 @@ TImportQuestions::TExistingAnswer TImporter::AskExisting(int id, const std::stri
   std::optional<TImportQuestions::TExistingAnswer>& for_all =
       same_person ? same_for_all_ : namesake_for_all_;
   if (for_all) return *for_all;
-  const std::string stored = fs_.phone_book().ItemPath(id).value_or(std::string());
+  const std::string stored = book_.ItemPath(id).value_or(std::string());
   const TImportQuestions::TExistingChoice choice =
       questions_.AskExistingContact(stored, card_name, same_person);
   if (choice.ForAll && choice.Answer != TImportQuestions::TExistingAnswer::kCancel)
@@ -363,15 +360,14 @@ bool TImporter::AddCard(int folder_id, const std::string& name, uint32_t type,
   item.Type = type;
   item.DateTime = platform::NowUtc();
   item.DateTimeMod = item.DateTime;
-  const int id = fs_.phone_book().AddContactToFolder(folder_id, name, item, record, full_name_);
+  const int id = book_.AddContactToFolder(folder_id, name, item, record, full_name_);
   if (first_added_ == kNoItem) first_added_ = id;
   if (many_) {
     names_.Add(name);
     if (card_keys_)
       index_.Add(id, *card_keys_);
     else if (index_built_)
-      index_.Add(id, record,
-                 full_name_.empty() ? ContactFullName(fs_.settings(), record) : full_name_);
+      index_.Add(id, record, full_name_.empty() ? ContactFullName(settings_, record) : full_name_);
   }
   return true;
 }
@@ -386,22 +382,20 @@ std::string TImporter::FreeNumberedName(int folder_id, const std::string& name) 
 }
 
 bool TImporter::Rewrite(int id, const TPhoneRec& contact) {
-  TPhoneBook& book = fs_.phone_book();
-  const std::optional<std::string> path = book.ItemPath(id);
-  if (!path || book.UpdateContact(*path, contact, book.GetItemName(id)) != StoreResult::kOk)
+  const std::optional<std::string> path = book_.ItemPath(id);
+  if (!path || book_.UpdateContact(*path, contact, book_.GetItemName(id)) != StoreResult::kOk)
     return false;
-  book.WriteUnusedFields(id, contact.UnusedFields);
+  book_.WriteUnusedFields(id, contact.UnusedFields);
   if (!Touched(id)) changed_.insert(id);
-  if (many_ && index_built_) index_.Add(id, contact, ContactFullName(fs_.settings(), contact));
+  if (many_ && index_built_) index_.Add(id, contact, ContactFullName(settings_, contact));
   return true;
 }
 
 TImporter::TCollision TImporter::OnCollision(int folder_id, const std::string& path) {
   const std::string name(FileNamePart(path));
-  TPhoneBook& book = fs_.phone_book();
-  if (IsFolderType(book.GetItemType(book.FindChild(folder_id, name)))) {
+  if (IsFolderType(book_.GetItemType(book_.FindChild(folder_id, name)))) {
     // A folder is never replaced: its contents would be lost with it.
-    host_.ShowError(FormatText(fs_.language().Message(TMessage::kFolderOverwrittenByFile),
+    host_.ShowError(FormatText(language_.Message(TMessage::kFolderOverwrittenByFile),
                                {DisplayPath(path), local_}));
     return TCollision::kRefuse;
   }

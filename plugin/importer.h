@@ -45,13 +45,24 @@ namespace linnet {
 
 class TFileSystem;
 class THostLink;
+class TLanguage;
+class TPhoneBook;
+class TSettings;
 class TVCardImport;
 struct TPhoneRec;
 
 class TImporter {
  public:
-  TImporter(TFileSystem& fs, THostLink& host, TImportQuestions& questions)
-      : fs_(fs), host_(host), questions_(questions) {}
+  // `fs` checks the cards' names and makes the folder; the cards go into `book`, named in the
+  // full-name format of `settings`.
+  TImporter(TFileSystem& fs, TPhoneBook& book, const TSettings& settings, const TLanguage& language,
+            THostLink& host, TImportQuestions& questions)
+      : fs_(fs),
+        book_(book),
+        settings_(settings),
+        language_(language),
+        host_(host),
+        questions_(questions) {}
 
   // Imports the cards of `file`, read from the local file `local`, to the storage path
   // `target`. `name` names a file's one card when it has no name of its own (empty: the local
@@ -97,6 +108,9 @@ class TImporter {
   bool Rewrite(int id, const TPhoneRec& contact);
 
   TFileSystem& fs_;
+  TPhoneBook& book_;
+  const TSettings& settings_;
+  const TLanguage& language_;
   THostLink& host_;
   TImportQuestions& questions_;
   // For the import under way.

@@ -23,28 +23,28 @@ bool IsServiceWord(uint32_t word) { return (word & kAttrService) && !(word & kAt
 
 // Removes the item at `path` so another can take its place; false when there is none. A folder
 // is never replaced: its contents would be lost with it.
-bool ReplaceTarget(TFileSystem& fs, const std::string& path) {
-  const auto target = fs.phone_book().ReadItem(path);
+bool ReplaceTarget(TPhoneBook& book, const std::string& path) {
+  const auto target = book.ReadItem(path);
   if (!target || IsFolderType(target->Type)) return false;
-  return fs.phone_book().DeleteItem(path, true);
+  return book.DeleteItem(path, true);
 }
 
-void RenameMoveItem(TFileSystem& fs, THostLink& host, const std::string& old_path,
-                    std::string new_path, bool move, bool overwrite) {
+void RenameMoveItem(TFileSystem& fs, TPhoneBook& book, const TLanguage& language, THostLink& host,
+                    const std::string& old_path, std::string new_path, bool move, bool overwrite) {
   new_path = std::string(Trim(new_path));
   if (old_path == new_path) return;
   {
     // The folders made on the way, the item replaced and the item moved are one change: a
     // failure half-way keeps the replaced item, and a refusal leaves no folder behind.
-    Transaction change(fs.phone_book().Database());
+    Transaction change(book.Database());
     const int code = fs.CheckRenameTarget(old_path, new_path);
     if (code != kNameAllowed && code != kNameExists) return;
-    if (CopyOrMove(fs, old_path, new_path, move, overwrite) == StoreResult::kOk) {
+    if (CopyOrMove(book, old_path, new_path, move, overwrite) == StoreResult::kOk) {
       change.Commit();
       return;
     }
   }
-  host.ShowError(FormatText(fs.language().Message(TMessage::kRenameFailed),
+  host.ShowError(FormatText(language.Message(TMessage::kRenameFailed),
                             {DisplayPath(old_path), DisplayPath(new_path)}));
 }
 
@@ -54,29 +54,28 @@ bool MakeFolder(TFileSystem& fs, const std::string& path) {
   return fs.CreateItem(path, kAttrDirectory, nullptr) == kNameAllowed;
 }
 
-bool RemoveFolder(TFileSystem& fs, const std::string& path) {
-  return fs.phone_book().DeleteItem(path, true);
-}
+bool RemoveFolder(TPhoneBook& book, const std::string& path) { return book.DeleteItem(path, true); }
 
-bool DeleteContact(TFileSystem& fs, const std::string& path) {
+bool DeleteContact(const TFileSystem& fs, TPhoneBook& book, const std::string& path) {
   if (IsServiceWord(fs.ItemAttributes(path))) return true;
-  return fs.phone_book().DeleteItem(fs.StorageName(path), true);
+  return book.DeleteItem(fs.StorageName(path), true);
 }
 
-int RenameMoveFile(TFileSystem& fs, THostLink& host, const std::string& old_path,
-                   const std::string& new_path, bool move, bool overwrite) {
+int RenameMoveFile(TFileSystem& fs, TPhoneBook& book, const TLanguage& language, THostLink& host,
+                   const std::string& old_path, const std::string& new_path, bool move,
+                   bool overwrite) {
   if (old_path == new_path) return 0;
   if (fs.ServiceItemKind(old_path) != 0) return 0;
   if (!overwrite && fs.ItemExists(TrimRight(fs.StorageName(new_path)))) return 1;
-  RenameMoveItem(fs, host, fs.StorageName(old_path), fs.StorageName(new_path), move, overwrite);
+  RenameMoveItem(fs, book, language, host, fs.StorageName(old_path), fs.StorageName(new_path), move,
+                 overwrite);
   return 0;
 }
 
-StoreResult CopyOrMove(TFileSystem& fs, const std::string& old_path, std::string new_path,
+StoreResult CopyOrMove(TPhoneBook& book, const std::string& old_path, std::string new_path,
                        bool move, bool overwrite) {
   for (char& c : new_path)
     if (c == '\t') c = ' ';
-  TPhoneBook& book = fs.phone_book();
   const auto item = book.ReadItem(old_path);
   if (!item) return StoreResult::kNotFound;
   const std::string new_name(FileNamePart(new_path));
@@ -86,11 +85,11 @@ StoreResult CopyOrMove(TFileSystem& fs, const std::string& old_path, std::string
     // A rename onto another item the user agreed to overwrite replaces it; two items of one
     // name in a folder would leave one of them unreachable.
     const int target = book.ResolvePath(new_path);
-    if (overwrite && target != kNoItem && target != item->ID && !ReplaceTarget(fs, new_path))
+    if (overwrite && target != kNoItem && target != item->ID && !ReplaceTarget(book, new_path))
       return StoreResult::kExists;
     return book.RenameItem(item->ID, new_name);
   }
-  if (overwrite && !ReplaceTarget(fs, new_path)) return StoreResult::kExists;
+  if (overwrite && !ReplaceTarget(book, new_path)) return StoreResult::kExists;
   if (move) {
     if (const StoreResult moved = book.MoveItem(item->ID, new_folder); moved != StoreResult::kOk)
       return moved;
@@ -107,21 +106,22 @@ StoreResult CopyOrMove(TFileSystem& fs, const std::string& old_path, std::string
   return book.AddItem(copy, is_contact ? &contact : nullptr).Result;
 }
 
-bool SetAttributes(TFileSystem& fs, const std::string& path, uint32_t attributes) {
+bool SetAttributes(const TFileSystem& fs, TPhoneBook& book, const std::string& path,
+                   uint32_t attributes) {
   const uint32_t word = fs.ItemAttributes(path);
   if (IsServiceWord(word)) return false;
   if (!(word & kAttrNotFound) && (word & kAttrDirectory)) {
-    fs.phone_book().SetItemType(path, attributes | kAttrDirectory);
+    book.SetItemType(path, attributes | kAttrDirectory);
     return true;
   }
   const std::string storage = fs.StorageName(path);
   if (fs.ItemAttributes(storage) & kAttrNotFound) return false;
-  fs.phone_book().SetItemType(storage, attributes == 0 ? kAttrNormal : attributes);
+  book.SetItemType(storage, attributes == 0 ? kAttrNormal : attributes);
   return true;
 }
 
-bool SetTimes(TFileSystem& fs, const std::string& path, std::optional<double> created,
-              std::optional<double> written) {
+bool SetTimes(const TFileSystem& fs, TPhoneBook& book, const std::string& path,
+              std::optional<double> created, std::optional<double> written) {
   const uint32_t word = fs.ItemAttributes(path);
   if (IsServiceWord(word)) return false;
   if (!written) return true;
@@ -130,9 +130,9 @@ bool SetTimes(TFileSystem& fs, const std::string& path, std::optional<double> cr
     target = fs.StorageName(path);
     if (fs.ItemAttributes(target) & kAttrNotFound) return false;
   }
-  const auto current = fs.phone_book().GetItemTimes(target);
+  const auto current = book.GetItemTimes(target);
   if (!current) return false;
-  fs.phone_book().SetItemTimes(target, created.value_or(current->DateTime), *written);
+  book.SetItemTimes(target, created.value_or(current->DateTime), *written);
   return true;
 }
 

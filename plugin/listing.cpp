@@ -55,13 +55,14 @@ void FillItem(const TFileSystem& fs, const TItemProperties& item, host::FindData
 }
 
 // Names too long for the host are left out of listings; the user hears of it once per folder.
-void TellAboutLongNamesOnce(TFileSystem& fs, THostLink& host, TToldFolders& told,
-                            const std::string& folder, const std::vector<TItemProperties>& items) {
+void TellAboutLongNamesOnce(const TFileSystem& fs, const TLanguage& language, THostLink& host,
+                            TToldFolders& told, const std::string& folder,
+                            const std::vector<TItemProperties>& items) {
   for (const TItemProperties& item : items) {
     if (FitsNameBuffer(fs, item)) continue;
     if (told.insert(folder).second)
       host.ShowError(
-          FormatText(fs.language().Message(TMessage::kListingNamesTooLong), {DisplayPath(folder)}));
+          FormatText(language.Message(TMessage::kListingNamesTooLong), {DisplayPath(folder)}));
     return;
   }
 }
@@ -81,23 +82,24 @@ THostListingOptions ReadHostListingOptions(const std::string& host_ini_file) {
   return options;
 }
 
-std::unique_ptr<TLastFindStruct> StartListing(TFileSystem& fs, THostLink& host, TToldFolders& told,
+std::unique_ptr<TLastFindStruct> StartListing(const TFileSystem& fs, TPhoneBook& book,
+                                              const TSettings& settings, const TLanguage& language,
+                                              THostLink& host, TToldFolders& told,
                                               const std::string& path,
                                               const THostListingOptions& options,
                                               host::FindDataW& record) {
   std::memset(&record, 0, sizeof record);
   if (!(fs.ItemAttributes(path) & kAttrDirectory) && !FileNamePart(path).empty()) {
-    host.ShowError(
-        FormatText(fs.language().Message(TMessage::kCannotGoToFolder), {DisplayPath(path)}));
+    host.ShowError(FormatText(language.Message(TMessage::kCannotGoToFolder), {DisplayPath(path)}));
     return nullptr;
   }
   auto listing = std::make_unique<TLastFindStruct>();
   listing->ShowHiddenSystem = options.ShowHiddenSystem;
   const std::string folder = ParentPath(path);
-  listing->Items = fs.phone_book().ListChildItems(folder).value_or(std::vector<TItemProperties>{});
-  TellAboutLongNamesOnce(fs, host, told, folder, listing->Items);
+  listing->Items = book.ListChildItems(folder).value_or(std::vector<TItemProperties>{});
+  TellAboutLongNamesOnce(fs, language, host, told, folder, listing->Items);
 
-  const auto& display = fs.settings().Display;
+  const auto& display = settings.Display;
   const bool root = path == "\\";
   const bool has_items = !listing->Items.empty();
   if (root && display.ShowServiceItemConfig)
@@ -108,7 +110,7 @@ std::unique_ptr<TLastFindStruct> StartListing(TFileSystem& fs, THostLink& host, 
     listing->ServiceEntries.push_back(ServiceListingFlag(ServiceItem::kExport));
   if (display.ShowServiceItemCreate)
     listing->ServiceEntries.push_back(ServiceListingFlag(ServiceItem::kCreate));
-  if (ShowsSyncItem(fs, folder))
+  if (ShowsSyncItem(book, settings, folder))
     listing->ServiceEntries.push_back(ServiceListingFlag(ServiceItem::kSync));
 
   if (!NextEntry(fs, *listing, record)) {
@@ -119,7 +121,7 @@ std::unique_ptr<TLastFindStruct> StartListing(TFileSystem& fs, THostLink& host, 
   return listing;
 }
 
-bool NextEntry(TFileSystem& fs, TLastFindStruct& listing, host::FindDataW& record) {
+bool NextEntry(const TFileSystem& fs, TLastFindStruct& listing, host::FindDataW& record) {
   std::memset(&record, 0, sizeof record);
   if (listing.NextService < listing.ServiceEntries.size()) {
     FillService(fs, listing.ServiceEntries[listing.NextService++], record);

@@ -19,6 +19,9 @@ namespace linnet {
 
 class TFileSystem;
 class THostLink;
+class TLanguage;
+class TPhoneBook;
+class TSettings;
 
 struct TLastFindStruct {
   size_t NextName = 0;
@@ -39,13 +42,16 @@ THostListingOptions ReadHostListingOptions(const std::string& host_ini_file);
 // module is loaded.
 using TToldFolders = std::set<std::string>;
 
-// Starts a listing of `path`: nullptr (after telling the user through `host`) when the path
-// names no folder; otherwise a listing whose first entry has been put into `record`.
-std::unique_ptr<TLastFindStruct> StartListing(TFileSystem& fs, THostLink& host, TToldFolders& told,
+// Starts a listing of `path` in `book`: nullptr (after telling the user through `host`, in
+// `language`) when the path names no folder; otherwise a listing, with the service items
+// `settings` show, whose first entry has been put into `record`.
+std::unique_ptr<TLastFindStruct> StartListing(const TFileSystem& fs, TPhoneBook& book,
+                                              const TSettings& settings, const TLanguage& language,
+                                              THostLink& host, TToldFolders& told,
                                               const std::string& path,
                                               const THostListingOptions& options,
                                               host::FindDataW& record);
 // Puts the next entry into `record` (cleared first); false when the listing is exhausted.
-bool NextEntry(TFileSystem& fs, TLastFindStruct& listing, host::FindDataW& record);
+bool NextEntry(const TFileSystem& fs, TLastFindStruct& listing, host::FindDataW& record);
 
 }  // namespace linnet

@@ -48,8 +48,7 @@ std::optional<std::string> SelectedName(std::string_view text, int mode) {
   }
 }
 
-std::vector<std::string> ContactAddresses(TFileSystem& fs, const std::string& path) {
-  TPhoneBook& book = fs.phone_book();
+std::vector<std::string> ContactAddresses(TPhoneBook& book, const std::string& path) {
   const int id = book.ResolvePath(path);
   if (id < 0) return {};
   const std::optional<TStoredValue> email = book.GetContactColumn(id, kColEmail);
@@ -63,7 +62,8 @@ std::vector<std::string> ContactAddresses(TFileSystem& fs, const std::string& pa
   return addresses;
 }
 
-void MailCommand(TFileSystem& fs, THostLink& host, kit::Toolkit& toolkit, int get_text_mode,
+void MailCommand(const TFileSystem& fs, TPhoneBook& book, const TLanguage& language,
+                 THostLink& host, kit::Toolkit& toolkit, int get_text_mode,
                  const std::string& remote) {
   const std::optional<platform::FocusedListItems> list =
       platform::ReadFocusedList(host::kHostFileListClass);
@@ -73,16 +73,16 @@ void MailCommand(TFileSystem& fs, THostLink& host, kit::Toolkit& toolkit, int ge
     if (std::optional<std::string> name = SelectedName(text, get_text_mode)) names.push_back(*name);
   }
   if (!list->selection && !names.empty() && names.front().starts_with(fs.ServicePrefix())) {
-    host.ShowError(fs.language().Message(TMessage::kMailNoContactSelected));
+    host.ShowError(language.Message(TMessage::kMailNoContactSelected));
     return;
   }
   std::vector<std::string> addresses;
   for (const std::string& name : names) {
-    for (std::string& address : ContactAddresses(fs, fs.StorageName(SiblingPath(remote, name))))
+    for (std::string& address : ContactAddresses(book, fs.StorageName(SiblingPath(remote, name))))
       addresses.push_back(std::move(address));
   }
   if (addresses.empty()) {
-    host.ShowError(fs.language().Message(TMessage::kMailNoAddress));
+    host.ShowError(language.Message(TMessage::kMailNoAddress));
     return;
   }
   toolkit.shell().OpenDocument(MailtoLink(addresses), "");

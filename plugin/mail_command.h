@@ -11,6 +11,8 @@ namespace linnet {
 
 class TFileSystem;
 class THostLink;
+class TLanguage;
+class TPhoneBook;
 namespace kit {
 class Toolkit;
 }  // namespace kit
@@ -31,12 +33,13 @@ std::optional<std::string> SelectedName(std::string_view text, int mode);
 
 // The addresses of the contact at `path`: those of its work, home and other e-mail pieces (a
 // piece may hold several, separated by commas), each trimmed, in that order.
-std::vector<std::string> ContactAddresses(TFileSystem& fs, const std::string& path);
+std::vector<std::string> ContactAddresses(TPhoneBook& book, const std::string& path);
 
 // Reads the host's file list (its texts laid out as `get_text_mode` says) and opens a new e-mail
 // through the toolkit's shell (the link: MailtoLink, base/links.h) (remote: the e-mail service
-// item's path); tells the user through `host` when there is nothing to send to.
-void MailCommand(TFileSystem& fs, THostLink& host, kit::Toolkit& toolkit, int get_text_mode,
+// item's path); tells the user through `host`, in `language`, when there is nothing to send to.
+void MailCommand(const TFileSystem& fs, TPhoneBook& book, const TLanguage& language,
+                 THostLink& host, kit::Toolkit& toolkit, int get_text_mode,
                  const std::string& remote);
 
 }  // namespace linnet

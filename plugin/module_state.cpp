@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "editing/contact_editor.h"
 #include "platform/date_format.h"
 #include "plugin/edit_commands.h"
 #include "plugin/file_system.h"
@@ -98,6 +99,7 @@ void TModuleState::OpenPhoneBook() {
     VCardFile = std::make_unique<TVCardFile>(*Settings, *PhoneBook);
     VCardFile->SetShortDateFormat(platform::FormatShortDate);
     FileSystem = std::make_unique<TFileSystem>(*Settings, *Language, *PhoneBook, Host);
+    ContactEditor = std::make_unique<TContactEditor>(*PhoneBook, *Settings, *Language, *FileSystem);
   } catch (const std::exception& e) {
     ReleasePhoneBook();
     // A copy that could not be made either keeps the reason the upgrade failed.
@@ -108,22 +110,22 @@ void TModuleState::OpenPhoneBook() {
 }
 
 void TModuleState::CreatePhoneBookWindows() {
-  fmEditUserField = std::make_unique<TfmEditUserField>(
-      *Toolkit, *Language, FileSystem->contact_editor(), *fmMessage, *Help);
+  fmEditUserField =
+      std::make_unique<TfmEditUserField>(*Toolkit, *Language, *ContactEditor, *fmMessage, *Help);
   fmEditUserFieldValue = std::make_unique<TfmEditUserFieldValue>(
       *Toolkit, *Language, *PhoneBook, *fmMessage, *fmEditMultiField, *Help);
   fmEditItem = std::make_unique<TfmEditItem>(*Toolkit, *Settings, *Language, *PhoneBook, *fmMessage,
                                              *fmEditMultiField, *fmEditUserFieldValue, Help.get(),
                                              Host.HostWindow());
-  fmShowItem = std::make_unique<TfmShowItem>(
-      *Toolkit, *Settings, *Language, FileSystem->contact_editor(), Help.get(), Host.HostWindow());
+  fmShowItem = std::make_unique<TfmShowItem>(*Toolkit, *Settings, *Language, *ContactEditor,
+                                             Help.get(), Host.HostWindow());
   SyncSetup = std::make_unique<sync::TSyncSetup>(*PhoneBook, *Settings);
   fmSyncAccount = std::make_unique<TfmSyncAccount>(*Toolkit);
   fmMainOptions = std::make_unique<TfmMainOptions>(
       *Toolkit, *Settings, *Language,
       TMainOptionsWindows{*fmMessage, *Help, *fmFormat, *fmEditFont, *fmEditUserField,
                           *fmSyncAccount});
-  fmMainOptions->SetContactEditor(&FileSystem->contact_editor());
+  fmMainOptions->SetContactEditor(ContactEditor.get());
   fmMainOptions->SetSyncSetup(SyncSetup.get());
   fmExportFile = std::make_unique<TfmExportFile>(*Toolkit, Host.HostWindow());
 }
@@ -158,7 +160,7 @@ void TModuleState::StartWindows() {
   fmSyncAccount->RegisterTexts(*Language);
 
   fmShowItem->on_edit_contact = [this](const std::string& path, int page) {
-    EditContact(*FileSystem, Host, *fmEditItem, path, page);
+    EditContact(*FileSystem, *Settings, *ContactEditor, Host, *fmEditItem, path, page);
   };
   fmShowItem->on_change_appearance = [this](kit::WindowHandle owner) {
     return fmEditFont->Execute(owner);
@@ -180,6 +182,7 @@ void TModuleState::ReleasePhoneBook() {
   fmEditItem.reset();
   fmEditUserFieldValue.reset();
   fmEditUserField.reset();
+  ContactEditor.reset();
   FileSystem.reset();
   VCardFile.reset();
   PhoneBook.reset();

@@ -1,10 +1,12 @@
 // The module-wide state: everything the exported functions work on. Attach creates it and
-// detach drops it, whole: the phone book and the path model, the settings and the language, the
-// windows, the link to the host, the content columns' cache, the icons and the open listings.
+// detach drops it, whole: the phone book, the path model and the contact editor, the settings
+// and the language, the windows, the link to the host, the content columns' cache, the icons and
+// the open listings.
 //
 // Only the exported functions (and the module's attach and detach) reach it; they hand each
-// operation what it needs. The plugin runs one entry point at a time on the host's thread, so
-// the state is used without locking.
+// operation the few members it uses (the phone book, the settings, the language, the editor, the
+// path model, the host), never the state or a bundle of them. The plugin runs one entry point at a
+// time on the host's thread, so the state is used without locking.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +28,7 @@ class TPhoneBook;
 class TSettings;
 class TLanguage;
 class TFileSystem;
+class TContactEditor;
 class TVCardFile;
 class TfmMessage;
 class TfmInputBox;
@@ -87,6 +90,8 @@ class TModuleState {
   std::unique_ptr<TPhoneBook> PhoneBook;
   std::unique_ptr<TVCardFile> VCardFile;
   std::unique_ptr<TFileSystem> FileSystem;
+  // Every change of a contact the user makes; the path model answers its name checks.
+  std::unique_ptr<TContactEditor> ContactEditor;
   std::unique_ptr<TfmEditUserField> fmEditUserField;
   std::unique_ptr<TfmEditUserFieldValue> fmEditUserFieldValue;
   std::unique_ptr<TfmEditItem> fmEditItem;

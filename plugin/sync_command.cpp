@@ -3,7 +3,6 @@
 #include "base/text.h"
 #include "platform/credentials.h"
 #include "platform/http.h"
-#include "plugin/file_system.h"
 #include "plugin/host_link.h"
 #include "settings/format_text.h"
 #include "settings/language.h"
@@ -16,13 +15,14 @@
 namespace linnet {
 namespace {
 
-std::string Text(TFileSystem& fs, TMessage message,
+std::string Text(const TLanguage& language, TMessage message,
                  std::initializer_list<std::string_view> values) {
-  return FormatText(fs.language().Message(message), values);
+  return FormatText(language.Message(message), values);
 }
 
 // One binding; false when the user stopped it (the root's other bindings then wait too).
-bool SyncBinding(TFileSystem& fs, THostLink& host, const sync::TSyncConfig& config,
+bool SyncBinding(TPhoneBook& book, const TSettings& settings, const TLanguage& language,
+                 THostLink& host, const sync::TSyncConfig& config,
                  const sync::TSyncBindingConfig& binding) {
   const std::string folder = DisplayPath(binding.Folder);
   const sync::TSyncAccount* account = config.FindAccount(binding.Account);
@@ -32,18 +32,18 @@ bool SyncBinding(TFileSystem& fs, THostLink& host, const sync::TSyncConfig& conf
     const auto stored =
         platform::ReadCredential(platform::CredentialTarget(account->Server, account->User));
     if (!stored.ok) {
-      host.ShowError(Text(fs, TMessage::kSyncFailed, {folder, stored.error}));
+      host.ShowError(Text(language, TMessage::kSyncFailed, {folder, stored.error}));
       return true;
     }
     if (!stored.password) {
-      host.ShowError(Text(fs, TMessage::kSyncNoPassword, {account->User, account->Server}));
+      host.ShowError(Text(language, TMessage::kSyncNoPassword, {account->User, account->Server}));
       return true;
     }
     options.password = *stored.password;
   }
   platform::THttpSession session(options);
   options.password.assign(options.password.size(), '\0');
-  sync::TSyncEngine engine(fs.phone_book(), fs.settings(), session);
+  sync::TSyncEngine engine(book, settings, session);
   sync::TSyncOptions sync_options;
   sync_options.ConflictRule = config.ConflictRule;
   const sync::TSyncProgress progress = [&](int percent) {
@@ -52,55 +52,56 @@ bool SyncBinding(TFileSystem& fs, THostLink& host, const sync::TSyncConfig& conf
   sync::TSyncReport report =
       engine.Sync(binding.Folder, binding.Collection, sync_options, progress);
   if (report.EmptySide) {
-    if (host.Ask(Text(fs, TMessage::kSyncEmptySide, {folder, binding.BookName()}), kMbYes | kMbNo,
-                 kMbNo) != kit::mrYes)
+    if (host.Ask(Text(language, TMessage::kSyncEmptySide, {folder, binding.BookName()}),
+                 kMbYes | kMbNo, kMbNo) != kit::mrYes)
       return true;
     sync_options.AllowEmptySide = true;
     report = engine.Sync(binding.Folder, binding.Collection, sync_options, progress);
   }
   host.RereadSourcePanel();
   if (!report.Error.empty()) {
-    host.ShowError(Text(fs, TMessage::kSyncFailed, {folder, report.Error}));
+    host.ShowError(Text(language, TMessage::kSyncFailed, {folder, report.Error}));
     return true;
   }
   if (report.Stopped) {
-    host.ShowInformation(Text(fs, TMessage::kSyncStopped, {folder}));
+    host.ShowInformation(Text(language, TMessage::kSyncStopped, {folder}));
     return false;
   }
   const std::string counts[] = {
       std::to_string(report.Downloaded),  std::to_string(report.Uploaded),
       std::to_string(report.DeletedHere), std::to_string(report.DeletedOnServer),
       std::to_string(report.Conflicts),   std::to_string(report.Refused)};
-  const std::string told =
-      Text(fs, TMessage::kSyncCounts, {counts[0], counts[1], counts[2], counts[3], counts[4]}) +
-      " " + Text(fs, TMessage::kSyncRefusedCount, {counts[5]});
-  std::string text = Text(fs, TMessage::kSyncResult, {folder, binding.BookName(), told});
+  const std::string told = Text(language, TMessage::kSyncCounts,
+                                {counts[0], counts[1], counts[2], counts[3], counts[4]}) +
+                           " " + Text(language, TMessage::kSyncRefusedCount, {counts[5]});
+  std::string text = Text(language, TMessage::kSyncResult, {folder, binding.BookName(), told});
   if (!report.ConflictNames.empty())
-    text += "\n" + Text(fs, TMessage::kSyncConflictNames, {Join(report.ConflictNames, "\n")});
+    text += "\n" + Text(language, TMessage::kSyncConflictNames, {Join(report.ConflictNames, "\n")});
   if (!report.Refusals.empty())
-    text += "\n" + Text(fs, TMessage::kSyncRefusals, {Join(report.Refusals, "\n")});
+    text += "\n" + Text(language, TMessage::kSyncRefusals, {Join(report.Refusals, "\n")});
   host.ShowInformation(text);
   return true;
 }
 
 }  // namespace
 
-sync::TSyncConfig CurrentSyncConfig(TFileSystem& fs) {
-  return sync::LoadSyncConfig(fs.phone_book(), fs.settings());
+sync::TSyncConfig CurrentSyncConfig(TPhoneBook& book, const TSettings& settings) {
+  return sync::LoadSyncConfig(book, settings);
 }
 
-bool ShowsSyncItem(TFileSystem& fs, const std::string& folder) {
-  const sync::TSyncConfig config = CurrentSyncConfig(fs);
+bool ShowsSyncItem(TPhoneBook& book, const TSettings& settings, const std::string& folder) {
+  const sync::TSyncConfig config = CurrentSyncConfig(book, settings);
   if (folder == "\\") return !config.Bindings.empty();
   return config.FindBinding(folder) != nullptr;
 }
 
-void SyncCommand(TFileSystem& fs, THostLink& host, const std::string& remote) {
-  const sync::TSyncConfig config = CurrentSyncConfig(fs);
+void SyncCommand(TPhoneBook& book, const TSettings& settings, const TLanguage& language,
+                 THostLink& host, const std::string& remote) {
+  const sync::TSyncConfig config = CurrentSyncConfig(book, settings);
   const std::string folder = ParentFolder(remote);
   for (const auto& binding : config.Bindings) {
     if (folder != "\\" && binding.Folder != folder) continue;
-    if (!SyncBinding(fs, host, config, binding)) return;
+    if (!SyncBinding(book, settings, language, host, config, binding)) return;
   }
 }
 

@@ -11,17 +11,21 @@
 
 namespace linnet {
 
-class TFileSystem;
 class THostLink;
+class TLanguage;
+class TPhoneBook;
+class TSettings;
 
 // The accounts and bindings of the module's Linnet.ini as the file holds them now, the paths of
 // the bound folders followed to where the folders are (sync::LoadSyncConfig).
-sync::TSyncConfig CurrentSyncConfig(TFileSystem& fs);
+sync::TSyncConfig CurrentSyncConfig(TPhoneBook& book, const TSettings& settings);
 
 // Whether the folder (a virtual path) is bound; the root: whether any folder is.
-bool ShowsSyncItem(TFileSystem& fs, const std::string& folder);
+bool ShowsSyncItem(TPhoneBook& book, const TSettings& settings, const std::string& folder);
 
-// Runs the sync for the service item at `remote` (its folder's binding, or all of the root's).
-void SyncCommand(TFileSystem& fs, THostLink& host, const std::string& remote);
+// Runs the sync for the service item at `remote` (its folder's binding, or all of the root's),
+// telling the user through `host` in `language`.
+void SyncCommand(TPhoneBook& book, const TSettings& settings, const TLanguage& language,
+                 THostLink& host, const std::string& remote);
 
 }  // namespace linnet

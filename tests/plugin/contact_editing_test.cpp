@@ -10,6 +10,7 @@
 #include "store/schema.h"
 #include "tests/plugin/emulated_host.h"
 #include "tests/plugin/plugin_fixture.h"
+#include "ui/edit_contact/edit_contact_dialog.h"
 #include "ui/kit/headless/form_driver.h"
 #include "ui/kit/headless/headless_toolkit.h"
 #include "ui/view_contact/contact_grid.h"
@@ -42,20 +43,28 @@ class ContactEditing : public PluginTest {
     std::u16string value = Utf8ToUtf16(text);
     return FsContentSetValueW(wide_path.data(), index, 0, host::ft_stringw, value.data(), 0);
   }
+  kit::HeadlessToolkit& Toolkit() {
+    return dynamic_cast<kit::HeadlessToolkit&>(*Module()->Toolkit);
+  }
+  // Double-clicks the value of `column` in the view window; false when it shows no such row.
+  bool DoubleClickValue(kit::FormDriver& d, int column) {
+    TfmShowItem& window = *Module()->fmShowItem;
+    const TViewContactGrid& grid = *window.Grid();
+    for (int row = 0; row < grid.RowCount(); ++row) {
+      const TGridCell& name = *grid.Rows()[row].Left;
+      if (name.Kind != kCellName || name.Code != column) continue;
+      const kit::Rect cell = window.dgrContact->CellRect(1, row);
+      d.DoubleClickAt("dgrContact", {cell.left + 5, cell.top + 5});
+      return true;
+    }
+    return false;
+  }
   // Opens the contact in the view window and types `text` into the value of `column`.
   void EditInViewWindow(const std::string& remote, int column, const std::string& text) {
-    auto& toolkit = dynamic_cast<kit::HeadlessToolkit&>(*Module()->Toolkit);
-    toolkit.WhenShownOnce("fmShowItem", [&](kit::FormDriver& d) {
-      TfmShowItem& window = *Module()->fmShowItem;
-      const TViewContactGrid& grid = *window.Grid();
-      for (int row = 0; row < grid.RowCount(); ++row) {
-        const TGridCell& name = *grid.Rows()[row].Left;
-        if (name.Kind != kCellName || name.Code != column) continue;
-        const kit::Rect cell = window.dgrContact->CellRect(1, row);
-        d.DoubleClickAt("dgrContact", {cell.left + 5, cell.top + 5});
+    Toolkit().WhenShownOnce("fmShowItem", [&](kit::FormDriver& d) {
+      if (DoubleClickValue(d, column)) {
         d.Type("edFieldEdit", text);
         d.PressKeyOn("edFieldEdit", kit::kKeyReturn);
-        break;
       }
       d.PressEscape();
     });
@@ -145,6 +154,31 @@ TEST_F(ContactEditing, AFullNameEndingInABlankNamesTheContactWithoutIt) {
                                    "Cannot copy/rename to \"Ann.\". The new name contains "
                                    "characters that are not allowed: /|<>\"?:*"}));
   EXPECT_EQ(Book().ItemPath(anna_), "\\Work\\Ann");
+}
+
+// The view window hands a note of several lines to the edit dialog, which opens on the note page
+// and stores what it changed through the module's editor.
+TEST_F(ContactEditing, TheViewWindowOpensTheEditDialogOnTheNotePageAndStoresItsChange) {
+  Book().SetContactText(anna_, kColNote, "first\r\nsecond");
+  Module()->Settings->State.EditPage = kEditPageSummary;
+  int opened_on = -1;
+  Toolkit().WhenShownOnce("fmEditItem", [&](kit::FormDriver& d) {
+    opened_on = Module()->fmEditItem->pcContact->ActivePageIndex();
+    if (opened_on != kEditPageNote) return d.PressEscape();  // the note cannot be reached
+    d.Type("mmNote", "third");
+    d.Click("btOk");
+  });
+  bool found = false;
+  Toolkit().WhenShownOnce("fmShowItem", [&](kit::FormDriver& d) {
+    found = DoubleClickValue(d, kColNote);
+    d.PressEscape();
+  });
+  Execute("\\Work\\Anna Smith.vcf", "open");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(opened_on, kEditPageNote);
+  EXPECT_EQ(Book().GetContactColumn(anna_, kColNote)->Text, "third");
+  EXPECT_EQ(Book().ItemPath(anna_), "\\Work\\Anna Smith");
+  EXPECT_TRUE(TakeMessages().empty());
 }
 
 }  // namespace
