@@ -18,24 +18,11 @@ build=$(readlink -f "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 
-case "$mode" in
-  linux)
-    module_built="$build/plugin/libLinnet.so"
-    extension=so
-    host=("$build/tools/wfxhost/wfxhost")
-    ;;
-  wine)
-    module_built="$build/plugin/Linnet.wfx64"
-    extension=wfx64
-    # shellcheck source=../../tools/wine_env.sh
-    source "$root/tools/wine_env.sh"
-    host=(run_wine "$build/tools/wfxhost/wfxhost.exe")
-    ;;
-  *)
-    echo "usage: $0 linux|wine BUILD_DIR" >&2
-    exit 2
-    ;;
-esac
+# shellcheck source=../../tools/module_host.sh
+if ! source "$root/tools/module_host.sh"; then
+  echo "usage: $0 linux|wine BUILD_DIR" >&2
+  exit 2
+fi
 
 export TZ=Europe/Berlin LINNET_ANSI_CODEPAGE=1252
 passed=0

@@ -20,25 +20,14 @@ shift 3
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 
-case "$mode" in
-  linux)
-    module_built="$build/plugin/libLinnet.so"
-    extension=so
-    host=("$build/tools/wfxhost/wfxhost")
-    ;;
-  wine)
-    module_built="$build/plugin/Linnet.wfx64"
-    extension=wfx64
-    # shellcheck source=../../tools/wine_env.sh
-    source "$root/tools/wine_env.sh"
-    # Measured by /usr/bin/time, so Wine is started here as run_wine starts it.
-    host=(timeout "${LINNET_WINE_TIMEOUT:-300}" "$_wine" "$build/tools/wfxhost/wfxhost.exe")
-    ;;
-  *)
-    echo "usage: $0 linux|wine BUILD_DIR INPUT_DIR [CASE...]" >&2
-    exit 2
-    ;;
-esac
+# shellcheck source=../../tools/module_host.sh
+if ! source "$root/tools/module_host.sh"; then
+  echo "usage: $0 linux|wine BUILD_DIR INPUT_DIR [CASE...]" >&2
+  exit 2
+fi
+# Measured by /usr/bin/time, so Wine is started here as run_wine starts it.
+[ "$mode" = wine ] &&
+  host=(timeout "${LINNET_WINE_TIMEOUT:-300}" "$_wine" "$build/tools/wfxhost/wfxhost.exe")
 
 cases=("$@")
 if [ ${#cases[@]} -eq 0 ]; then

@@ -23,26 +23,17 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 jars=/usr/share/java/ez-vcard.jar:/usr/share/java/vinnie.jar
 
-case "$mode" in
-  linux)
-    module_built="$build/plugin/libLinnet.so"
-    extension=so
-    host=("$build/tools/wfxhost/wfxhost")
-    to_host() { printf '%s' "$1"; }
-    ;;
-  wine)
-    module_built="$build/plugin/Linnet.wfx64"
-    extension=wfx64
-    # shellcheck source=../../tools/wine_env.sh
-    source "$root/tools/wine_env.sh"
-    host=(run_wine "$build/tools/wfxhost/wfxhost.exe")
-    to_host() { wine_path "$1"; }
-    ;;
-  *)
-    echo "usage: $0 linux|wine BUILD_DIR" >&2
-    exit 2
-    ;;
-esac
+# shellcheck source=../../tools/module_host.sh
+if ! source "$root/tools/module_host.sh"; then
+  echo "usage: $0 linux|wine BUILD_DIR" >&2
+  exit 2
+fi
+# A local path as wfxhost takes it.
+if [ "$mode" = wine ]; then
+  to_host() { wine_path "$1"; }
+else
+  to_host() { printf '%s' "$1"; }
+fi
 
 export TZ=Europe/Berlin LINNET_ANSI_CODEPAGE=1252
 work=$(mktemp -d)

@@ -90,18 +90,8 @@ done
 
 # The same account through the module, as the host drives it (wfxhost): the service item of a
 # bound folder and of the root, the progress and its abort, the counting message.
-case "$mode" in
-  linux)
-    module_built="$build/plugin/libLinnet.so"
-    extension=so
-    host=("$build/tools/wfxhost/wfxhost")
-    ;;
-  wine)
-    module_built="$build/plugin/Linnet.wfx64"
-    extension=wfx64
-    host=(run_wine "$build/tools/wfxhost/wfxhost.exe")
-    ;;
-esac
+# shellcheck source=../../tools/module_host.sh
+source "$root/tools/module_host.sh"
 dir="$work/drive"
 mkdir -p "$dir"
 cp "$module_built" "$dir/Linnet.$extension"
