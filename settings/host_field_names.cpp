@@ -86,8 +86,12 @@ bool WriteHostFieldNamesFile(const std::string& path, const std::string& host_la
                              const std::vector<std::string>& types) {
   const std::string text = HostFieldNamesText(HostFieldNamesSection(host_language_file),
                                               english_names, names, english_types, types);
-  return platform::WriteWholeFile(
-      path, platform::Utf8ToCodePage(HostFieldNamesCodePage(host_language_file), text));
+  const std::string bytes =
+      platform::Utf8ToCodePage(HostFieldNamesCodePage(host_language_file), text);
+  // A file that already says it stays untouched: no write (and no flush to the disk) at every
+  // start, none where the module's folder cannot be written to.
+  if (platform::ReadWholeFile(path) == bytes) return true;
+  return platform::WriteWholeFile(path, bytes);
 }
 
 }  // namespace linnet

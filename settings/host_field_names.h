@@ -27,8 +27,9 @@ std::string HostFieldNamesText(const std::string& section,
                                const std::vector<std::string>& english_types,
                                const std::vector<std::string>& types);
 
-// Writes the text to `path` in the code page of the host language file, replacing the file. A
-// file that cannot be written is left alone: false, and nothing is reported.
+// Writes the text to `path` in the code page of the host language file, replacing the file
+// unless it already holds exactly these bytes. A file that cannot be written is left alone:
+// false, and nothing is reported.
 bool WriteHostFieldNamesFile(const std::string& path, const std::string& host_language_file,
                              const std::vector<std::string>& english_names,
                              const std::vector<std::string>& names,

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "settings/language.h"
 #include "settings/settings.h"
 #include "test_files.h"
@@ -44,6 +49,28 @@ TEST(HostFieldNames, BuiltInEnglishWritesTheEnglishNamesOnBothSides) {
   EXPECT_EQ(lines[1 + 49], "Note=Note");
   EXPECT_EQ(lines[1 + 50], "Address book=Address book");
   EXPECT_EQ(lines[1 + 51], "Last synchronized=Last synchronized");
+}
+
+// The file is written when its text changes, and left as it is (not written anew) when it
+// already says the same: a start does not rewrite it each time.
+TEST(HostFieldNames, AFileThatAlreadySaysItIsLeftAlone) {
+  PlainEnvironment env;
+  TempFolder dir;
+  const std::string path = dir.Path("Linnet.lng");
+  const std::vector<std::string> english = {"Full name", "Note"};
+  const std::vector<std::string> german = {"Name", "Notiz"};
+  const std::vector<std::string> types = {"work", "home", "other", "preferred", "all"};
+  ASSERT_TRUE(WriteHostFieldNamesFile(path, "", english, english, types, types));
+  const auto written = std::filesystem::last_write_time(path);
+  const auto long_ago = written - std::chrono::hours(24);
+  std::filesystem::last_write_time(path, long_ago);
+
+  ASSERT_TRUE(WriteHostFieldNamesFile(path, "", english, english, types, types));
+  EXPECT_EQ(std::filesystem::last_write_time(path), long_ago) << "the same text was written anew";
+
+  ASSERT_TRUE(WriteHostFieldNamesFile(path, "", english, german, types, types));
+  EXPECT_NE(std::filesystem::last_write_time(path), long_ago) << "a changed text was not written";
+  EXPECT_NE(dir.Read("Linnet.lng")->find("Note=Notiz"), std::string::npos);
 }
 
 TEST(HostFieldNames, TranslatedFileIsWrittenInTheHostLanguageCodePage) {
