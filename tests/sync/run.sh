@@ -88,6 +88,31 @@ for server in radicale xandikos; do
   fi
 done
 
+# Runs SCRIPT through wfxhost on the module copied into FOLDER, with the credentials file
+# CREDENTIALS. Its output, in $out, with times, ports and the folder made neutral, must be
+# NAME.expected (UPDATE=1 on Linux writes it anew); says "LABEL MODE: ok" or sets fail.
+run_module_script() {
+  local name="$1" folder="$2" script="$3" credentials="$4" label="$5"
+  local module_arg="$folder/Linnet.$extension" script_arg="$script"
+  if [ "$mode" = wine ]; then
+    module_arg=$(wine_path "$module_arg")
+    script_arg=$(wine_path "$script")
+  fi
+  out="$work/$name.out"
+  LINNET_CREDENTIALS_FILE="$credentials" TZ=Europe/Berlin LINNET_ANSI_CODEPAGE=1252 \
+    "${host[@]}" "$module_arg" "$script_arg" 2>&1 | grep -v '^wine: Read access denied' |
+    sed -E 's/[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:]{8}Z/<time>/g; s/127\.0\.0\.1:[0-9]+/127.0.0.1:<port>/g' |
+    D1="$folder/" D2="${module_arg%\\*}\\" perl -pe 's/\Q$ENV{D1}\E/<dir>\//g; s/\Q$ENV{D2}\E/<dir>\//g' \
+      >"$out" || true
+  [ "${UPDATE:-}" = 1 ] && [ "$mode" = linux ] && cp "$out" "$here/$name.expected"
+  if diff -u "$here/$name.expected" "$out"; then
+    echo "$label $mode: ok"
+  else
+    echo "$label $mode: FAILED"
+    fail=1
+  fi
+}
+
 # The same account through the module, as the host drives it (wfxhost): the service item of a
 # bound folder and of the root, the progress and its abort, the counting message.
 # shellcheck source=../../tools/module_host.sh
@@ -112,25 +137,7 @@ printf '[State]\r\nFirstRun=0\r\n[SyncAccounts]\r\nAccount1=Radicale\r\nAccount1
 chmod 600 "$work/drive-credentials"
 LINNET_CREDENTIALS_FILE="$work/drive-credentials" LINNET_CHECK_PASSWORD=anna-pw \
   "${check[@]}" store "$radicale" anna >/dev/null
-if [ "$mode" = wine ]; then
-  module_arg=$(wine_path "$dir/Linnet.$extension")
-  script_arg=$(wine_path "$here/drive.cmds")
-else
-  module_arg="$dir/Linnet.$extension"
-  script_arg="$here/drive.cmds"
-fi
-out="$work/drive.out"
-LINNET_CREDENTIALS_FILE="$work/drive-credentials" TZ=Europe/Berlin LINNET_ANSI_CODEPAGE=1252 \
-  "${host[@]}" "$module_arg" "$script_arg" 2>&1 | grep -v '^wine: Read access denied' |
-  sed -E 's/[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:]{8}Z/<time>/g; s/127\.0\.0\.1:[0-9]+/127.0.0.1:<port>/g' |
-  D1="$dir/" D2="${module_arg%\\*}\\" perl -pe 's/\Q$ENV{D1}\E/<dir>\//g; s/\Q$ENV{D2}\E/<dir>\//g' >"$out" || true
-[ "${UPDATE:-}" = 1 ] && [ "$mode" = linux ] && cp "$out" "$here/drive.expected"
-if diff -u "$here/drive.expected" "$out"; then
-  echo "sync through wfxhost $mode: ok"
-else
-  echo "sync through wfxhost $mode: FAILED"
-  fail=1
-fi
+run_module_script drive "$dir" "$here/drive.cmds" "$work/drive-credentials" "sync through wfxhost"
 cards=$(curl -s -u anna:anna-pw -X PROPFIND -H "Depth: 1" "${radicale}anna/check/" | grep -o '<href>[^<]*\.vcf</href>' | wc -l)
 if [ "$cards" != 6 ]; then
   echo "sync through wfxhost $mode: the server holds $cards cards, not 6"
@@ -167,26 +174,10 @@ sed -e "s|@SERVER@|$radicale|g" -e "s|@PAGE@|$sync_page|g" -e "s|@BOOK@|$sync_bo
   "$here/page.cmds" >"$page/page.cmds"
 : >"$work/page-credentials"
 chmod 600 "$work/page-credentials"
-if [ "$mode" = wine ]; then
-  page_module=$(wine_path "$page/Linnet.$extension")
-  page_script=$(wine_path "$page/page.cmds")
-  # Wine's Credential Manager keeps what an earlier run left: the account starts without one.
-  "${check[@]}" forget "$radicale" anna >/dev/null 2>&1 || true
-else
-  page_module="$page/Linnet.$extension"
-  page_script="$page/page.cmds"
-fi
-out="$work/page.out"
-LINNET_CREDENTIALS_FILE="$work/page-credentials" TZ=Europe/Berlin LINNET_ANSI_CODEPAGE=1252 \
-  "${host[@]}" "$page_module" "$page_script" 2>&1 | grep -v '^wine: Read access denied' |
-  sed -E 's/[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:]{8}Z/<time>/g; s/127\.0\.0\.1:[0-9]+/127.0.0.1:<port>/g' >"$out" || true
-[ "${UPDATE:-}" = 1 ] && [ "$mode" = linux ] && cp "$out" "$here/page.expected"
-if diff -u "$here/page.expected" "$out"; then
-  echo "configuration page through wfxhost $mode: ok"
-else
-  echo "configuration page through wfxhost $mode: FAILED"
-  fail=1
-fi
+# Wine's Credential Manager keeps what an earlier run left: the account starts without one.
+[ "$mode" = wine ] && { "${check[@]}" forget "$radicale" anna >/dev/null 2>&1 || true; }
+run_module_script page "$page" "$page/page.cmds" "$work/page-credentials" \
+  "configuration page through wfxhost"
 for file in "$page/Linnet.ini" "$page/Linnet.db" "$out"; do
   if [ ! -f "$file" ] || grep -qa -e anna-pw -e wrong-pw "$file"; then
     echo "configuration page through wfxhost $mode: a password appears in $(basename "$file") (or it is missing)"
@@ -232,7 +223,12 @@ CMDS
 printf '[SyncBindings]\r\nBinding1=\\Many\r\nBinding1.Account=Radicale\r\nBinding1.Collection=%sanna/many/\r\nBinding1.Name=Many\r\n[SyncAccounts]\r\nAccount1=Radicale\r\nAccount1.Server=%s\r\nAccount1.User=anna\r\n' \
   "$radicale" "$radicale" >"$dir/Linnet.ini"
 rm -f "$dir/Linnet.db"
-[ "$mode" = wine ] && script_arg=$(wine_path "$dir/many.cmds") || script_arg="$dir/many.cmds"
+module_arg="$dir/Linnet.$extension"
+script_arg="$dir/many.cmds"
+if [ "$mode" = wine ]; then
+  module_arg=$(wine_path "$module_arg")
+  script_arg=$(wine_path "$script_arg")
+fi
 LINNET_CREDENTIALS_FILE="$work/drive-credentials" TZ=Europe/Berlin LINNET_ANSI_CODEPAGE=1252 \
   "${host[@]}" "$module_arg" "$script_arg" >"$work/many.out" 2>&1 || true
 listed=$(grep -c 'Given Many[0-9]*\.vcf' "$work/many.out" || true)
